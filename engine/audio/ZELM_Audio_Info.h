@@ -1,0 +1,8 @@
+#pragma once
+
+// Build banner of the ZELM Audio library.
+class ZELM_Audio_Info
+{
+public:
+	static const char* GetConfigString();
+};

@@ -1,0 +1,48 @@
+#!/bin/bash
+# Installs what is missing, then builds and runs every test twice: an optimised
+# build and an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# GL tests draw on one Xvfb server (Mesa's software OpenGL); audio uses SDL's
+# dummy driver; message boxes only log; the per-user folder is a temporary one.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/install-deps.sh"
+
+work="$(mktemp -d /tmp/halcyra-test-XXXXXX)"
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number for our own X server.
+display=99
+while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
+Xvfb ":${display}" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
+
+export DISPLAY=":${display}"
+export LIBGL_ALWAYS_SOFTWARE=1
+export SDL_AUDIODRIVER=dummy
+export HALCYRA_HEADLESS=1
+export XDG_DATA_HOME="$work/userdata"
+mkdir -p "$XDG_DATA_HOME"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+jobs="$(nproc)"
+status=0
+for variant in release sanitize; do
+  dir="$root/build/test-$variant"
+  args=(-DCMAKE_BUILD_TYPE=Release)
+  [ "$variant" = sanitize ] && args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALCYRA_SANITIZE=ON -DHALCYRA_BENCH=OFF)
+  echo "== $variant build"
+  bash "$root/scripts/build.sh" "$dir" "${args[@]}"
+  echo "== $variant tests"
+  if ! ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300; then
+    status=1
+  fi
+done
+exit $status

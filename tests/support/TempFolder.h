@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// A fresh folder under the system's temporary folder, removed with everything in it
+// when the object goes away.
+class TempFolder
+{
+public:
+	explicit TempFolder(const char* prefix = "halcyra-test");
+	~TempFolder();
+	TempFolder(const TempFolder&) = delete;
+	TempFolder& operator=(const TempFolder&) = delete;
+
+	// The folder's path, without a trailing "/".
+	const std::string& Path() const { return path; }
+	// The path of a file inside the folder.
+	std::string File(const std::string& name) const { return path + "/" + name; }
+
+private:
+	std::string path;
+};

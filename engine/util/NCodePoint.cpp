@@ -1,0 +1,67 @@
+#include "NCodePoint.h"
+
+#include "NCore.h"
+
+namespace
+{
+// Number of bytes of the sequence a lead byte starts; 0 for a byte that starts none.
+int SequenceLength(unsigned char lead)
+{
+	if (lead < 0x80)
+	{
+		return 1;
+	}
+	if ((lead & 0xE0) == 0xC0)
+	{
+		return 2;
+	}
+	if ((lead & 0xF0) == 0xE0)
+	{
+		return 3;
+	}
+	if ((lead & 0xF8) == 0xF0)
+	{
+		return 4;
+	}
+	return 0;
+}
+
+int LeadBits(unsigned char lead, int sequenceLength)
+{
+	static unsigned char const masks[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+	return lead & masks[sequenceLength];
+}
+} // namespace
+
+int NUTF8Helper::GetCodePoint(unsigned char const* text, int* length)
+{
+	bool utf8 = NCore::GetInstance()->IsUTF8();
+	if (length)
+	{
+		*length = 0;
+	}
+	if (!text)
+	{
+		return 0;
+	}
+	int sequenceLength = utf8 ? SequenceLength(text[0]) : 1;
+	if (sequenceLength == 0)
+	{
+		return 0;
+	}
+	int codePoint = utf8 ? LeadBits(text[0], sequenceLength) : text[0];
+	for (int i = 1; i < sequenceLength; ++i)
+	{
+		// The terminator ends a cut sequence; nothing past it is read.
+		if (text[i] == 0)
+		{
+			return 0;
+		}
+		codePoint = (codePoint << 6) | (text[i] & 0x3F);
+	}
+	if (length)
+	{
+		*length = sequenceLength;
+	}
+	return codePoint;
+}

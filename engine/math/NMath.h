@@ -1,0 +1,22 @@
+#pragma once
+
+// The reciprocal of a length for normalising, or 0 when that reciprocal is not
+// finite (a zero length), so that zero vectors and quaternions stay zero.
+float NormalizeFactor(float length);
+
+// The value of a hexadecimal digit; any other character counts as 0.
+int HexDigitValue(char c);
+
+// Hexadecimal text to integer: every character shifts the value by four bits and
+// adds its digit value, so a "0x" prefix is harmless. Wraps at 32 bits.
+int atox(const char* text);
+
+// Orthonormal discrete cosine transforms (type II forward, type III inverse), in place.
+void DCT(float* data, int n);
+void DCTi(float* data, int n);
+void DCT2(float** rows, int m, int n);
+void DCT2i(float** rows, int m, int n);
+
+// Field-of-view conversions in degrees.
+float HorizontalFOV(float verticalDegrees, float aspect);
+float VerticalFOV(float horizontalDegrees, float aspect);

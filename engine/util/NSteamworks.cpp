@@ -1,0 +1,71 @@
+#include "NSteamworks.h"
+
+NSteamworks* NSteamworks::Instance = nullptr;
+
+NSteamworks::NSteamworks() {}
+
+NSteamworks::~NSteamworks() {}
+
+void NSteamworks::Init() {}
+
+void NSteamworks::Tick() {}
+
+void NSteamworks::AddAchievement(const NHashedString&) {}
+
+bool NSteamworks::SetAchievement(const NHashedString&)
+{
+	return false;
+}
+
+void NSteamworks::ResetAchievements() {}
+
+void NSteamworks::AddStatistic(const NHashedString&, NSteamStatisticType) {}
+
+bool NSteamworks::SetStatistic(const NHashedString&, int)
+{
+	return false;
+}
+
+bool NSteamworks::SetStatistic(const NHashedString&, float)
+{
+	return false;
+}
+
+bool NSteamworks::IncrementStatistic(const NHashedString&, int)
+{
+	return false;
+}
+
+bool NSteamworks::IncrementStatistic(const NHashedString&, float)
+{
+	return false;
+}
+
+bool NSteamworks::StoreStats()
+{
+	return false;
+}
+
+void NSteamworks::UploadLeaderboardResultsAndAttachData(NHashedString, int, NUtilVector<int>, NString, void*,
+                                                        int)
+{
+}
+
+void NSteamworks::GetAllLeaderboardScores(NHashedString, ELeaderboardRequestMode, int, int,
+                                          LeaderboardScoresCallback, void*)
+{
+}
+
+void NSteamworks::DownloadAttachedUGC(const SteamLeaderboardDownloadResult&, DownloadCallback, void*) {}
+
+void NSteamworks::GetDebugDisplayLines(NUtilVector<NString>& lines)
+{
+	lines.clear();
+}
+
+NSteamworks* NSteamworks::GetInstance()
+{
+	if (!Instance)
+		Instance = new NSteamworks();
+	return Instance;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "NHashedString.h"
+#include "NString.h"
+#include "NUtilVector.h"
+#include "SteamLeaderboardDownloadResult.h"
+
+enum NSteamStatisticType
+{
+	SteamStatistic_Int,
+	SteamStatistic_Float,
+};
+
+enum ELeaderboardRequestMode
+{
+	LeaderboardRequest_Global,
+	LeaderboardRequest_GlobalAroundUser,
+	LeaderboardRequest_Friends,
+};
+
+// The single point of contact with the online game service. This build has no
+// service behind it: every operation returns at once without effect, requests report
+// failure and no callback is ever called.
+class NSteamworks
+{
+public:
+	using LeaderboardScoresCallback = void (*)(void* context,
+	                                           const NUtilVector<SteamLeaderboardDownloadResult>& results);
+	// The callback would own the data block and free it with delete.
+	using DownloadCallback = void (*)(void* context, void* data, int size);
+
+	NSteamworks();
+	~NSteamworks();
+
+	void Init();
+	void Tick();
+
+	void AddAchievement(const NHashedString& name);
+	bool SetAchievement(const NHashedString& name);
+	void ResetAchievements();
+
+	void AddStatistic(const NHashedString& name, NSteamStatisticType type);
+	bool SetStatistic(const NHashedString& name, int value);
+	bool SetStatistic(const NHashedString& name, float value);
+	bool IncrementStatistic(const NHashedString& name, int amount);
+	bool IncrementStatistic(const NHashedString& name, float amount);
+	bool StoreStats();
+
+	// The caller keeps ownership of data.
+	void UploadLeaderboardResultsAndAttachData(NHashedString leaderboard, int score, NUtilVector<int> details,
+	                                           NString attachmentName, void* data, int size);
+	void GetAllLeaderboardScores(NHashedString leaderboard, ELeaderboardRequestMode mode, int rangeStart,
+	                             int rangeEnd, LeaderboardScoresCallback callback, void* context);
+	void DownloadAttachedUGC(const SteamLeaderboardDownloadResult& entry, DownloadCallback callback,
+	                         void* context);
+
+	// Empties lines; there is nothing to report.
+	void GetDebugDisplayLines(NUtilVector<NString>& lines);
+
+	static NSteamworks* GetInstance();
+
+	static NSteamworks* Instance;
+};

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "NSteamworks.h"
+
+namespace
+{
+int callbackCalls = 0;
+
+void OnScores(void*, const NUtilVector<SteamLeaderboardDownloadResult>&)
+{
+	++callbackCalls;
+}
+
+void OnDownload(void*, void*, int)
+{
+	++callbackCalls;
+}
+} // namespace
+
+TEST(NSteamworks, GetInstanceCreatesTheWrapperOnce)
+{
+	NSteamworks* first = NSteamworks::GetInstance();
+	ASSERT_NE(first, nullptr);
+	EXPECT_EQ(NSteamworks::Instance, first);
+	EXPECT_EQ(NSteamworks::GetInstance(), first);
+	delete NSteamworks::Instance;
+	NSteamworks::Instance = nullptr;
+	EXPECT_NE(NSteamworks::GetInstance(), nullptr);
+}
+
+TEST(NSteamworks, RequestsReportFailureAndReachNoService)
+{
+	NSteamworks* steam = NSteamworks::GetInstance();
+	steam->Init();
+	steam->Tick();
+	const NHashedString name("ACH_TEST");
+	steam->AddAchievement(name);
+	EXPECT_FALSE(steam->SetAchievement(name));
+	steam->ResetAchievements();
+	steam->AddStatistic(name, SteamStatistic_Int);
+	EXPECT_FALSE(steam->SetStatistic(name, 3));
+	EXPECT_FALSE(steam->SetStatistic(name, 3.5f));
+	EXPECT_FALSE(steam->IncrementStatistic(name, 1));
+	EXPECT_FALSE(steam->IncrementStatistic(name, 0.5f));
+	EXPECT_FALSE(steam->StoreStats());
+
+	callbackCalls = 0;
+	steam->GetAllLeaderboardScores(name, LeaderboardRequest_GlobalAroundUser, 1, 10, OnScores, nullptr);
+	steam->DownloadAttachedUGC(SteamLeaderboardDownloadResult(), OnDownload, nullptr);
+	EXPECT_EQ(callbackCalls, 0);
+}
+
+TEST(NSteamworks, UploadLeavesTheAttachedDataWithTheCaller)
+{
+	char data[4] = {1, 2, 3, 4};
+	NUtilVector<int> details;
+	details.push(7);
+	NSteamworks::GetInstance()->UploadLeaderboardResultsAndAttachData(
+	    NHashedString("Course1"), 12345, details, NString("ghost.vgd"), data, sizeof(data));
+	EXPECT_EQ(data[0], 1);
+	EXPECT_EQ(data[3], 4);
+	EXPECT_EQ(details.count, 1u);
+}
+
+TEST(NSteamworks, DebugLinesAreEmptied)
+{
+	NUtilVector<NString> lines;
+	lines.push(NString("stale"));
+	lines.push(NString("lines"));
+	NSteamworks::GetInstance()->GetDebugDisplayLines(lines);
+	EXPECT_EQ(lines.count, 0u);
+}
+
+TEST(SteamLeaderboardDownloadResult, CopyTakesAllFieldsAndOwnsItsDetails)
+{
+	SteamLeaderboardDownloadResult row;
+	row.Name = NString("Runner");
+	row.GlobalRank = 3;
+	row.Score = 61000;
+	row.Details.push(2);
+	row.UGCHandle = 99;
+
+	SteamLeaderboardDownloadResult copy;
+	copy = row;
+	row.Details[0] = 5;
+	EXPECT_TRUE(copy.Name == "Runner");
+	EXPECT_EQ(copy.GlobalRank, 3);
+	EXPECT_EQ(copy.Score, 61000);
+	ASSERT_EQ(copy.Details.count, 1u);
+	EXPECT_EQ(copy.Details[0], 2);
+	EXPECT_EQ(copy.UGCHandle, 99u);
+}

@@ -1,0 +1,7 @@
+#include "NComponent.h"
+
+NComponent::NComponent() : owner(nullptr) {}
+
+NComponent::~NComponent() = default;
+
+void NComponent::OnSetOwner() {}

@@ -1,0 +1,86 @@
+#include "NEntity.h"
+
+#include "NCollisionInterface.h"
+#include "NCollisionInterfaceController.h"
+
+NEntity::NEntity() = default;
+
+NEntity::NEntity(const NEntity& other) : NRTTIBase(other) {}
+
+NEntity& NEntity::operator=(const NEntity&)
+{
+	return *this;
+}
+
+NEntity::~NEntity()
+{
+	RemoveAllComponents();
+	components.clear();
+}
+
+NComponent* NEntity::ComponentIfA(NComponent* component, NHashedString name)
+{
+	return component != nullptr && component->IsA(name) ? component : nullptr;
+}
+
+// Entries emptied by RemoveAllComponents are passed over, so a component's
+// destructor may still look up its siblings.
+NComponent* NEntity::FindComponentThatIsA(NHashedString name)
+{
+	for (NUtilMapIter<NComponent*, NHashedString> it(components); it.isValid(); it.next())
+	{
+		NComponent* component = ComponentIfA(it.value(), name);
+		if (component != nullptr)
+		{
+			return component;
+		}
+	}
+	return nullptr;
+}
+
+void NEntity::Attach(NComponent* component, NHashedString name)
+{
+	component->owner = this;
+	component->OnSetOwner();
+	components.insert(component, name);
+}
+
+void NEntity::ForgetComponent(NComponent* component)
+{
+	for (NUtilMapIter<NComponent*, NHashedString> it(components); it.isValid(); it.next())
+	{
+		if (it.value() == component)
+		{
+			it.value() = nullptr;
+		}
+	}
+}
+
+void NEntity::RemoveAllComponents()
+{
+	for (NUtilMapIter<NComponent*, NHashedString> it(components); it.isValid(); it.next())
+	{
+		NComponent* component = it.value();
+		if (component != nullptr)
+		{
+			ForgetComponent(component);
+			delete component;
+		}
+	}
+	components.clear();
+}
+
+NRTTIBase* ResolveParent(NRTTIBase* object)
+{
+	if (object->IsA(NComponent::StaticGetClassName()))
+	{
+		return static_cast<NComponent*>(object)->owner;
+	}
+	if (object->IsA(NCollisionInterface::StaticGetClassName()))
+	{
+		NCollisionInterfaceController* controller =
+		    static_cast<NCollisionInterface*>(object)->GetController();
+		return controller != nullptr ? controller->GetCollisionOwner() : nullptr;
+	}
+	return nullptr;
+}

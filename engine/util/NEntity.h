@@ -1,0 +1,101 @@
+#pragma once
+
+#include <type_traits>
+
+#include "NComponent.h"
+#include "NUtilMap.h"
+#include "NUtilMapIter.h"
+
+// An object of the world: a set of components, at most one per class, found by class.
+class NEntity : public NRTTIBase
+{
+	NRTTI_DECLARE(NEntity, NRTTIBase)
+
+public:
+	NEntity();
+	// A copy is a new, empty entity: components are never shared or copied.
+	NEntity(const NEntity& other);
+	// Assignment changes nothing: the target keeps its components and its handle.
+	NEntity& operator=(const NEntity& other);
+	~NEntity() override;
+
+	// Deletes every component once, however many names it is listed under.
+	void RemoveAllComponents();
+
+	// The component of class T or of a class derived from T, or null. The first
+	// look-up by a base class settles which component answers for it: the answer is
+	// kept under that name too, so later look-ups are a single search.
+	template <typename T> T* GetComponent()
+	{
+		NHashedString name = T::StaticGetClassName();
+		if (components.exists(name))
+		{
+			return static_cast<T*>(ComponentIfA(components[name], name));
+		}
+		NComponent* found = FindComponentThatIsA(name);
+		if (found != nullptr)
+		{
+			components.insert(found, name);
+		}
+		return static_cast<T*>(found);
+	}
+
+	// The component of class T (or derived from it), made and attached when missing.
+	template <typename T> T* AddComponent()
+	{
+		T* component = GetComponent<T>();
+		if (component != nullptr)
+		{
+			return component;
+		}
+		component = new T();
+		Attach(component, T::StaticGetClassName());
+		return component;
+	}
+
+	// How many names the component map holds, cached base-class names included.
+	unsigned int GetComponentEntryCount() const { return components.count; }
+
+private:
+	static NComponent* ComponentIfA(NComponent* component, NHashedString name);
+	NComponent* FindComponentThatIsA(NHashedString name);
+	void Attach(NComponent* component, NHashedString name);
+	void ForgetComponent(NComponent* component);
+
+	NUtilMap<NComponent*, NHashedString> components;
+};
+
+// The object that an object of another kind leads to when resolving: a component's
+// owner entity, or the collision owner named by a collision primitive's controller.
+NRTTIBase* ResolveParent(NRTTIBase* object);
+
+// Finds an object of class T starting from an entity, a component or a collision
+// primitive: the object itself when it is a T, else the entity it belongs to or,
+// for a component class, that entity's component of class T.
+template <typename T> T* Resolve(NRTTIBase* object)
+{
+	if (object == nullptr)
+	{
+		return nullptr;
+	}
+	if (object->IsA(T::StaticGetClassName()))
+	{
+		return static_cast<T*>(object);
+	}
+	if constexpr (std::is_base_of_v<NEntity, T>)
+	{
+		return Resolve<T>(ResolveParent(object));
+	}
+	else if constexpr (std::is_base_of_v<NComponent, T>)
+	{
+		if (object->IsA(NEntity::StaticGetClassName()))
+		{
+			return static_cast<NEntity*>(object)->GetComponent<T>();
+		}
+		return Resolve<T>(ResolveParent(object));
+	}
+	else
+	{
+		return nullptr;
+	}
+}

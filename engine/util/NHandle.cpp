@@ -1,0 +1,36 @@
+#include "NHandle.h"
+
+#include "NHandleTable.h"
+
+NHandle::NHandle() : key(0) {}
+
+NHandle::NHandle(unsigned int key) : key(key)
+{
+	NHandleTable::GetInstance()->IncRefCt(key);
+}
+
+NHandle::NHandle(const NHandle& other) : NHandle(other.key) {}
+
+NHandle& NHandle::operator=(const NHandle& other)
+{
+	key = other.key;
+	return *this;
+}
+
+NHandle::~NHandle()
+{
+	if (!NHandleTable::bShutDown)
+	{
+		NHandleTable::GetInstance()->DecRefCt(key);
+	}
+}
+
+NHandle::operator NRTTIBase*() const
+{
+	return NHandleTable::GetInstance()->GetResource(key);
+}
+
+NRTTIBase* NHandle::operator->() const
+{
+	return NHandleTable::GetInstance()->GetResource(key);
+}

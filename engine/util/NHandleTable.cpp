@@ -1,0 +1,61 @@
+#include "NHandleTable.h"
+
+NHandleTable* NHandleTable::Instance = nullptr;
+unsigned int NHandleTable::NextKey = 1;
+bool NHandleTable::bShutDown = false;
+
+NHandleTable::NHandleTable() = default;
+
+NHandleTable::~NHandleTable()
+{
+	records.clear();
+	if (Instance == this)
+	{
+		Instance = nullptr;
+	}
+}
+
+NHandleTable* NHandleTable::GetInstance()
+{
+	if (Instance == nullptr)
+	{
+		Instance = new NHandleTable();
+	}
+	return Instance;
+}
+
+// After the counter wraps, key 0 (the null handle) and keys of objects still alive
+// are passed over, so no handle ever names a different object than its own.
+unsigned int NHandleTable::TakeKey() const
+{
+	while (NextKey == 0 || records.exists(NextKey))
+	{
+		++NextKey;
+	}
+	return NextKey;
+}
+
+NHandle NHandleTable::AddHandle(NRTTIBase* object)
+{
+	unsigned int key = TakeKey();
+	records[key].object = object;
+	NHandle handle(key);
+	++NextKey;
+	return handle;
+}
+
+void NHandleTable::RemoveHandle(NHandle handle)
+{
+	records[handle.GetKey()].object = nullptr;
+	records.remove(handle.GetKey());
+}
+
+NRTTIBase* NHandleTable::GetResource(unsigned int key) const
+{
+	// The const lookup answers a shared empty record for a missing key.
+	return records[key].object;
+}
+
+void NHandleTable::IncRefCt(unsigned int) {}
+
+void NHandleTable::DecRefCt(unsigned int) {}

@@ -1,0 +1,114 @@
+#include "NLogger.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "NCore.h"
+#include "NFileHelpers.h"
+#include "NTimer.h"
+
+NLogger* NLogger::Instance = nullptr;
+
+NLogger::NLogger() : written(false), file(nullptr), mutex(nullptr)
+{
+	char folder[LOCAL_APP_DATA_PATH_SIZE];
+	NCore* core = NCore::GetInstance();
+	GetLocalAppDataPath(folder, core->GetLocalAppDataPathName(), core->GetLogsFolderName(), true);
+	mutex = SDL_CreateMutex();
+}
+
+NLogger::~NLogger()
+{
+	ShutDown();
+	SDL_DestroyMutex(mutex);
+	if (Instance == this)
+	{
+		Instance = nullptr;
+	}
+}
+
+NLogger* NLogger::GetInstance()
+{
+	if (Instance == nullptr)
+	{
+		Instance = new NLogger();
+	}
+	return Instance;
+}
+
+void NLogger::FormatStamp(char* stamp, float seconds)
+{
+	snprintf(stamp, StampSize, "%010.4f: ", seconds);
+}
+
+void NLogger::WriteLine(FILE* stream, const char* text)
+{
+	char stamp[StampSize];
+	FormatStamp(stamp, gTimer->getAbsoluteTime());
+	fputs(stamp, stream);
+	if (text != nullptr)
+	{
+		fwrite(text, 1, strlen(text), stream);
+	}
+	fputs("\r\n", stream);
+}
+
+// False when the per-user folder is unknown or the full path would not fit.
+bool NLogger::BuildLogPath(char* path)
+{
+	char folder[LOCAL_APP_DATA_PATH_SIZE];
+	NCore* core = NCore::GetInstance();
+	GetLocalAppDataPath(folder, core->GetLocalAppDataPathName(), core->GetLogsFolderName(), true);
+	if (folder[0] == 0)
+	{
+		return false;
+	}
+	int length = snprintf(path, LOCAL_APP_DATA_PATH_SIZE, "%sLog.txt", folder);
+	return length > 0 && length < LOCAL_APP_DATA_PATH_SIZE;
+}
+
+bool NLogger::SafeWrite(const char* text)
+{
+	SDL_LockMutex(mutex);
+	char path[LOCAL_APP_DATA_PATH_SIZE];
+	if (BuildLogPath(path))
+	{
+		FILE* stream = fopen(path, written ? "ab" : "wb");
+		written = true;
+		if (stream != nullptr)
+		{
+			WriteLine(stream, text);
+			fclose(stream);
+		}
+	}
+	SDL_UnlockMutex(mutex);
+	return true;
+}
+
+bool NLogger::OutWrite(const char* text)
+{
+	SDL_LockMutex(mutex);
+	WriteLine(stdout, text);
+	fflush(stdout);
+	SDL_UnlockMutex(mutex);
+	return true;
+}
+
+void NLogger::ShutDown()
+{
+	if (file != nullptr)
+	{
+		fclose(file);
+		file = nullptr;
+	}
+}
+
+void NLogger::Log(const char* text)
+{
+	if (NCore::GetInstance()->DoLogging())
+	{
+		GetInstance()->SafeWrite(text);
+		GetInstance()->OutWrite(text);
+	}
+}

@@ -1,0 +1,38 @@
+#include "NRTTIBase.h"
+
+#include "NHandleTable.h"
+
+NRTTIBase::NRTTIBase() : handle(NHandleTable::GetInstance()->AddHandle(this)) {}
+
+NRTTIBase::NRTTIBase(const NRTTIBase&) : NRTTIBase() {}
+
+NRTTIBase& NRTTIBase::operator=(const NRTTIBase&)
+{
+	return *this;
+}
+
+NRTTIBase::~NRTTIBase()
+{
+	NHandleTable::GetInstance()->RemoveHandle(handle);
+}
+
+NHashedString NRTTIBase::GetClassName()
+{
+	return StaticGetClassName();
+}
+
+bool NRTTIBase::IsA(NHashedString name)
+{
+	return StaticIsA(name);
+}
+
+NHashedString NRTTIBase::StaticGetClassName()
+{
+	static NHashedString NRTTIBaseString("NRTTIBase", false);
+	return NRTTIBaseString;
+}
+
+bool NRTTIBase::StaticIsA(NHashedString name)
+{
+	return name == StaticGetClassName();
+}

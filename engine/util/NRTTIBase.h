@@ -1,0 +1,62 @@
+#pragma once
+
+#include "NHandle.h"
+#include "NHashedString.h"
+
+// The run-time type members every taking-part class declares inside its body:
+// its class name interned once, IsA over itself and its ancestors, and the
+// virtual forms of both. Base names the one direct base that derives from NRTTIBase.
+#define NRTTI_DECLARE(Class, Base)                                                                           \
+public:                                                                                                      \
+	static NHashedString StaticGetClassName()                                                                \
+	{                                                                                                        \
+		static NHashedString Class##String(#Class, false);                                                   \
+		return Class##String;                                                                                \
+	}                                                                                                        \
+	static bool StaticIsA(NHashedString name)                                                                \
+	{                                                                                                        \
+		return name == StaticGetClassName() || Base::StaticIsA(name);                                        \
+	}                                                                                                        \
+	NHashedString GetClassName() override                                                                    \
+	{                                                                                                        \
+		return StaticGetClassName();                                                                         \
+	}                                                                                                        \
+	bool IsA(NHashedString name) override                                                                    \
+	{                                                                                                        \
+		return StaticIsA(name);                                                                              \
+	}
+
+// Root of every object that has a run-time class name and a handle. Each object
+// registers in the handle table for its whole life, so its handle resolves to it
+// while it lives and to null afterwards.
+class NRTTIBase
+{
+public:
+	NRTTIBase();
+	// A copy is a new object with a handle of its own.
+	NRTTIBase(const NRTTIBase& other);
+	// Assignment keeps this object's own handle.
+	NRTTIBase& operator=(const NRTTIBase& other);
+	virtual ~NRTTIBase();
+
+	virtual NHashedString GetClassName();
+	virtual bool IsA(NHashedString name);
+
+	static NHashedString StaticGetClassName();
+	static bool StaticIsA(NHashedString name);
+
+	NHandle GetHandle() const { return handle; }
+
+private:
+	NHandle handle;
+};
+
+// Checked downcast by run-time class name; null for a null object or a mismatch.
+template <typename T> T* Cast(NRTTIBase* object)
+{
+	if (object != nullptr && object->IsA(T::StaticGetClassName()))
+	{
+		return static_cast<T*>(object);
+	}
+	return nullptr;
+}

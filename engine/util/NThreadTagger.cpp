@@ -1,0 +1,227 @@
+#include "NThreadTagger.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "NUtilMapIter.h"
+
+NThreadTagger* NThreadTagger::Instance = nullptr;
+SDL_mutex* NThreadTagger::hTaggerMutex = nullptr;
+
+namespace
+{
+// Holds the tagger's mutex for one scope.
+class TaggerLock
+{
+public:
+	TaggerLock() { SDL_LockMutex(NThreadTagger::hTaggerMutex); }
+	~TaggerLock() { SDL_UnlockMutex(NThreadTagger::hTaggerMutex); }
+	TaggerLock(const TaggerLock&) = delete;
+	TaggerLock& operator=(const TaggerLock&) = delete;
+};
+} // namespace
+
+NThreadTagger::NThreadTagger() : mainTag(nullptr)
+{
+	hTaggerMutex = SDL_CreateMutex();
+	TagMainThread();
+}
+
+NThreadTagger::~NThreadTagger()
+{
+	{
+		TaggerLock lock;
+		ReleaseMainTag();
+	}
+	SDL_DestroyMutex(hTaggerMutex);
+	hTaggerMutex = nullptr;
+	tags.clear();
+	if (Instance == this)
+	{
+		Instance = nullptr;
+	}
+}
+
+NThreadTagger* NThreadTagger::GetInstance()
+{
+	if (Instance == nullptr)
+	{
+		Instance = new NThreadTagger();
+	}
+	return Instance;
+}
+
+void NThreadTagger::FormatTagName(NThreadTag* tag, const char* name)
+{
+	snprintf(tag->name, NThreadTag::NameSize, "%s [%d]", name, (int)tag->threadId);
+}
+
+unsigned int NThreadTagger::ResolveThreadId(unsigned int threadId)
+{
+	return threadId != 0 ? threadId : (unsigned int)SDL_ThreadID();
+}
+
+void NThreadTagger::TagMainThread()
+{
+	TaggerLock lock;
+	NThreadTag* tag = new NThreadTag();
+	tag->threadId = (unsigned int)SDL_ThreadID();
+	FormatTagName(tag, "Main Thread");
+	mainTag = tag;
+	tags.insert(tag, tag->threadId);
+}
+
+void NThreadTagger::ReleaseMainTag()
+{
+	if (mainTag != nullptr)
+	{
+		tags.remove(mainTag->threadId);
+		delete mainTag;
+		mainTag = nullptr;
+	}
+}
+
+void NThreadTagger::UntagMainThread()
+{
+	TaggerLock lock;
+	ReleaseMainTag();
+}
+
+SDL_Thread* NThreadTagger::CreateTaggedThread(int (*function)(void*), void* data, const char* name)
+{
+	static char PreName[PreNameSize];
+	TaggerLock lock;
+	NThreadTag* tag = new NThreadTag();
+	if (name == nullptr)
+	{
+		name = "Unnamed Thread";
+	}
+	snprintf(PreName, sizeof(PreName), "%s [QELT %d]", name, 0);
+	tag->idKnown = SDL_CreateSemaphore(0);
+	SDL_Thread* thread = SDL_CreateThread(TaggerWrapperThread, PreName, tag);
+	if (thread != nullptr)
+	{
+		// SDL may hand back the thread before the thread knows its id; the thread reports it.
+		SDL_SemWait(tag->idKnown);
+	}
+	SDL_DestroySemaphore(tag->idKnown);
+	tag->idKnown = nullptr;
+	if (thread == nullptr)
+	{
+		// Registering it anyway would file the tag under the caller's own id for good.
+		delete tag;
+		return nullptr;
+	}
+	tag->thread = thread;
+	tag->function = function;
+	tag->data = data;
+	FormatTagName(tag, name);
+	tags.insert(tag, tag->threadId);
+	return thread;
+}
+
+int NThreadTagger::TaggerWrapperThread(void* data)
+{
+	NThreadTag* tag = static_cast<NThreadTag*>(data);
+	tag->threadId = (unsigned int)SDL_ThreadID();
+	SDL_SemPost(tag->idKnown);
+	{
+		// Waits until the creator has registered the tag.
+		TaggerLock lock;
+	}
+	int result = tag->function(tag->data);
+	{
+		TaggerLock lock;
+		// Another thread may have been filed under a reused id meanwhile; leave its entry.
+		if (Instance != nullptr && Instance->tags.exists(tag->threadId) &&
+		    Instance->tags[tag->threadId] == tag)
+		{
+			Instance->tags.remove(tag->threadId);
+		}
+		delete tag;
+	}
+	return result;
+}
+
+NHashedString NThreadTagger::GetThreadName(unsigned int threadId)
+{
+	TaggerLock lock;
+	unsigned int id = ResolveThreadId(threadId);
+	// Looked up without operator[], which would file an empty entry for an untagged id.
+	if (!tags.exists(id))
+	{
+		return NHashedString();
+	}
+	const NUtilMap<NThreadTag*, unsigned int>& readTags = tags;
+	return NHashedString(readTags[id]->name, false);
+}
+
+bool NThreadTagger::IsMainThread(unsigned int threadId)
+{
+	TaggerLock lock;
+	return mainTag != nullptr && mainTag->threadId == ResolveThreadId(threadId);
+}
+
+int NThreadTagger::GetThreadCount()
+{
+	TaggerLock lock;
+	return (int)tags.count;
+}
+
+bool NThreadTagger::ThreadsAreActive()
+{
+	if (Instance == nullptr)
+	{
+		return false;
+	}
+	TaggerLock lock;
+	return Instance->tags.count > 1;
+}
+
+NString NThreadTagger::GetDebugThreadDetails()
+{
+	TaggerLock lock;
+	unsigned int current = (unsigned int)SDL_ThreadID();
+	NString details;
+	for (NUtilMapIter<NThreadTag*, unsigned int> it(tags); it.isValid(); it.next())
+	{
+		NThreadTag* tag = it.value();
+		details += tag->name;
+		if (tag == mainTag)
+		{
+			details += " (MAIN)";
+		}
+		if (tag->threadId == current)
+		{
+			details += " (CURRENT)";
+		}
+		details += "\n";
+	}
+	return details;
+}
+
+// Appends a line feed and a name per tag while they fit, cut at the buffer's end.
+void NThreadTagger::AppendNames(char* details, int size)
+{
+	TaggerLock lock;
+	for (NUtilMapIter<NThreadTag*, unsigned int> it(tags); it.isValid(); it.next())
+	{
+		int used = (int)strlen(details);
+		snprintf(details + used, size - used, "\n%s", it.value()->name);
+	}
+}
+
+char* NThreadTagger::AllocThreadDetails()
+{
+	char* details = new char[AllocThreadDetailsSize];
+	if (Instance == nullptr)
+	{
+		snprintf(details, AllocThreadDetailsSize, "Thread tagger: Shut down.");
+		return details;
+	}
+	snprintf(details, AllocThreadDetailsSize, "Thread tagger:");
+	Instance->AppendNames(details, AllocThreadDetailsSize);
+	return details;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "NCore.h"
+#include "NLogger.h"
+#include "NTimer.h"
+
+// An application object with logging switched by the test and its own per-user
+// folder name, a fresh logger, and the engine clock held at a chosen time.
+class LoggingCore : public testing::Test
+{
+protected:
+	class Core : public NCore
+	{
+	public:
+		const char* GetLocalAppDataPathName() override { return "Core Log Tests"; }
+		bool DoLogging() override { return logging; }
+		bool logging = true;
+	};
+
+	void SetUp() override
+	{
+		savedCore = NCore::Instance;
+		savedLogger = NLogger::Instance;
+		savedClock = *gTimer;
+		NCore::Instance = core = new Core();
+		NLogger::Instance = nullptr;
+		remove(LogPath().c_str());
+		SetClock(0.0);
+	}
+
+	void TearDown() override
+	{
+		delete NLogger::Instance;
+		delete core;
+		NLogger::Instance = savedLogger;
+		NCore::Instance = savedCore;
+		*gTimer = savedClock;
+	}
+
+	// Holds the engine clock's absolute time at the given number of seconds.
+	static void SetClock(double seconds)
+	{
+		gTimer->secondsPerCount = 1.0 / 1024.0;
+		gTimer->start = 1000;
+		gTimer->last = 1000 + (uint64_t)(seconds * 1024.0);
+	}
+
+	static std::string LogPath()
+	{
+		return std::string(getenv("XDG_DATA_HOME")) + "/Brightcairn/Core Log Tests/Logs/Log.txt";
+	}
+
+	static std::string ReadLog()
+	{
+		std::string text;
+		if (FILE* file = fopen(LogPath().c_str(), "rb"))
+		{
+			char buffer[4096];
+			size_t got;
+			while ((got = fread(buffer, 1, sizeof(buffer), file)) > 0)
+			{
+				text.append(buffer, got);
+			}
+			fclose(file);
+		}
+		return text;
+	}
+
+	Core* core = nullptr;
+
+private:
+	NCore* savedCore = nullptr;
+	NLogger* savedLogger = nullptr;
+	NTimer savedClock;
+};

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LoggingCore.h"
+
+using NLoggerTest = LoggingCore;
+
+TEST_F(NLoggerTest, LineIsStampedWithTheEngineClock)
+{
+	const struct
+	{
+		double seconds;
+		const char* line;
+	} cases[] = {
+	    {12.5, "00012.5000: LoadINIFile\r\n"},
+	    {0.0, "00000.0000: LoadINIFile\r\n"},
+	    {123456.25, "123456.2500: LoadINIFile\r\n"},
+	};
+	for (const auto& c : cases)
+	{
+		delete NLogger::Instance;
+		SetClock(c.seconds);
+		EXPECT_TRUE(NLogger::GetInstance()->SafeWrite("LoadINIFile"));
+		EXPECT_EQ(ReadLog(), c.line);
+	}
+}
+
+TEST_F(NLoggerTest, FirstLineOfARunTruncatesAndLaterLinesAppend)
+{
+	NLogger::GetInstance()->SafeWrite("old run");
+	delete NLogger::Instance;
+	NLogger::GetInstance()->SafeWrite("one");
+	NLogger::GetInstance()->SafeWrite("two");
+	EXPECT_EQ(ReadLog(), "00000.0000: one\r\n00000.0000: two\r\n");
+}
+
+TEST_F(NLoggerTest, TextIsNeverReadAsAFormat)
+{
+	const char* text = "100% done %s %n %d";
+	testing::internal::CaptureStdout();
+	NLogger::GetInstance()->OutWrite(text);
+	std::string out = testing::internal::GetCapturedStdout();
+	EXPECT_EQ(out, std::string("00000.0000: ") + text + "\r\n");
+	NLogger::GetInstance()->SafeWrite(text);
+	EXPECT_EQ(ReadLog(), out);
+}
+
+TEST_F(NLoggerTest, LogWritesBothCopiesOnlyWhileLoggingIsOn)
+{
+	NLogger::GetInstance()->SafeWrite("first");
+	core->logging = false;
+	testing::internal::CaptureStdout();
+	NLogger::Log("hidden");
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+	core->logging = true;
+	testing::internal::CaptureStdout();
+	NLogger::Log("shown");
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "00000.0000: shown\r\n");
+	EXPECT_EQ(ReadLog(), "00000.0000: first\r\n00000.0000: shown\r\n");
+}
+
+TEST_F(NLoggerTest, PerUserPathTooLongForItsBufferLosesTheFileLineButNotTheProcess)
+{
+	class LongNameCore : public NCore
+	{
+	public:
+		LongNameCore() : name(300, 'n') {}
+		const char* GetLocalAppDataPathName() override { return name.c_str(); }
+		std::string name;
+	};
+	NLogger::GetInstance()->SafeWrite("kept");
+	NCore* normal = NCore::Instance;
+	LongNameCore longName;
+	NCore::Instance = &longName;
+	EXPECT_TRUE(NLogger::GetInstance()->SafeWrite("lost"));
+	testing::internal::CaptureStdout();
+	EXPECT_TRUE(NLogger::GetInstance()->OutWrite("printed"));
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "00000.0000: printed\r\n");
+	NCore::Instance = normal;
+	EXPECT_EQ(ReadLog(), "00000.0000: kept\r\n");
+}

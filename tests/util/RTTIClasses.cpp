@@ -1,0 +1,3 @@
+#include "RTTIClasses.h"
+
+int gComponentsDeleted = 0;

@@ -1,0 +1,123 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "NHashedString.h"
+#include "NUtilMap.h"
+
+// Interning and comparing names beside std::unordered_map<std::string, int>.
+
+namespace
+{
+std::vector<std::string> Names(int64_t count)
+{
+	std::vector<std::string> names;
+	for (int64_t i = 0; i < count; ++i)
+		names.push_back("Bench_Entity_Component_" + std::to_string(i));
+	return names;
+}
+
+std::vector<NHashedString> Interned(std::vector<std::string> const& names)
+{
+	std::vector<NHashedString> interned;
+	for (std::string const& name : names)
+		interned.push_back(NHashedString(name.c_str()));
+	return interned;
+}
+
+// Interning a name already in the table: the hash plus a walk of its bucket's chain.
+void BM_InternNames(benchmark::State& state)
+{
+	std::vector<std::string> const names = Names(state.range(0));
+	Interned(names);
+	size_t next = 0;
+	for (auto _ : state)
+	{
+		benchmark::DoNotOptimize(NHashedString(names[next].c_str()).id);
+		next = next + 1 == names.size() ? 0 : next + 1;
+	}
+	state.SetItemsProcessed(state.iterations());
+}
+
+void BM_UnorderedMapInternNames(benchmark::State& state)
+{
+	std::vector<std::string> const names = Names(state.range(0));
+	std::unordered_map<std::string, int> table;
+	for (std::string const& name : names)
+		table.try_emplace(name, static_cast<int>(table.size()));
+	size_t next = 0;
+	for (auto _ : state)
+	{
+		benchmark::DoNotOptimize(
+		    table.try_emplace(names[next], static_cast<int>(table.size())).first->second);
+		next = next + 1 == names.size() ? 0 : next + 1;
+	}
+	state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CompareNames(benchmark::State& state)
+{
+	std::vector<NHashedString> const names = Interned(Names(state.range(0)));
+	size_t next = 0;
+	for (auto _ : state)
+	{
+		size_t const other = next + 1 == names.size() ? 0 : next + 1;
+		benchmark::DoNotOptimize(names[next] == names[other]);
+		next = other;
+	}
+	state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CompareStrings(benchmark::State& state)
+{
+	std::vector<std::string> const names = Names(state.range(0));
+	size_t next = 0;
+	for (auto _ : state)
+	{
+		size_t const other = next + 1 == names.size() ? 0 : next + 1;
+		benchmark::DoNotOptimize(names[next] == names[other]);
+		next = other;
+	}
+	state.SetItemsProcessed(state.iterations());
+}
+
+// Looking a value up by name: an NUtilMap keyed by interned names against a hashed string key.
+void BM_NameKeyedMapFind(benchmark::State& state)
+{
+	std::vector<NHashedString> const names = Interned(Names(state.range(0)));
+	NUtilMap<int, NHashedString> map;
+	for (size_t i = 0; i < names.size(); ++i)
+		map.insert(static_cast<int>(i), names[i]);
+	size_t next = 0;
+	for (auto _ : state)
+	{
+		benchmark::DoNotOptimize(map.find(names[next]));
+		next = next + 1 == names.size() ? 0 : next + 1;
+	}
+	state.SetItemsProcessed(state.iterations());
+}
+
+void BM_UnorderedMapFind(benchmark::State& state)
+{
+	std::vector<std::string> const names = Names(state.range(0));
+	std::unordered_map<std::string, int> map;
+	for (size_t i = 0; i < names.size(); ++i)
+		map.emplace(names[i], static_cast<int>(i));
+	size_t next = 0;
+	for (auto _ : state)
+	{
+		benchmark::DoNotOptimize(map.find(names[next]));
+		next = next + 1 == names.size() ? 0 : next + 1;
+	}
+	state.SetItemsProcessed(state.iterations());
+}
+} // namespace
+
+BENCHMARK(BM_InternNames)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_UnorderedMapInternNames)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_CompareNames)->Arg(1000);
+BENCHMARK(BM_CompareStrings)->Arg(1000);
+BENCHMARK(BM_NameKeyedMapFind)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_UnorderedMapFind)->Arg(1000)->Arg(100000);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "NHashedString.h"
+
+class NHashedStringEntry;
+struct SDL_mutex;
+
+// The process-wide table of interned names: 1024 buckets of append-only chains,
+// guarded by one mutex so names can be interned and read from any thread.
+class NHashedStringTable
+{
+public:
+	static constexpr int BucketCount = 1024;
+	static constexpr int BucketMask = 0x3FF;
+	static constexpr int PositionShift = 10;
+
+	static NHashedStringTable* Instance;
+
+	SDL_mutex* mutex;
+	NHashedStringEntry* buckets[BucketCount];
+
+	NHashedStringTable();
+	~NHashedStringTable();
+	NHashedStringTable(NHashedStringTable const&) = delete;
+	NHashedStringTable& operator=(NHashedStringTable const&) = delete;
+
+	static NHashedStringTable* GetInstance();
+	static void DestroyInstance();
+
+	// Interns a text in a bucket; returns its position in the bucket's chain.
+	int add(int bucket, char const* text, bool caseSensitive);
+
+	// The name of the text stored under an id, interned again ignoring case; the null name
+	// when the id names no entry.
+	NHashedString GetStringFromID(int id);
+
+	// The text at a bucket and chain position, or null.
+	char* getString(int bucket, int position);
+
+	void ReportStats(int& bucketCount, int& entryCount, int& shortest, int& longest, float& mean,
+	                 float& variance, float& deviation);
+
+	// Releases an entry and every entry after it in its chain.
+	void recCleanup(NHashedStringEntry* entry);
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "NPair.h"
+#include "NUtilTree.h"
+#include "NUtilTreeNode.h"
+
+// A map node: its entry (key, then value) and the tree links. A node owns its subtrees.
+template <typename V, typename K> class NUtilMapNode : public NUtilTreeNode<NUtilMapNode<V, K>>
+{
+public:
+	NPair<K, V> entry;
+
+	NUtilMapNode() = default;
+
+	explicit NUtilMapNode(K const& key) : entry(key, V()) {}
+
+	~NUtilMapNode() { this->destroyChildren(); }
+
+	K const& nodeKey() const { return entry.key; }
+
+	// The node holding the key in this subtree, or null.
+	NUtilMapNode* find(K const& key)
+	{
+		NUtilMapNode* node = this;
+		while (node && !(key == node->entry.key))
+			node = key < node->entry.key ? node->left : node->right;
+		return node;
+	}
+
+	bool exists(K const& key) { return find(key) != nullptr; }
+
+	// Stores the value under the key in this subtree; returns the subtree's new top.
+	NUtilMapNode* insert(V const& value, K const& key)
+	{
+		auto store = [&](NUtilMapNode* node, bool) { node->entry.value = value; };
+		return this->insertKey(key, store);
+	}
+};
+
+// Ordered map from K to V (value type first), iterated in ascending key order.
+template <typename V, typename K> class NUtilMap : public NUtilTree<NUtilMapNode<V, K>, K>
+{
+public:
+	using Node = NUtilMapNode<V, K>;
+
+	NUtilMap() = default;
+
+	NUtilMap(NUtilMap const& other) : NUtilTree<Node, K>() { CopyDataFrom(other); }
+
+	~NUtilMap() = default;
+
+	NUtilMap& operator=(NUtilMap const& other)
+	{
+		if (&other != this)
+		{
+			this->clear();
+			CopyDataFrom(other);
+		}
+		return *this;
+	}
+
+	// Inserts every entry of the other map; entries only found here stay.
+	void CopyDataFrom(NUtilMap const& other)
+	{
+		if (&other == this)
+			return;
+		for (Node* node = other.first(); node; node = node->next())
+			insert(node->entry.value, node->entry.key);
+	}
+
+	// Stores a copy of the value under the key, replacing any value already there.
+	void insert(V const& value, K const& key)
+	{
+		this->insertKey(key, [&](Node* node, bool) { node->entry.value = value; });
+	}
+
+	// The value under the key, inserting a default value first when the key is absent.
+	V& operator[](K const& key)
+	{
+		if (Node* const node = this->find(key))
+			return node->entry.value;
+		return this->insertKey(key, [](Node*, bool) {})->entry.value;
+	}
+
+	// The value under the key, or the shared default; never inserts.
+	V const& operator[](K const& key) const
+	{
+		static V const DummyConst = V();
+		Node* const node = this->find(key);
+		return node ? node->entry.value : DummyConst;
+	}
+};

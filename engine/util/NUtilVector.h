@@ -1,0 +1,184 @@
+#pragma once
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+// Growable array. Capacity doubles when full (0 becomes 1) and halves when a quarter
+// of it covers the count, unless minCapacity or noShrink holds it. Elements are read
+// and written directly through array[0 .. count - 1].
+template <typename T> class NUtilVector
+{
+public:
+	unsigned int count = 0;
+	unsigned int capacity = 0;
+	unsigned int minCapacity = 0;
+	bool noShrink = false;
+	T* array = nullptr;
+
+	NUtilVector() = default;
+
+	NUtilVector(NUtilVector const& other) { copyFrom(other); }
+
+	~NUtilVector()
+	{
+		delete[] array;
+		array = nullptr;
+		count = 0;
+		capacity = 0;
+		minCapacity = 0;
+		noShrink = false;
+	}
+
+	NUtilVector& operator=(NUtilVector const& other)
+	{
+		copyFrom(other);
+		return *this;
+	}
+
+	T& operator[](unsigned int index) { return array[index]; }
+
+	T const& operator[](unsigned int index) const { return array[index]; }
+
+	T* begin() { return array; }
+
+	T* end() { return array + count; }
+
+	T const* begin() const { return array; }
+
+	T const* end() const { return array + count; }
+
+	void push(T const& value)
+	{
+		if (needsGrowth() && isElement(&value))
+		{
+			// The value lives in the storage about to be reallocated.
+			T const kept(value);
+			pushUnaliased(kept);
+			return;
+		}
+		pushUnaliased(value);
+	}
+
+	// Stores the value at min(index, count), moving the elements from there one place up.
+	void insert(T const& value, unsigned int index)
+	{
+		T kept(value);
+		growForOneMore();
+		unsigned int const position = index < count ? index : count;
+		for (unsigned int i = count; i > position; --i)
+			array[i] = std::move(array[i - 1]);
+		array[position] = std::move(kept);
+		++count;
+	}
+
+	// Removes n elements from index; an out-of-range request changes nothing.
+	void erase(unsigned int index, unsigned int n = 1)
+	{
+		if (count == 0 || index >= count || n > count - index)
+			return;
+		for (unsigned int i = index; i + n < count; ++i)
+			array[i] = std::move(array[i + n]);
+		if constexpr (!std::is_trivially_copyable_v<T>)
+		{
+			for (unsigned int i = count - n; i < count; ++i)
+				array[i] = T();
+		}
+		count -= n;
+		checkDeallocate();
+	}
+
+	// Moves the count one element at a time; slots keep whatever they last held.
+	void setSize(unsigned int n)
+	{
+		while (count < n)
+		{
+			growForOneMore();
+			++count;
+		}
+		while (count > n)
+		{
+			checkDeallocate();
+			--count;
+		}
+	}
+
+	void copyFrom(NUtilVector const& other)
+	{
+		if (&other == this)
+			return;
+		setSize(other.count);
+		for (unsigned int i = 0; i < count; ++i)
+			array[i] = other.array[i];
+		minCapacity = other.minCapacity;
+		while (capacity < minCapacity)
+			doubleCapacity();
+		checkDeallocate();
+		noShrink = other.noShrink;
+		if (!noShrink)
+			checkDeallocate();
+	}
+
+	// Halves the capacity once when the shrink rule allows it.
+	void checkDeallocate()
+	{
+		if (noShrink || capacity / 4 < count || minCapacity >= capacity)
+			return;
+		capacity /= 2;
+		copy(true);
+	}
+
+	// Reallocates the storage to the current capacity, keeping the first count elements.
+	void copy(bool allowEmpty)
+	{
+		if (capacity == 0)
+		{
+			if (allowEmpty)
+			{
+				delete[] array;
+				array = nullptr;
+				return;
+			}
+			capacity = 1;
+		}
+		T* const grown = new T[capacity];
+		for (unsigned int i = 0; i < count; ++i)
+			grown[i] = std::move(array[i]);
+		delete[] array;
+		array = grown;
+	}
+
+	void clear()
+	{
+		count = 0;
+		checkDeallocate();
+	}
+
+private:
+	bool needsGrowth() const { return capacity < count + 1; }
+
+	bool isElement(T const* value) const
+	{
+		std::less<T const*> const before;
+		return array && !before(value, array) && before(value, array + capacity);
+	}
+
+	void pushUnaliased(T const& value)
+	{
+		growForOneMore();
+		array[count] = value;
+		++count;
+	}
+
+	void growForOneMore()
+	{
+		if (needsGrowth())
+			doubleCapacity();
+	}
+
+	void doubleCapacity()
+	{
+		capacity = capacity == 0 ? 1 : capacity * 2;
+		copy(false);
+	}
+};

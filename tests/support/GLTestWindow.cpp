@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include "NGLLoader.h"
+
 GLTestWindow::GLTestWindow(int width, int height)
 {
 	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -12,7 +14,7 @@ GLTestWindow::GLTestWindow(int width, int height)
 	if (!window)
 		return;
 	context = SDL_GL_CreateContext(window);
-	if (context && glewInit() != GLEW_OK)
+	if (context && LoadGLEntryPoints() != GLEW_OK)
 	{
 		SDL_GL_DeleteContext(context);
 		context = nullptr;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "NString.h"
+#include "NUtilVector.h"
+#include "NXMLTree.h"
+
+#include <cstdio>
+
+// Reader and writer of the engine's XML subset: elements, attributes, nesting and
+// trimmed text; no entities, namespaces or validation. Malformed input yields
+// whatever elements can be read and never reads past the text.
+class NXMLFile
+{
+public:
+	// Elements nested deeper than this keep their attributes but not their content,
+	// so a hostile file cannot exhaust the stack.
+	static constexpr int MAX_NESTING = 256;
+
+	NUtilVector<NXMLTree*> Trees;
+
+	NXMLFile() = default;
+	~NXMLFile();
+	NXMLFile(const NXMLFile&) = delete;
+	NXMLFile& operator=(const NXMLFile&) = delete;
+
+	// From disk when fromDisk is set, otherwise from the content sources.
+	void LoadXMLFile(const char* path, bool fromDisk);
+
+	// Appends the elements of the text to trees and its text runs to parent (when given).
+	// The text ends at length or at its first NUL.
+	static void ParseTreesFromText(NUtilVector<NXMLTree*>& trees, const char* text, int length,
+	                               NXMLTree* parent);
+	// cursor stands just after a '<'; length is the number of bytes left from there.
+	static void ParseElement(const char*& cursor, int length, NUtilVector<NXMLTree*>& trees);
+
+	// The helpers below read from cursor up to end (or a NUL) and leave cursor after what they took.
+	static NString ParseElementName(const char*& cursor, const char* end);
+	static NString ParseAttributeName(const char*& cursor, const char* end);
+	static NString ParseAttributeValue(const char*& cursor, const char* end);
+	static NXMLAttribute* ParseAttribute(const char*& cursor, const char* end);
+	static char AdvancePastWhitespace(const char*& cursor, const char* end);
+	// The '<' of the end tag that closes element, with cursor moved past its '>'; null when none.
+	static const char* FindClosingTag(const char*& cursor, const char* end, const NXMLTree* element);
+
+	NXMLTree* FindTreeByElementName(const NString& name, int* position = nullptr) const;
+
+	static void WriteTreesToFile(const NUtilVector<NXMLTree*>& trees, FILE* file, int depth);
+
+private:
+	static void ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, const char* end,
+	                       NXMLTree* parent, int nesting);
+	static void ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees,
+	                           int nesting);
+	static void WriteTree(const NXMLTree& tree, FILE* file, int depth);
+};

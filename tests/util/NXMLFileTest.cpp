@@ -1,0 +1,284 @@
+#include "NXMLFile.h"
+#include "ContentFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Name[attributes]{children}"texts", so that a whole parse compares as one string.
+std::string Dump(const NXMLTree& tree)
+{
+	std::string text = std::string(tree.Name.GetText()) + "[";
+	for (unsigned int i = 0; i < tree.Attributes.count; i++)
+	{
+		text += std::string(i ? "," : "") + tree.Attributes.array[i]->Name.GetText() + "=" +
+		        tree.Attributes.array[i]->Value.GetText();
+	}
+	text += "]{";
+	for (unsigned int i = 0; i < tree.Children.count; i++)
+	{
+		text += (i ? " " : "") + Dump(*tree.Children.array[i]);
+	}
+	text += "}";
+	for (unsigned int i = 0; i < tree.Texts.count; i++)
+	{
+		text += std::string("\"") + tree.Texts.array[i].GetText() + "\"";
+	}
+	return text;
+}
+
+std::string Dump(const NUtilVector<NXMLTree*>& trees)
+{
+	std::string text;
+	for (unsigned int i = 0; i < trees.count; i++)
+	{
+		text += (i ? " " : "") + Dump(*trees.array[i]);
+	}
+	return text;
+}
+
+// Parses an exact-size copy with no NUL after it, so that any read past the length shows.
+std::string ParseDump(const std::string& text)
+{
+	std::unique_ptr<char[]> bytes(new char[text.size() ? text.size() : 1]);
+	text.copy(bytes.get(), text.size());
+	NXMLFile file;
+	NXMLFile::ParseTreesFromText(file.Trees, bytes.get(), (int)text.size(), nullptr);
+	return Dump(file.Trees);
+}
+
+struct XMLCase
+{
+	const char* title;
+	std::string text;
+	std::string trees;
+};
+
+class XMLParseTable : public testing::TestWithParam<XMLCase>
+{
+};
+
+TEST_P(XMLParseTable, BuildsTheseTrees)
+{
+	EXPECT_EQ(ParseDump(GetParam().text), GetParam().trees);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subset, XMLParseTable,
+    testing::Values(
+        XMLCase{"DeclarationCommentAndDoctypeSkipped",
+                "<?xml version=\"1.0\"?>\n<!-- note -->\n<!DOCTYPE x>\n<Root a=\"1\"/>", "Root[a=1]{}"},
+        XMLCase{"CommentWithGreaterThanLeavesItsRestAsDroppedText", "<!-- a > b --><R/>", "R[]{}"},
+        XMLCase{"EmptyElementThenSibling", "<A/><B x='1' /><C></C>", "A[]{} B[x=1]{} C[]{}"},
+        XMLCase{"QuoteKinds", "<E d=\"a 'q' b\" s='a \"q\" b' bare=v1 e=\"\" />",
+                "E[d=a 'q' b,s=a \"q\" b,bare=v1,e=]{}"},
+        XMLCase{"BareValueEndsAtSlashOrGreaterThan", "<E a=x/><F b=y>t</F>", "E[a=x]{} F[b=y]{}\"t\""},
+        XMLCase{"AttributeWithoutEquals", "<E flag other=2/>", "E[flag=,other=2]{}"},
+        XMLCase{"SpacesAroundEquals", "<E a = \"1\"\tb\n=\n2/>", "E[a=1,b=2]{}"},
+        XMLCase{"DuplicateAttributesKept", "<E a='1' a='2'/>", "E[a=1,a=2]{}"},
+        XMLCase{"SameNameNests", "<A><A><A/></A><A>x</A></A>", "A[]{A[]{A[]{}} A[]{}\"x\"}"},
+        XMLCase{"TextsTrimmedAndInOrder", "<P>\n  one \n<C/>\ttwo\t<C/>  three  </P>",
+                "P[]{C[]{} C[]{}}\"one\"\"two\"\"three\""},
+        XMLCase{"EntitiesStayAsWritten", "<P a=\"&amp;\">&lt;&amp;</P>", "P[a=&amp;]{}\"&lt;&amp;\""},
+        XMLCase{"TopLevelTextDropped", "junk <A/> more junk <B/> tail", "A[]{} B[]{}"},
+        XMLCase{"NamesAreCaseSensitive", "<a><A></A></a>", "a[]{A[]{}}"},
+        XMLCase{"EndTagOfAnotherNameStillLowersTheDepth", "<a><b></c></b></a><z/>",
+                "a[]{b[]{z[]{}}\"/c>\"\"/b>\"\"/a>\"}"},
+        XMLCase{"StrayEndTagAtTopLevelIsText", "</x><A/>", "A[]{}"},
+        XMLCase{"EmptyNameIsNotAnElement", "<>text<A/>< />", "A[]{}"},
+        XMLCase{"UnterminatedElementTakesTheRestAsContent", "<R><A x='1'/>tail", "R[]{A[x=1]{}}\"tail\""},
+        XMLCase{"TextEndingInsideAStartTag", "<R a='1' b", "R[a=1,b=]{}"},
+        XMLCase{"TextEndingInsideAName", "<Ro", "Ro[]{}"},
+        XMLCase{"UnterminatedQuotedValueRunsToTheEnd", "<R a='open>", "R[a=open>]{}"},
+        XMLCase{"UnterminatedComment", "<!-- never closed", ""}, XMLCase{"LoneLessThan", "<", ""},
+        XMLCase{"ByteOrderMarkIsDroppedText", "\xEF\xBB\xBF<R/>", "R[]{}"},
+        XMLCase{"NulEndsTheText", std::string("<A/>\0<B/>", 9), "A[]{}"},
+        XMLCase{"NulInsideAnElement", std::string("<A>x\0</A>", 9), "A[]{}\"x\""},
+        XMLCase{"EmptyText", "", ""}),
+    [](const testing::TestParamInfo<XMLCase>& info) { return std::string(info.param.title); });
+
+TEST(XMLFile, EveryPrefixOfADocumentParsesWithinItsLength)
+{
+	const std::string text = "\xEF\xBB\xBF<?xml version='1.0'?><!-- c > d --><Root a=\"1\" b='2' c=3 d>"
+	                         "text<Child x='y'/><Child><Inner/>more</Child><Other></Wrong></Root>";
+	for (size_t length = 0; length <= text.size(); length++)
+	{
+		ParseDump(text.substr(0, length));
+	}
+}
+
+TEST(XMLFile, DeepNestingStopsAtTheLimitWithoutLosingTheOuterElements)
+{
+	const int depth = NXMLFile::MAX_NESTING + 50;
+	std::string text;
+	for (int i = 0; i < depth; i++)
+	{
+		text += "<n>";
+	}
+	for (int i = 0; i < depth; i++)
+	{
+		text += "</n>";
+	}
+	NXMLFile file;
+	NXMLFile::ParseTreesFromText(file.Trees, text.data(), (int)text.size(), nullptr);
+	int levels = 0;
+	for (const NUtilVector<NXMLTree*>* trees = &file.Trees; trees->count == 1;
+	     trees = &trees->array[0]->Children)
+	{
+		levels++;
+	}
+	EXPECT_EQ(levels, NXMLFile::MAX_NESTING + 1);
+}
+
+TEST(XMLFile, UnclosedNestingDoesNotExhaustTheStack)
+{
+	std::string text;
+	for (int i = 0; i < 100000; i++)
+	{
+		text += "<a>";
+	}
+	NXMLFile file;
+	NXMLFile::ParseTreesFromText(file.Trees, text.data(), (int)text.size(), nullptr);
+	EXPECT_EQ(file.Trees.count, 1u);
+}
+
+TEST(XMLFile, TextsGoToTheGivenParent)
+{
+	NXMLTree parent(NString("P"));
+	NUtilVector<NXMLTree*> trees;
+	const char text[] = "  lead  <C/>  trail ";
+	NXMLFile::ParseTreesFromText(trees, text, sizeof(text) - 1, &parent);
+	ASSERT_EQ(trees.count, 1u);
+	ASSERT_EQ(parent.Texts.count, 2u);
+	EXPECT_TRUE(parent.Texts.array[0] == "lead");
+	EXPECT_TRUE(parent.Texts.array[1] == "trail");
+	NXMLTree::DeleteTrees(trees);
+}
+
+TEST(XMLTree, GetAttributeInEveryForm)
+{
+	NXMLFile file;
+	const char text[] = "<E n='12abc' f='2.5' b='yes' h='MixedName' s=' spaced ' dup='1' dup='2'/>";
+	NXMLFile::ParseTreesFromText(file.Trees, text, sizeof(text) - 1, nullptr);
+	ASSERT_EQ(file.Trees.count, 1u);
+	const NXMLTree& e = *file.Trees.array[0];
+
+	int number = -1;
+	EXPECT_TRUE(e.GetAttribute("n", number));
+	EXPECT_EQ(number, 12);
+	float real = 0;
+	EXPECT_TRUE(e.GetAttribute("f", real));
+	EXPECT_FLOAT_EQ(real, 2.5f);
+	bool flag = false;
+	EXPECT_TRUE(e.GetAttribute("b", flag));
+	EXPECT_TRUE(flag);
+	NHashedString name;
+	EXPECT_TRUE(e.GetAttribute("h", name));
+	EXPECT_EQ(name, NHashedString("mixedname"));
+	NString raw;
+	EXPECT_TRUE(e.GetAttribute("s", raw));
+	EXPECT_TRUE(raw == " spaced ");
+	EXPECT_TRUE(e.GetAttribute("dup", number));
+	EXPECT_EQ(number, 1);
+
+	// Misses and a name in another case leave every output as it was.
+	number = 7;
+	real = 7;
+	flag = true;
+	raw = "keep";
+	EXPECT_FALSE(e.GetAttribute("missing", number));
+	EXPECT_FALSE(e.GetAttribute("N", number));
+	EXPECT_FALSE(e.GetAttribute("missing", real));
+	EXPECT_FALSE(e.GetAttribute("missing", flag));
+	EXPECT_FALSE(e.GetAttribute("missing", raw));
+	EXPECT_FALSE(e.GetAttribute("missing", name));
+	EXPECT_EQ(number, 7);
+	EXPECT_EQ(real, 7);
+	EXPECT_TRUE(flag);
+	EXPECT_TRUE(raw == "keep");
+	EXPECT_EQ(name, NHashedString("mixedname"));
+}
+
+TEST(XMLTree, FindersWalkMatchesWithAPosition)
+{
+	NXMLFile file;
+	const char text[] = "<A/><B/><A k='1' k='2' j='3'/><C/>";
+	NXMLFile::ParseTreesFromText(file.Trees, text, sizeof(text) - 1, nullptr);
+	int position = 0;
+	EXPECT_EQ(file.FindTreeByElementName(NString("A"), &position), file.Trees.array[0]);
+	EXPECT_EQ(position, 1);
+	EXPECT_EQ(file.FindTreeByElementName(NString("A"), &position), file.Trees.array[2]);
+	EXPECT_EQ(position, 3);
+	EXPECT_EQ(file.FindTreeByElementName(NString("A"), &position), nullptr);
+	EXPECT_EQ(position, 4);
+	position = 9;
+	EXPECT_EQ(file.FindTreeByElementName(NString("A"), &position), nullptr);
+	EXPECT_EQ(position, 9);
+	EXPECT_EQ(file.FindTreeByElementName(NString("C")), file.Trees.array[3]);
+	EXPECT_EQ(file.FindTreeByElementName(NString("a")), nullptr);
+
+	const NXMLTree& a = *file.Trees.array[2];
+	position = 0;
+	EXPECT_EQ(a.FindAttributeByName(NString("k"), &position), a.Attributes.array[0]);
+	EXPECT_EQ(a.FindAttributeByName(NString("k"), &position), a.Attributes.array[1]);
+	EXPECT_EQ(a.FindAttributeByName(NString("k"), &position), nullptr);
+	EXPECT_EQ(position, 3);
+	EXPECT_EQ(a.FindTreeByElementName(NString("x")), nullptr);
+}
+
+std::string Written(const NUtilVector<NXMLTree*>& trees, int depth)
+{
+	TempFolder folder;
+	const std::string path = folder.File("out.xml");
+	FILE* file = fopen(path.c_str(), "wb");
+	NXMLFile::WriteTreesToFile(trees, file, depth);
+	fclose(file);
+	return ContentFolder::Read(path);
+}
+
+TEST(XMLFile, WritesTabIndentedElements)
+{
+	NXMLFile file;
+	const char text[] = "<x a=\"1\" empty=\"\">t<b/></x><y/>";
+	NXMLFile::ParseTreesFromText(file.Trees, text, sizeof(text) - 1, nullptr);
+	EXPECT_EQ(Written(file.Trees, 0), "<x a=\"1\">\r\n\t<b />\r\n\tt\r\n</x>\r\n\r\n<y />\r\n");
+	EXPECT_EQ(Written(file.Trees, 1), "\t<x a=\"1\">\r\n\t\t<b />\r\n\t\tt\r\n\t</x>\r\n\t<y />\r\n");
+	EXPECT_EQ(Written(file.Trees, -1), "<x a=\"1\">\r\n<b />\r\nt</x>\r\n<y />\r\n");
+}
+
+TEST(XMLFile, WrittenTreesReadBackTheSame)
+{
+	NXMLFile file;
+	const char text[] =
+	    "<Root a='1' b=\"two words\"><Item k='v'><Sub/>inner</Item>outer<Item/></Root><Next/>";
+	NXMLFile::ParseTreesFromText(file.Trees, text, sizeof(text) - 1, nullptr);
+	const std::string written = Written(file.Trees, 0);
+	EXPECT_EQ(ParseDump(written), Dump(file.Trees));
+}
+
+TEST(XMLFile, LoadsFromDiskAndFromTheContentSources)
+{
+	ContentFolder content;
+	content.Write("defs.xml", "<A v='1'><B/></A>");
+	content.Write("empty.xml", "");
+	NXMLFile file;
+	file.LoadXMLFile(content.Path("defs.xml").c_str(), true);
+	EXPECT_EQ(Dump(file.Trees), "A[v=1]{B[]{}}");
+	file.LoadXMLFile("defs.xml", false);
+	EXPECT_EQ(Dump(file.Trees), "A[v=1]{B[]{}}");
+	for (const char* missing : {"empty.xml", "missing.xml"})
+	{
+		file.LoadXMLFile(missing, false);
+		EXPECT_EQ(file.Trees.count, 0u) << missing;
+		file.LoadXMLFile("defs.xml", false);
+		file.LoadXMLFile(content.Path(missing).c_str(), true);
+		EXPECT_EQ(file.Trees.count, 0u) << missing;
+	}
+}
+
+} // namespace

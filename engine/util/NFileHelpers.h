@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+class NString;
+template <typename T> class NUtilVector;
+
+// Size of the buffer that receives a per-user path, NUL included.
+const int LOCAL_APP_DATA_PATH_SIZE = 260;
+
+// Size in bytes of an open file (0 when unknown or 2 GiB and more); the handle is left at its start.
+int GetFileSize(FILE* file);
+
+// Reads the whole open file into a new[] buffer of size + 1 bytes ending in a NUL; returns the size.
+int ReadFileToBuffer(FILE* file, char*& buffer);
+
+// True when the path is non-empty and opens for reading as a file (a folder is not one).
+bool FileExists(const char* path);
+
+// Never reports a lock; only touches the file.
+bool FileLocked(const char* path);
+
+// XOR of the file's little-endian 32-bit words, the last one padded with zero bytes.
+bool GetChecksum(const char* path, uint32_t& checksum);
+
+// Writes the per-user data folder of the application, followed by the subfolder when one is given,
+// into path (at least LOCAL_APP_DATA_PATH_SIZE bytes); creates the subfolder when asked.
+// A path that does not fit is refused: path becomes empty and the refusal is logged.
+void GetLocalAppDataPath(char* path, const char* appName, const char* subfolder, bool create);
+
+// Appends the files (or folders) under root that match the glob pattern, named relative to root.
+// With recursive set, descends into subfolders whose own names match the pattern.
+void ListAllFiles(const char* root, const char* pattern, NUtilVector<NString>& names, bool recursive,
+                  const char* subpath = nullptr);
+void ListAllFolders(const char* root, const char* pattern, NUtilVector<NString>& names, bool recursive,
+                    const char* subpath = nullptr);
+
+// True for a non-empty relative name without ".." parts: joined to a folder, it stays inside it.
+bool IsContainedRelativePath(const char* name);

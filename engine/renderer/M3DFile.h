@@ -1,0 +1,19 @@
+#pragma once
+
+class NIndBuf;
+class NM3DFileInfo;
+class NMesh;
+class NVertBuf;
+
+// Reads a ".m3d" file through the stream manager and gives the mesh new buffers, generating tangents
+// when the file asks for them. A missing file or a null path changes nothing; so does a file that is
+// refused (a version below 2 with a message box, any other damage with a log line). Buffers the mesh
+// held before are left to their owner.
+void LoadM3D(const char* path, NMesh& mesh);
+
+// Writes the description as a ".m3d" file. A description whose streams or data fall short of its
+// header's counts writes nothing.
+void SaveM3D(const char* path, const NM3DFileInfo& info);
+
+// Describes the two buffers for SaveM3D, with copies of their contents that the description keeps.
+void PrepareM3D(NVertBuf* vertexBuffer, NIndBuf* indexBuffer, NM3DFileInfo& info);

@@ -1,0 +1,12 @@
+#include "MeshBuffers.h"
+
+#include "NIndBuf.h"
+#include "NMesh.h"
+#include "NVertBuf.h"
+
+void SetMeshBuffers(NMesh& mesh, NVertStr* streams, int streamCount, int vertexCount, unsigned short* indices,
+                    int indexCount)
+{
+	mesh.vertexBuffer = new NVertBuf(streams, streamCount, vertexCount, false);
+	mesh.indexBuffer = new NIndBuf(indices, indexCount, false);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class NMesh;
+struct NVertStr;
+
+// Gives the mesh a new vertex buffer and a new index buffer made from the streams and indices, which
+// are copied to the GPU (not dynamic). The buffers it held before are left to their owner.
+void SetMeshBuffers(NMesh& mesh, NVertStr* streams, int streamCount, int vertexCount, unsigned short* indices,
+                    int indexCount);

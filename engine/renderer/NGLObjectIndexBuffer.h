@@ -1,0 +1,9 @@
+#pragma once
+
+#include "NGLObject.h"
+
+class NGLObjectIndexBuffer : public NGLObject
+{
+public:
+	bool isDynamic = false;
+};

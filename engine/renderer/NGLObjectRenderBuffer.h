@@ -1,0 +1,7 @@
+#pragma once
+
+#include "NGLObject.h"
+
+class NGLObjectRenderBuffer : public NGLObject
+{
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "NGLObject.h"
+
+// A framebuffer object.
+class NGLObjectRenderTarget : public NGLObject
+{
+};

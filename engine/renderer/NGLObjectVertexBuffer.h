@@ -1,0 +1,9 @@
+#pragma once
+
+#include "NGLObject.h"
+
+class NGLObjectVertexBuffer : public NGLObject
+{
+public:
+	bool isDynamic = false;
+};

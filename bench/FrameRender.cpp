@@ -1,0 +1,190 @@
+#include <benchmark/benchmark.h>
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NHashedString.h"
+#include "NIndBuf.h"
+#include "NMaterial.h"
+#include "NMesh.h"
+#include "NRenderFrame.h"
+#include "NRenderPass.h"
+#include "NRenderTarget.h"
+#include "NRenderableInst.h"
+#include "NRenderer.h"
+#include "NShaderMgr.h"
+#include "NShaderParamMapping.h"
+#include "NStreamMgr.h"
+#include "NVertBuf.h"
+
+// One frame of a sprite scene: 1,000 small quads in two materials spread over
+// three groups, drawn by one pass into a 256 x 224 target. Sorting the groups
+// and walking them is the CPU cost per frame.
+namespace
+{
+const int SPRITES = 1000;
+const int GROUPS = 3;
+const char* const GROUP_NAMES[GROUPS] = {"Back", "Middle", "Front"};
+
+std::string EngineContent()
+{
+	std::string root = __FILE__;
+	root = root.substr(0, root.find_last_of('/'));
+	return root.substr(0, root.find_last_of('/')) + "/content/Engine";
+}
+
+// A material answering the texture of the textured technique.
+class SpriteMaterial : public NMaterial
+{
+public:
+	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override
+	{
+		if (mapping->name != diffuse)
+			return NMaterial::SetParam(mapping, pass, source);
+		mapping->SetStringValue(texture);
+		return true;
+	}
+
+	NHashedString diffuse = NHashedString("DiffuseMap");
+	NHashedString texture = NHashedString("BenchSpriteTexture");
+};
+
+// A sprite-sized quad with position, colour and texture coordinates.
+class SpriteMesh : public NMesh
+{
+public:
+	SpriteMesh()
+	{
+		float positions[12] = {-0.02f, -0.02f, 0, 0.02f, -0.02f, 0, 0.02f, 0.02f, 0, -0.02f, 0.02f, 0};
+		unsigned char colours[16] = {255, 255, 255, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
+		float texCoords[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+		unsigned short indices[6] = {0, 1, 2, 0, 2, 3};
+		NVertStr streams[3];
+		streams[0] = {positions, 12, SU_POSITION, false};
+		streams[1] = {colours, 4, SU_COLOR, false};
+		streams[2] = {texCoords, 8, SU_TEXCOORD0, false};
+		vertexBuffer = new NVertBuf(streams, 3, 4, false);
+		indexBuffer = new NIndBuf(indices, 6, false);
+	}
+
+	~SpriteMesh() override
+	{
+		vertexBuffer->free();
+		indexBuffer->free();
+		delete vertexBuffer;
+		delete indexBuffer;
+	}
+};
+
+class SpriteScene
+{
+public:
+	bool Start()
+	{
+		if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+			return false;
+		window = SDL_CreateWindow("bench", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+		int width = 64;
+		int height = 64;
+		bool unusedA = false;
+		bool unusedB = false;
+		NUtilVector<NHashedString> warnings;
+		if (!window || !NRenderer::GetInstance()->init(window, width, height, unusedA, unusedB, warnings))
+			return false;
+		NStreamMgr::GetInstance()->AddSourceFolder(EngineContent().c_str());
+		MakeMaterials();
+		MakeSprites();
+		MakePass();
+		return true;
+	}
+
+	~SpriteScene()
+	{
+		instances.clear();
+		templates.clear();
+		delete NRenderFrame::Instance;
+		delete target;
+		NRenderer::GetInstance()->unloadTexture(NHashedString("BenchSpriteTexture"));
+		materials.clear();
+		delete NShaderMgr::Instance;
+		NShaderMgr::Instance = nullptr;
+		delete NRenderer::Instance;
+		NRenderer::Instance = nullptr;
+		if (window)
+			SDL_DestroyWindow(window);
+		SDL_QuitSubSystem(SDL_INIT_VIDEO);
+	}
+
+private:
+	void MakeMaterials()
+	{
+		NShader* effect =
+		    NShaderMgr::GetInstance()->loadShader("__ZELM_Unlit.fxo", NHashedString("BenchUnlit"));
+		NRenderer::GetInstance()->makeTexture(8, 8, NTF_RGBA, NHashedString("BenchSpriteTexture"), false,
+		                                      false, false);
+		const char* techniques[2] = {"Coloured", "Textured"};
+		for (const char* technique : techniques)
+		{
+			materials.push_back(std::make_unique<SpriteMaterial>());
+			materials.back()->SetDefaultTechnique(effect, NHashedString(technique));
+		}
+	}
+
+	void MakeSprites()
+	{
+		for (auto& material : materials)
+		{
+			templates.push_back(std::make_unique<SpriteMesh>());
+			templates.back()->material = material.get();
+		}
+		NRenderFrame* frame = NRenderFrame::GetInstance();
+		for (const char* group : GROUP_NAMES)
+			frame->CreateRenderGroup(NHashedString(group));
+		for (int i = 0; i < SPRITES; ++i)
+		{
+			instances.push_back(std::make_unique<NRenderableInst>());
+			instances.back()->SetTemplate(templates[static_cast<size_t>(i % 2)].get());
+			frame->AddRenderableToRenderGroup(instances.back().get(), NHashedString(GROUP_NAMES[i % GROUPS]));
+		}
+	}
+
+	void MakePass()
+	{
+		target = new NRenderTarget(NHashedString("BenchFrame"), 256, 224, NTF_RGBA, false, true);
+		NRenderFrame* frame = NRenderFrame::GetInstance();
+		NRenderPass* pass = frame->CreateRenderPass(NHashedString("World"));
+		pass->targets.push(target);
+		pass->clearColorFlag = true;
+		for (const char* group : GROUP_NAMES)
+			frame->AddGroupToRenderPass(NHashedString(group), NHashedString("World"));
+	}
+
+	SDL_Window* window = nullptr;
+	NRenderTarget* target = nullptr;
+	std::vector<std::unique_ptr<SpriteMaterial>> materials;
+	std::vector<std::unique_ptr<SpriteMesh>> templates;
+	std::vector<std::unique_ptr<NRenderableInst>> instances;
+};
+
+void BM_SpriteFrame(benchmark::State& state)
+{
+	SpriteScene scene;
+	if (!scene.Start())
+	{
+		state.SkipWithError("no OpenGL display");
+		return;
+	}
+	NRenderFrame* frame = NRenderFrame::GetInstance();
+	for (auto _ : state)
+	{
+		frame->RenderAll(NHashedString());
+		glFinish();
+	}
+	state.SetItemsProcessed(state.iterations() * SPRITES);
+}
+BENCHMARK(BM_SpriteFrame)->Unit(benchmark::kMicrosecond);
+} // namespace

@@ -1,0 +1,66 @@
+#include "NRenderGroup.h"
+
+#include "NMaterial.h"
+#include "NMaterialInst.h"
+#include "NPointerList.h"
+#include "NRenderable.h"
+#include "NRenderableInst.h"
+#include "NTechnique.h"
+#include "QuickSort.h"
+
+NRenderGroup::NRenderGroup(NHashedString groupName) : name(groupName)
+{
+	sortScratch.noShrink = true;
+}
+
+void NRenderGroup::AddRenderable(NRenderableInterface* renderable)
+{
+	ListAddUnique(renderables, renderable);
+}
+
+void NRenderGroup::RemoveRenderable(NRenderableInterface* renderable)
+{
+	ListRemoveFirst(renderables, renderable);
+}
+
+NRenderGroup::SortEntry NRenderGroup::MakeSortEntry(NRenderableInterface* member, unsigned int place,
+                                                    NHashedString pass)
+{
+	NMaterialInterface* material = member->GetMaterial();
+	NTechnique* technique = material ? material->GetTechniqueForPass(pass) : nullptr;
+	SortEntry entry;
+	entry.keys[0] = reinterpret_cast<uintptr_t>(technique ? technique->shader : nullptr);
+	entry.keys[1] = reinterpret_cast<uintptr_t>(technique);
+	entry.keys[2] = reinterpret_cast<uintptr_t>(material ? material->GetTemplate() : nullptr);
+	entry.keys[3] = reinterpret_cast<uintptr_t>(material ? material->GetInstance() : nullptr);
+	entry.keys[4] = reinterpret_cast<uintptr_t>(member->GetTemplate());
+	entry.keys[5] = reinterpret_cast<uintptr_t>(member->GetInstance());
+	entry.place = place;
+	entry.member = member;
+	return entry;
+}
+
+int NRenderGroup::SortRenderables(const SortEntry* a, const SortEntry* b, void*)
+{
+	for (int k = 0; k < SortEntry::KEY_COUNT; ++k)
+	{
+		if (a->keys[k] != b->keys[k])
+			return a->keys[k] < b->keys[k] ? -1 : 1;
+	}
+	if (a->place != b->place)
+		return a->place < b->place ? -1 : 1;
+	return 0;
+}
+
+void NRenderGroup::SortRenderableList(NHashedString pass)
+{
+	const unsigned int count = renderables.count;
+	if (count == 0)
+		return;
+	sortScratch.setSize(count);
+	for (unsigned int i = 0; i < count; ++i)
+		sortScratch[i] = MakeSortEntry(renderables[i], i, pass);
+	QuickSort(sortScratch.array, count, SortRenderables, nullptr);
+	for (unsigned int i = 0; i < count; ++i)
+		renderables[i] = sortScratch[i].member;
+}

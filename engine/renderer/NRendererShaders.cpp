@@ -1,0 +1,214 @@
+#include "NRendererShaders.h"
+
+#include <GL/glew.h>
+#include <cstdio>
+#include <strings.h>
+
+#include "NGLObjectSampler.h"
+#include "NGLObjectShader.h"
+#include "NGLObjectShaderParamHandle.h"
+#include "NGLObjectTechnique.h"
+#include "NGLObjectTechniquePass.h"
+#include "NGLObjectTexture.h"
+#include "NMat4.h"
+#include "NRenderTarget.h"
+#include "NRenderer.h"
+#include "NShader.h"
+#include "NTexMgr.h"
+#include "NTexture.h"
+#include "NVec4.h"
+
+namespace
+{
+// GL takes booleans as 32-bit integers.
+const int MAX_STACK_BOOLS = 64;
+// Reflected names hold at most 63 characters.
+const int ARRAY_NAME_SIZE = 64;
+
+void UploadBools(GLint location, const bool* values, int n, GLint* ints)
+{
+	for (int i = 0; i < n; ++i)
+		ints[i] = values[i] ? 1 : 0;
+	glUniform1iv(location, n, ints);
+}
+
+void RebuildMipmapsIfDrawn(const NTexture* texture)
+{
+	NRenderTarget* target = texture->renderTarget;
+	if (!target || !target->mipmapped || !target->drawnSinceMipmaps)
+		return;
+	glGenerateMipmap(GL_TEXTURE_2D);
+	target->drawnSinceMipmaps = false;
+}
+} // namespace
+
+void NRendererShaders::setShader(NRenderer* renderer, NShader* shader)
+{
+	renderer->currentShader = shader ? static_cast<NGLObjectShader*>(shader->handle) : nullptr;
+	renderer->currentTechnique = nullptr;
+	renderer->currentTechniquePass = nullptr;
+}
+
+void NRendererShaders::setTechnique(NRenderer* renderer, const void* technique)
+{
+	renderer->currentTechnique = static_cast<NGLObjectTechnique*>(const_cast<void*>(technique));
+	renderer->currentTechniquePass = nullptr;
+}
+
+void NRendererShaders::beginTechnique(NRenderer* renderer)
+{
+	renderer->techniquePassCount = renderer->currentTechnique ? renderer->currentTechnique->passes.count : 0;
+	renderer->currentTechniquePass = nullptr;
+}
+
+void NRendererShaders::endTechnique(NRenderer*) {}
+
+void NRendererShaders::beginPass(NRenderer* renderer, unsigned int index)
+{
+	NGLObjectTechnique* technique = renderer->currentTechnique;
+	if (!technique || index >= technique->passes.count)
+		return;
+	NGLObjectTechniquePass* pass = technique->passes[index];
+	renderer->currentTechniquePass = pass;
+	glUseProgram(pass->glName);
+	renderer->UpdateRenderStates();
+}
+
+void NRendererShaders::endPass(NRenderer* renderer)
+{
+	renderer->currentTechniquePass = nullptr;
+}
+
+void* NRendererShaders::getShaderTechniqueHandle(NShader* shader, const char* technique)
+{
+	NGLObjectShader* effect = shader ? static_cast<NGLObjectShader*>(shader->handle) : nullptr;
+	if (!effect || !technique)
+		return nullptr;
+	for (NGLObjectTechnique* listed : effect->techniques)
+	{
+		if (strcasecmp(listed->name.GetText(), technique) == 0)
+			return listed;
+	}
+	return nullptr;
+}
+
+NGLObjectShaderParamHandle* NRendererShaders::getShaderParamHandle(void* pass, const char* uniform)
+{
+	NGLObjectTechniquePass* techniquePass = static_cast<NGLObjectTechniquePass*>(pass);
+	if (!techniquePass || !uniform)
+		return nullptr;
+	const auto& handles = techniquePass->paramHandles;
+	if (auto* node = handles.find(NHashedString(uniform, true)))
+		return node->entry.value;
+	// Reflection names an array uniform by its first element.
+	char element[ARRAY_NAME_SIZE];
+	if (snprintf(element, sizeof(element), "%s[0]", uniform) >= static_cast<int>(sizeof(element)))
+		return nullptr;
+	auto* node = handles.find(NHashedString(element, true));
+	return node ? node->entry.value : nullptr;
+}
+
+void NRendererShaders::setShaderInt(NGLObjectShaderParamHandle* handle, int value)
+{
+	if (handle)
+		glUniform1i(handle->glName, value);
+}
+
+void NRendererShaders::setShaderIntArray(NGLObjectShaderParamHandle* handle, const int* values, int n)
+{
+	if (handle)
+		glUniform1iv(handle->glName, n, values);
+}
+
+void NRendererShaders::setShaderFloat(NGLObjectShaderParamHandle* handle, float value)
+{
+	if (handle)
+		glUniform1f(handle->glName, value);
+}
+
+void NRendererShaders::setShaderFloatArray(NGLObjectShaderParamHandle* handle, const float* values, int n)
+{
+	if (handle)
+		glUniform1fv(handle->glName, n, values);
+}
+
+void NRendererShaders::setShaderVector(NGLObjectShaderParamHandle* handle, const NVec4& v)
+{
+	if (!handle)
+		return;
+	if (handle->uniformType == GL_FLOAT_VEC2)
+		glUniform2f(handle->glName, v.x, v.y);
+	else if (handle->uniformType == GL_FLOAT_VEC3)
+		glUniform3f(handle->glName, v.x, v.y, v.z);
+	else
+		glUniform4f(handle->glName, v.x, v.y, v.z, v.w);
+}
+
+void NRendererShaders::setShaderVectorArray(NGLObjectShaderParamHandle* handle, const NVec4* values, int n)
+{
+	if (handle)
+		glUniform4fv(handle->glName, n, &values->x);
+}
+
+void NRendererShaders::setShaderMatrix(NGLObjectShaderParamHandle* handle, const NMat4& value)
+{
+	if (!handle)
+		return;
+	const float* m = value.m;
+	if (handle->uniformType == GL_FLOAT_MAT2)
+	{
+		const float upper[4] = {m[0], m[1], m[4], m[5]};
+		glUniformMatrix2fv(handle->glName, 1, GL_FALSE, upper);
+	}
+	else if (handle->uniformType == GL_FLOAT_MAT3)
+	{
+		const float upper[9] = {m[0], m[1], m[2], m[4], m[5], m[6], m[8], m[9], m[10]};
+		glUniformMatrix3fv(handle->glName, 1, GL_FALSE, upper);
+	}
+	else
+		glUniformMatrix4fv(handle->glName, 1, GL_FALSE, m);
+}
+
+void NRendererShaders::setShaderMatrixArray(NGLObjectShaderParamHandle* handle, const NMat4* values, int n)
+{
+	if (handle)
+		glUniformMatrix4fv(handle->glName, n, GL_FALSE, values->m);
+}
+
+void NRendererShaders::setShaderBool(NGLObjectShaderParamHandle* handle, bool value)
+{
+	if (handle)
+		glUniform1i(handle->glName, value ? 1 : 0);
+}
+
+void NRendererShaders::setShaderBoolArray(NGLObjectShaderParamHandle* handle, const bool* values, int n)
+{
+	if (!handle || n <= 0)
+		return;
+	if (n <= MAX_STACK_BOOLS)
+	{
+		GLint ints[MAX_STACK_BOOLS];
+		UploadBools(handle->glName, values, n, ints);
+		return;
+	}
+	GLint* ints = new GLint[n];
+	UploadBools(handle->glName, values, n, ints);
+	delete[] ints;
+}
+
+void NRendererShaders::setShaderTexture(NRenderer* renderer, NGLObjectShaderParamHandle* handle,
+                                        NHashedString textureName)
+{
+	if (!handle || !handle->sampler || textureName == NHashedString())
+		return;
+	NTexture* texture = NTexMgr::GetInstance()->get(textureName);
+	const NGLObjectTexture* glTexture = texture ? static_cast<NGLObjectTexture*>(texture->handle) : nullptr;
+	if (!glTexture)
+		return;
+	const int unit = handle->sampler->textureUnit;
+	glUniform1i(handle->glName, unit);
+	glActiveTexture(GL_TEXTURE0 + unit);
+	glBindTexture(GL_TEXTURE_2D, glTexture->glName);
+	RebuildMipmapsIfDrawn(texture);
+	renderer->UpdateTextureStates(handle->sampler->name, textureName);
+}

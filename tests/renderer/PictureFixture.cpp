@@ -1,0 +1,107 @@
+#include "PictureFixture.h"
+
+#include "NColor8.h"
+#include "NCore.h"
+#include "NIndBuf.h"
+#include "NPrimGen.h"
+#include "NRenderFrame.h"
+#include "NRenderTarget.h"
+#include "NShaderMgr.h"
+#include "NVertBuf.h"
+
+void PictureFixture::TearDown()
+{
+	meshes.clear();
+	for (NVertBuf* buffer : vertexBuffers)
+	{
+		buffer->free();
+		delete buffer;
+	}
+	for (NIndBuf* buffer : indexBuffers)
+	{
+		buffer->free();
+		delete buffer;
+	}
+	materials.clear();
+	for (NRenderTarget* target : targets)
+		delete target;
+	delete NRenderFrame::Instance;
+	delete NShaderMgr::Instance;
+	NShaderMgr::Instance = nullptr;
+	DeviceFixture::TearDown();
+}
+
+NShader* PictureFixture::Load(const char* key)
+{
+	return NShaderMgr::GetInstance()->loadShader(key, NHashedString(key));
+}
+
+PictureMesh* PictureFixture::Quad()
+{
+	meshes.push_back(std::make_unique<PictureMesh>());
+	FillQuad(*meshes.back());
+	return meshes.back().get();
+}
+
+void PictureFixture::FillQuad(NMesh& mesh, bool flipV)
+{
+	NPrimGen::CreateFullscreenQuad(mesh, 0, 0, flipV);
+	vertexBuffers.push_back(mesh.vertexBuffer);
+	indexBuffers.push_back(mesh.indexBuffer);
+}
+
+NRenderTarget* PictureFixture::Target(const char* name, int width, int height)
+{
+	targets.push_back(new NRenderTarget(NHashedString(name), width, height, NTF_RGBA, false, true));
+	return targets.back();
+}
+
+std::array<uint8_t, 4> PictureFixture::TargetPixel(NRenderTarget* target, int x, int y)
+{
+	std::vector<NColor8> pixels(static_cast<size_t>(target->width * target->height));
+	target->CopyToBuffer(pixels.data(), static_cast<unsigned int>(pixels.size() * 4), NHashedString());
+	const NColor8& pixel = pixels[static_cast<size_t>(y * target->width + x)];
+	return {pixel.r, pixel.g, pixel.b, pixel.a};
+}
+
+PictureMaterial* PictureFixture::Material(NShader* effect, const char* technique)
+{
+	materials.push_back(std::make_unique<PictureMaterial>());
+	materials.back()->SetDefaultTechnique(effect, NHashedString(technique));
+	return materials.back().get();
+}
+
+NRenderFrame* PictureFixture::Frame()
+{
+	return NRenderFrame::GetInstance();
+}
+
+namespace
+{
+class PictureLoggingCore : public NCore
+{
+public:
+	bool DoLogging() override { return true; }
+};
+} // namespace
+
+PictureLogCapture::PictureLogCapture() : saved(NCore::Instance), core(new PictureLoggingCore())
+{
+	NCore::Instance = core;
+	testing::internal::CaptureStdout();
+}
+
+PictureLogCapture::~PictureLogCapture()
+{
+	Text();
+	NCore::Instance = saved;
+	delete core;
+}
+
+const std::string& PictureLogCapture::Text()
+{
+	if (capturing)
+		text = testing::internal::GetCapturedStdout();
+	capturing = false;
+	return text;
+}

@@ -1,5 +1,6 @@
 #include "NHashedString.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "NHashedStringEntry.h"
@@ -18,8 +19,7 @@ int BucketOf(char const* text)
 	char cut[max + 1];
 	if (strnlen(text, max + 1) > max)
 	{
-		memcpy(cut, text, max);
-		cut[max] = '\0';
+		snprintf(cut, sizeof cut, "%s", text);
 		text = cut;
 	}
 	return GetCaseInsensitiveTextHashValue(text) & NHashedStringTable::BucketMask;

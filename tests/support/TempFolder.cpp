@@ -4,9 +4,10 @@
 #include <filesystem>
 #include <vector>
 
-TempFolder::TempFolder(const char* prefix)
+TempFolder::TempFolder(const char* prefix, const char* parent)
 {
-	std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "-XXXXXX";
+	std::filesystem::path base = parent ? std::filesystem::path(parent) : std::filesystem::temp_directory_path();
+	std::string pattern = (base / prefix).string() + "-XXXXXX";
 	std::vector<char> buffer(pattern.begin(), pattern.end());
 	buffer.push_back('\0');
 	if (mkdtemp(buffer.data()))

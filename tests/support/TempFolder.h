@@ -2,12 +2,12 @@
 
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with everything in it
-// when the object goes away.
+// A fresh folder under the given parent (the system's temporary folder by default),
+// removed with everything in it when the object goes away.
 class TempFolder
 {
 public:
-	explicit TempFolder(const char* prefix = "halcyra-test");
+	explicit TempFolder(const char* prefix = "halcyra-test", const char* parent = nullptr);
 	~TempFolder();
 	TempFolder(const TempFolder&) = delete;
 	TempFolder& operator=(const TempFolder&) = delete;

@@ -11,7 +11,6 @@
 #include "NIndBuf.h"
 #include "NMaterial.h"
 #include "NMesh.h"
-#include "NRenderFrame.h"
 #include "NRenderPass.h"
 #include "NRenderTarget.h"
 #include "NRenderableInst.h"
@@ -106,7 +105,6 @@ public:
 	{
 		instances.clear();
 		templates.clear();
-		delete NRenderFrame::Instance;
 		delete target;
 		NRenderer::GetInstance()->unloadTexture(NHashedString("BenchSpriteTexture"));
 		materials.clear();
@@ -123,7 +121,7 @@ private:
 	void MakeMaterials()
 	{
 		NShader* effect =
-		    NShaderMgr::GetInstance()->loadShader("__ZELM_Unlit.fxo", NHashedString("BenchUnlit"));
+		    NRenderer::GetInstance()->loadShader("__ZELM_Unlit.fxo", NHashedString("BenchUnlit"));
 		NRenderer::GetInstance()->makeTexture(8, 8, NTF_RGBA, NHashedString("BenchSpriteTexture"), false,
 		                                      false, false);
 		const char* techniques[2] = {"Coloured", "Textured"};
@@ -141,26 +139,27 @@ private:
 			templates.push_back(std::make_unique<SpriteMesh>());
 			templates.back()->material = material.get();
 		}
-		NRenderFrame* frame = NRenderFrame::GetInstance();
+		NRenderer* renderer = NRenderer::GetInstance();
 		for (const char* group : GROUP_NAMES)
-			frame->CreateRenderGroup(NHashedString(group));
+			renderer->CreateRenderGroup(NHashedString(group));
 		for (int i = 0; i < SPRITES; ++i)
 		{
 			instances.push_back(std::make_unique<NRenderableInst>());
 			instances.back()->SetTemplate(templates[static_cast<size_t>(i % 2)].get());
-			frame->AddRenderableToRenderGroup(instances.back().get(), NHashedString(GROUP_NAMES[i % GROUPS]));
+			renderer->AddRenderableToRenderGroup(instances.back().get(),
+			                                     NHashedString(GROUP_NAMES[i % GROUPS]));
 		}
 	}
 
 	void MakePass()
 	{
 		target = new NRenderTarget(NHashedString("BenchFrame"), 256, 224, NTF_RGBA, false, true);
-		NRenderFrame* frame = NRenderFrame::GetInstance();
-		NRenderPass* pass = frame->CreateRenderPass(NHashedString("World"));
+		NRenderer* renderer = NRenderer::GetInstance();
+		NRenderPass* pass = renderer->CreateRenderPass(NHashedString("World"));
 		pass->targets.push(target);
 		pass->clearColorFlag = true;
 		for (const char* group : GROUP_NAMES)
-			frame->AddGroupToRenderPass(NHashedString(group), NHashedString("World"));
+			renderer->AddGroupToRenderPass(NHashedString(group), NHashedString("World"));
 	}
 
 	SDL_Window* window = nullptr;
@@ -178,10 +177,10 @@ void BM_SpriteFrame(benchmark::State& state)
 		state.SkipWithError("no OpenGL display");
 		return;
 	}
-	NRenderFrame* frame = NRenderFrame::GetInstance();
+	NRenderer* renderer = NRenderer::GetInstance();
 	for (auto _ : state)
 	{
-		frame->RenderAll(NHashedString());
+		renderer->RenderAll(NHashedString());
 		glFinish();
 	}
 	state.SetItemsProcessed(state.iterations() * SPRITES);

@@ -1,7 +1,7 @@
 #include "NRenderableInterface.h"
 
 #include "NMaterialInterface.h"
-#include "NRenderFrame.h"
+#include "NRenderer.h"
 
 NRenderableInterface::NRenderableInterface(const NRenderableInterface& other) : NShaderParamInformant(other)
 {
@@ -21,8 +21,8 @@ NRenderableInterface& NRenderableInterface::operator=(const NRenderableInterface
 NRenderableInterface::~NRenderableInterface()
 {
 	// A group must never list a renderable that is gone.
-	if (NRenderFrame::Instance)
-		NRenderFrame::Instance->RemoveRenderableFromAll(this);
+	if (NRenderer::Instance)
+		NRenderer::Instance->RemoveRenderableFromAll(this);
 	Deinitialize();
 }
 

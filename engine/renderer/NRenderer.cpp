@@ -10,6 +10,7 @@
 #include "NMessageBox.h"
 #include "NRenderTarget.h"
 #include "NResource.h"
+#include "NShaderMgr.h"
 #include "NStringMgr.h"
 #include "NTexMgr.h"
 
@@ -27,6 +28,10 @@ NRenderer::NRenderer() = default;
 NRenderer::~NRenderer()
 {
 	deinit();
+	DestroyAllRenderStages();
+	// Renderables that outlive the renderer must not reach it.
+	if (Instance == this)
+		Instance = nullptr;
 }
 
 bool NRenderer::init(SDL_Window* targetWindow, int& width, int& height, bool&, bool&,
@@ -72,9 +77,13 @@ void NRenderer::reset(SDL_Window* targetWindow, int& width, int& height, bool&, 
 	if (!deviceLost)
 		CallAll(preResetCallbacks);
 	deviceLost = false;
+	NShaderMgr* effects = NShaderMgr::GetInstance();
+	effects->OnLostDevice();
 	ReleaseDynamicResources();
 	for (NRenderTarget* target : renderTargets)
 		target->free(true);
+	effects->OnLostDevice();
+	effects->OnResetDevice();
 	setDefaultState();
 	for (NRenderTarget* target : renderTargets)
 		target->initTarget(gNullStr, true);
@@ -89,6 +98,8 @@ void NRenderer::reset(SDL_Window* targetWindow, int& width, int& height, bool&, 
 
 void NRenderer::deinit()
 {
+	DestroyAllRenderPasses();
+	DestroyAllRenderGroups();
 	SDL_GL_MakeCurrent(nullptr, nullptr);
 	if (context)
 		SDL_GL_DeleteContext(context);
@@ -232,6 +243,16 @@ void NRenderer::CopySurfaceToBuffer(void* surface, NColor8* dst, unsigned int by
 	unsigned int available = texture->byteSize > 0 ? static_cast<unsigned int>(texture->byteSize) : 0u;
 	memcpy(dst, pixels, bytes < available ? bytes : available);
 	texture->Unlock();
+}
+
+NShader* NRenderer::loadShader(const char* file, NHashedString name)
+{
+	return NShaderMgr::GetInstance()->loadShader(file, name);
+}
+
+void NRenderer::unloadShader(NHashedString name)
+{
+	NShaderMgr::GetInstance()->unloadShader(name);
 }
 
 NTexture* NRenderer::loadTexture(const char* file, NHashedString name, const char* paletteFile)

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cstdio>
 
+#include "EShaderParamType.h"
 #include "NCubeFace.h"
 #include "NHashedString.h"
 #include "NTextureFormat.h"
@@ -11,12 +12,20 @@
 class NColor8;
 class NColor32f;
 class NGLObjectShader;
+class NGLObjectShaderParamHandle;
 class NGLObjectTechnique;
 class NGLObjectTechniquePass;
 class NIndBuf;
+class NMat4;
+class NRenderGroup;
+class NRenderPass;
+class NRenderStage;
 class NRenderTarget;
+class NRenderableInterface;
 class NResource;
+class NShader;
 class NTexture;
+class NVec4;
 class NVertBuf;
 struct NVertStr;
 
@@ -24,7 +33,8 @@ typedef void (*NRendererCallback)();
 
 // The one object through which every OpenGL call is made: the context on the
 // application's window, the frame flags, the draw calls, buffers, effects,
-// render states and the device reset. Main thread only.
+// render states, the render stages, passes and groups with the frame walk that
+// draws them, and the device reset. Main thread only.
 class NRenderer
 {
 public:
@@ -66,6 +76,10 @@ public:
 	// Level 0 of an NGLObjectTexture as RGBA bytes, bottom row first.
 	void CopySurfaceToBuffer(void* surface, NColor8* dst, unsigned int bytes, NHashedString name);
 
+	// Effect cache forwards.
+	NShader* loadShader(const char* file, NHashedString name);
+	void unloadShader(NHashedString name);
+
 	// Texture cache forwards.
 	NTexture* loadTexture(const char* file, NHashedString name, const char* paletteFile);
 	NTexture* makeTexture(int width, int height, NTextureFormat format, NHashedString name, bool openLevels,
@@ -92,6 +106,69 @@ public:
 	// (null when the key yields no pass); FreeShader deletes the tree and its GL objects.
 	void CompileShader(const char* key, void*& handle);
 	void FreeShader(void*& handle);
+
+	// Effect selection for drawing: each level resets the levels below it.
+	void setShader(NShader* shader);
+	void setTechnique(const void* technique);
+	void beginTechnique();
+	void endTechnique() {}
+	// Makes pass index current: its program in use and its render states applied.
+	void beginPass(unsigned int index);
+	void endPass();
+
+	// The first technique of the effect whose name matches ignoring case; null when none.
+	void* getShaderTechniqueHandle(NShader* shader, const char* technique);
+	void getShaderParamInfo(NShader*, NHashedString, void*&, const char*, unsigned int) {}
+	// Creates the effect's techniques and, per pass, its uniform handles and parameter sets.
+	void getShaderInfo(NShader* shader, NHashedString name, void*& handle);
+	// The pass's handle of the uniform (an array uniform also answers to its bare name); null when none.
+	NGLObjectShaderParamHandle* getShaderParamHandle(void* pass, const char* uniform);
+
+	// Uniform setters for the program in use; a null handle sets nothing.
+	void setShaderInt(NGLObjectShaderParamHandle* handle, int value);
+	void setShaderIntArray(NGLObjectShaderParamHandle* handle, const int* values, int n);
+	void setShaderFloat(NGLObjectShaderParamHandle* handle, float value);
+	void setShaderFloatArray(NGLObjectShaderParamHandle* handle, const float* values, int n);
+	void setShaderVector(NGLObjectShaderParamHandle* handle, const NVec4& value);
+	void setShaderVectorArray(NGLObjectShaderParamHandle* handle, const NVec4* values, int n);
+	void setShaderMatrix(NGLObjectShaderParamHandle* handle, const NMat4& value);
+	void setShaderMatrixArray(NGLObjectShaderParamHandle* handle, const NMat4* values, int n);
+	void setShaderBool(NGLObjectShaderParamHandle* handle, bool value);
+	void setShaderBoolArray(NGLObjectShaderParamHandle* handle, const bool* values, int n);
+	void clearShaderParam(NGLObjectShaderParamHandle*, EShaderParamType) {}
+	// Binds the cached texture to the uniform's sampler unit; an uncached name, a
+	// null name or a uniform without a sampler changes nothing.
+	void setShaderTexture(NGLObjectShaderParamHandle* handle, NHashedString texture);
+	void ShaderOnLostDevice(void*) {}
+	void ShaderOnResetDevice(void*) {}
+
+	// Render stages, passes and groups: the first of that name; Create makes and
+	// appends one when there is none. A pass or group that is destroyed is first
+	// taken out of the stages or passes listing it.
+	NRenderStage* CreateRenderStage(NHashedString name);
+	NRenderPass* CreateRenderPass(NHashedString name);
+	NRenderGroup* CreateRenderGroup(NHashedString name);
+	NRenderStage* GetRenderStage(NHashedString name) const;
+	NRenderPass* GetRenderPass(NHashedString name) const;
+	NRenderGroup* GetRenderGroup(NHashedString name) const;
+	void DestroyRenderStage(NHashedString name);
+	void DestroyRenderPass(NHashedString name);
+	void DestroyRenderGroup(NHashedString name);
+	void DestroyAllRenderStages();
+	void DestroyAllRenderPasses();
+	void DestroyAllRenderGroups();
+	// Member name first, container name second; nothing when either is missing.
+	void AddPassToRenderStage(NHashedString pass, NHashedString stage);
+	void RemovePassFromRenderStage(NHashedString pass, NHashedString stage);
+	void AddGroupToRenderPass(NHashedString group, NHashedString pass);
+	void RemoveGroupFromRenderPass(NHashedString group, NHashedString pass);
+	void AddRenderableToRenderGroup(NRenderableInterface* renderable, NHashedString group);
+	void RemoveRenderableFromRenderGroup(NRenderableInterface* renderable, NHashedString group);
+	void RemoveRenderableFromAll(NRenderableInterface* renderable);
+
+	// Draws the stage of that name, or every pass in creation order when there is none.
+	void RenderAll(NHashedString stage);
+	void RenderAll_Inner(NHashedString stage);
 
 	// Render and sampler states from their names to GL values.
 	static unsigned int GetCompareFunc(NHashedString name);
@@ -179,6 +256,10 @@ public:
 	bool clearDrawQueues = true;
 	bool outputRenderTargets = false;
 	int renderTargetDumpCounter = 0;
+	NUtilVector<NRenderStage*> renderStages;
+	// In creation order: the default stage.
+	NUtilVector<NRenderPass*> renderPasses;
+	NUtilVector<NRenderGroup*> renderGroups;
 	NRenderTarget* defaultRenderTarget = nullptr;
 	NUtilVector<NResource*> dynamicResources;
 

@@ -1,4 +1,4 @@
-#include "NRendererShaders.h"
+#include "NRenderer.h"
 
 #include <GL/glew.h>
 #include <cstdio>
@@ -12,7 +12,6 @@
 #include "NGLObjectTexture.h"
 #include "NMat4.h"
 #include "NRenderTarget.h"
-#include "NRenderer.h"
 #include "NShader.h"
 #include "NTexMgr.h"
 #include "NTexture.h"
@@ -42,44 +41,42 @@ void RebuildMipmapsIfDrawn(const NTexture* texture)
 }
 } // namespace
 
-void NRendererShaders::setShader(NRenderer* renderer, NShader* shader)
+void NRenderer::setShader(NShader* shader)
 {
-	renderer->currentShader = shader ? static_cast<NGLObjectShader*>(shader->handle) : nullptr;
-	renderer->currentTechnique = nullptr;
-	renderer->currentTechniquePass = nullptr;
+	currentShader = shader ? static_cast<NGLObjectShader*>(shader->handle) : nullptr;
+	currentTechnique = nullptr;
+	currentTechniquePass = nullptr;
 }
 
-void NRendererShaders::setTechnique(NRenderer* renderer, const void* technique)
+void NRenderer::setTechnique(const void* technique)
 {
-	renderer->currentTechnique = static_cast<NGLObjectTechnique*>(const_cast<void*>(technique));
-	renderer->currentTechniquePass = nullptr;
+	currentTechnique = static_cast<NGLObjectTechnique*>(const_cast<void*>(technique));
+	currentTechniquePass = nullptr;
 }
 
-void NRendererShaders::beginTechnique(NRenderer* renderer)
+void NRenderer::beginTechnique()
 {
-	renderer->techniquePassCount = renderer->currentTechnique ? renderer->currentTechnique->passes.count : 0;
-	renderer->currentTechniquePass = nullptr;
+	techniquePassCount = currentTechnique ? currentTechnique->passes.count : 0;
+	currentTechniquePass = nullptr;
 }
 
-void NRendererShaders::endTechnique(NRenderer*) {}
-
-void NRendererShaders::beginPass(NRenderer* renderer, unsigned int index)
+void NRenderer::beginPass(unsigned int index)
 {
-	NGLObjectTechnique* technique = renderer->currentTechnique;
+	NGLObjectTechnique* technique = currentTechnique;
 	if (!technique || index >= technique->passes.count)
 		return;
 	NGLObjectTechniquePass* pass = technique->passes[index];
-	renderer->currentTechniquePass = pass;
+	currentTechniquePass = pass;
 	glUseProgram(pass->glName);
-	renderer->UpdateRenderStates();
+	UpdateRenderStates();
 }
 
-void NRendererShaders::endPass(NRenderer* renderer)
+void NRenderer::endPass()
 {
-	renderer->currentTechniquePass = nullptr;
+	currentTechniquePass = nullptr;
 }
 
-void* NRendererShaders::getShaderTechniqueHandle(NShader* shader, const char* technique)
+void* NRenderer::getShaderTechniqueHandle(NShader* shader, const char* technique)
 {
 	NGLObjectShader* effect = shader ? static_cast<NGLObjectShader*>(shader->handle) : nullptr;
 	if (!effect || !technique)
@@ -92,7 +89,7 @@ void* NRendererShaders::getShaderTechniqueHandle(NShader* shader, const char* te
 	return nullptr;
 }
 
-NGLObjectShaderParamHandle* NRendererShaders::getShaderParamHandle(void* pass, const char* uniform)
+NGLObjectShaderParamHandle* NRenderer::getShaderParamHandle(void* pass, const char* uniform)
 {
 	NGLObjectTechniquePass* techniquePass = static_cast<NGLObjectTechniquePass*>(pass);
 	if (!techniquePass || !uniform)
@@ -108,31 +105,31 @@ NGLObjectShaderParamHandle* NRendererShaders::getShaderParamHandle(void* pass, c
 	return node ? node->entry.value : nullptr;
 }
 
-void NRendererShaders::setShaderInt(NGLObjectShaderParamHandle* handle, int value)
+void NRenderer::setShaderInt(NGLObjectShaderParamHandle* handle, int value)
 {
 	if (handle)
 		glUniform1i(handle->glName, value);
 }
 
-void NRendererShaders::setShaderIntArray(NGLObjectShaderParamHandle* handle, const int* values, int n)
+void NRenderer::setShaderIntArray(NGLObjectShaderParamHandle* handle, const int* values, int n)
 {
 	if (handle)
 		glUniform1iv(handle->glName, n, values);
 }
 
-void NRendererShaders::setShaderFloat(NGLObjectShaderParamHandle* handle, float value)
+void NRenderer::setShaderFloat(NGLObjectShaderParamHandle* handle, float value)
 {
 	if (handle)
 		glUniform1f(handle->glName, value);
 }
 
-void NRendererShaders::setShaderFloatArray(NGLObjectShaderParamHandle* handle, const float* values, int n)
+void NRenderer::setShaderFloatArray(NGLObjectShaderParamHandle* handle, const float* values, int n)
 {
 	if (handle)
 		glUniform1fv(handle->glName, n, values);
 }
 
-void NRendererShaders::setShaderVector(NGLObjectShaderParamHandle* handle, const NVec4& v)
+void NRenderer::setShaderVector(NGLObjectShaderParamHandle* handle, const NVec4& v)
 {
 	if (!handle)
 		return;
@@ -144,13 +141,13 @@ void NRendererShaders::setShaderVector(NGLObjectShaderParamHandle* handle, const
 		glUniform4f(handle->glName, v.x, v.y, v.z, v.w);
 }
 
-void NRendererShaders::setShaderVectorArray(NGLObjectShaderParamHandle* handle, const NVec4* values, int n)
+void NRenderer::setShaderVectorArray(NGLObjectShaderParamHandle* handle, const NVec4* values, int n)
 {
 	if (handle)
 		glUniform4fv(handle->glName, n, &values->x);
 }
 
-void NRendererShaders::setShaderMatrix(NGLObjectShaderParamHandle* handle, const NMat4& value)
+void NRenderer::setShaderMatrix(NGLObjectShaderParamHandle* handle, const NMat4& value)
 {
 	if (!handle)
 		return;
@@ -169,19 +166,19 @@ void NRendererShaders::setShaderMatrix(NGLObjectShaderParamHandle* handle, const
 		glUniformMatrix4fv(handle->glName, 1, GL_FALSE, m);
 }
 
-void NRendererShaders::setShaderMatrixArray(NGLObjectShaderParamHandle* handle, const NMat4* values, int n)
+void NRenderer::setShaderMatrixArray(NGLObjectShaderParamHandle* handle, const NMat4* values, int n)
 {
 	if (handle)
 		glUniformMatrix4fv(handle->glName, n, GL_FALSE, values->m);
 }
 
-void NRendererShaders::setShaderBool(NGLObjectShaderParamHandle* handle, bool value)
+void NRenderer::setShaderBool(NGLObjectShaderParamHandle* handle, bool value)
 {
 	if (handle)
 		glUniform1i(handle->glName, value ? 1 : 0);
 }
 
-void NRendererShaders::setShaderBoolArray(NGLObjectShaderParamHandle* handle, const bool* values, int n)
+void NRenderer::setShaderBoolArray(NGLObjectShaderParamHandle* handle, const bool* values, int n)
 {
 	if (!handle || n <= 0)
 		return;
@@ -196,8 +193,7 @@ void NRendererShaders::setShaderBoolArray(NGLObjectShaderParamHandle* handle, co
 	delete[] ints;
 }
 
-void NRendererShaders::setShaderTexture(NRenderer* renderer, NGLObjectShaderParamHandle* handle,
-                                        NHashedString textureName)
+void NRenderer::setShaderTexture(NGLObjectShaderParamHandle* handle, NHashedString textureName)
 {
 	if (!handle || !handle->sampler || textureName == NHashedString())
 		return;
@@ -210,5 +206,5 @@ void NRendererShaders::setShaderTexture(NRenderer* renderer, NGLObjectShaderPara
 	glActiveTexture(GL_TEXTURE0 + unit);
 	glBindTexture(GL_TEXTURE_2D, glTexture->glName);
 	RebuildMipmapsIfDrawn(texture);
-	renderer->UpdateTextureStates(handle->sampler->name, textureName);
+	UpdateTextureStates(handle->sampler->name, textureName);
 }

@@ -1,4 +1,4 @@
-#include "NRendererShaders.h"
+#include "NRenderer.h"
 
 #include <GL/glew.h>
 #include <cstdlib>
@@ -120,7 +120,7 @@ void MapUniforms(NGLObjectTechniquePass* pass, NShaderParamSetWrapper* wrapper)
 }
 } // namespace
 
-void NRendererShaders::getShaderInfo(NRenderer*, NShader* shader, NHashedString, void*& handle)
+void NRenderer::getShaderInfo(NShader* shader, NHashedString, void*& handle)
 {
 	NGLObjectShader* effect = static_cast<NGLObjectShader*>(handle);
 	if (!effect)

@@ -1,7 +1,6 @@
 #include "NShader.h"
 
 #include "NRenderer.h"
-#include "NRendererShaders.h"
 #include "NShaderParamSet.h"
 #include "NShaderParamSetWrapper.h"
 #include "NTechnique.h"
@@ -12,7 +11,7 @@ NShader::NShader(const char* key, NHashedString effectName) : name(effectName)
 	wrappers.insert(new NShaderParamSetWrapper(), nullptr);
 	NRenderer* renderer = NRenderer::GetInstance();
 	renderer->CompileShader(key, handle);
-	NRendererShaders::getShaderInfo(renderer, this, name, handle);
+	renderer->getShaderInfo(this, name, handle);
 }
 
 NShader::~NShader()
@@ -48,7 +47,7 @@ void NShader::AssignParams(EParamScope scope, NShaderParamInformant* informant, 
 
 void NShader::ClearAllParams()
 {
-	NRendererShaders::setShader(NRenderer::GetInstance(), this);
+	NRenderer::GetInstance()->setShader(this);
 	for (NUtilMapIter<NShaderParamSetWrapper*, void*> it(wrappers); it.isValid(); it.next())
 	{
 		if (it.value())
@@ -62,7 +61,7 @@ void NShader::free()
 	NRenderer* renderer = NRenderer::GetInstance();
 	// The selection must not outlive the objects it points into.
 	if (handle && renderer->currentShader == handle)
-		NRendererShaders::setShader(renderer, nullptr);
+		renderer->setShader(nullptr);
 	if (handle)
 		renderer->FreeShader(handle);
 	handle = nullptr;
@@ -78,10 +77,10 @@ void NShader::free()
 
 void NShader::OnLostDevice()
 {
-	NRendererShaders::ShaderOnLostDevice(handle);
+	NRenderer::GetInstance()->ShaderOnLostDevice(handle);
 }
 
 void NShader::OnResetDevice()
 {
-	NRendererShaders::ShaderOnResetDevice(handle);
+	NRenderer::GetInstance()->ShaderOnResetDevice(handle);
 }

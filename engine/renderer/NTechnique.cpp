@@ -1,9 +1,9 @@
 #include "NTechnique.h"
 
-#include "NRendererShaders.h"
+#include "NRenderer.h"
 
 NTechnique::NTechnique(NShader* owner, const char* techniqueName)
     : shader(owner), name(techniqueName),
-      handle(NRendererShaders::getShaderTechniqueHandle(owner, techniqueName))
+      handle(NRenderer::GetInstance()->getShaderTechniqueHandle(owner, techniqueName))
 {
 }

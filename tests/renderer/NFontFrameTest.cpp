@@ -8,7 +8,6 @@
 #include "NFont.h"
 #include "NGlyphSet.h"
 #include "NGlyphSetMgr.h"
-#include "NRenderFrame.h"
 #include "NRenderPass.h"
 #include "NTexMgr.h"
 #include "NTexture.h"
@@ -50,16 +49,16 @@ protected:
 		pad->material = images;
 		NGlyphSetMgr::GetInstance()->AddGlyphSet(pad.get(), NHashedString("pad"), NHashedString("pad_hud"));
 
-		NRenderPass* hud = Frame()->CreateRenderPass(NHashedString("HUD"));
+		NRenderPass* hud = renderer->CreateRenderPass(NHashedString("HUD"));
 		hud->clearColorFlag = true;
 		hud->clearColorValue = NColor8(0, 0, 0, 255);
 		for (const char* group : {"Font Group", "Glyph Group"})
 		{
-			Frame()->CreateRenderGroup(NHashedString(group));
-			Frame()->AddGroupToRenderPass(NHashedString(group), NHashedString("HUD"));
+			renderer->CreateRenderGroup(NHashedString(group));
+			renderer->AddGroupToRenderPass(NHashedString(group), NHashedString("HUD"));
 		}
-		Frame()->AddRenderableToRenderGroup(font.get(), NHashedString("Font Group"));
-		Frame()->AddRenderableToRenderGroup(pad.get(), NHashedString("Glyph Group"));
+		renderer->AddRenderableToRenderGroup(font.get(), NHashedString("Font Group"));
+		renderer->AddRenderableToRenderGroup(pad.get(), NHashedString("Glyph Group"));
 	}
 
 	void TearDown() override
@@ -116,7 +115,7 @@ TEST_F(FontFrame, TextAndItsInlineImageAppearInTheSameFrameWhereMeasured)
 	font->DrawText(text.c_str(), (int)text.size(), x, y, 1, 1, NColor8(255, 255, 255, 255),
 	               NColor8(255, 255, 255, 255), false, 0, 0);
 
-	Frame()->RenderAll(NHashedString());
+	renderer->RenderAll(NHashedString());
 
 	int textPixels = 0;
 	int strayPixels = 0;

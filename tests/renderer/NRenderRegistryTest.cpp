@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "NRenderFrame.h"
 #include "NRenderGroup.h"
 #include "NRenderPass.h"
 #include "NRenderStage.h"
 #include "NRenderViewport.h"
+#include "NRenderer.h"
 #include "NShader.h"
 #include "PictureFixture.h"
 
@@ -25,16 +25,16 @@ template <typename T> std::vector<T*> Members(const NUtilVector<T*>& list)
 
 TEST(RenderRegistry, CreatingANameTwiceGivesTheSameObject)
 {
-	NRenderFrame frame;
-	NRenderPass* pass = frame.CreateRenderPass(Name("World"));
-	EXPECT_EQ(frame.CreateRenderPass(Name("WORLD")), pass);
-	EXPECT_EQ(frame.renderPasses.count, 1u);
-	EXPECT_EQ(frame.CreateRenderStage(Name("S")), frame.CreateRenderStage(Name("S")));
-	EXPECT_EQ(frame.CreateRenderGroup(Name("G")), frame.CreateRenderGroup(Name("G")));
-	EXPECT_EQ(frame.GetRenderPass(Name("World")), pass);
-	EXPECT_EQ(frame.GetRenderPass(Name("Hud")), nullptr);
-	EXPECT_EQ(frame.GetRenderGroup(Name("Hud")), nullptr);
-	EXPECT_EQ(frame.GetRenderStage(Name("Hud")), nullptr);
+	NRenderer renderer;
+	NRenderPass* pass = renderer.CreateRenderPass(Name("World"));
+	EXPECT_EQ(renderer.CreateRenderPass(Name("WORLD")), pass);
+	EXPECT_EQ(renderer.renderPasses.count, 1u);
+	EXPECT_EQ(renderer.CreateRenderStage(Name("S")), renderer.CreateRenderStage(Name("S")));
+	EXPECT_EQ(renderer.CreateRenderGroup(Name("G")), renderer.CreateRenderGroup(Name("G")));
+	EXPECT_EQ(renderer.GetRenderPass(Name("World")), pass);
+	EXPECT_EQ(renderer.GetRenderPass(Name("Hud")), nullptr);
+	EXPECT_EQ(renderer.GetRenderGroup(Name("Hud")), nullptr);
+	EXPECT_EQ(renderer.GetRenderStage(Name("Hud")), nullptr);
 	EXPECT_EQ(pass->name, Name("World"));
 	EXPECT_FALSE(pass->clearColorFlag);
 	EXPECT_TRUE(pass->clearDepthFlag);
@@ -46,85 +46,103 @@ TEST(RenderRegistry, CreatingANameTwiceGivesTheSameObject)
 
 TEST(RenderRegistry, LinksNeedBothEndsAndListEachMemberOnce)
 {
-	NRenderFrame frame;
-	NRenderPass* pass = frame.CreateRenderPass(Name("P"));
-	frame.AddGroupToRenderPass(Name("A"), Name("P"));
+	NRenderer renderer;
+	NRenderPass* pass = renderer.CreateRenderPass(Name("P"));
+	renderer.AddGroupToRenderPass(Name("A"), Name("P"));
 	EXPECT_EQ(pass->groups.count, 0u);
-	NRenderGroup* group = frame.CreateRenderGroup(Name("A"));
-	frame.AddGroupToRenderPass(Name("A"), Name("P"));
-	frame.AddGroupToRenderPass(Name("A"), Name("P"));
-	frame.AddGroupToRenderPass(Name("A"), Name("Missing"));
+	NRenderGroup* group = renderer.CreateRenderGroup(Name("A"));
+	renderer.AddGroupToRenderPass(Name("A"), Name("P"));
+	renderer.AddGroupToRenderPass(Name("A"), Name("P"));
+	renderer.AddGroupToRenderPass(Name("A"), Name("Missing"));
 	EXPECT_EQ(Members(pass->groups), std::vector<NRenderGroup*>{group});
-	frame.RemoveGroupFromRenderPass(Name("A"), Name("P"));
+	renderer.RemoveGroupFromRenderPass(Name("A"), Name("P"));
 	EXPECT_EQ(pass->groups.count, 0u);
 
-	NRenderStage* stage = frame.CreateRenderStage(Name("S"));
-	frame.AddPassToRenderStage(Name("P"), Name("S"));
-	frame.AddPassToRenderStage(Name("P"), Name("S"));
-	frame.AddPassToRenderStage(Name("Missing"), Name("S"));
+	NRenderStage* stage = renderer.CreateRenderStage(Name("S"));
+	renderer.AddPassToRenderStage(Name("P"), Name("S"));
+	renderer.AddPassToRenderStage(Name("P"), Name("S"));
+	renderer.AddPassToRenderStage(Name("Missing"), Name("S"));
 	EXPECT_EQ(Members(stage->passes), std::vector<NRenderPass*>{pass});
-	frame.RemovePassFromRenderStage(Name("P"), Name("S"));
+	renderer.RemovePassFromRenderStage(Name("P"), Name("S"));
 	EXPECT_EQ(stage->passes.count, 0u);
 
 	NRenderableInterface renderable;
-	frame.AddRenderableToRenderGroup(&renderable, Name("Missing"));
-	frame.AddRenderableToRenderGroup(&renderable, Name("A"));
-	frame.AddRenderableToRenderGroup(&renderable, Name("A"));
+	renderer.AddRenderableToRenderGroup(&renderable, Name("Missing"));
+	renderer.AddRenderableToRenderGroup(&renderable, Name("A"));
+	renderer.AddRenderableToRenderGroup(&renderable, Name("A"));
 	EXPECT_EQ(Members(group->renderables), std::vector<NRenderableInterface*>{&renderable});
-	frame.RemoveRenderableFromRenderGroup(&renderable, Name("A"));
+	renderer.RemoveRenderableFromRenderGroup(&renderable, Name("A"));
 	EXPECT_EQ(group->renderables.count, 0u);
 }
 
 TEST(RenderRegistry, RemovingFromAllGroupsKeepsTheOrderOfTheRest)
 {
-	NRenderFrame frame;
+	NRenderer renderer;
 	NRenderableInterface members[4];
 	const char* groups[] = {"One", "Two", "Three"};
 	for (const char* group : groups)
 	{
-		frame.CreateRenderGroup(Name(group));
+		renderer.CreateRenderGroup(Name(group));
 		for (NRenderableInterface& member : members)
-			frame.AddRenderableToRenderGroup(&member, Name(group));
+			renderer.AddRenderableToRenderGroup(&member, Name(group));
 	}
-	frame.RemoveRenderableFromAll(&members[1]);
+	renderer.RemoveRenderableFromAll(&members[1]);
 	for (const char* group : groups)
 	{
-		EXPECT_EQ(Members(frame.GetRenderGroup(Name(group))->renderables),
+		EXPECT_EQ(Members(renderer.GetRenderGroup(Name(group))->renderables),
 		          (std::vector<NRenderableInterface*>{&members[0], &members[2], &members[3]}));
 	}
 }
 
 TEST(RenderRegistry, DestroyedPassesAndGroupsLeaveWhatListedThem)
 {
-	NRenderFrame frame;
-	NRenderStage* stage = frame.CreateRenderStage(Name("S"));
-	NRenderPass* first = frame.CreateRenderPass(Name("First"));
-	frame.CreateRenderPass(Name("Doomed"));
-	NRenderPass* last = frame.CreateRenderPass(Name("Last"));
-	NRenderGroup* kept = frame.CreateRenderGroup(Name("Kept"));
-	frame.CreateRenderGroup(Name("DoomedGroup"));
+	NRenderer renderer;
+	NRenderStage* stage = renderer.CreateRenderStage(Name("S"));
+	NRenderPass* first = renderer.CreateRenderPass(Name("First"));
+	renderer.CreateRenderPass(Name("Doomed"));
+	NRenderPass* last = renderer.CreateRenderPass(Name("Last"));
+	NRenderGroup* kept = renderer.CreateRenderGroup(Name("Kept"));
+	renderer.CreateRenderGroup(Name("DoomedGroup"));
 	for (const char* pass : {"First", "Doomed", "Last"})
 	{
-		frame.AddPassToRenderStage(Name(pass), Name("S"));
-		frame.AddGroupToRenderPass(Name("DoomedGroup"), Name(pass));
-		frame.AddGroupToRenderPass(Name("Kept"), Name(pass));
+		renderer.AddPassToRenderStage(Name(pass), Name("S"));
+		renderer.AddGroupToRenderPass(Name("DoomedGroup"), Name(pass));
+		renderer.AddGroupToRenderPass(Name("Kept"), Name(pass));
 	}
-	frame.DestroyRenderPass(Name("Doomed"));
-	frame.DestroyRenderGroup(Name("DoomedGroup"));
-	frame.DestroyRenderPass(Name("Missing"));
-	EXPECT_EQ(Members(frame.renderPasses), (std::vector<NRenderPass*>{first, last}));
+	renderer.DestroyRenderPass(Name("Doomed"));
+	renderer.DestroyRenderGroup(Name("DoomedGroup"));
+	renderer.DestroyRenderPass(Name("Missing"));
+	EXPECT_EQ(Members(renderer.renderPasses), (std::vector<NRenderPass*>{first, last}));
 	EXPECT_EQ(Members(stage->passes), (std::vector<NRenderPass*>{first, last}));
-	EXPECT_EQ(Members(frame.renderGroups), std::vector<NRenderGroup*>{kept});
+	EXPECT_EQ(Members(renderer.renderGroups), std::vector<NRenderGroup*>{kept});
 	EXPECT_EQ(Members(first->groups), std::vector<NRenderGroup*>{kept});
 	EXPECT_EQ(Members(last->groups), std::vector<NRenderGroup*>{kept});
 
-	frame.DestroyAllRenderGroups();
+	renderer.DestroyAllRenderGroups();
 	EXPECT_EQ(first->groups.count, 0u);
-	frame.DestroyAllRenderPasses();
+	renderer.DestroyAllRenderPasses();
 	EXPECT_EQ(stage->passes.count, 0u);
-	EXPECT_EQ(frame.renderPasses.count, 0u);
-	frame.DestroyRenderStage(Name("S"));
-	EXPECT_EQ(frame.renderStages.count, 0u);
+	EXPECT_EQ(renderer.renderPasses.count, 0u);
+	renderer.DestroyRenderStage(Name("S"));
+	EXPECT_EQ(renderer.renderStages.count, 0u);
+}
+
+TEST(RenderRegistry, DeinitDestroysPassesAndGroupsButKeepsStages)
+{
+	NRenderer renderer;
+	NRenderStage* stage = renderer.CreateRenderStage(Name("S"));
+	renderer.CreateRenderPass(Name("P"));
+	renderer.CreateRenderGroup(Name("G"));
+	renderer.AddGroupToRenderPass(Name("G"), Name("P"));
+	renderer.AddPassToRenderStage(Name("P"), Name("S"));
+	renderer.deinit();
+	EXPECT_EQ(renderer.renderPasses.count, 0u);
+	EXPECT_EQ(renderer.renderGroups.count, 0u);
+	EXPECT_EQ(renderer.GetRenderPass(Name("P")), nullptr);
+	EXPECT_EQ(Members(renderer.renderStages), std::vector<NRenderStage*>{stage});
+	// The stage must not keep a pass that is gone.
+	EXPECT_EQ(stage->passes.count, 0u);
+	EXPECT_EQ(renderer.CreateRenderPass(Name("P"))->groups.count, 0u);
 }
 
 TEST(RenderViewport, ComponentsCompareWithARelativeTolerance)

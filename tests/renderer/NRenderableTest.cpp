@@ -1,9 +1,7 @@
 #include <memory>
 
 #include "NIndBuf.h"
-#include "NRenderFrame.h"
 #include "NRenderGroup.h"
-#include "NRendererShaders.h"
 #include "NShader.h"
 #include "NTechnique.h"
 #include "NVertBuf.h"
@@ -27,10 +25,10 @@ protected:
 	void BeginFlat()
 	{
 		NShader* flat = Load("PictureFlat.fxo");
-		NRendererShaders::setShader(renderer, flat);
-		NRendererShaders::setTechnique(renderer, flat->GetTechnique(NHashedString("Flat"))->handle);
-		NRendererShaders::beginTechnique(renderer);
-		NRendererShaders::beginPass(renderer, 0);
+		renderer->setShader(flat);
+		renderer->setTechnique(flat->GetTechnique(NHashedString("Flat"))->handle);
+		renderer->beginTechnique();
+		renderer->beginPass(0);
 	}
 };
 
@@ -155,9 +153,8 @@ TEST_F(Renderables, HooksRunAtTheFirstAttachAndTheLastRelease)
 
 TEST_F(Renderables, DeletedRenderablesLeaveEveryGroup)
 {
-	NRenderFrame* frame = Frame();
-	NRenderGroup* groups[] = {frame->CreateRenderGroup(NHashedString("One")),
-	                          frame->CreateRenderGroup(NHashedString("Two"))};
+	NRenderGroup* groups[] = {renderer->CreateRenderGroup(NHashedString("One")),
+	                          renderer->CreateRenderGroup(NHashedString("Two"))};
 	NMesh kept;
 	NRenderableInst instance;
 	{

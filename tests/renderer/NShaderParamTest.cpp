@@ -10,7 +10,6 @@
 #include "NGLObjectTechniquePass.h"
 #include "NMat4.h"
 #include "NRenderTarget.h"
-#include "NRendererShaders.h"
 #include "NShader.h"
 #include "NShaderParamInformant.h"
 #include "NShaderParamSet.h"
@@ -58,10 +57,10 @@ protected:
 	// Makes the pass current as the frame walk does.
 	void Begin(int pass)
 	{
-		NRendererShaders::setShader(renderer, effect);
-		NRendererShaders::setTechnique(renderer, effect->GetTechnique(NHashedString("Types"))->handle);
-		NRendererShaders::beginTechnique(renderer);
-		NRendererShaders::beginPass(renderer, static_cast<unsigned>(pass));
+		renderer->setShader(effect);
+		renderer->setTechnique(effect->GetTechnique(NHashedString("Types"))->handle);
+		renderer->beginTechnique();
+		renderer->beginPass(static_cast<unsigned>(pass));
 	}
 
 	std::vector<float> Floats(const char* uniform, int n)
@@ -112,8 +111,8 @@ TEST_F(ShaderParams, UniformsAreFiledByDeclaredScopeTypeAndCount)
 	// Listed but not in the program: no mapping. In the program but not listed: a handle only.
 	EXPECT_EQ(Mapping(0, "Ghost"), nullptr);
 	EXPECT_EQ(Mapping(0, "Unlisted"), nullptr);
-	EXPECT_NE(NRendererShaders::getShaderParamHandle(passes[0], "Unlisted"), nullptr);
-	EXPECT_EQ(NRendererShaders::getShaderParamHandle(passes[0], "unlisted"), nullptr);
+	EXPECT_NE(renderer->getShaderParamHandle(passes[0], "Unlisted"), nullptr);
+	EXPECT_EQ(renderer->getShaderParamHandle(passes[0], "unlisted"), nullptr);
 	int scope = -1;
 	ASSERT_NE(Mapping(1, "Beta", &scope), nullptr);
 	EXPECT_EQ(scope, EPS_MATINST);

@@ -4,7 +4,6 @@
 #include "NGLObjectShader.h"
 #include "NGLObjectTechnique.h"
 #include "NGLObjectTechniquePass.h"
-#include "NRendererShaders.h"
 #include "NShader.h"
 #include "NShaderMgr.h"
 #include "NTechnique.h"
@@ -24,9 +23,9 @@ TEST_F(Shaders, OneEffectNameIsCompiledOnceWhateverFileALaterLoadNames)
 {
 	const NHashedString name("PictureShared");
 	const unsigned before = Wrappers();
-	NShader* first = Cache()->loadShader("PictureFlat.fxo", name);
+	NShader* first = renderer->loadShader("PictureFlat.fxo", name);
 	const unsigned compiled = Wrappers();
-	NShader* second = Cache()->loadShader("PictureScopes.fxo", name);
+	NShader* second = renderer->loadShader("PictureScopes.fxo", name);
 	EXPECT_GT(compiled, before);
 	EXPECT_EQ(Wrappers(), compiled);
 	EXPECT_EQ(second, first);
@@ -35,13 +34,13 @@ TEST_F(Shaders, OneEffectNameIsCompiledOnceWhateverFileALaterLoadNames)
 	EXPECT_EQ(first->GetTechnique(NHashedString("Two")), nullptr);
 
 	// The first unload keeps the effect but leaves it selected with no technique.
-	NRendererShaders::setShader(renderer, nullptr);
-	Cache()->unloadShader(name);
+	renderer->setShader(nullptr);
+	renderer->unloadShader(name);
 	EXPECT_TRUE(Cache()->isLoaded(name));
 	EXPECT_EQ(CountOf(name), 1);
 	EXPECT_EQ(renderer->currentShader, first->handle);
 	EXPECT_EQ(renderer->currentTechnique, nullptr);
-	Cache()->unloadShader(name);
+	renderer->unloadShader(name);
 	EXPECT_FALSE(Cache()->isLoaded(name));
 	EXPECT_EQ(Cache()->get(name), nullptr);
 	EXPECT_EQ(Wrappers(), before);
@@ -50,7 +49,7 @@ TEST_F(Shaders, OneEffectNameIsCompiledOnceWhateverFileALaterLoadNames)
 
 TEST_F(Shaders, MissingFilesAndNamesAreNotErrors)
 {
-	EXPECT_EQ(Cache()->loadShader(nullptr, NHashedString("PictureNull")), nullptr);
+	EXPECT_EQ(renderer->loadShader(nullptr, NHashedString("PictureNull")), nullptr);
 	EXPECT_FALSE(Cache()->isLoaded(NHashedString("PictureNull")));
 	Cache()->unloadShader(NHashedString("PictureNeverLoaded"));
 	Cache()->free(NHashedString("PictureNeverLoaded"));
@@ -101,21 +100,21 @@ TEST_F(Shaders, TechniquesAreFoundIgnoringCase)
 	NShader* effect = Load("PictureCase.fxo");
 	NGLObjectShader* tree = static_cast<NGLObjectShader*>(effect->handle);
 	ASSERT_EQ(tree->techniques.count, 2u);
-	EXPECT_EQ(NRendererShaders::getShaderTechniqueHandle(effect, "spritetech"), tree->techniques[0]);
-	EXPECT_EQ(NRendererShaders::getShaderTechniqueHandle(effect, "SpriteTech"), tree->techniques[0]);
-	EXPECT_EQ(NRendererShaders::getShaderTechniqueHandle(effect, "Other"), nullptr);
+	EXPECT_EQ(renderer->getShaderTechniqueHandle(effect, "spritetech"), tree->techniques[0]);
+	EXPECT_EQ(renderer->getShaderTechniqueHandle(effect, "SpriteTech"), tree->techniques[0]);
+	EXPECT_EQ(renderer->getShaderTechniqueHandle(effect, "Other"), nullptr);
 	EXPECT_EQ(effect->techniqueMap.count, 1u);
 	NTechnique* technique = effect->GetTechnique(NHashedString("SPRITEtech"));
 	ASSERT_NE(technique, nullptr);
 	EXPECT_EQ(technique->handle, tree->techniques[0]);
 	EXPECT_EQ(technique->shader, effect);
-	EXPECT_EQ(NRendererShaders::getShaderTechniqueHandle(Load("PictureNoSuchEffect.fxo"), "Any"), nullptr);
+	EXPECT_EQ(renderer->getShaderTechniqueHandle(Load("PictureNoSuchEffect.fxo"), "Any"), nullptr);
 }
 
 TEST_F(Shaders, FreeLeavesNothingToFind)
 {
 	NShader* effect = Load("PictureScopes.fxo");
-	NRendererShaders::setShader(renderer, effect);
+	renderer->setShader(effect);
 	effect->free();
 	EXPECT_EQ(effect->GetTechnique(NHashedString("Two")), nullptr);
 	EXPECT_EQ(effect->name, NHashedString());
@@ -132,30 +131,30 @@ TEST_F(Shaders, SelectionResetsTheLevelsBelow)
 {
 	NShader* effect = Load("PictureScopes.fxo");
 	NTechnique* two = effect->GetTechnique(NHashedString("Two"));
-	NRendererShaders::setShader(renderer, effect);
-	NRendererShaders::setTechnique(renderer, two->handle);
-	NRendererShaders::beginTechnique(renderer);
+	renderer->setShader(effect);
+	renderer->setTechnique(two->handle);
+	renderer->beginTechnique();
 	EXPECT_EQ(renderer->techniquePassCount, 2u);
 	NGLObjectTechnique* technique = static_cast<NGLObjectTechnique*>(two->handle);
 	for (unsigned pass = 0; pass < 2; ++pass)
 	{
-		NRendererShaders::beginPass(renderer, pass);
+		renderer->beginPass(pass);
 		EXPECT_EQ(renderer->currentTechniquePass, technique->passes[pass]);
 		GLint program = 0;
 		glGetIntegerv(GL_CURRENT_PROGRAM, &program);
 		EXPECT_EQ(static_cast<unsigned>(program), technique->passes[pass]->glName);
 		EXPECT_TRUE(glIsEnabled(GL_BLEND));
-		NRendererShaders::endPass(renderer);
+		renderer->endPass();
 		EXPECT_EQ(renderer->currentTechniquePass, nullptr);
 	}
-	NRendererShaders::beginPass(renderer, 0);
-	NRendererShaders::setTechnique(renderer, two->handle);
+	renderer->beginPass(0);
+	renderer->setTechnique(two->handle);
 	EXPECT_EQ(renderer->currentTechniquePass, nullptr);
-	NRendererShaders::beginPass(renderer, 1);
-	NRendererShaders::setShader(renderer, effect);
+	renderer->beginPass(1);
+	renderer->setShader(effect);
 	EXPECT_EQ(renderer->currentTechnique, nullptr);
 	EXPECT_EQ(renderer->currentTechniquePass, nullptr);
-	NRendererShaders::beginTechnique(renderer);
+	renderer->beginTechnique();
 	EXPECT_EQ(renderer->techniquePassCount, 0u);
 }
 } // namespace

@@ -4,7 +4,6 @@
 #include "NCore.h"
 #include "NIndBuf.h"
 #include "NPrimGen.h"
-#include "NRenderFrame.h"
 #include "NRenderTarget.h"
 #include "NShaderMgr.h"
 #include "NVertBuf.h"
@@ -25,7 +24,6 @@ void PictureFixture::TearDown()
 	materials.clear();
 	for (NRenderTarget* target : targets)
 		delete target;
-	delete NRenderFrame::Instance;
 	delete NShaderMgr::Instance;
 	NShaderMgr::Instance = nullptr;
 	DeviceFixture::TearDown();
@@ -33,7 +31,7 @@ void PictureFixture::TearDown()
 
 NShader* PictureFixture::Load(const char* key)
 {
-	return NShaderMgr::GetInstance()->loadShader(key, NHashedString(key));
+	return renderer->loadShader(key, NHashedString(key));
 }
 
 PictureMesh* PictureFixture::Quad()
@@ -69,11 +67,6 @@ PictureMaterial* PictureFixture::Material(NShader* effect, const char* technique
 	materials.push_back(std::make_unique<PictureMaterial>());
 	materials.back()->SetDefaultTechnique(effect, NHashedString(technique));
 	return materials.back().get();
-}
-
-NRenderFrame* PictureFixture::Frame()
-{
-	return NRenderFrame::GetInstance();
 }
 
 namespace

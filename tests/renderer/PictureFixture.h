@@ -16,7 +16,6 @@
 #include "NVec4.h"
 
 class NCore;
-class NRenderFrame;
 class NRenderTarget;
 class NShader;
 
@@ -84,7 +83,6 @@ protected:
 	static std::array<uint8_t, 4> TargetPixel(NRenderTarget* target, int x, int y);
 	// A material drawing every pass with the technique of the effect; owned by the fixture.
 	PictureMaterial* Material(NShader* effect, const char* technique);
-	static NRenderFrame* Frame();
 
 private:
 	std::vector<std::unique_ptr<PictureMesh>> meshes;

@@ -1,11 +1,9 @@
-#include "NRenderFrame.h"
+#include "NRenderer.h"
 
 #include "NPointerList.h"
 #include "NRenderGroup.h"
 #include "NRenderPass.h"
 #include "NRenderStage.h"
-
-NRenderFrame* NRenderFrame::Instance = nullptr;
 
 namespace
 {
@@ -38,58 +36,42 @@ template <typename T> T* TakeNamed(NUtilVector<T*>& list, NHashedString name)
 }
 } // namespace
 
-NRenderFrame* NRenderFrame::GetInstance()
-{
-	if (!Instance)
-		Instance = new NRenderFrame();
-	return Instance;
-}
-
-NRenderFrame::~NRenderFrame()
-{
-	DestroyAllRenderPasses();
-	DestroyAllRenderGroups();
-	DestroyAllRenderStages();
-	if (Instance == this)
-		Instance = nullptr;
-}
-
-NRenderStage* NRenderFrame::CreateRenderStage(NHashedString name)
+NRenderStage* NRenderer::CreateRenderStage(NHashedString name)
 {
 	return CreateNamed(renderStages, name);
 }
 
-NRenderPass* NRenderFrame::CreateRenderPass(NHashedString name)
+NRenderPass* NRenderer::CreateRenderPass(NHashedString name)
 {
 	return CreateNamed(renderPasses, name);
 }
 
-NRenderGroup* NRenderFrame::CreateRenderGroup(NHashedString name)
+NRenderGroup* NRenderer::CreateRenderGroup(NHashedString name)
 {
 	return CreateNamed(renderGroups, name);
 }
 
-NRenderStage* NRenderFrame::GetRenderStage(NHashedString name) const
+NRenderStage* NRenderer::GetRenderStage(NHashedString name) const
 {
 	return FindNamed(renderStages, name);
 }
 
-NRenderPass* NRenderFrame::GetRenderPass(NHashedString name) const
+NRenderPass* NRenderer::GetRenderPass(NHashedString name) const
 {
 	return FindNamed(renderPasses, name);
 }
 
-NRenderGroup* NRenderFrame::GetRenderGroup(NHashedString name) const
+NRenderGroup* NRenderer::GetRenderGroup(NHashedString name) const
 {
 	return FindNamed(renderGroups, name);
 }
 
-void NRenderFrame::DestroyRenderStage(NHashedString name)
+void NRenderer::DestroyRenderStage(NHashedString name)
 {
 	delete TakeNamed(renderStages, name);
 }
 
-void NRenderFrame::DestroyRenderPass(NHashedString name)
+void NRenderer::DestroyRenderPass(NHashedString name)
 {
 	NRenderPass* pass = TakeNamed(renderPasses, name);
 	if (!pass)
@@ -99,7 +81,7 @@ void NRenderFrame::DestroyRenderPass(NHashedString name)
 	delete pass;
 }
 
-void NRenderFrame::DestroyRenderGroup(NHashedString name)
+void NRenderer::DestroyRenderGroup(NHashedString name)
 {
 	NRenderGroup* group = TakeNamed(renderGroups, name);
 	if (!group)
@@ -109,14 +91,14 @@ void NRenderFrame::DestroyRenderGroup(NHashedString name)
 	delete group;
 }
 
-void NRenderFrame::DestroyAllRenderStages()
+void NRenderer::DestroyAllRenderStages()
 {
 	for (NRenderStage* stage : renderStages)
 		delete stage;
 	renderStages.clear();
 }
 
-void NRenderFrame::DestroyAllRenderPasses()
+void NRenderer::DestroyAllRenderPasses()
 {
 	for (NRenderStage* stage : renderStages)
 		stage->passes.clear();
@@ -125,7 +107,7 @@ void NRenderFrame::DestroyAllRenderPasses()
 	renderPasses.clear();
 }
 
-void NRenderFrame::DestroyAllRenderGroups()
+void NRenderer::DestroyAllRenderGroups()
 {
 	for (NRenderPass* pass : renderPasses)
 		pass->groups.clear();
@@ -134,7 +116,7 @@ void NRenderFrame::DestroyAllRenderGroups()
 	renderGroups.clear();
 }
 
-void NRenderFrame::AddPassToRenderStage(NHashedString passName, NHashedString stageName)
+void NRenderer::AddPassToRenderStage(NHashedString passName, NHashedString stageName)
 {
 	NRenderPass* pass = GetRenderPass(passName);
 	NRenderStage* stage = GetRenderStage(stageName);
@@ -142,7 +124,7 @@ void NRenderFrame::AddPassToRenderStage(NHashedString passName, NHashedString st
 		stage->AddPass(pass);
 }
 
-void NRenderFrame::RemovePassFromRenderStage(NHashedString passName, NHashedString stageName)
+void NRenderer::RemovePassFromRenderStage(NHashedString passName, NHashedString stageName)
 {
 	NRenderPass* pass = GetRenderPass(passName);
 	NRenderStage* stage = GetRenderStage(stageName);
@@ -150,7 +132,7 @@ void NRenderFrame::RemovePassFromRenderStage(NHashedString passName, NHashedStri
 		stage->RemovePass(pass);
 }
 
-void NRenderFrame::AddGroupToRenderPass(NHashedString groupName, NHashedString passName)
+void NRenderer::AddGroupToRenderPass(NHashedString groupName, NHashedString passName)
 {
 	NRenderGroup* group = GetRenderGroup(groupName);
 	NRenderPass* pass = GetRenderPass(passName);
@@ -158,7 +140,7 @@ void NRenderFrame::AddGroupToRenderPass(NHashedString groupName, NHashedString p
 		pass->AddGroup(group);
 }
 
-void NRenderFrame::RemoveGroupFromRenderPass(NHashedString groupName, NHashedString passName)
+void NRenderer::RemoveGroupFromRenderPass(NHashedString groupName, NHashedString passName)
 {
 	NRenderGroup* group = GetRenderGroup(groupName);
 	NRenderPass* pass = GetRenderPass(passName);
@@ -166,19 +148,19 @@ void NRenderFrame::RemoveGroupFromRenderPass(NHashedString groupName, NHashedStr
 		pass->RemoveGroup(group);
 }
 
-void NRenderFrame::AddRenderableToRenderGroup(NRenderableInterface* renderable, NHashedString groupName)
+void NRenderer::AddRenderableToRenderGroup(NRenderableInterface* renderable, NHashedString groupName)
 {
 	if (NRenderGroup* group = GetRenderGroup(groupName))
 		group->AddRenderable(renderable);
 }
 
-void NRenderFrame::RemoveRenderableFromRenderGroup(NRenderableInterface* renderable, NHashedString groupName)
+void NRenderer::RemoveRenderableFromRenderGroup(NRenderableInterface* renderable, NHashedString groupName)
 {
 	if (NRenderGroup* group = GetRenderGroup(groupName))
 		group->RemoveRenderable(renderable);
 }
 
-void NRenderFrame::RemoveRenderableFromAll(NRenderableInterface* renderable)
+void NRenderer::RemoveRenderableFromAll(NRenderableInterface* renderable)
 {
 	for (NRenderGroup* group : renderGroups)
 		group->RemoveRenderable(renderable);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "NImage.h"
-#include "NRenderFrame.h"
 #include "NRenderGroup.h"
 #include "NRenderPass.h"
 #include "NRenderStage.h"
 #include "NRenderTarget.h"
 #include "NShader.h"
+#include "NShaderMgr.h"
 #include "NStreamMgr.h"
 #include "PictureFixture.h"
 #include "TempFolder.h"
@@ -31,17 +31,17 @@ protected:
 	// A pass drawing one group of its own name into the target (null: the default target).
 	NRenderPass* Pass(const char* name, NRenderTarget* target)
 	{
-		NRenderPass* pass = Frame()->CreateRenderPass(NHashedString(name));
+		NRenderPass* pass = renderer->CreateRenderPass(NHashedString(name));
 		if (target)
 			pass->targets.push(target);
-		Frame()->CreateRenderGroup(NHashedString(name));
-		Frame()->AddGroupToRenderPass(NHashedString(name), NHashedString(name));
+		renderer->CreateRenderGroup(NHashedString(name));
+		renderer->AddGroupToRenderPass(NHashedString(name), NHashedString(name));
 		return pass;
 	}
 
 	static void Add(NRenderableInterface* renderable, const char* group)
 	{
-		Frame()->AddRenderableToRenderGroup(renderable, NHashedString(group));
+		NRenderer::GetInstance()->AddRenderableToRenderGroup(renderable, NHashedString(group));
 	}
 
 	// A quad in a flat colour.
@@ -54,7 +54,10 @@ protected:
 		return quad;
 	}
 
-	static void Render(const char* stage = nullptr) { Frame()->RenderAll(NHashedString(stage)); }
+	static void Render(const char* stage = nullptr)
+	{
+		NRenderer::GetInstance()->RenderAll(NHashedString(stage));
+	}
 
 	static Rgba WindowPixel(int x, int y)
 	{
@@ -203,8 +206,8 @@ TEST_F(FrameWalk, PassSettingTheDefaultTargetRedirectsLaterPasses)
 		EXPECT_EQ(renderer->defaultRenderTarget, c.redirect ? redirected : nullptr);
 		EXPECT_EQ(TargetPixel(redirected, 4, 4), c.redirect ? GREEN : Rgba({0, 0, 0, 0}));
 		EXPECT_EQ(WindowPixel(4, 4), c.redirect ? BLACK : GREEN);
-		Frame()->DestroyAllRenderPasses();
-		Frame()->DestroyAllRenderGroups();
+		renderer->DestroyAllRenderPasses();
+		renderer->DestroyAllRenderGroups();
 		renderer->defaultRenderTarget = nullptr;
 	}
 }
@@ -313,6 +316,36 @@ TEST_F(FrameWalk, MembersWithoutTechniqueAreNotDrawn)
 	EXPECT_EQ(drawn->draws, 1);
 }
 
+TEST_F(FrameWalk, LoadedEffectStillDrawsAfterAReset)
+{
+	NRenderTarget* target = Target("PictureResetTarget", 16, 16);
+	NRenderPass* pass = Pass("Scene", target);
+	pass->clearColorFlag = true;
+	pass->clearColorValue = NColor8(0, 0, 255, 255);
+	pass->viewport = NRenderViewport(0, 0, 0.5f, 1, 0, 1);
+	PictureMaterial* material = Material(Load("PictureFlat.fxo"), "Flat");
+	material->values["FlatColour"] = NVec4(1, 0, 0, 1);
+	PictureMesh* quad = Quad();
+	quad->material = material;
+	Add(quad, "Scene");
+	Render();
+	ASSERT_EQ(TargetPixel(target, 4, 8), RED);
+
+	int width = WIDTH;
+	int height = HEIGHT;
+	bool unusedA = false;
+	bool unusedB = false;
+	renderer->reset(window, width, height, unusedA, unusedB);
+	// The rebuilt target starts empty; the effect and its parameters must still reach it.
+	material->values["FlatColour"] = NVec4(0, 1, 0, 1);
+	Render();
+
+	EXPECT_TRUE(NShaderMgr::GetInstance()->isLoaded(NHashedString("PictureFlat.fxo")));
+	EXPECT_EQ(quad->draws, 2);
+	EXPECT_EQ(TargetPixel(target, 4, 8), GREEN);
+	EXPECT_EQ(TargetPixel(target, 12, 8), BLUE);
+}
+
 std::vector<std::string> gCalls;
 
 void FirstCallback(void* argument)
@@ -354,8 +387,8 @@ TEST_F(FrameWalk, StageNameChoosesThePasses)
 	gCalls.clear();
 	Pass("LeftEye", nullptr)->callback = FirstCallback;
 	Pass("RightEye", nullptr)->callback = SecondCallback;
-	Frame()->CreateRenderStage(NHashedString("Right"));
-	Frame()->AddPassToRenderStage(NHashedString("RightEye"), NHashedString("Right"));
+	renderer->CreateRenderStage(NHashedString("Right"));
+	renderer->AddPassToRenderStage(NHashedString("RightEye"), NHashedString("Right"));
 	Render("Right");
 	EXPECT_EQ(gCalls, (std::vector<std::string>{"second:null:queues"}));
 	gCalls.clear();

@@ -57,9 +57,9 @@ void BM_UnorderedMapInternNames(benchmark::State& state)
 	state.SetItemsProcessed(state.iterations());
 }
 
-void BM_CompareNames(benchmark::State& state)
+// Each name against the one after it, round the list.
+template <class Name> void CompareNeighbours(benchmark::State& state, std::vector<Name> const& names)
 {
-	std::vector<NHashedString> const names = Interned(Names(state.range(0)));
 	size_t next = 0;
 	for (auto _ : state)
 	{
@@ -70,15 +70,25 @@ void BM_CompareNames(benchmark::State& state)
 	state.SetItemsProcessed(state.iterations());
 }
 
+void BM_CompareNames(benchmark::State& state)
+{
+	CompareNeighbours(state, Interned(Names(state.range(0))));
+}
+
 void BM_CompareStrings(benchmark::State& state)
 {
-	std::vector<std::string> const names = Names(state.range(0));
+	CompareNeighbours(state, Names(state.range(0)));
+}
+
+// Each name looked up in turn, round the list.
+template <class Map, class Name>
+void FindEach(benchmark::State& state, Map& map, std::vector<Name> const& names)
+{
 	size_t next = 0;
 	for (auto _ : state)
 	{
-		size_t const other = next + 1 == names.size() ? 0 : next + 1;
-		benchmark::DoNotOptimize(names[next] == names[other]);
-		next = other;
+		benchmark::DoNotOptimize(map.find(names[next]));
+		next = next + 1 == names.size() ? 0 : next + 1;
 	}
 	state.SetItemsProcessed(state.iterations());
 }
@@ -90,13 +100,7 @@ void BM_NameKeyedMapFind(benchmark::State& state)
 	NUtilMap<int, NHashedString> map;
 	for (size_t i = 0; i < names.size(); ++i)
 		map.insert(static_cast<int>(i), names[i]);
-	size_t next = 0;
-	for (auto _ : state)
-	{
-		benchmark::DoNotOptimize(map.find(names[next]));
-		next = next + 1 == names.size() ? 0 : next + 1;
-	}
-	state.SetItemsProcessed(state.iterations());
+	FindEach(state, map, names);
 }
 
 void BM_UnorderedMapFind(benchmark::State& state)
@@ -105,13 +109,7 @@ void BM_UnorderedMapFind(benchmark::State& state)
 	std::unordered_map<std::string, int> map;
 	for (size_t i = 0; i < names.size(); ++i)
 		map.emplace(names[i], static_cast<int>(i));
-	size_t next = 0;
-	for (auto _ : state)
-	{
-		benchmark::DoNotOptimize(map.find(names[next]));
-		next = next + 1 == names.size() ? 0 : next + 1;
-	}
-	state.SetItemsProcessed(state.iterations());
+	FindEach(state, map, names);
 }
 } // namespace
 

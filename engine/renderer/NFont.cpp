@@ -99,8 +99,7 @@ NFont::NFont() : quads(MAX_QUADS)
 
 NFont::~NFont()
 {
-	ReleaseDynamic();
-	NRenderer::GetInstance()->UnregisterDynamicResource(this);
+	quads.Retire(*this);
 }
 
 void NFont::LoadMapping(const char* path)
@@ -436,18 +435,13 @@ void NFont::Justify(const QueuedString& string, const Pen& pen)
 
 void NFont::ReleaseDynamic()
 {
-	quads.Release();
-	vertexBuffer = nullptr;
-	indexBuffer = nullptr;
+	quads.ReleaseFor(*this);
 }
 
 void NFont::RenewDynamic()
 {
 	ForgetText();
-	quads.Build();
-	vertexBuffer = quads.vertexBuffer;
-	indexBuffer = quads.indexBuffer;
-	NRenderer::GetInstance()->RegisterDynamicResource(this);
+	quads.BuildFor(*this);
 }
 
 void NFont::Tick_CalcUpdate(float, unsigned char) {}

@@ -10,8 +10,7 @@ NGlyphSet::NGlyphSet() : quads(MAX_QUADS)
 
 NGlyphSet::~NGlyphSet()
 {
-	ReleaseDynamic();
-	NRenderer::GetInstance()->UnregisterDynamicResource(this);
+	quads.Retire(*this);
 }
 
 void NGlyphSet::AddGlyph(const NGlyph& glyph, NHashedString name)
@@ -81,15 +80,10 @@ void NGlyphSet::WriteQuad(int quad, const QueuedGlyph& queued)
 
 void NGlyphSet::ReleaseDynamic()
 {
-	quads.Release();
-	vertexBuffer = nullptr;
-	indexBuffer = nullptr;
+	quads.ReleaseFor(*this);
 }
 
 void NGlyphSet::RenewDynamic()
 {
-	quads.Build();
-	vertexBuffer = quads.vertexBuffer;
-	indexBuffer = quads.indexBuffer;
-	NRenderer::GetInstance()->RegisterDynamicResource(this);
+	quads.BuildFor(*this);
 }

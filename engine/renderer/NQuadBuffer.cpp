@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "NIndBuf.h"
+#include "NMesh.h"
 #include "NRenderer.h"
 #include "NVertBuf.h"
 
@@ -84,6 +85,27 @@ void NQuadBuffer::Release()
 		delete indexBuffer;
 		indexBuffer = nullptr;
 	}
+}
+
+void NQuadBuffer::BuildFor(NMesh& mesh)
+{
+	Build();
+	mesh.vertexBuffer = vertexBuffer;
+	mesh.indexBuffer = indexBuffer;
+	NRenderer::GetInstance()->RegisterDynamicResource(&mesh);
+}
+
+void NQuadBuffer::ReleaseFor(NMesh& mesh)
+{
+	Release();
+	mesh.vertexBuffer = nullptr;
+	mesh.indexBuffer = nullptr;
+}
+
+void NQuadBuffer::Retire(NMesh& mesh)
+{
+	ReleaseFor(mesh);
+	NRenderer::GetInstance()->UnregisterDynamicResource(&mesh);
 }
 
 void NQuadBuffer::SetPositions(int quad, float left, float top, float right, float bottom)

@@ -5,6 +5,7 @@
 #include "NColor8.h"
 
 class NIndBuf;
+class NMesh;
 class NRenderer;
 class NVertBuf;
 
@@ -23,6 +24,13 @@ public:
 	// Makes the GL buffers, zeroed with opaque black colours; Release frees them.
 	void Build();
 	void Release();
+	// Builds the buffers and lends them to the mesh that draws them; the renderer rebuilds the mesh's
+	// dynamic resources after a device reset.
+	void BuildFor(NMesh& mesh);
+	// Frees the buffers and takes them back from the mesh.
+	void ReleaseFor(NMesh& mesh);
+	// For the mesh's destructor: ReleaseFor, and the renderer forgets the mesh.
+	void Retire(NMesh& mesh);
 
 	int Capacity() const { return capacity; }
 

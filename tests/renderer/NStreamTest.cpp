@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../util/FreshStreamMgr.h"
 #include "../util/PackFixtures.h"
 #include "NHashedString.h"
 #include "NStream.h"
@@ -12,20 +13,13 @@
 
 using namespace PackFixtures;
 
-class Stream : public testing::Test
+class Stream : public FreshStreamMgr
 {
 protected:
 	void SetUp() override
 	{
-		saved = NStreamMgr::Instance;
-		NStreamMgr::Instance = nullptr;
+		FreshStreamMgr::SetUp();
 		path = folder.File("stream.bin");
-	}
-
-	void TearDown() override
-	{
-		delete NStreamMgr::Instance;
-		NStreamMgr::Instance = saved;
 	}
 
 	// Writes through a stream, then hands back the file's bytes.
@@ -41,7 +35,6 @@ protected:
 
 	TempFolder folder;
 	std::string path;
-	NStreamMgr* saved = nullptr;
 };
 
 TEST_F(Stream, ValuesAreStoredLittleEndianFieldByField)

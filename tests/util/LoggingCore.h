@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "NCore.h"
 #include "NLogger.h"
 #include "NTimer.h"
+#include "TestFiles.h"
 
 // An application object with logging switched by the test and its own per-user
 // folder name, a fresh logger, and the engine clock held at a chosen time.
@@ -56,21 +56,7 @@ protected:
 		return std::string(getenv("XDG_DATA_HOME")) + "/Brightcairn/Core Log Tests/Logs/Log.txt";
 	}
 
-	static std::string ReadLog()
-	{
-		std::string text;
-		if (FILE* file = fopen(LogPath().c_str(), "rb"))
-		{
-			char buffer[4096];
-			size_t got;
-			while ((got = fread(buffer, 1, sizeof(buffer), file)) > 0)
-			{
-				text.append(buffer, got);
-			}
-			fclose(file);
-		}
-		return text;
-	}
+	static std::string ReadLog() { return ReadBytes(LogPath()); }
 
 	Core* core = nullptr;
 

@@ -3,33 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <dirent.h>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 namespace
 {
-
-std::vector<std::string> Names(const std::string& folder)
-{
-	std::vector<std::string> names;
-	if (DIR* dir = opendir(folder.c_str()))
-	{
-		while (dirent* entry = readdir(dir))
-		{
-			if (entry->d_name[0] != '.')
-			{
-				names.push_back(entry->d_name);
-			}
-		}
-		closedir(dir);
-	}
-	std::sort(names.begin(), names.end());
-	return names;
-}
-
 class AtomicFile : public testing::Test
 {
 protected:
@@ -46,10 +25,10 @@ TEST_F(AtomicFile, OldContentsStayUntilCommit)
 	ASSERT_NE(file, nullptr);
 	fputs("new contents", file);
 	fflush(file);
-	EXPECT_EQ(ContentFolder::Read(target), "old contents");
+	EXPECT_EQ(ReadBytes(target), "old contents");
 	EXPECT_TRUE(output.Commit());
-	EXPECT_EQ(ContentFolder::Read(target), "new contents");
-	EXPECT_EQ(Names(folder.Folder()), std::vector<std::string>{"Config.ini"});
+	EXPECT_EQ(ReadBytes(target), "new contents");
+	EXPECT_EQ(FolderNames(folder.Folder()), std::vector<std::string>{"Config.ini"});
 	EXPECT_FALSE(output.Commit());
 }
 
@@ -64,8 +43,8 @@ TEST_F(AtomicFile, AbandonedOrUncommittedWritesLeaveTheTargetAndNoLeftovers)
 		NAtomicFile output;
 		fputs("half written", output.Open(target.c_str()));
 	}
-	EXPECT_EQ(ContentFolder::Read(target), "old contents");
-	EXPECT_EQ(Names(folder.Folder()), std::vector<std::string>{"Config.ini"});
+	EXPECT_EQ(ReadBytes(target), "old contents");
+	EXPECT_EQ(FolderNames(folder.Folder()), std::vector<std::string>{"Config.ini"});
 }
 
 TEST_F(AtomicFile, NewFileGetsTheModeOfAnOrdinaryCreation)

@@ -36,7 +36,7 @@ std::string Cooked(const NDefFileNode& root)
 	NDefFile file;
 	file.Root = root;
 	EXPECT_TRUE(file.SaveCooked(folder.File("out.ndd").c_str()));
-	return ContentFolder::Read(folder.File("out.ndd"));
+	return ReadBytes(folder.File("out.ndd"));
 }
 
 NDefFile Loaded(const std::string& bytes)
@@ -305,7 +305,7 @@ TEST(CookedDefFile, SingleStringWriters)
 	EXPECT_TRUE(NDefFile::SaveCooked_Chars(out, "xyz", 2));
 	EXPECT_TRUE(NDefFile::SaveCooked_Chars(out, nullptr, 5));
 	fclose(out);
-	EXPECT_EQ(ContentFolder::Read(path), Str("abc") + Str("Name") + Str("xy") + U32(0));
+	EXPECT_EQ(ReadBytes(path), Str("abc") + Str("Name") + Str("xy") + U32(0));
 
 	FILE* in = fopen(path.c_str(), "rb");
 	std::vector<std::string> read;
@@ -334,7 +334,7 @@ TEST(CookedDefFile, XMLToCookedToTreeToCookedRoundTrip)
 	source.BuildFromXMLFile("source.xml");
 	ASSERT_EQ(source.Root.Children.count, 2u);
 	ASSERT_TRUE(source.SaveCooked(content.Path("cooked.ndd").c_str()));
-	const std::string cooked = ContentFolder::Read(content.Path("cooked.ndd"));
+	const std::string cooked = ReadBytes(content.Path("cooked.ndd"));
 
 	NDefFile loaded;
 	loaded.LoadCooked("cooked.ndd");

@@ -10,11 +10,8 @@
 #include "NFileHelpers.h"
 #include "NString.h"
 #include "NUtilVector.h"
-#include "PackFixtures.h"
 #include "TempFolder.h"
-
-using PackFixtures::ReadBytes;
-using PackFixtures::WriteBytes;
+#include "TestFiles.h"
 
 namespace
 {

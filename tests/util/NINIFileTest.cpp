@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <dirent.h>
 #include <string>
 #include <vector>
 
@@ -134,7 +133,7 @@ TEST(INIFile, NullSectionSavesAsBareLines)
 	const bool firstFirst = NHashedString("first") < NHashedString("second");
 	const std::string first = std::string(NHashedString("first").getString()) + ": one\r\n";
 	const std::string second = std::string(NHashedString("second").getString()) + ": two words\r\n";
-	EXPECT_EQ(ContentFolder::Read(content.Path("history.txt")), firstFirst ? first + second : second + first);
+	EXPECT_EQ(ReadBytes(content.Path("history.txt")), firstFirst ? first + second : second + first);
 }
 
 TEST(INIFile, SavesSectionsAndNamesInIdOrderAndReadsBackTheSame)
@@ -161,7 +160,7 @@ TEST(INIFile, SavesSectionsAndNamesInIdOrderAndReadsBackTheSame)
 	const std::string zeta = block("Zeta", {{"b", "2"}, {"a", "1"}});
 	const std::string alpha = block("Alpha", {{"k", "v: w"}});
 	const bool zetaFirst = NHashedString("Zeta") < NHashedString("Alpha");
-	EXPECT_EQ(ContentFolder::Read(path), zetaFirst ? zeta + "\r\n" + alpha : alpha + "\r\n" + zeta);
+	EXPECT_EQ(ReadBytes(path), zetaFirst ? zeta + "\r\n" + alpha : alpha + "\r\n" + zeta);
 
 	NINIFile reread;
 	reread.LoadINIFile(path.c_str(), true, false, false);
@@ -170,31 +169,13 @@ TEST(INIFile, SavesSectionsAndNamesInIdOrderAndReadsBackTheSame)
 	EXPECT_EQ(Entry(reread, "Zeta", "b"), "2");
 }
 
-std::vector<std::string> FolderNames(const std::string& folder)
-{
-	std::vector<std::string> names;
-	if (DIR* dir = opendir(folder.c_str()))
-	{
-		while (dirent* entry = readdir(dir))
-		{
-			if (entry->d_name[0] != '.')
-			{
-				names.push_back(entry->d_name);
-			}
-		}
-		closedir(dir);
-	}
-	std::sort(names.begin(), names.end());
-	return names;
-}
-
 TEST(INIFile, SaveReplacesTheOldFileWholeAndLeavesNothingBeside)
 {
 	ContentFolder content;
 	const std::string path = content.Path("Config.ini");
 	content.Write("Config.ini", std::string(5000, 'x'));
 	ASSERT_TRUE(Built("a=1").SaveINIFile(path.c_str()));
-	EXPECT_EQ(ContentFolder::Read(path), "a: 1\r\n");
+	EXPECT_EQ(ReadBytes(path), "a: 1\r\n");
 	EXPECT_EQ(FolderNames(content.Folder()), std::vector<std::string>{"Config.ini"});
 }
 

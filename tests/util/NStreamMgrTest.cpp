@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FreshStreamMgr.h"
 #include "NCore.h"
 #include "NFileHelpers.h"
 #include "NStreamMgr.h"
@@ -17,13 +18,12 @@ using namespace PackFixtures;
 
 // A fresh manager per test over a folder "loose/" and a pack "content.npk" that both hold
 // "shared.txt" with different bytes.
-class StreamMgr : public testing::Test
+class StreamMgr : public FreshStreamMgr
 {
 protected:
 	void SetUp() override
 	{
-		saved = NStreamMgr::Instance;
-		NStreamMgr::Instance = nullptr;
+		FreshStreamMgr::SetUp();
 		mgr = NStreamMgr::GetInstance();
 		loose = folder.Path() + "/loose/";
 		pack = folder.File("content.npk");
@@ -36,12 +36,6 @@ protected:
 		WriteBytes(folder.File("secret.txt"), "outside");
 		ASSERT_TRUE(
 		    BuildPack(pack, {{"Shared.TXT", "from pack"}, {"only-pack.txt", "packed bytes"}, {"b.vpk", ""}}));
-	}
-
-	void TearDown() override
-	{
-		delete mgr;
-		NStreamMgr::Instance = saved;
 	}
 
 	std::string Read(const char* name, unsigned char flags)
@@ -73,7 +67,6 @@ protected:
 	}
 
 	NStreamMgr* mgr = nullptr;
-	NStreamMgr* saved = nullptr;
 	TempFolder folder;
 	std::string loose;
 	std::string pack;

@@ -238,7 +238,7 @@ std::string Written(const NUtilVector<NXMLTree*>& trees, int depth)
 	FILE* file = fopen(path.c_str(), "wb");
 	NXMLFile::WriteTreesToFile(trees, file, depth);
 	fclose(file);
-	return ContentFolder::Read(path);
+	return ReadBytes(path);
 }
 
 TEST(XMLFile, WritesTabIndentedElements)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "NPackFile.h"
+#include "TestFiles.h"
 
 // Packs for tests: built by the engine's own writer, or byte by byte for malformed ones.
 namespace PackFixtures
@@ -22,31 +22,6 @@ inline bool BuildPack(const std::string& path, const Entries& entries)
 		ok = ok && pack.AddEntryFromData(name.c_str(), bytes.data(), (int)bytes.size());
 	}
 	return pack.Close() && ok;
-}
-
-inline std::string ReadBytes(const std::string& path)
-{
-	std::string bytes;
-	if (FILE* file = fopen(path.c_str(), "rb"))
-	{
-		char chunk[4096];
-		size_t got;
-		while ((got = fread(chunk, 1, sizeof(chunk), file)) > 0)
-		{
-			bytes.append(chunk, got);
-		}
-		fclose(file);
-	}
-	return bytes;
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes)
-{
-	if (FILE* file = fopen(path.c_str(), "wb"))
-	{
-		fwrite(bytes.data(), 1, bytes.size(), file);
-		fclose(file);
-	}
 }
 
 inline std::string U16(uint16_t value)

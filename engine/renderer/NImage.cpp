@@ -39,7 +39,8 @@ bool SizeFits(int64_t width, int64_t height, int bytesPerPixel, int bits)
 	if (width < 1 || height < 1 || width > INT32_MAX || height > INT32_MAX)
 		return false;
 	int bpp = bits >= 1 && bits <= 7 ? 1 : bytesPerPixel;
-	return RowPitch(width, bpp, bits) * height <= INT32_MAX;
+	// Divided rather than multiplied: a pitch near 2^33 times a height near 2^31 overflows 64 bits.
+	return RowPitch(width, bpp, bits) <= INT32_MAX / height;
 }
 
 // Little-endian writes that remember whether every one went through.

@@ -265,6 +265,7 @@ TEST(NImageBMP, HeadersThatDoNotFitAreRefusedAndLeaveTheImage)
 	    {"12 bits per pixel", BMPHeaders(2, 2, 12).Fill(64, 7)},
 	    {"sides far larger than the file", BMPHeaders(0x40000000, 0x40000000, 32).Fill(16, 7)},
 	    {"width overflowing the row", BMPHeaders(0x7FFFFFFF, 1, 32).Fill(16, 7)},
+	    {"largest sides", BMPHeaders(0x7FFFFFFF, 0x7FFFFFFF, 32).Fill(16, 7)},
 	    {"data offset past the end", BMPHeaders(2, 2, 24, 5000).Fill(16, 7)},
 	};
 	content.Add("good.bmp", good);
@@ -484,6 +485,7 @@ TEST(NImagePNG, FilesItCannotDecodeReportFailure)
 	    {"16-bit channels", withData(PNGStart(2, 2, 2, 16), StoredZlib(PNGRows(2, 2, 6)))},
 	    {"interlaced rows", withData(PNGStart(2, 2, 2, 8, 1), StoredZlib(PNGRows(2, 2, 3)))},
 	    {"sides far larger than the file", withData(PNGStart(20000, 20000, 2), StoredZlib(PNGRows(1, 1, 3)))},
+	    {"largest sides", withData(PNGStart(0x7FFFFFFF, 0x7FFFFFFF, 6), StoredZlib(PNGRows(1, 1, 4)))},
 	    {"header chunk cut short", PNGStart(2, 2, 2).Truncate(6)},
 	};
 	for (const Case& c : cases)

@@ -1,0 +1,15 @@
+// libFuzzer target: any bytes read as a TGA file through the stream manager must load or be
+// refused without fault.
+
+#include "FuzzFiles.h"
+#include "NImage.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	FuzzFiles::Write("input.tga", data, size);
+	NImage image;
+	image.loadTGA("input.tga");
+	return 0;
+}

@@ -1,0 +1,134 @@
+// Writes a small seed corpus for the fuzzers from the engine's own writers: one folder per target
+// under the folder given, named as the target without its "fuzz_" prefix.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+#include "M3DFile.h"
+#include "NDefFile.h"
+#include "NImage.h"
+#include "NM3DFileInfo.h"
+#include "NPackFile.h"
+#include "NStream.h"
+#include "NXMLFile.h"
+
+namespace
+{
+std::string root;
+
+std::string Seed(const char* target, const char* name)
+{
+	const std::string folder = root + "/" + target;
+	mkdir(folder.c_str(), 0755);
+	return folder + "/" + name;
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+	FILE* file = fopen(path.c_str(), "wb");
+	if (!file)
+		return;
+	fwrite(text.data(), 1, text.size(), file);
+	fclose(file);
+}
+
+const char XML_TEXT[] = "<Defs><Thing name=\"a\" value=\"1\"><Child x=\"2.5\"/></Thing><Other>text</Other></Defs>";
+const char INI_TEXT[] = "[Section]\nKey=Value\nNumber = 12\n; note\n[Other]\nFlag=1\n";
+
+void PackSeeds()
+{
+	NPackFile pack;
+	if (!pack.OpenForWrite(Seed("PackFile", "two.npk").c_str()))
+		return;
+	pack.AddEntryFromData("Defs.xml", XML_TEXT, sizeof(XML_TEXT) - 1);
+	pack.AddEntryFromData("Config.ini", INI_TEXT, sizeof(INI_TEXT) - 1);
+	pack.Close();
+}
+
+void ImageSeeds()
+{
+	NImage colour;
+	colour.init(3, 2, 3, -1);
+	colour.setPixel(1, 1, NColor8{10, 20, 30, 255});
+	colour.saveBMP(Seed("ImageBMP", "rgb.bmp").c_str());
+	colour.saveNCI(Seed("ImageNCI", "rgb.nci").c_str());
+	NImage alpha;
+	alpha.init(2, 2, 4, -1);
+	alpha.saveBMP(Seed("ImageBMP", "rgba.bmp").c_str());
+	NImage indexed;
+	indexed.init(5, 3, 1, 8);
+	indexed.setPixel(2, 1, (uint8_t)7);
+	indexed.saveBMP(Seed("ImageBMP", "indexed.bmp").c_str());
+	NImage packed;
+	packed.init(9, 2, 1, 4);
+	packed.saveBMP(Seed("ImageBMP", "packed.bmp").c_str());
+}
+
+void MeshSeeds()
+{
+	const uint16_t indices[] = {0, 1, 2};
+	const float positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+	const float normals[] = {0, 0, 1, 0, 0, 1, 0, 0, 1};
+	const float texCoords[] = {0, 0, 1, 0, 0, 1};
+	NM3DFileInfo info;
+	info.header.vertexCount = 3;
+	info.header.indexCount = 3;
+	info.header.streamCount = 3;
+	info.tangentFlag = 1;
+	info.indexInfo = {2, (void*)indices};
+	info.streams.push({SU_POSITION, 12, (void*)positions});
+	info.streams.push({SU_NORMAL, 12, (void*)normals});
+	info.streams.push({SU_TEXCOORD0, 8, (void*)texCoords});
+	SaveM3D(Seed("Mesh", "tangents.m3d").c_str(), info);
+	info.header.streamCount = 1;
+	info.tangentFlag = 0;
+	SaveM3D(Seed("Mesh", "positions.m3d").c_str(), info);
+}
+
+void StreamSeeds()
+{
+	NStream stream(Seed("Stream", "typed.bin").c_str(), STREAM_MODE_WRITE);
+	stream.WriteByte(12);
+	stream.WriteHeader(NFileHeader());
+	stream.WriteByte(9);
+	stream.WriteString(NString("text"));
+	stream.WriteByte(8);
+	stream.WriteVec4(NVec4(1, 2, 3, 4));
+	stream.WriteByte(0);
+	stream.WriteInt(-5);
+}
+
+void DefinitionSeeds()
+{
+	WriteText(Seed("XMLParser", "defs.xml"), XML_TEXT);
+	WriteText(Seed("INIParser", "config.ini"), INI_TEXT);
+	NXMLFile xml;
+	NXMLFile::ParseTreesFromText(xml.Trees, XML_TEXT, (int)sizeof(XML_TEXT) - 1, nullptr);
+	NDefFileNode root;
+	NDefFile::BuildFromXMLFile_TreeArray(root, xml.Trees);
+	FILE* file = fopen(Seed("CookedReader", "defs.ndd").c_str(), "wb");
+	if (!file)
+		return;
+	NDefFile::SaveCooked_Node(file, root);
+	fclose(file);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+	if (argc != 2)
+	{
+		fprintf(stderr, "usage: fuzz_seeds <folder>\n");
+		return 1;
+	}
+	root = argv[1];
+	mkdir(root.c_str(), 0755);
+	PackSeeds();
+	ImageSeeds();
+	MeshSeeds();
+	StreamSeeds();
+	DefinitionSeeds();
+	return 0;
+}

@@ -15,13 +15,18 @@ bool OnMainThread()
 	return SDL_ThreadID() == mainThread;
 }
 
+// Entries leave one at a time, so the storage shrinks back with them after a busy
+// frame instead of keeping half of its peak.
 void ReleaseAll(NUtilVector<char*>& texts)
 {
 	for (char* text : texts)
 	{
 		delete[] text;
 	}
-	texts.clear();
+	while (texts.count > 0)
+	{
+		texts.erase(texts.count - 1, 1);
+	}
 }
 
 // Scratch text of a thread other than the main thread.

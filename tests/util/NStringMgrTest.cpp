@@ -69,6 +69,8 @@ TEST_F(NStringMgrTest, UpdateReleasesAManyTextFrame)
 	EXPECT_EQ(Registered(), 20000u);
 	NStringMgr::GetInstance()->update();
 	EXPECT_EQ(Registered(), 0u);
+	// The list shrinks with every released entry, not once for the whole frame.
+	EXPECT_EQ(NStringMgr::GetInstance()->texts.capacity, 1u);
 }
 
 // Under the sanitizer a text released too early fails as a use after free, and a

@@ -173,13 +173,11 @@ bool ReadM3D(NContentReader& file, const char* path, M3DContents& out)
 		return Refuse(path, "the file ends in its header");
 	if (header.magic != NM3DHeader::MAGIC)
 		return Refuse(path, "not a mesh file");
-	if (header.version < 2)
-	{
-		NMessageBox::Show("M3D versions below 2.0 are no longer supported.", "Error", NMessageBoxStyle_Error);
-		return false;
-	}
 	uint8_t tangentFlag = 0;
-	if (header.revision != 0 && !file.ReadU8(tangentFlag))
+	// Old files are still read, in the current layout but without a tangent flag byte.
+	if (header.version < 2)
+		NMessageBox::Show("M3D versions below 2.0 are no longer supported.", "Error", NMessageBoxStyle_Error);
+	else if (header.revision != 0 && !file.ReadU8(tangentFlag))
 		return Refuse(path, "the file ends in its header");
 	if (header.streamCount > (uint32_t)NVertBuf::MAX_STREAMS - (tangentFlag ? 1 : 0))
 		return Refuse(path, "more streams than a vertex buffer holds");

@@ -6,9 +6,9 @@ class NMesh;
 class NVertBuf;
 
 // Reads a ".m3d" file through the stream manager and gives the mesh new buffers, generating tangents
-// when the file asks for them. A missing file or a null path changes nothing; so does a file that is
-// refused (a version below 2 with a message box, any other damage with a log line). Buffers the mesh
-// held before are left to their owner.
+// when the file asks for them. A missing file or a null path changes nothing; so does a damaged file
+// (with a log line). A version below 2 shows a message box and is read on without a tangent flag byte.
+// Buffers the mesh held before are left to their owner.
 void LoadM3D(const char* path, NMesh& mesh);
 
 // Writes the description as a ".m3d" file. A description whose streams or data fall short of its

@@ -262,17 +262,24 @@ TEST_F(M3DFiles, TangentFlagAddsATangentStreamAndNormalisesUsedNormals)
 	          std::vector<NVec3>({{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 2}}));
 }
 
-TEST_F(M3DFiles, VersionsBelowTwoAreRefusedWithAnErrorBox)
+TEST_F(M3DFiles, VersionsBelowTwoShowAnErrorBoxAndAreReadWithoutTangentFlag)
 {
-	for (uint32_t version : {0, 1})
+	struct Case
 	{
-		SCOPED_TRACE(version);
-		Bytes bytes = Triangle();
-		bytes.data[4] = (uint8_t)version;
+		uint32_t version;
+		uint32_t revision;
+	};
+	for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{1, 0}})
+	{
+		SCOPED_TRACE(testing::Message() << "version " << c.version << " revision " << c.revision);
+		// The index size follows the header at byte 20, whatever the revision says.
+		Bytes bytes = Header(1, 3, 3, c.version, c.revision);
+		bytes.U32(2).U16(2).U16(1).U16(0);
+		bytes.U32(SU_POSITION).U32(12).Floats(TRIANGLE);
 		BoxCapture boxes;
 		NMesh mesh = Load(bytes.data);
-		EXPECT_EQ(mesh.vertexBuffer, nullptr);
-		EXPECT_EQ(mesh.indexBuffer, nullptr);
+		EXPECT_EQ(IndicesOf(mesh), std::vector<unsigned short>({2, 1, 0}));
+		EXPECT_EQ(StreamOf<NVec3>(mesh, SU_POSITION).size(), 3u);
 		const std::vector<size_t> found =
 		    boxes.Find({"Error", "M3D versions below 2.0 are no longer supported."});
 		EXPECT_NE(found[0], std::string::npos) << boxes.Text();

@@ -96,7 +96,7 @@ TEST_F(ShaderParams, UniformsAreFiledByDeclaredScopeTypeAndCount)
 	    {"M3", EPS_RENDERABLE, ESPT_MATRIX, 1},   {"M4", EPS_RENDINST, ESPT_MATRIX, 1},
 	    {"F", EPS_MATERIAL, ESPT_FLOAT, 1},       {"I", EPS_MATERIAL, ESPT_INT, 1},
 	    {"B", EPS_MATINST, ESPT_BOOL, 1},         {"FA", EPS_MATERIAL, ESPT_FLOAT, 3},
-	    {"Alpha", EPS_MATERIAL, ESPT_TEXTURE, 1},
+	    {"Alpha", EPS_MATERIAL, ESPT_TEXTURE, 1}, {"Odd", EPS_RENDERABLE, ESPT_NONE, 2},
 	};
 	for (const Case& c : cases)
 	{

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 
 #include "LoggingCore.h"
+#include "NLogTrace.h"
 
 using NLoggerTest = LoggingCore;
 
@@ -79,4 +82,25 @@ TEST_F(NLoggerTest, PerUserPathTooLongForItsBufferLosesTheFileLineButNotTheProce
 	EXPECT_EQ(testing::internal::GetCapturedStdout(), "00000.0000: printed\r\n");
 	NCore::Instance = normal;
 	EXPECT_EQ(ReadLog(), "00000.0000: kept\r\n");
+}
+
+TEST_F(NLoggerTest, TraceRefreshesTheClockBeforeStampingAndOnlyWhileLoggingIsOn)
+{
+	core->logging = false;
+	testing::internal::CaptureStdout();
+	LogTrace("LoadINIFile");
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+	EXPECT_EQ(gTimer->last, 1000u);
+	EXPECT_EQ(ReadLog(), "");
+
+	core->logging = true;
+	uint64_t before = SDL_GetPerformanceCounter();
+	testing::internal::CaptureStdout();
+	LogTrace("LoadINIFile");
+	std::string out = testing::internal::GetCapturedStdout();
+	EXPECT_GE(gTimer->last, before);
+	char stamp[NLogger::StampSize];
+	NLogger::FormatStamp(stamp, gTimer->getAbsoluteTime());
+	EXPECT_EQ(out, std::string(stamp) + "LoadINIFile\r\n");
+	EXPECT_EQ(ReadLog(), out);
 }

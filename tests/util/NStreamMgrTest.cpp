@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -232,6 +233,24 @@ TEST_F(StreamMgr, SourcesAreRemovedOnlyByTheirStoredPath)
 	EXPECT_EQ(mgr->GetNumSources(), 1);
 	mgr->RemoveSourceFolder("");
 	EXPECT_EQ(mgr->GetNumSources(), 0);
+}
+
+// The empty folder path stands for the working folder: names are opened as given.
+TEST_F(StreamMgr, EmptyFolderPathIsTheWorkingFolder)
+{
+	char saved[4096];
+	ASSERT_NE(getcwd(saved, sizeof(saved)), nullptr);
+	ASSERT_EQ(chdir(loose.c_str()), 0);
+	mgr->AddSourceFolder("");
+	std::string read = Read("only-folder.txt", 2);
+	std::string missing = Read("only-pack.txt", 2);
+	std::vector<std::string> listed = List("*.vpk");
+	int size = mgr->GetFileSizeS("shared.txt", 2);
+	EXPECT_EQ(chdir(saved), 0);
+	EXPECT_EQ(read, "loose bytes");
+	EXPECT_EQ(missing, "<absent>");
+	EXPECT_EQ(listed, std::vector<std::string>({"a.vpk"}));
+	EXPECT_EQ(size, 11);
 }
 
 TEST_F(StreamMgr, MalformedPackIsNotAdded)

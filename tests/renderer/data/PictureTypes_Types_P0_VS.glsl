@@ -17,6 +17,7 @@ uniform mat4 MA[2];
 uniform bool BA[3];
 uniform int IA[2];
 uniform float Unlisted;
+uniform float Odd;
 
 out vec4 vSum;
 
@@ -24,7 +25,7 @@ void main()
 {
 	vec4 sum = vec4(V2, 0.0, 0.0) + vec4(V3, 0.0) + V4;
 	sum += vec4(M2[0], M2[1]) + vec4(M3[0] + M3[1] + M3[2], 0.0) + M4[0] + M4[1] + M4[2] + M4[3];
-	sum += vec4(F + float(I) + (B ? 1.0 : 0.0) + FA[0] + FA[1] + FA[2] + Unlisted);
+	sum += vec4(F + float(I) + (B ? 1.0 : 0.0) + FA[0] + FA[1] + FA[2] + Unlisted + Odd);
 	sum += VA[0] + VA[1] + MA[0][0] + MA[1][3];
 	sum += vec4((BA[0] ? 1.0 : 0.0) + (BA[1] ? 1.0 : 0.0) + (BA[2] ? 1.0 : 0.0) + float(IA[0] + IA[1]));
 	vSum = sum;

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
-// Until the application object exists, the game opens its window, shows one
-// cleared frame and closes cleanly.
+#include "NRenderer.h"
+
+// Until the application object exists, the game opens its window through the
+// engine's renderer, shows one frame and closes cleanly.
 int main(int, char**)
 {
 	if (SDL_Init(SDL_INIT_VIDEO) != 0)
@@ -11,22 +13,33 @@ int main(int, char**)
 		std::fprintf(stderr, "SDL_Init failed: %s\n", SDL_GetError());
 		return 1;
 	}
-	SDL_Window* window = SDL_CreateWindow("Halcyra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+	int width = 1280;
+	int height = 720;
+	SDL_Window* window = SDL_CreateWindow("Halcyra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
 										  SDL_WINDOW_OPENGL);
-	if (!window)
+	bool started = false;
+	if (window)
+	{
+		NRenderer* renderer = NRenderer::GetInstance();
+		bool unusedA = false;
+		bool unusedB = false;
+		NUtilVector<NHashedString> warnings;
+		started = renderer->init(window, width, height, unusedA, unusedB, warnings);
+		if (started)
+		{
+			renderer->Begin();
+			renderer->End();
+			renderer->Present();
+			SDL_Delay(500);
+			renderer->deinit();
+		}
+		delete NRenderer::Instance;
+		SDL_DestroyWindow(window);
+	}
+	else
 	{
 		std::fprintf(stderr, "SDL_CreateWindow failed: %s\n", SDL_GetError());
-		SDL_Quit();
-		return 1;
 	}
-	SDL_GLContext context = SDL_GL_CreateContext(window);
-	if (context)
-	{
-		SDL_GL_SwapWindow(window);
-		SDL_Delay(500);
-		SDL_GL_DeleteContext(context);
-	}
-	SDL_DestroyWindow(window);
 	SDL_Quit();
-	return context ? 0 : 1;
+	return started ? 0 : 1;
 }

@@ -2,31 +2,19 @@
 
 #include "NColor8.h"
 #include "NCore.h"
-#include "NIndBuf.h"
 #include "NPrimGen.h"
 #include "NRenderTarget.h"
 #include "NShaderMgr.h"
-#include "NVertBuf.h"
 
 void PictureFixture::TearDown()
 {
 	meshes.clear();
-	for (NVertBuf* buffer : vertexBuffers)
-	{
-		buffer->free();
-		delete buffer;
-	}
-	for (NIndBuf* buffer : indexBuffers)
-	{
-		buffer->free();
-		delete buffer;
-	}
 	materials.clear();
 	for (NRenderTarget* target : targets)
 		delete target;
 	delete NShaderMgr::Instance;
 	NShaderMgr::Instance = nullptr;
-	DeviceFixture::TearDown();
+	MeshFixture::TearDown();
 }
 
 NShader* PictureFixture::Load(const char* key)
@@ -44,8 +32,7 @@ PictureMesh* PictureFixture::Quad()
 void PictureFixture::FillQuad(NMesh& mesh, bool flipV)
 {
 	NPrimGen::CreateFullscreenQuad(mesh, 0, 0, flipV);
-	vertexBuffers.push_back(mesh.vertexBuffer);
-	indexBuffers.push_back(mesh.indexBuffer);
+	Keep(mesh);
 }
 
 NRenderTarget* PictureFixture::Target(const char* name, int width, int height)

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "DeviceFixture.h"
+#include "MeshFixture.h"
 #include "NMaterial.h"
 #include "NMaterialInst.h"
-#include "NMesh.h"
 #include "NRenderableInst.h"
 #include "NShaderParamMapping.h"
 #include "NVec4.h"
@@ -67,9 +66,9 @@ public:
 	std::vector<NRenderableInst*> drawnFor;
 };
 
-// The device fixture with the effect cache, the render passes and groups, and
+// The mesh fixture with the effect cache, the render passes and groups, and
 // full-screen quads and render targets that the fixture frees at the end.
-class PictureFixture : public DeviceFixture
+class PictureFixture : public MeshFixture
 {
 protected:
 	void TearDown() override;
@@ -86,8 +85,6 @@ protected:
 
 private:
 	std::vector<std::unique_ptr<PictureMesh>> meshes;
-	std::vector<NVertBuf*> vertexBuffers;
-	std::vector<NIndBuf*> indexBuffers;
 	std::vector<std::unique_ptr<PictureMaterial>> materials;
 	std::vector<NRenderTarget*> targets;
 };

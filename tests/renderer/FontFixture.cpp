@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "ImageFixtures.h"
 #include "NFont.h"
 #include "NGlyphSetMgr.h"
 #include "NStreamMgr.h"
@@ -10,17 +11,11 @@
 
 namespace
 {
-void Put32(std::string& out, uint32_t value)
-{
-	for (int shift = 0; shift < 32; shift += 8)
-		out.push_back((char)(value >> shift));
-}
-
-void PutFloat(std::string& out, float value)
+uint32_t BitsOf(float value)
 {
 	uint32_t bits = 0;
 	memcpy(&bits, &value, sizeof bits);
-	Put32(out, bits);
+	return bits;
 }
 } // namespace
 
@@ -50,30 +45,22 @@ std::vector<FontFixture::Glyph> FontFixture::TestGlyphs()
 
 std::string FontFixture::MappingBytes(bool tagged, int32_t lineHeight, const std::vector<Glyph>& glyphs)
 {
-	std::string out;
+	FixtureBytes out;
 	if (tagged)
-	{
-		out += "font";
-		Put32(out, 0);
-	}
-	Put32(out, (uint32_t)glyphs.size());
-	Put32(out, (uint32_t)lineHeight);
+		out.Text("font").U32(0);
+	out.U32((uint32_t)glyphs.size()).U32((uint32_t)lineHeight);
 	for (int word = 1; word < 14; ++word)
-		Put32(out, 1000 + word);
+		out.U32(1000 + word);
 	for (const Glyph& glyph : glyphs)
 	{
-		out.push_back((char)glyph.code);
+		out.U8(glyph.code & 0xFF);
 		if (tagged)
-			out.push_back((char)(glyph.code >> 8));
-		Put32(out, glyph.width);
-		PutFloat(out, TexLeftOf(glyph.code));
-		PutFloat(out, 0.25f);
-		PutFloat(out, TexLeftOf(glyph.code) + glyph.width / 256.0f);
-		PutFloat(out, 0.5f);
-		Put32(out, (uint32_t)glyph.left);
-		Put32(out, (uint32_t)glyph.right);
+			out.U8(glyph.code >> 8 & 0xFF);
+		out.U32(glyph.width).U32(BitsOf(TexLeftOf(glyph.code))).U32(BitsOf(0.25f));
+		out.U32(BitsOf(TexLeftOf(glyph.code) + glyph.width / 256.0f)).U32(BitsOf(0.5f));
+		out.U32((uint32_t)glyph.left).U32((uint32_t)glyph.right);
 	}
-	return out;
+	return std::string(out.bytes.begin(), out.bytes.end());
 }
 
 void FontFixture::WriteContent(const std::string& name, const std::string& bytes)

@@ -88,27 +88,15 @@ void ReadTechniqueList(NGLObjectShader* shader, char* text, int length)
 	NXMLTree::DeleteTrees(trees);
 }
 
-NString ShaderLog(GLuint shader)
+// Shaders and programs keep their logs alike, behind different getters.
+NString InfoLog(GLuint object, PFNGLGETSHADERIVPROC getParameter, PFNGLGETSHADERINFOLOGPROC getLog)
 {
 	GLint length = 0;
-	glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+	getParameter(object, GL_INFO_LOG_LENGTH, &length);
 	if (length <= 0)
 		return NString();
 	char* log = new char[length + 1]();
-	glGetShaderInfoLog(shader, length, nullptr, log);
-	NString text(log);
-	delete[] log;
-	return text;
-}
-
-NString ProgramLog(GLuint program)
-{
-	GLint length = 0;
-	glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-	if (length <= 0)
-		return NString();
-	char* log = new char[length + 1]();
-	glGetProgramInfoLog(program, length, nullptr, log);
+	getLog(object, length, nullptr, log);
 	NString text(log);
 	delete[] log;
 	return text;
@@ -137,7 +125,8 @@ GLuint CompileStage(GLenum type, const char* source, int length, const char* fil
 	GLint status = GL_FALSE;
 	glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
 	if (status != GL_TRUE)
-		ShowCompileError(errorFormat, file, technique, pass, ShaderLog(shader).GetText());
+		ShowCompileError(errorFormat, file, technique, pass,
+		                 InfoLog(shader, glGetShaderiv, glGetShaderInfoLog).GetText());
 	return shader;
 }
 
@@ -153,7 +142,8 @@ GLuint LinkProgram(GLuint vertex, GLuint fragment, const char* vertexFile, const
 	if (status != GL_TRUE)
 	{
 		NMessageBox::Show(Text(LINK_ERROR, vertexFile, fragmentFile, technique->name.GetText(),
-		                       pass->name.GetText(), ProgramLog(program).GetText()),
+		                       pass->name.GetText(),
+		                       InfoLog(program, glGetProgramiv, glGetProgramInfoLog).GetText()),
 		                  "GLSL Program Link Error", NMessageBoxStyle_Error);
 	}
 	return program;

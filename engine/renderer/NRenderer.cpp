@@ -8,6 +8,7 @@
 #include "NGLObjectTexture.h"
 #include "NLogger.h"
 #include "NMessageBox.h"
+#include "NPointerList.h"
 #include "NRenderTarget.h"
 #include "NResource.h"
 #include "NShaderMgr.h"
@@ -181,24 +182,12 @@ void NRenderer::SetLostDevice(bool lost)
 
 void NRenderer::RegisterDynamicResource(NResource* resource)
 {
-	for (NResource* listed : dynamicResources)
-	{
-		if (listed == resource)
-			return;
-	}
-	dynamicResources.push(resource);
+	ListAddUnique(dynamicResources, resource);
 }
 
 void NRenderer::UnregisterDynamicResource(NResource* resource)
 {
-	for (unsigned int i = 0; i < dynamicResources.count; ++i)
-	{
-		if (dynamicResources[i] == resource)
-		{
-			dynamicResources.erase(i, 1);
-			return;
-		}
-	}
+	ListRemoveFirst(dynamicResources, resource);
 }
 
 void NRenderer::ReleaseDynamicResources()

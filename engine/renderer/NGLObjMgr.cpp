@@ -1,6 +1,7 @@
 #include "NGLObjMgr.h"
 
 #include "NGLObject.h"
+#include "NPointerList.h"
 
 NGLObjMgr* NGLObjMgr::Instance = nullptr;
 
@@ -20,13 +21,6 @@ void NGLObjMgr::ReleaseObject(NGLObject* object)
 {
 	if (!object)
 		return;
-	for (unsigned int i = 0; i < objects.count; ++i)
-	{
-		if (objects[i] == object)
-		{
-			objects.erase(i, 1);
-			break;
-		}
-	}
+	ListRemoveFirst(objects, object);
 	delete object;
 }

@@ -15,6 +15,7 @@
 #include "NVec2.h"
 #include "NVec3.h"
 #include "TempFolder.h"
+#include "TestFiles.h"
 
 namespace
 {
@@ -117,15 +118,8 @@ protected:
 
 	std::vector<uint8_t> ReadBack(const char* name)
 	{
-		std::vector<uint8_t> bytes;
-		FILE* file = fopen(folder.File(name).c_str(), "rb");
-		if (!file)
-			return bytes;
-		int c;
-		while ((c = fgetc(file)) != EOF)
-			bytes.push_back((uint8_t)c);
-		fclose(file);
-		return bytes;
+		const std::string bytes = ReadBytes(folder.File(name));
+		return std::vector<uint8_t>(bytes.begin(), bytes.end());
 	}
 
 	// Loads the bytes as a file; the mesh's buffers, if any, are freed with the test.

@@ -1,7 +1,6 @@
 #include "NRenderer.h"
 
 #include <GL/glew.h>
-#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,17 +15,19 @@ namespace
 {
 const int NOT_GIVEN = -1;
 
-struct NamedValue
+template <class Value> struct Named
 {
 	const char* name;
-	int value;
+	Value value;
 };
 
-// Names interned on first use and the GL values they stand for.
-template <size_t N> class NameTable
+typedef Named<int> NamedValue;
+
+// Names interned on first use and the values they stand for.
+template <class Value, size_t N> class NameTable
 {
 public:
-	explicit NameTable(const NamedValue (&entries)[N])
+	explicit NameTable(const Named<Value> (&entries)[N])
 	{
 		for (size_t i = 0; i < N; ++i)
 		{
@@ -35,7 +36,7 @@ public:
 		}
 	}
 
-	int Find(NHashedString name, int fallback) const
+	Value Find(NHashedString name, Value fallback) const
 	{
 		for (size_t i = 0; i < N; ++i)
 		{
@@ -47,7 +48,7 @@ public:
 
 private:
 	NHashedString names[N];
-	int values[N] = {};
+	Value values[N] = {};
 };
 
 const NamedValue COMPARE_FUNCS[] = {
@@ -112,13 +113,7 @@ void ApplyCullMode(NHashedString value)
 
 typedef void (*RenderStateHandler)(NHashedString value, PassStates& gathered);
 
-struct RenderStateKey
-{
-	const char* name;
-	RenderStateHandler apply;
-};
-
-const RenderStateKey RENDER_STATE_KEYS[] = {
+const Named<RenderStateHandler> RENDER_STATE_KEYS[] = {
     {"AlphaBlendEnable", [](NHashedString v, PassStates&) { NRenderer::glToggle(v, GL_BLEND); }},
     {"SrcBlend", [](NHashedString v, PassStates& s) { s.sourceBlend = NRenderer::GetBlendFunc(v); }},
     {"DestBlend", [](NHashedString v, PassStates& s) { s.destinationBlend = NRenderer::GetBlendFunc(v); }},
@@ -135,23 +130,10 @@ const RenderStateKey RENDER_STATE_KEYS[] = {
     {"CullMode", [](NHashedString v, PassStates&) { ApplyCullMode(v); }},
 };
 
-const size_t RENDER_STATE_KEY_COUNT = sizeof(RENDER_STATE_KEYS) / sizeof(RENDER_STATE_KEYS[0]);
-
 RenderStateHandler FindRenderStateHandler(NHashedString key)
 {
-	static const std::array<NHashedString, RENDER_STATE_KEY_COUNT> names = []
-	{
-		std::array<NHashedString, RENDER_STATE_KEY_COUNT> interned;
-		for (size_t i = 0; i < RENDER_STATE_KEY_COUNT; ++i)
-			interned[i] = NHashedString(RENDER_STATE_KEYS[i].name, false);
-		return interned;
-	}();
-	for (size_t i = 0; i < RENDER_STATE_KEY_COUNT; ++i)
-	{
-		if (names[i] == key)
-			return RENDER_STATE_KEYS[i].apply;
-	}
-	return nullptr;
+	static const NameTable table(RENDER_STATE_KEYS);
+	return table.Find(key, nullptr);
 }
 
 // Reads "0xAARRGGBB" as (red, green, blue, alpha); false for a short or malformed text.

@@ -100,6 +100,16 @@ std::string DeviceFixture::SourcePath(const char* relative)
 	return root + "/" + relative;
 }
 
+NVertStr DeviceFixture::Stream(void* data, int elementSize, StreamUsage usage, bool dynamic)
+{
+	NVertStr stream;
+	stream.data = data;
+	stream.elementSize = elementSize;
+	stream.usage = usage;
+	stream.dynamic = dynamic;
+	return stream;
+}
+
 BoxCapture::BoxCapture()
 {
 	testing::internal::CaptureStderr();

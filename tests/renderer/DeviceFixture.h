@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "NRenderer.h"
+#include "NVertStr.h"
 
 class NGLObjectShader;
 class NGLObjectTechniquePass;
@@ -43,6 +44,7 @@ protected:
 	static std::array<uint8_t, 4> Pixel(int x, int y);
 
 	static std::string SourcePath(const char* relative);
+	static NVertStr Stream(void* data, int elementSize, StreamUsage usage, bool dynamic = false);
 
 	SDL_Window* window = nullptr;
 	NRenderer* renderer = nullptr;

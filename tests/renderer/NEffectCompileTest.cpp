@@ -25,10 +25,7 @@ protected:
 	{
 		UsePass(pass);
 		float positions[4 * 3] = {-1, -1, 0, 1, -1, 0, -1, 1, 0, 1, 1, 0};
-		NVertStr stream;
-		stream.data = positions;
-		stream.elementSize = 12;
-		stream.usage = SU_POSITION;
+		NVertStr stream = Stream(positions, 12, SU_POSITION);
 		NVertBuf quad(&stream, 1, 4, false);
 		unsigned short indices[6] = {0, 1, 2, 2, 1, 3};
 		NIndBuf triangles(indices, 6, false);

@@ -188,10 +188,7 @@ TEST_F(RendererDevice, DrawCallsDrawTheAskedPrimitivesOfTheBoundIndices)
 	ASSERT_NE(pass, nullptr);
 	UsePass(pass);
 	float positions[8 * 3] = {};
-	NVertStr stream;
-	stream.data = positions;
-	stream.elementSize = 12;
-	stream.usage = SU_POSITION;
+	NVertStr stream = Stream(positions, 12, SU_POSITION);
 	NVertBuf vertices(&stream, 1, 8, false);
 	unsigned short six[6] = {0, 1, 2, 2, 1, 3};
 	unsigned short eight[8] = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -229,10 +226,7 @@ TEST_F(RendererDevice, NothingIsDrawnFromEmptyBuffers)
 	ASSERT_NE(pass, nullptr);
 	UsePass(pass);
 	float positions[4 * 3] = {};
-	NVertStr stream;
-	stream.data = positions;
-	stream.elementSize = 12;
-	stream.usage = SU_POSITION;
+	NVertStr stream = Stream(positions, 12, SU_POSITION);
 	NVertBuf vertices(&stream, 1, 4, false);
 	NVertBuf noVertices(&stream, 1, 0, false);
 	unsigned short six[6] = {0, 1, 2, 2, 1, 3};

@@ -13,16 +13,6 @@
 
 namespace
 {
-NVertStr Stream(void* data, int elementSize, StreamUsage usage, bool dynamic = false)
-{
-	NVertStr stream;
-	stream.data = data;
-	stream.elementSize = elementSize;
-	stream.usage = usage;
-	stream.dynamic = dynamic;
-	return stream;
-}
-
 GLint BufferParameter(GLenum target, GLuint buffer, GLenum parameter)
 {
 	GLint value = 0;

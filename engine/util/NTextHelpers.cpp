@@ -1,5 +1,7 @@
 #include "NTextHelpers.h"
 
+#include "NMath.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -156,19 +158,9 @@ int TotalRomanNumeralChars(int value)
 	return total;
 }
 
+// The math library's digit reader counts a non-digit as 0; here it is told apart.
 int HexCharToInt(char c)
 {
-	if (c >= '0' && c <= '9')
-	{
-		return c - '0';
-	}
-	if (c >= 'A' && c <= 'F')
-	{
-		return c - 'A' + 10;
-	}
-	if (c >= 'a' && c <= 'f')
-	{
-		return c - 'a' + 10;
-	}
-	return -1;
+	int const value = HexDigitValue(c);
+	return (value == 0 && c != '0') ? -1 : value;
 }

@@ -35,11 +35,6 @@ bool IsWordChar(char c)
 	return IsLetter(c) || IsDigit(c) || c == '_';
 }
 
-char ToLower(char c)
-{
-	return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 0x20) : c;
-}
-
 char ToUpper(char c)
 {
 	return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 0x20) : c;
@@ -562,7 +557,7 @@ NString NString::GetUpper() const
 
 NString NString::GetLower() const
 {
-	return Transformed([](char c) { return static_cast<unsigned char>(ToLower(c)); });
+	return Transformed([](char c) { return static_cast<unsigned char>(LowerAscii(c)); });
 }
 
 // Copies the C text without every span from open to the next close; an open

@@ -1,5 +1,7 @@
 #include "NTextHash.h"
 
+#include "NTextHelpers.h"
+
 #include <cstdint>
 
 namespace
@@ -7,11 +9,6 @@ namespace
 uint32_t SignedByte(char c)
 {
 	return static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
-}
-
-char LowerAscii(char c)
-{
-	return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 0x20) : c;
 }
 } // namespace
 

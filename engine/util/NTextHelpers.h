@@ -22,3 +22,9 @@ int TotalRomanNumeralChars(int value);
 
 // 0-15 for a hexadecimal digit, -1 for any other byte.
 int HexCharToInt(char c);
+
+// A-Z to a-z; every other byte, UTF-8 included, stays as it is.
+inline char LowerAscii(char c)
+{
+	return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 0x20) : c;
+}

@@ -15,7 +15,6 @@ NEntity& NEntity::operator=(const NEntity&)
 NEntity::~NEntity()
 {
 	RemoveAllComponents();
-	components.clear();
 }
 
 NComponent* NEntity::ComponentIfA(NComponent* component, NHashedString name)

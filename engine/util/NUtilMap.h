@@ -19,13 +19,7 @@ public:
 	K const& nodeKey() const { return entry.key; }
 
 	// The node holding the key in this subtree, or null.
-	NUtilMapNode* find(K const& key)
-	{
-		NUtilMapNode* node = this;
-		while (node && !(key == node->entry.key))
-			node = key < node->entry.key ? node->left : node->right;
-		return node;
-	}
+	NUtilMapNode* find(K const& key) { return this->findFrom(this, key); }
 
 	bool exists(K const& key) { return find(key) != nullptr; }
 

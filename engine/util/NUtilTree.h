@@ -12,13 +12,7 @@ public:
 	NUtilTree& operator=(NUtilTree const&) = delete;
 
 	// The node holding the key, or null.
-	Node* find(K const& key) const
-	{
-		Node* node = root;
-		while (node && !(key == node->nodeKey()))
-			node = key < node->nodeKey() ? node->left : node->right;
-		return node;
-	}
+	Node* find(K const& key) const { return Node::findFrom(root, key); }
 
 	bool exists(K const& key) const { return find(key) != nullptr; }
 

@@ -97,6 +97,14 @@ public:
 		return node;
 	}
 
+	// The node holding the key in the subtree under node, or null.
+	template <typename K> static Node* findFrom(Node* node, K const& key)
+	{
+		while (node && !(key == node->nodeKey()))
+			node = key < node->nodeKey() ? node->left : node->right;
+		return node;
+	}
+
 	void refreshHeights()
 	{
 		leftHeight = left ? left->height() + 1 : 0;

@@ -135,8 +135,8 @@ int NThreadTagger::TaggerWrapperThread(void* data)
 	{
 		TaggerLock lock;
 		// Another thread may have been filed under a reused id meanwhile; leave its entry.
-		if (Instance != nullptr && Instance->tags.exists(tag->threadId) &&
-		    Instance->tags[tag->threadId] == tag)
+		auto* entry = Instance != nullptr ? Instance->tags.find(tag->threadId) : nullptr;
+		if (entry != nullptr && entry->entry.value == tag)
 		{
 			Instance->tags.remove(tag->threadId);
 		}
@@ -148,14 +148,9 @@ int NThreadTagger::TaggerWrapperThread(void* data)
 NHashedString NThreadTagger::GetThreadName(unsigned int threadId)
 {
 	TaggerLock lock;
-	unsigned int id = ResolveThreadId(threadId);
 	// Looked up without operator[], which would file an empty entry for an untagged id.
-	if (!tags.exists(id))
-	{
-		return NHashedString();
-	}
-	const NUtilMap<NThreadTag*, unsigned int>& readTags = tags;
-	return NHashedString(readTags[id]->name, false);
+	auto* entry = tags.find(ResolveThreadId(threadId));
+	return entry != nullptr ? NHashedString(entry->entry.value->name, false) : NHashedString();
 }
 
 bool NThreadTagger::IsMainThread(unsigned int threadId)

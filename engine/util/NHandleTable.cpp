@@ -46,7 +46,7 @@ NHandle NHandleTable::AddHandle(NRTTIBase* object)
 
 void NHandleTable::RemoveHandle(NHandle handle)
 {
-	records[handle.GetKey()].object = nullptr;
+	// The record goes with its key, so there is no pointer left to clear first.
 	records.remove(handle.GetKey());
 }
 

@@ -10,11 +10,20 @@
 
 NLogger* NLogger::Instance = nullptr;
 
+namespace
+{
+// The per-user "Logs/" folder, created when missing; empty when unknown.
+void LogsFolder(char* folder)
+{
+	NCore* core = NCore::GetInstance();
+	GetLocalAppDataPath(folder, core->GetLocalAppDataPathName(), core->GetLogsFolderName(), true);
+}
+} // namespace
+
 NLogger::NLogger() : written(false), file(nullptr), mutex(nullptr)
 {
 	char folder[LOCAL_APP_DATA_PATH_SIZE];
-	NCore* core = NCore::GetInstance();
-	GetLocalAppDataPath(folder, core->GetLocalAppDataPathName(), core->GetLogsFolderName(), true);
+	LogsFolder(folder);
 	mutex = SDL_CreateMutex();
 }
 
@@ -58,8 +67,7 @@ void NLogger::WriteLine(FILE* stream, const char* text)
 bool NLogger::BuildLogPath(char* path)
 {
 	char folder[LOCAL_APP_DATA_PATH_SIZE];
-	NCore* core = NCore::GetInstance();
-	GetLocalAppDataPath(folder, core->GetLocalAppDataPathName(), core->GetLogsFolderName(), true);
+	LogsFolder(folder);
 	if (folder[0] == 0)
 	{
 		return false;

@@ -10,7 +10,14 @@
 #include "NIndBuf.h"
 #include "NVertBuf.h"
 
-NUtilVector<int> NRenderer::DebugAttrLocs;
+// Filled on every vertex-buffer bind: it never shrinks, so binding allocates nothing
+// once it has held the most locations a pass uses.
+NUtilVector<int> NRenderer::DebugAttrLocs = []
+{
+	NUtilVector<int> locations;
+	locations.noShrink = true;
+	return locations;
+}();
 
 namespace
 {
@@ -167,8 +174,8 @@ void NRenderer::setVertexBuffer(NVertBuf* vb)
 	NUtilMap<NHashedString, StreamUsage>& attributes = currentTechniquePass->attributeMap;
 	for (int i = 0; i < vb->streamCount; ++i)
 	{
-		if (attributes.exists(vb->usages[i]))
-			FeedStream(vb, i, currentTechniquePass->glName, attributes[vb->usages[i]].getString());
+		if (auto* attribute = attributes.find(vb->usages[i]))
+			FeedStream(vb, i, currentTechniquePass->glName, attribute->entry.value.getString());
 	}
 	for (int location = 0; location < MAX_ATTRIBUTE_LOCATIONS; ++location)
 	{

@@ -22,11 +22,6 @@ void Release(void*& handle, void (*deleteNames)(GLsizei, const GLuint*))
 	handle = nullptr;
 }
 
-void DeleteTextures(GLsizei n, const GLuint* names)
-{
-	glDeleteTextures(n, names);
-}
-
 void DeleteRenderbuffers(GLsizei n, const GLuint* names)
 {
 	glDeleteRenderbuffers(n, names);
@@ -72,7 +67,7 @@ void NRenderer::initRenderTarget(NRenderTarget* target, void*& framebuffer, void
 void NRenderer::freeRenderTarget(NRenderTarget* target, void*& framebuffer, void*& texture,
                                  void*& depthStencil, bool rebuild)
 {
-	Release(texture, DeleteTextures);
+	FreeTexture(texture);
 	Release(depthStencil, DeleteRenderbuffers);
 	Release(framebuffer, DeleteFramebuffers);
 	if (rebuild)

@@ -20,26 +20,39 @@ NTexture* NTexMgr::add(NTexture* texture, NHashedString name)
 	return texture;
 }
 
+NTexture* NTexMgr::addReference(NHashedString name)
+{
+	auto* node = textures.find(name);
+	if (!node)
+		return nullptr;
+	++node->entry.value.count;
+	return node->entry.value.texture;
+}
+
+NTexture* NTexMgr::dropReference(NHashedString name)
+{
+	auto* node = textures.find(name);
+	if (!node || --node->entry.value.count > 0)
+		return nullptr;
+	NTexture* texture = node->entry.value.texture;
+	textures.remove(name);
+	return texture;
+}
+
 NTexture* NTexMgr::loadTexture(const char* file, NHashedString name, const char* palette)
 {
 	if (!file)
 		return nullptr;
-	if (auto* node = textures.find(name))
-	{
-		++node->entry.value.count;
-		return node->entry.value.texture;
-	}
+	if (NTexture* cached = addReference(name))
+		return cached;
 	return add(new NTexture(file, name, palette), name);
 }
 
 NTexture* NTexMgr::makeTexture(int width, int height, NTextureFormat format, NHashedString name,
                                bool openLevels, bool extraFlag, bool cube)
 {
-	if (auto* node = textures.find(name))
-	{
-		++node->entry.value.count;
-		return node->entry.value.texture;
-	}
+	if (NTexture* cached = addReference(name))
+		return cached;
 	return add(new NTexture(width, height, format, name, openLevels, extraFlag, cube), name);
 }
 
@@ -57,22 +70,13 @@ bool NTexMgr::registerRenderTargetTexture(void* handle, NHashedString name, NRen
 
 void NTexMgr::unloadTexture(NHashedString name)
 {
-	auto* node = textures.find(name);
-	if (!node || --node->entry.value.count >= 1)
-		return;
-	NTexture* texture = node->entry.value.texture;
-	textures.remove(name);
-	delete texture;
+	delete dropReference(name);
 }
 
 void NTexMgr::free(NHashedString name)
 {
-	auto* node = textures.find(name);
-	if (!node || --node->entry.value.count > 0)
-		return;
-	NTexture* texture = node->entry.value.texture;
-	textures.remove(name);
-	texture->free();
+	if (NTexture* texture = dropReference(name))
+		texture->free();
 }
 
 NTexture* NTexMgr::get(NHashedString name) const

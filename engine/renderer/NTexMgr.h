@@ -45,4 +45,8 @@ public:
 
 private:
 	NTexture* add(NTexture* texture, NHashedString name);
+	// The cached texture with its count raised; null for a name not cached.
+	NTexture* addReference(NHashedString name);
+	// Lowers the count; at 0 unlists the texture and hands it back, otherwise null.
+	NTexture* dropReference(NHashedString name);
 };

@@ -1,12 +1,7 @@
 #include "ImageFixtures.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-
-#include "NStreamMgr.h"
 
 FixtureBytes& FixtureBytes::U8(unsigned v)
 {
@@ -51,37 +46,6 @@ FixtureBytes& FixtureBytes::Truncate(size_t n)
 {
 	bytes.resize(n < bytes.size() ? bytes.size() - n : 0);
 	return *this;
-}
-
-bool FixtureBytes::Save(const std::string& path) const
-{
-	FILE* f = fopen(path.c_str(), "wb");
-	if (!f)
-		return false;
-	const bool ok = bytes.empty() || fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-	return fclose(f) == 0 && ok;
-}
-
-ContentFolder::ContentFolder() : folder("halcyra-images")
-{
-	NStreamMgr::GetInstance()->AddSourceFolder(folder.Path().c_str());
-}
-
-ContentFolder::~ContentFolder()
-{
-	NStreamMgr::GetInstance()->RemoveSourceFolder((folder.Path() + "/").c_str());
-}
-
-std::string ContentFolder::Add(const std::string& name, const FixtureBytes& file) const
-{
-	file.Save(folder.File(name));
-	return name;
-}
-
-std::vector<uint8_t> ReadWholeFile(const std::string& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 FixtureBytes BMPHeaders(int32_t width, int32_t height, int bits, uint32_t dataOffset, uint32_t infoSize,

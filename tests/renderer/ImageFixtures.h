@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "../util/ContentFolder.h"
 
 // Bytes of a hand-made fixture file, built field by field.
 class FixtureBytes
@@ -21,28 +21,9 @@ public:
 	FixtureBytes& Fill(size_t count, uint8_t value);
 	// The bytes without the last n.
 	FixtureBytes& Truncate(size_t n);
-	bool Save(const std::string& path) const;
+	// The bytes as a string, as the content folder writes them.
+	std::string String() const { return std::string(bytes.begin(), bytes.end()); }
 };
-
-// A temporary folder that the stream manager searches while the object lives.
-class ContentFolder
-{
-public:
-	ContentFolder();
-	~ContentFolder();
-	ContentFolder(const ContentFolder&) = delete;
-	ContentFolder& operator=(const ContentFolder&) = delete;
-
-	// Writes the bytes as a file of the folder and returns its content name.
-	std::string Add(const std::string& name, const FixtureBytes& file) const;
-	std::string File(const std::string& name) const { return folder.File(name); }
-
-private:
-	TempFolder folder;
-};
-
-// The bytes of a whole file, empty when it cannot be read.
-std::vector<uint8_t> ReadWholeFile(const std::string& path);
 
 // Headers of a BMP file with the given fields, ready for palette and pixels.
 FixtureBytes BMPHeaders(int32_t width, int32_t height, int bits, uint32_t dataOffset = 54,

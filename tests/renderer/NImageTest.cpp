@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../util/PackFixtures.h"
 #include "ImageFixtures.h"
 #include "NImage.h"
-#include "NPackFile.h"
 #include "NStreamMgr.h"
 
 namespace
@@ -167,7 +167,8 @@ TEST(NImageBMP, SaveOf3x2At24BitsIsTheExactFile)
 	memset(image.pixels + 21, 0xEE, 3);
 	ASSERT_TRUE(image.saveBMP(folder.File("s.bmp").c_str()));
 
-	const std::vector<uint8_t> file = ReadWholeFile(folder.File("s.bmp"));
+	const std::string saved = ReadBytes(folder.File("s.bmp"));
+	const std::vector<uint8_t> file(saved.begin(), saved.end());
 	FixtureBytes expected = BMPHeaders(3, 2, 24);
 	expected.bytes[2] = 78;  // file size
 	expected.bytes[34] = 24; // image size
@@ -197,7 +198,7 @@ TEST(NImageBMP, SavedImagesOfEveryDepthReadBack)
 			for (int x = 0; x < 5; ++x)
 				image.setPixel(x, y,
 				               NColor8((uint8_t)(x * 40 + y), (uint8_t)y, (uint8_t)x, (uint8_t)(x + y)));
-		ASSERT_TRUE(image.saveBMP(content.File("round.bmp").c_str()));
+		ASSERT_TRUE(image.saveBMP(content.Path("round.bmp").c_str()));
 
 		NImage loaded;
 		ASSERT_TRUE(loaded.loadBMP("round.bmp"));
@@ -217,7 +218,7 @@ TEST(NImageBMP, PackedPixelsUnpackToOneBytePerPixel)
 		four.U8(i).U8(0).U8(255 - i).U8(0);
 	four.U8(0x01).U8(0x23).U8(0x45).U8(0x67).U8(0x80).Fill(3, 0); // bottom row
 	four.U8(0xFE).U8(0xDC).U8(0xBA).U8(0x98).U8(0x70).Fill(3, 0); // top row
-	content.Add("four.bmp", four);
+	content.Write("four.bmp", four.String());
 
 	NImage image;
 	ASSERT_TRUE(image.loadBMP("four.bmp"));
@@ -234,7 +235,7 @@ TEST(NImageBMP, PackedPixelsUnpackToOneBytePerPixel)
 	FixtureBytes one = BMPHeaders(10, 1, 1);
 	one.U32(0x000000FF).U32(0x00FFFFFF);
 	one.U8(0xA5).U8(0x80).Fill(2, 0);
-	content.Add("one.bmp", one);
+	content.Write("one.bmp", one.String());
 	ASSERT_TRUE(image.loadBMP("one.bmp"));
 	EXPECT_EQ(image.paletteSize, 2);
 	const int bits[] = {1, 0, 1, 0, 0, 1, 0, 1, 1, 0};
@@ -268,13 +269,13 @@ TEST(NImageBMP, HeadersThatDoNotFitAreRefusedAndLeaveTheImage)
 	    {"largest sides", BMPHeaders(0x7FFFFFFF, 0x7FFFFFFF, 32).Fill(16, 7)},
 	    {"data offset past the end", BMPHeaders(2, 2, 24, 5000).Fill(16, 7)},
 	};
-	content.Add("good.bmp", good);
+	content.Write("good.bmp", good.String());
 	NImage probe;
 	ASSERT_TRUE(probe.loadBMP("good.bmp"));
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		content.Add("bad.bmp", c.file);
+		content.Write("bad.bmp", c.file.String());
 		NImage image;
 		MakeMarker(image);
 		EXPECT_FALSE(image.loadBMP("bad.bmp"));
@@ -297,9 +298,9 @@ TEST(NImagePalette, ReplacesOnlyAPaletteOfTheSameSize)
 			f.U8(i).U8(100).U8(200).U8(0x55);
 		return f;
 	};
-	content.Add("p16.pal", palFile(16, 16));
-	content.Add("p64.pal", palFile(64, 64));
-	content.Add("short.pal", palFile(16, 15));
+	content.Write("p16.pal", palFile(16, 16).String());
+	content.Write("p64.pal", palFile(64, 64).String());
+	content.Write("short.pal", palFile(16, 15).String());
 
 	NImage image;
 	image.init(2, 1, 1, 4);
@@ -334,7 +335,7 @@ TEST(NImageTGA, PlainAndRunLengthRowsStartAtTheBottom)
 	FixtureBytes plain = TGAHeader(2, 3, 2, 24, 3).Text("abc");
 	for (int i = 0; i < 6; ++i)
 		plain.U8(i).U8(10 + i).U8(20 + i);
-	content.Add("plain.tga", plain);
+	content.Write("plain.tga", plain.String());
 	NImage image;
 	ASSERT_TRUE(image.loadTGA("plain.tga"));
 	EXPECT_EQ(image.bytesPerPixel, 3);
@@ -345,7 +346,7 @@ TEST(NImageTGA, PlainAndRunLengthRowsStartAtTheBottom)
 	FixtureBytes rle = TGAHeader(10, 3, 2, 32);
 	rle.U8(0x83).U8(1).U8(2).U8(3).U8(4);
 	rle.U8(0x01).U8(5).U8(6).U8(7).U8(8).U8(9).U8(10).U8(11).U8(12);
-	content.Add("rle.tga", rle);
+	content.Write("rle.tga", rle.String());
 	ASSERT_TRUE(image.loadTGA("rle.tga"));
 	EXPECT_EQ(image.bytesPerPixel, 4);
 	EXPECT_EQ(image.getPixel(0, 1), NColor8(3, 2, 1, 4));
@@ -360,10 +361,10 @@ TEST(NImageTGA, RunLengthPacketsStopAtTheLastPixel)
 	ContentFolder content;
 	FixtureBytes run = TGAHeader(10, 2, 2, 24);
 	run.U8(0x81).U8(1).U8(2).U8(3).U8(0xFF).U8(4).U8(5).U8(6); // 2 pixels, then a run of 128
-	content.Add("run.tga", run);
+	content.Write("run.tga", run.String());
 	FixtureBytes raw = TGAHeader(10, 2, 1, 24);
 	raw.U8(0x7F).Fill(3 * 128, 9); // raw packet of 128 for 2 pixels
-	content.Add("raw.tga", raw);
+	content.Write("raw.tga", raw.String());
 
 	NImage image;
 	ASSERT_TRUE(image.loadTGA("run.tga"));
@@ -395,7 +396,7 @@ TEST(NImageTGA, UnreadableFilesAreRefusedAndLeaveTheImage)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		content.Add("bad.tga", c.file);
+		content.Write("bad.tga", c.file.String());
 		NImage image;
 		MakeMarker(image);
 		EXPECT_FALSE(image.loadTGA("bad.tga"));
@@ -427,11 +428,11 @@ TEST(NImagePNG, StoredImagesDecodeRowByRow)
 	PNGChunk(rgb, "tEXt", std::vector<uint8_t>(5, 'x'));
 	PNGChunk(rgb, "IDAT", StoredZlib(PNGRows(3, 2, 3)));
 	PNGChunk(rgb, "IEND", {});
-	content.Add("rgb.png", rgb);
+	content.Write("rgb.png", rgb.String());
 
 	FixtureBytes rgba = PNGStart(2, 2, 6);
 	PNGChunk(rgba, "IDAT", StoredZlib(PNGRows(2, 2, 4, 100), 5)); // several stored blocks
-	content.Add("rgba.png", rgba);
+	content.Write("rgba.png", rgba.String());
 
 	NImage image;
 	ASSERT_TRUE(image.loadPNG("rgb.png"));
@@ -491,7 +492,7 @@ TEST(NImagePNG, FilesItCannotDecodeReportFailure)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		content.Add("bad.png", c.file);
+		content.Write("bad.png", c.file.String());
 		NImage image;
 		MakeMarker(image);
 		EXPECT_FALSE(image.loadPNG("bad.png"));
@@ -502,7 +503,7 @@ TEST(NImagePNG, FilesItCannotDecodeReportFailure)
 TEST(NImageRAW, RowsStartAtTheTop)
 {
 	ContentFolder content;
-	content.Add("tiles.raw", FixtureBytes().U8(1).U8(2).U8(3).U8(4).U8(5).U8(6));
+	content.Write("tiles.raw", FixtureBytes().U8(1).U8(2).U8(3).U8(4).U8(5).U8(6).String());
 	NImage image;
 	ASSERT_TRUE(image.loadRAW("tiles.raw", 3, 2));
 	EXPECT_EQ(image.pitch, 4);
@@ -527,8 +528,8 @@ TEST(NImageNCI, KeepsOneDitheredSamplePerRow)
 		image.setPixel(1, y, NColor8(50, 50, 50, 255));
 	}
 	srand(7);
-	ASSERT_TRUE(image.saveNCI(content.File("dither.nci").c_str()));
-	EXPECT_EQ(ReadWholeFile(content.File("dither.nci")).size(), 8u + 3 * 4);
+	ASSERT_TRUE(image.saveNCI(content.Path("dither.nci").c_str()));
+	EXPECT_EQ(ReadBytes(content.Path("dither.nci")).size(), 8u + 3 * 4);
 
 	NImage loaded;
 	ASSERT_TRUE(loaded.loadNCI("dither.nci"));
@@ -552,7 +553,7 @@ TEST(NImageNCI, KeepsOneDitheredSamplePerRow)
 	NImage rgba;
 	rgba.init(1, 1, 4, -1);
 	rgba.setPixel(0, 0, NColor8(255, 255, 255, 255));
-	ASSERT_TRUE(rgba.saveNCI(content.File("alpha.nci").c_str()));
+	ASSERT_TRUE(rgba.saveNCI(content.Path("alpha.nci").c_str()));
 	ASSERT_TRUE(loaded.loadNCI("alpha.nci"));
 	EXPECT_EQ(loaded.getPixel(0, 0), NColor8(248, 248, 248, 0xF8));
 }
@@ -574,7 +575,7 @@ TEST(NImageNCI, UnreadableFilesAreRefusedAndLeaveTheImage)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		content.Add("bad.nci", c.file);
+		content.Write("bad.nci", c.file.String());
 		NImage image;
 		MakeMarker(image);
 		EXPECT_FALSE(image.loadNCI("bad.nci"));
@@ -590,14 +591,10 @@ TEST(NImagePack, ReadsStopAtTheEndOfThePackEntry)
 	FixtureBytes cutPNG = PNGStart(2, 2, 2);
 	cutPNG.U32BigEndian(60).Text("IDAT").Append(StoredZlib(PNGRows(2, 2, 3)));
 	FixtureBytes wholeTGA = TGAHeader(2, 1, 1, 24).U8(1).U8(2).U8(3);
-	const std::vector<uint8_t> padding(200, 0);
-	NPackFile pack;
-	ASSERT_TRUE(pack.OpenForWrite(packPath.c_str()));
-	ASSERT_TRUE(pack.AddEntryFromData("cut.tga", cutTGA.bytes.data(), (int)cutTGA.bytes.size()));
-	ASSERT_TRUE(pack.AddEntryFromData("cut.png", cutPNG.bytes.data(), (int)cutPNG.bytes.size()));
-	ASSERT_TRUE(pack.AddEntryFromData("whole.tga", wholeTGA.bytes.data(), (int)wholeTGA.bytes.size()));
-	ASSERT_TRUE(pack.AddEntryFromData("padding.bin", padding.data(), (int)padding.size()));
-	ASSERT_TRUE(pack.Close());
+	ASSERT_TRUE(PackFixtures::BuildPack(packPath, {{"cut.tga", cutTGA.String()},
+	                                               {"cut.png", cutPNG.String()},
+	                                               {"whole.tga", wholeTGA.String()},
+	                                               {"padding.bin", std::string(200, '\0')}}));
 	NStreamMgr::GetInstance()->AddSourcePack(packPath.c_str());
 
 	// The pack's handle runs on into the next entry; the entry's size still ends each file.

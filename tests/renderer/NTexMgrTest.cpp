@@ -28,9 +28,9 @@ protected:
 		DeviceFixture::SetUp();
 		NImage image;
 		image.init(2, 2, 3, -1);
-		ASSERT_TRUE(image.saveBMP(content.File("a.bmp").c_str()));
+		ASSERT_TRUE(image.saveBMP(content.Path("a.bmp").c_str()));
 		image.init(4, 1, 3, -1);
-		ASSERT_TRUE(image.saveBMP(content.File("b.bmp").c_str()));
+		ASSERT_TRUE(image.saveBMP(content.Path("b.bmp").c_str()));
 	}
 
 	void TearDown() override

@@ -122,7 +122,7 @@ TEST_F(TextureDevice, BMPTexturesUploadTheTopRowFirstAsRGBA)
 	for (int y = 0; y < 2; ++y)
 		for (int x = 0; x < 3; ++x)
 			image.setPixel(x, y, NColor8((uint8_t)(x * 50), (uint8_t)(y * 100), 7, 255));
-	ASSERT_TRUE(image.saveBMP(content.File("pic.bmp").c_str()));
+	ASSERT_TRUE(image.saveBMP(content.Path("pic.bmp").c_str()));
 
 	NTexture* texture = Load("pic.bmp", "Pic");
 	ASSERT_NE(texture, nullptr);
@@ -154,12 +154,12 @@ TEST_F(TextureDevice, VTBTexturesTakeTheirColoursFromThePalette)
 	image.init(2, 1, 1, -1);
 	image.setPixel(0, 0, (uint8_t)1);
 	image.setPixel(1, 0, (uint8_t)200);
-	ASSERT_TRUE(image.saveBMP(content.File("tiles.vtb").c_str()));
+	ASSERT_TRUE(image.saveBMP(content.Path("tiles.vtb").c_str()));
 	FixtureBytes pal;
 	pal.Text("RIFF").U32(0).Text("PAL ").Text("data").U32(0).U16(0x300).U16(256);
 	for (int i = 0; i < 256; ++i)
 		pal.U8(i).U8(255 - i).U8(9).U8(0);
-	content.Add("tiles.pal", pal);
+	content.Write("tiles.pal", pal.String());
 
 	NTexture* texture = Load("tiles.vtb", "Tiles", "tiles.pal");
 	ASSERT_NE(texture->handle, nullptr);
@@ -173,7 +173,7 @@ TEST_F(TextureDevice, OnlyExactLowerCaseEndingsLoadAnything)
 	NImage image;
 	image.init(1, 1, 3, -1);
 	for (const char* name : {"pic.bmp", "PIC.BMP", "pic.Bmp", "pic.png"})
-		ASSERT_TRUE(image.saveBMP(content.File(name).c_str()));
+		ASSERT_TRUE(image.saveBMP(content.Path(name).c_str()));
 	const unsigned before = Wrappers();
 	for (const char* file : {"PIC.BMP", "pic.Bmp", "pic.png", "bmp", ""})
 	{
@@ -203,7 +203,7 @@ TEST_F(TextureDevice, DXT1WithFiveLevelsUploadsEachLevelFromTheFile)
 		levels.push_back(Pattern(levelBytes[i], (uint8_t)(i * 40)));
 		file.Append(levels.back());
 	}
-	content.Add("five.dds", file);
+	content.Write("five.dds", file.String());
 
 	NTexture* texture = Load("five.dds", "Five");
 	ASSERT_NE(texture->handle, nullptr);
@@ -220,7 +220,7 @@ TEST_F(TextureDevice, DXT1WithFiveLevelsUploadsEachLevelFromTheFile)
 	}
 
 	// Without the mipmap-count flag only the first level is read and the range stops there.
-	content.Add("one.dds", DDSFile({16, 8}).Append(levels[0]));
+	content.Write("one.dds", DDSFile({16, 8}).Append(levels[0]).String());
 	NTexture* single = Load("one.dds", "One");
 	ASSERT_NE(single->handle, nullptr);
 	EXPECT_EQ(single->levelCount, 1);
@@ -248,7 +248,7 @@ TEST_F(TextureDevice, EveryS3TCKindUploadsItsBlocks)
 		header.fourCC = c.fourCC;
 		const std::vector<uint8_t> blocks = Pattern(c.bytes, 3);
 		const std::string name = std::string(c.fourCC) + ".dds";
-		content.Add(name, DDSFile(header).Append(blocks));
+		content.Write(name, DDSFile(header).Append(blocks).String());
 		NTexture* texture = Load(name.c_str(), c.fourCC);
 		ASSERT_NE(texture->handle, nullptr);
 		EXPECT_EQ(LevelParameter(texture, 0, GL_TEXTURE_INTERNAL_FORMAT), c.glFormat);
@@ -261,7 +261,7 @@ TEST_F(TextureDevice, UncompressedDDSPixelsAreBlueGreenRed)
 	DDSHeader header32{2, 1};
 	header32.pixelFlags = DDS_RGB;
 	header32.rgbBits = 32;
-	content.Add("bgra.dds", DDSFile(header32).U8(1).U8(2).U8(3).U8(4).U8(5).U8(6).U8(7).U8(8));
+	content.Write("bgra.dds", DDSFile(header32).U8(1).U8(2).U8(3).U8(4).U8(5).U8(6).U8(7).U8(8).String());
 	NTexture* bgra = Load("bgra.dds", "Bgra");
 	ASSERT_NE(bgra->handle, nullptr);
 	EXPECT_EQ(LevelParameter(bgra, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA);
@@ -272,7 +272,7 @@ TEST_F(TextureDevice, UncompressedDDSPixelsAreBlueGreenRed)
 	header24.pixelFlags = DDS_RGB;
 	header24.rgbBits = 24;
 	const std::vector<uint8_t> bgr = Pattern(18, 10);
-	content.Add("bgr.dds", DDSFile(header24).Append(bgr));
+	content.Write("bgr.dds", DDSFile(header24).Append(bgr).String());
 	NTexture* rgb = Load("bgr.dds", "Bgr");
 	ASSERT_NE(rgb->handle, nullptr);
 	EXPECT_EQ(LevelParameter(rgb, 0, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
@@ -290,7 +290,7 @@ TEST_F(TextureDevice, CubeMapDDSIsUploadedFlatAndStillReleased)
 	DDSHeader header{4, 4};
 	header.caps2 = DDS_CUBE_MAP | 0xFC00;
 	const std::vector<uint8_t> blocks = Pattern(8, 1);
-	content.Add("cube.dds", DDSFile(header).Append(blocks).Append(Pattern(8 * 5, 9)));
+	content.Write("cube.dds", DDSFile(header).Append(blocks).Append(Pattern(8 * 5, 9)).String());
 	const unsigned before = Wrappers();
 	NTexture* texture = Load("cube.dds", "Cube");
 	ASSERT_NE(texture->handle, nullptr);
@@ -335,7 +335,7 @@ TEST_F(TextureDevice, DDSFilesThatDoNotFitAreRefusedBeforeAnyUpload)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		content.Add("bad.dds", c.file);
+		content.Write("bad.dds", c.file.String());
 		const unsigned before = Wrappers();
 		NTexture texture("bad.dds", NHashedString("Bad"), nullptr);
 		EXPECT_EQ(texture.handle, nullptr);

@@ -5,9 +5,7 @@
 #include "NImage.h"
 #include "NRenderer.h"
 
-NTexture::NTexture(const char* file, NHashedString name, const char* palette)
-    : name(name), handle(nullptr), renderTarget(nullptr), cubeMap(false), width(-1), height(-1),
-      levelCount(-1)
+NTexture::NTexture(const char* file, NHashedString name, const char* palette) : name(name)
 {
 	const size_t length = file ? strlen(file) : 0;
 	if (length < 4)
@@ -21,14 +19,13 @@ NTexture::NTexture(const char* file, NHashedString name, const char* palette)
 
 NTexture::NTexture(int width, int height, NTextureFormat format, NHashedString name, bool openLevels,
                    bool extraFlag, bool cube)
-    : name(name), handle(nullptr), renderTarget(nullptr), cubeMap(false), width(-1), height(-1),
-      levelCount(-1)
+    : name(name)
 {
 	Init(width, height, format, openLevels, extraFlag, cube);
 }
 
 NTexture::NTexture(void* handle, NHashedString name, NRenderTarget* target)
-    : name(name), handle(handle), renderTarget(target), cubeMap(false), width(-1), height(-1), levelCount(-1)
+    : name(name), handle(handle), renderTarget(target)
 {
 }
 

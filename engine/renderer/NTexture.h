@@ -15,15 +15,15 @@ class NTexture
 public:
 	NHashedString name;
 	// The GL texture object (NGLObjectTexture); null when the texture has none of its own.
-	void* handle;
+	void* handle = nullptr;
 	// The render target whose colour texture this is; null for every other texture.
-	NRenderTarget* renderTarget;
-	bool cubeMap;
+	NRenderTarget* renderTarget = nullptr;
+	bool cubeMap = false;
 	// -1 while unset.
-	int32_t width;
-	int32_t height;
+	int32_t width = -1;
+	int32_t height = -1;
 	// 1 for a single level, n for a DDS file of n levels, 0 for an open level range, -1 while unset.
-	int32_t levelCount;
+	int32_t levelCount = -1;
 
 	// Loads a ".bmp" or ".vtb" image (recoloured by the palette file when one is given) or a ".dds"
 	// file; the ending is compared case-sensitively and any other ending loads nothing.

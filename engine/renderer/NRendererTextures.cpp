@@ -159,20 +159,21 @@ void NRenderer::CreateTexture(int width, int height, NTextureFormat format, int 
 	glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 	const GLenum sourceFormat = unitBytes == 3 ? GL_BGR : GL_BGRA;
+	// A blank compressed texture gets zero blocks; a short file leaves zeros at its end.
+	const bool filled = file || IsCompressed(format);
 	int w = width;
 	int h = height;
 	std::vector<uint8_t> data;
 	for (int i = 0; i < std::max(1, levels); ++i)
 	{
 		const int64_t bytes = LevelBytes(w, h, format, unitBytes);
-		// A blank compressed texture gets zero blocks; a short file leaves zeros at its end.
-		if (file || IsCompressed(format))
+		if (filled)
 		{
 			data.assign((size_t)bytes, 0);
 			if (file && bytes > 0)
 				(void)!fread(data.data(), 1, (size_t)bytes, file);
 		}
-		const void* pixels = file || IsCompressed(format) ? data.data() : nullptr;
+		const void* pixels = filled ? data.data() : nullptr;
 		if (IsCompressed(format))
 			glCompressedTexImage2D(GL_TEXTURE_2D, i, internalFormat, w, h, 0, (GLsizei)bytes, pixels);
 		else

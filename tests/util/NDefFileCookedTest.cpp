@@ -1,5 +1,6 @@
 #include "ContentFolder.h"
 #include "NDefFile.h"
+#include "PackFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,7 @@ const std::string workedExample("\x2E\x6E\x64\x64\x01\x00\x02\x00\x03\x00\x00\x0
                                 "7",
                                 34);
 
-std::string U32(uint32_t value)
-{
-	return std::string{(char)value, (char)(value >> 8), (char)(value >> 16), (char)(value >> 24)};
-}
+using PackFixtures::U32;
 
 std::string Str(const std::string& text)
 {

@@ -1,16 +1,17 @@
 #include "NContentReader.h"
 
+#include "NFileHelpers.h"
 #include "NStreamMgr.h"
 
 NContentReader::NContentReader(const char* name)
 {
 	NStreamMgr* streams = NStreamMgr::GetInstance();
-	if (streams->sopen(&file, name, 3) != 0 || !file)
+	if (streams->sopen(&file, name, NStreamMgr::SOURCE_CONTENT) != 0 || !file)
 	{
 		file = nullptr;
 		return;
 	}
-	int size = streams->GetFileSizeS(name, 3);
+	int size = streams->GetFileSizeS(name, NStreamMgr::SOURCE_CONTENT);
 	remaining = size > 0 ? size : 0;
 }
 
@@ -67,7 +68,7 @@ bool NContentReader::ReadU32(uint32_t& value)
 	uint8_t b[4];
 	if (!Read(b, 4))
 		return false;
-	value = (uint32_t)b[0] | (uint32_t)b[1] << 8 | (uint32_t)b[2] << 16 | (uint32_t)b[3] << 24;
+	value = LoadLittleU32(b);
 	return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NFileHelpers.h"
 #include "NStreamMgr.h"
 
 // Defined here, beside NStream, so that the util library does not depend on this one.
@@ -151,14 +152,8 @@ NVec4 NStream::ReadVec4()
 
 int64_t NStream::BytesLeft()
 {
-	int64_t here = ftello(file);
-	if (here < 0 || fseeko(file, 0, SEEK_END) != 0)
-	{
-		return 0;
-	}
-	int64_t end = ftello(file);
-	fseeko(file, here, SEEK_SET);
-	return end > here ? end - here : 0;
+	int64_t left = BytesToEndOfFile(file);
+	return left < 0 ? 0 : left;
 }
 
 NString NStream::ReadString()

@@ -1,6 +1,7 @@
 #include "NDefFile.h"
 
 #include "NAtomicFile.h"
+#include "NFileHelpers.h"
 #include "NINIFile.h"
 #include "NStreamMgr.h"
 #include "NUtilMapIter.h"
@@ -9,12 +10,10 @@
 #include <climits>
 #include <cstring>
 
-static const uint8_t CONTENT_SOURCES = 3;
-
 static bool WriteU32(FILE* file, uint32_t value)
 {
-	uint8_t bytes[4] = {(uint8_t)value, (uint8_t)(value >> 8), (uint8_t)(value >> 16),
-	                    (uint8_t)(value >> 24)};
+	unsigned char bytes[4];
+	StoreLittleU32(bytes, value);
 	return fwrite(bytes, 1, 4, file) == 4;
 }
 
@@ -37,12 +36,12 @@ static bool ReadBytes(FILE* file, void* target, long size, long& bytesLeft)
 
 static bool ReadU32(FILE* file, uint32_t& value, long& bytesLeft)
 {
-	uint8_t bytes[4];
+	unsigned char bytes[4];
 	if (!ReadBytes(file, bytes, 4, bytesLeft))
 	{
 		return false;
 	}
-	value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | ((uint32_t)bytes[3] << 24);
+	value = LoadLittleU32(bytes);
 	return true;
 }
 
@@ -58,17 +57,13 @@ void NDefFile::LoadCooked(const char* path)
 {
 	Root.Empty();
 	NStreamMgr* streams = NStreamMgr::GetInstance();
-	if (!path || !streams->FileExistsS(path, CONTENT_SOURCES))
-	{
-		return;
-	}
 	FILE* file = nullptr;
-	if (streams->sopen(&file, path, CONTENT_SOURCES) != 0 || !file)
+	if (!path || streams->sopen(&file, path, NStreamMgr::SOURCE_CONTENT) != 0 || !file)
 	{
 		return;
 	}
 	// A pack hands out a handle on the whole pack, so the entry's size bounds the read.
-	long bytesLeft = streams->GetFileSizeS(path, CONTENT_SOURCES);
+	long bytesLeft = streams->GetFileSizeS(path, NStreamMgr::SOURCE_CONTENT);
 	if (bytesLeft < 0)
 	{
 		bytesLeft = 0;
@@ -251,15 +246,9 @@ bool NDefFile::SaveCooked_Chars(FILE* file, const char* text, int length)
 
 long NDefFile::BytesToEnd(FILE* file)
 {
-	long start = ftell(file);
-	if (start < 0 || fseek(file, 0, SEEK_END) != 0)
-	{
-		// Not seekable: the reads themselves find the end.
-		return LONG_MAX;
-	}
-	long end = ftell(file);
-	fseek(file, start, SEEK_SET);
-	return end > start ? end - start : 0;
+	// Not seekable: the reads themselves find the end.
+	int64_t left = BytesToEndOfFile(file);
+	return left < 0 ? LONG_MAX : (long)left;
 }
 
 void NDefFile::BuildFromXMLFile(const char* path)

@@ -12,6 +12,20 @@
 #include "NString.h"
 #include "NUtilVector.h"
 
+uint32_t LoadLittleU32(const unsigned char* bytes)
+{
+	return (uint32_t)bytes[0] | ((uint32_t)bytes[1] << 8) | ((uint32_t)bytes[2] << 16) |
+	       ((uint32_t)bytes[3] << 24);
+}
+
+void StoreLittleU32(unsigned char* bytes, uint32_t value)
+{
+	for (int i = 0; i < 4; ++i)
+	{
+		bytes[i] = (unsigned char)(value >> (8 * i));
+	}
+}
+
 int GetFileSize(FILE* file)
 {
 	fseek(file, 0, SEEK_END);
@@ -19,6 +33,18 @@ int GetFileSize(FILE* file)
 	fseek(file, 0, SEEK_SET);
 	// Sizes travel as int: a file of 2 GiB and more is not one the engine can hold.
 	return size < 0 || size >= INT_MAX ? 0 : (int)size;
+}
+
+int64_t BytesToEndOfFile(FILE* file)
+{
+	int64_t start = ftello(file);
+	if (start < 0 || fseeko(file, 0, SEEK_END) != 0)
+	{
+		return -1;
+	}
+	int64_t end = ftello(file);
+	fseeko(file, start, SEEK_SET);
+	return end > start ? end - start : 0;
 }
 
 int ReadFileToBuffer(FILE* file, char*& buffer)
@@ -47,6 +73,22 @@ bool FileExists(const char* path)
 	bool isFile = fstat(fileno(file), &info) == 0 && !S_ISDIR(info.st_mode);
 	fclose(file);
 	return isFile;
+}
+
+void ReadDiskFile(const char* path, char*& buffer, int& length)
+{
+	buffer = nullptr;
+	length = 0;
+	FILE* file = FileExists(path) ? fopen(path, "rb") : nullptr;
+	if (!file)
+	{
+		return;
+	}
+	if (GetFileSize(file) > 0)
+	{
+		length = ReadFileToBuffer(file, buffer);
+	}
+	fclose(file);
 }
 
 bool FileLocked(const char* path)
@@ -79,8 +121,7 @@ bool GetChecksum(const char* path, uint32_t& checksum)
 	while ((got = fread(word, 1, 4, file)) > 0)
 	{
 		memset(word + got, 0, 4 - got);
-		checksum ^= (uint32_t)word[0] | ((uint32_t)word[1] << 8) | ((uint32_t)word[2] << 16) |
-		            ((uint32_t)word[3] << 24);
+		checksum ^= LoadLittleU32(word);
 	}
 	fclose(file);
 	return true;

@@ -9,11 +9,23 @@ template <typename T> class NUtilVector;
 // Size of the buffer that receives a per-user path, NUL included.
 const int LOCAL_APP_DATA_PATH_SIZE = 260;
 
+// A 32-bit word as the engine's binary files store it, little-endian.
+uint32_t LoadLittleU32(const unsigned char* bytes);
+void StoreLittleU32(unsigned char* bytes, uint32_t value);
+
 // Size in bytes of an open file (0 when unknown or 2 GiB and more); the handle is left at its start.
 int GetFileSize(FILE* file);
 
+// Bytes between the read position of an open file and its end, the position kept; -1 when the
+// file cannot seek.
+int64_t BytesToEndOfFile(FILE* file);
+
 // Reads the whole open file into a new[] buffer of size + 1 bytes ending in a NUL; returns the size.
 int ReadFileToBuffer(FILE* file, char*& buffer);
+
+// Reads a whole disk file into a new[] buffer ending in a NUL; buffer stays null and length 0
+// when the path is no file or the file is empty.
+void ReadDiskFile(const char* path, char*& buffer, int& length);
 
 // True when the path is non-empty and opens for reading as a file (a folder is not one).
 bool FileExists(const char* path);

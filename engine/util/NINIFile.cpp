@@ -30,29 +30,24 @@ void NINIFile::LoadINIFile(const char* path, bool direct, bool sectionCaseSensit
 	Reset(sectionCaseSensitive, keyCaseSensitive);
 	if (direct)
 	{
-		FILE* file = FileExists(path) ? fopen(path, "rb") : nullptr;
-		if (!file)
+		char* text = nullptr;
+		int length = 0;
+		ReadDiskFile(path, text, length);
+		if (text)
 		{
-			return;
-		}
-		if (GetFileSize(file) > 0)
-		{
-			char* text = nullptr;
-			int length = ReadFileToBuffer(file, text);
 			ParseText(text, length);
 			delete[] text;
 		}
-		fclose(file);
 		return;
 	}
-	if (!path || !NStreamMgr::GetInstance()->FileExistsS(path, 3))
+	if (!path || !NStreamMgr::GetInstance()->FileExistsS(path, NStreamMgr::SOURCE_CONTENT))
 	{
 		return;
 	}
 	NLogger::Log("        Allocate buffer....");
 	char* text = nullptr;
 	int length = 0;
-	NStreamMgr::GetInstance()->ReadContentsAllocChar(path, text, length, 3, false);
+	NStreamMgr::GetInstance()->ReadContentsAllocChar(path, text, length, NStreamMgr::SOURCE_CONTENT, false);
 	NLogger::Log("        Parse INI file text....");
 	ParseText(text, length);
 	NLogger::Log("        Delete buffer....");

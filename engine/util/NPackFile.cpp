@@ -18,20 +18,6 @@ namespace
 const int64_t MAX_PACK_SIZE = 0x7FFFFFFF;
 const int64_t COPY_CHUNK = 16384;
 
-uint32_t LoadU32(const unsigned char* bytes)
-{
-	return (uint32_t)bytes[0] | ((uint32_t)bytes[1] << 8) | ((uint32_t)bytes[2] << 16) |
-	       ((uint32_t)bytes[3] << 24);
-}
-
-void StoreU32(unsigned char* bytes, uint32_t value)
-{
-	for (int i = 0; i < 4; ++i)
-	{
-		bytes[i] = (unsigned char)(value >> (8 * i));
-	}
-}
-
 void StoreU16(unsigned char* bytes, uint16_t value)
 {
 	bytes[0] = (unsigned char)value;
@@ -180,7 +166,7 @@ bool NPackFile::ReadHeader(int64_t fileSize, int& headerSize)
 	{
 		return Refuse("header does not fit the file");
 	}
-	uint32_t storedMagic = LoadU32(header);
+	uint32_t storedMagic = LoadLittleU32(header);
 	headerSize = storedMagic == MAGIC ? HEADER_SIZE : OLD_HEADER_SIZE;
 	size_t rest = headerSize - 4;
 	if (fread(header + 4, 1, rest, file) != rest)
@@ -190,8 +176,8 @@ bool NPackFile::ReadHeader(int64_t fileSize, int& headerSize)
 	const unsigned char* sizes = header + headerSize - 8;
 	magic = storedMagic;
 	majorVersion = storedMagic == MAGIC ? (uint16_t)(header[4] | (header[5] << 8)) : 0;
-	directoryOffset = LoadU32(sizes);
-	directorySize = LoadU32(sizes + 4);
+	directoryOffset = LoadLittleU32(sizes);
+	directorySize = LoadLittleU32(sizes + 4);
 	return true;
 }
 
@@ -213,8 +199,8 @@ bool NPackFile::ReadDirectory(int64_t fileSize, int headerSize)
 		}
 		NPackFileContent& entry = entries[i];
 		memcpy(entry.name, disk, NPackFileContent::NAME_SIZE);
-		entry.offset = LoadU32(disk + NPackFileContent::NAME_SIZE);
-		entry.size = LoadU32(disk + NPackFileContent::NAME_SIZE + 4);
+		entry.offset = LoadLittleU32(disk + NPackFileContent::NAME_SIZE);
+		entry.size = LoadLittleU32(disk + NPackFileContent::NAME_SIZE + 4);
 		if (!memchr(entry.name, 0, NPackFileContent::NAME_SIZE))
 		{
 			return Refuse("an entry name lacks its NUL");
@@ -549,6 +535,13 @@ bool NPackFile::OptimizeContents()
 	uint32_t runEnd = 0;
 	uint32_t runTarget = 0;
 	bool inRun = false;
+	// Moves the current run down to its target; end then follows it.
+	auto closeRun = [&]()
+	{
+		moved = runStart == runTarget || CopyBytes(file, runStart, file, runTarget, runEnd - runStart);
+		end = runTarget + (runEnd - runStart);
+		inRun = false;
+	};
 	for (unsigned int k = 0; k < numEntries && moved; ++k)
 	{
 		NPackFileContent& entry = entries[order[k]];
@@ -561,9 +554,7 @@ bool NPackFile::OptimizeContents()
 		}
 		if (inRun)
 		{
-			moved = runStart == runTarget || CopyBytes(file, runStart, file, runTarget, runEnd - runStart);
-			end = runTarget + (runEnd - runStart);
-			inRun = false;
+			closeRun();
 		}
 		entry.offset = end;
 		if (entry.size > 0)
@@ -576,8 +567,7 @@ bool NPackFile::OptimizeContents()
 	}
 	if (inRun && moved)
 	{
-		moved = runStart == runTarget || CopyBytes(file, runStart, file, runTarget, runEnd - runStart);
-		end = runTarget + (runEnd - runStart);
+		closeRun();
 	}
 	delete[] order;
 	directoryOffset = end;
@@ -595,11 +585,11 @@ bool NPackFile::WriteOutFileHeaderAndDirectory()
 	magic = MAGIC;
 	majorVersion = majorVersion ? majorVersion : 2;
 	unsigned char header[HEADER_SIZE];
-	StoreU32(header, magic);
+	StoreLittleU32(header, magic);
 	StoreU16(header + 4, majorVersion);
 	StoreU16(header + 6, minorVersion);
-	StoreU32(header + 8, directoryOffset);
-	StoreU32(header + 12, directorySize);
+	StoreLittleU32(header + 8, directoryOffset);
+	StoreLittleU32(header + 12, directorySize);
 	bool written = fseeko(file, 0, SEEK_SET) == 0 &&
 	               fwrite(header, 1, sizeof(header), file) == sizeof(header) &&
 	               fseeko(file, directoryOffset, SEEK_SET) == 0;
@@ -607,8 +597,8 @@ bool NPackFile::WriteOutFileHeaderAndDirectory()
 	{
 		unsigned char disk[NPackFileContent::DISK_SIZE];
 		memcpy(disk, entries[i].name, NPackFileContent::NAME_SIZE);
-		StoreU32(disk + NPackFileContent::NAME_SIZE, entries[i].offset);
-		StoreU32(disk + NPackFileContent::NAME_SIZE + 4, entries[i].size);
+		StoreLittleU32(disk + NPackFileContent::NAME_SIZE, entries[i].offset);
+		StoreLittleU32(disk + NPackFileContent::NAME_SIZE + 4, entries[i].size);
 		written = fwrite(disk, 1, sizeof(disk), file) == sizeof(disk);
 	}
 	int64_t end = (int64_t)directoryOffset + (int64_t)entries.count * NPackFileContent::DISK_SIZE;

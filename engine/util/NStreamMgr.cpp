@@ -224,12 +224,14 @@ void NStreamMgr::RemoveSource(unsigned int index)
 	sources.erase(index, 1);
 }
 
-void NStreamMgr::RemoveSourcePack(const char* path)
+// Removes every pack (or folder) source stored under exactly that path.
+void NStreamMgr::RemoveSources(const char* path, bool packs)
 {
 	for (unsigned int i = 0; path && i < sources.count;)
 	{
-		NPackFile* pack = sources[i].pack;
-		if (pack && pack->GetPath() && strcmp(pack->GetPath(), path) == 0)
+		const StreamSource& source = sources[i];
+		const char* stored = packs ? (source.pack ? source.pack->GetPath() : nullptr) : source.folder;
+		if (stored && strcmp(stored, path) == 0)
 		{
 			RemoveSource(i);
 		}
@@ -240,20 +242,14 @@ void NStreamMgr::RemoveSourcePack(const char* path)
 	}
 }
 
+void NStreamMgr::RemoveSourcePack(const char* path)
+{
+	RemoveSources(path, true);
+}
+
 void NStreamMgr::RemoveSourceFolder(const char* path)
 {
-	for (unsigned int i = 0; path && i < sources.count;)
-	{
-		const char* folder = sources[i].folder;
-		if (folder && strcmp(folder, path) == 0)
-		{
-			RemoveSource(i);
-		}
-		else
-		{
-			++i;
-		}
-	}
+	RemoveSources(path, false);
 }
 
 void NStreamMgr::CloseAllSources()

@@ -20,6 +20,8 @@ public:
 	// sopen only: when no source has the name, the name itself is opened as a path.
 	static const unsigned char SOURCE_BARE_PATH = 4;
 	static const unsigned char SOURCE_ALL = 255;
+	// Every content source, without the bare-path fallback.
+	static const unsigned char SOURCE_CONTENT = SOURCE_PACKS | SOURCE_FOLDERS;
 
 	static const int FOLDER_PATH_SIZE = 256;
 
@@ -73,4 +75,5 @@ private:
 	bool FolderHas(const char* folder, const char* name);
 	int FolderFileSize();
 	void RemoveSource(unsigned int index);
+	void RemoveSources(const char* path, bool packs);
 };

@@ -57,20 +57,12 @@ void NXMLFile::LoadXMLFile(const char* path, bool fromDisk)
 	int length = 0;
 	if (fromDisk)
 	{
-		FILE* file = FileExists(path) ? fopen(path, "rb") : nullptr;
-		if (!file)
-		{
-			return;
-		}
-		if (GetFileSize(file) > 0)
-		{
-			length = ReadFileToBuffer(file, text);
-		}
-		fclose(file);
+		ReadDiskFile(path, text, length);
 	}
 	else
 	{
-		NStreamMgr::GetInstance()->ReadContentsAllocChar(path, text, length, 3, false);
+		NStreamMgr::GetInstance()->ReadContentsAllocChar(path, text, length, NStreamMgr::SOURCE_CONTENT,
+		                                                 false);
 	}
 	ParseTreesFromText(Trees, text, length, nullptr);
 	delete[] text;

@@ -6,6 +6,7 @@
 
 #include "NCodePoint.h"
 #include "NContentReader.h"
+#include "NFileHelpers.h"
 #include "NGlyphSet.h"
 #include "NGlyphSetMgr.h"
 #include "NMessageBox.h"
@@ -24,11 +25,6 @@ bool IsSkipped(unsigned char b)
 {
 	return (b >= 1 && b < 32 && b != LINE_FEED) || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 ||
 	       b == 0x9D;
-}
-
-int32_t ReadLittleEndian(const unsigned char* at)
-{
-	return (int32_t)((uint32_t)at[0] | (uint32_t)at[1] << 8 | (uint32_t)at[2] << 16 | (uint32_t)at[3] << 24);
 }
 
 NHashedString NameWithId(int32_t id)
@@ -80,7 +76,7 @@ bool ReadHeader(NContentReader& file, bool& tagged, uint32_t& count, int32_t* me
 			return false;
 	}
 	else
-		count = (uint32_t)ReadLittleEndian(tag);
+		count = LoadLittleU32(tag);
 	for (int i = 0; i < metricWords; ++i)
 	{
 		if (!file.ReadI32(metrics[i]))
@@ -201,8 +197,8 @@ NFont::Step NFont::ReadStep(const unsigned char* at, const unsigned char* end) c
 			return Step();
 		step.kind = STEP_IMAGE;
 		step.bytes = IMAGE_MARKER_BYTES;
-		step.set = NameWithId(ReadLittleEndian(at + 1));
-		step.glyph = NameWithId(ReadLittleEndian(at + 5));
+		step.set = NameWithId((int32_t)LoadLittleU32(at + 1));
+		step.glyph = NameWithId((int32_t)LoadLittleU32(at + 5));
 	}
 	else if (IsSkipped(b))
 		step.kind = STEP_SKIPPED;

@@ -18,7 +18,6 @@
 
 namespace
 {
-const unsigned char CONTENT_SOURCES = 3;
 
 const char VERTEX_ERROR[] =
     "Error in vertex shader compilation.\n\nSource file: %s\nTechnique: %s\nPass: %s\n\n%s";
@@ -32,7 +31,7 @@ char* ReadEffectFile(const char* name, int& length)
 {
 	char* text = nullptr;
 	length = -1;
-	NStreamMgr::GetInstance()->ReadContentsAllocChar(name, text, length, CONTENT_SOURCES, true);
+	NStreamMgr::GetInstance()->ReadContentsAllocChar(name, text, length, NStreamMgr::SOURCE_CONTENT, true);
 	return text;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "M3DFile.h"
 #include "MeshFixture.h"
 #include "NCore.h"
@@ -63,40 +64,6 @@ Bytes Triangle()
 	bytes.U32(SU_POSITION).U32(12).Floats(TRIANGLE);
 	return bytes;
 }
-
-// Logging on for as long as it lives, with what the log printed kept.
-class LogCapture
-{
-public:
-	LogCapture() : saved(NCore::Instance)
-	{
-		NCore::Instance = &core;
-		testing::internal::CaptureStdout();
-	}
-	~LogCapture()
-	{
-		Text();
-		NCore::Instance = saved;
-	}
-	const std::string& Text()
-	{
-		if (capturing)
-			text = testing::internal::GetCapturedStdout();
-		capturing = false;
-		return text;
-	}
-
-private:
-	class LoggingCore : public NCore
-	{
-	public:
-		bool DoLogging() override { return true; }
-	};
-	LoggingCore core;
-	NCore* saved;
-	bool capturing = true;
-	std::string text;
-};
 
 class M3DFiles : public MeshFixture
 {

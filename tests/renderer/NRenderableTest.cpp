@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "LogCapture.h"
 #include "NIndBuf.h"
 #include "NRenderGroup.h"
 #include "NShader.h"
@@ -49,7 +50,7 @@ TEST_F(Renderables, PrimitiveTypeChoosesTheDraw)
 	for (const Case& c : cases)
 	{
 		quad->primitiveType = c.type;
-		PictureLogCapture log;
+		LogCapture log;
 		EXPECT_EQ(PrimitivesDrawn([&] { quad->RenderWith(renderer, nullptr); }), c.primitives) << c.type;
 		EXPECT_EQ(log.Text().find(UNKNOWN_TYPE) != std::string::npos, c.logged) << c.type;
 		EXPECT_EQ(renderer->boundVertexBuffer, quad->vertexBuffer);
@@ -72,7 +73,7 @@ TEST_F(Renderables, NewMeshIsVisibleEmptyAndDrawsNothing)
 	EXPECT_EQ(renderer->boundVertexBuffer, nullptr);
 	mesh.FlushParams();
 	mesh.primitiveType = 7;
-	PictureLogCapture log;
+	LogCapture log;
 	mesh.RenderWith(renderer, nullptr);
 	EXPECT_EQ(log.Text(), "");
 }

@@ -56,32 +56,3 @@ PictureMaterial* PictureFixture::Material(NShader* effect, const char* technique
 	return materials.back().get();
 }
 
-namespace
-{
-class PictureLoggingCore : public NCore
-{
-public:
-	bool DoLogging() override { return true; }
-};
-} // namespace
-
-PictureLogCapture::PictureLogCapture() : saved(NCore::Instance), core(new PictureLoggingCore())
-{
-	NCore::Instance = core;
-	testing::internal::CaptureStdout();
-}
-
-PictureLogCapture::~PictureLogCapture()
-{
-	Text();
-	NCore::Instance = saved;
-	delete core;
-}
-
-const std::string& PictureLogCapture::Text()
-{
-	if (capturing)
-		text = testing::internal::GetCapturedStdout();
-	capturing = false;
-	return text;
-}

@@ -89,20 +89,3 @@ private:
 	std::vector<NRenderTarget*> targets;
 };
 
-// Logging on while it lives, with what the log printed kept.
-class PictureLogCapture
-{
-public:
-	PictureLogCapture();
-	~PictureLogCapture();
-	PictureLogCapture(const PictureLogCapture&) = delete;
-	PictureLogCapture& operator=(const PictureLogCapture&) = delete;
-
-	const std::string& Text();
-
-private:
-	NCore* saved;
-	NCore* core;
-	bool capturing = true;
-	std::string text;
-};

@@ -93,11 +93,7 @@ std::array<uint8_t, 4> DeviceFixture::Pixel(int x, int y)
 
 std::string DeviceFixture::SourcePath(const char* relative)
 {
-	// This file lies in tests/renderer of the source tree.
-	std::string root = __FILE__;
-	for (int level = 0; level < 3; ++level)
-		root = root.substr(0, root.find_last_of('/'));
-	return root + "/" + relative;
+	return std::string(HALCYRA_SOURCE_DIR) + "/" + relative;
 }
 
 NVertStr DeviceFixture::Stream(void* data, int elementSize, StreamUsage usage, bool dynamic)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../util/ContentFolder.h"
+#include "ContentFolder.h"
 
 // Bytes of a hand-made fixture file, built field by field.
 class FixtureBytes

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../util/PackFixtures.h"
+#include "PackFixtures.h"
 #include "ImageFixtures.h"
 #include "NImage.h"
 #include "NStreamMgr.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "../util/FreshStreamMgr.h"
-#include "../util/PackFixtures.h"
+#include "FreshStreamMgr.h"
+#include "PackFixtures.h"
 #include "NHashedString.h"
 #include "NStream.h"
 #include "NStreamMgr.h"

@@ -1,0 +1,6 @@
+#include "NSoundGroup.h"
+
+void NSoundGroup::SetVolume(float newVolume)
+{
+	volume = newVolume;
+}

@@ -1,0 +1,8 @@
+#include "NLogicApplicator.h"
+
+NUtilVector<NActionCallback> NLogicApplicator::ActionCallbacks;
+
+void NLogicApplicator::AddActionCallback(NActionCallback callback)
+{
+	ActionCallbacks.push(callback);
+}

@@ -2,10 +2,10 @@
 
 #include "NUtilVector.h"
 
-// Membership helpers for the renderer's non-owning lists of pointers.
-template <typename T> bool ListContains(const NUtilVector<T*>& list, const T* item)
+// Membership helpers for non-owning lists of pointers (objects or functions).
+template <typename E, typename I> bool ListContains(const NUtilVector<E>& list, const I& item)
 {
-	for (const T* listed : list)
+	for (const E& listed : list)
 	{
 		if (listed == item)
 			return true;
@@ -14,14 +14,14 @@ template <typename T> bool ListContains(const NUtilVector<T*>& list, const T* it
 }
 
 // Appends the item unless the list holds it already.
-template <typename T> void ListAddUnique(NUtilVector<T*>& list, T* item)
+template <typename E> void ListAddUnique(NUtilVector<E>& list, const E& item)
 {
 	if (!ListContains(list, item))
 		list.push(item);
 }
 
 // Removes the first occurrence, keeping the order of the rest.
-template <typename T> void ListRemoveFirst(NUtilVector<T*>& list, const T* item)
+template <typename E, typename I> void ListRemoveFirst(NUtilVector<E>& list, const I& item)
 {
 	for (unsigned int i = 0; i < list.count; ++i)
 	{

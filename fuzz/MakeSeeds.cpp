@@ -36,6 +36,8 @@ void WriteText(const std::string& path, const std::string& text)
 
 const char XML_TEXT[] = "<Defs><Thing name=\"a\" value=\"1\"><Child x=\"2.5\"/></Thing><Other>text</Other></Defs>";
 const char INI_TEXT[] = "[Section]\nKey=Value\nNumber = 12\n; note\n[Other]\nFlag=1\n";
+const char CONFIG_TEXT[] = "Number: 7\r\nScale: 0.500000\r\n\r\n[Video]\r\nFlag: false\r\nName: en\r\n"
+                           "Colour: 0.000000, 0.500000, 0.000000, 1.000000\r\n\r\n[Other]\r\n";
 
 void PackSeeds()
 {
@@ -104,6 +106,7 @@ void DefinitionSeeds()
 {
 	WriteText(Seed("XMLParser", "defs.xml"), XML_TEXT);
 	WriteText(Seed("INIParser", "config.ini"), INI_TEXT);
+	WriteText(Seed("ConfigFile", "Config.ini"), CONFIG_TEXT);
 	NXMLFile xml;
 	NXMLFile::ParseTreesFromText(xml.Trees, XML_TEXT, (int)sizeof(XML_TEXT) - 1, nullptr);
 	NDefFileNode root;

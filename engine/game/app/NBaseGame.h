@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include "DialogAudioCue.h"
 #include "EHighLevelDevice.h"
 #include "NCore.h"
@@ -31,6 +29,7 @@ class NResolutionSensitive;
 class NSubroutine;
 class NWindowSub;
 class QELTTextInput;
+struct SDL_Surface;
 
 // The engine's application object: one per process, reached through NCore::Instance.
 // Its run drives the life of the process: the start-up phases, the frame loop and
@@ -403,7 +402,9 @@ public:
 	bool editMode = false;
 	void* platformArg1 = nullptr;
 	void* platformArg2 = nullptr;
+	// The command-line text given to run.
 	const char* commandLineText = nullptr;
+	// Kept from run; nothing reads it on this platform.
 	int showMode = 0;
 
 	// Timing.

@@ -1,5 +1,7 @@
 #include "NBaseGame.h"
 
+#include <SDL.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "NBaseGame.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "NControlConfig.h"

@@ -4,6 +4,7 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "NLogger.h"
@@ -21,7 +22,7 @@ NStartup::NStartup()
 	if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC |
 	             SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
 	{
-		NLogger::Log(Text("SDL_Init failed: %s", SDL_GetError()));
+		Report(Text("SDL_Init failed: %s", SDL_GetError()));
 	}
 	SDL_DisableScreenSaver();
 	gTimer->init();
@@ -35,6 +36,14 @@ NStartup::~NStartup()
 	}
 }
 
+// Start-up runs before the preferences can switch logging on, so its problems also go
+// to standard error.
+void NStartup::Report(const char* text)
+{
+	NLogger::Log(text);
+	fprintf(stderr, "%s\n", text);
+}
+
 // Content is found relative to the executable wherever the program is started from. A
 // path that cannot be read or entered leaves the working folder as it is.
 void NStartup::MoveToExecutableFolder()
@@ -43,7 +52,7 @@ void NStartup::MoveToExecutableFolder()
 	const ssize_t length = readlink("/proc/self/exe", path, PATH_MAX);
 	if (length <= 0 || length >= PATH_MAX)
 	{
-		NLogger::Log("NStartup: the executable's path could not be read; the working folder stays");
+		Report("NStartup: the executable's path could not be read; the working folder stays");
 		return;
 	}
 	path[length] = 0;
@@ -53,6 +62,6 @@ void NStartup::MoveToExecutableFolder()
 	}
 	if (chdir(path) != 0)
 	{
-		NLogger::Log(Text("NStartup: could not enter the executable's folder %s", path));
+		Report(Text("NStartup: could not enter the executable's folder %s", path));
 	}
 }

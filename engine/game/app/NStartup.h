@@ -15,4 +15,5 @@ public:
 
 private:
 	static void MoveToExecutableFolder();
+	static void Report(const char* text);
 };

@@ -277,3 +277,60 @@ TEST_F(StartupGL, WithoutAPreferenceFileNothingIsLoggedAfterLoadingIt)
 	EXPECT_EQ(LogLines(), expected);
 	EXPECT_FALSE(game->DoLogging());
 }
+
+TEST_F(StartupGL, AFreshPreferenceFileHoldsEveryEngineVariableWithLoggingOff)
+{
+	StartUp();
+	// The sizes follow the desktop: the test command's X screen is 1920 x 1080.
+	ASSERT_EQ(game->desktopWidth, 1920);
+	ASSERT_EQ(game->desktopHeight, 1080);
+	EXPECT_EQ(ReadBytes(UserFolder() + "Config/Config.ini"),
+	          "ShowInitialSetup: true\r\n"
+	          "Language: \r\n"
+	          "QuickStart: false\r\n"
+	          "StartInConsole: false\r\n"
+	          "ShowInitWarnings: true\r\n"
+	          "FixedEngineFPS: 0.000000\r\n"
+	          "FixedGameFPS: 0.000000\r\n"
+	          "MinGameFPS: 10.000000\r\n"
+	          "FOV: 75.000000\r\n"
+	          "ShowFPS: false\r\n"
+	          "DemoMode: false\r\n"
+	          "DemoModeHLD: 2\r\n"
+	          "ScreenshotNumber: 0\r\n"
+	          "ScreenshotFormat: png\r\n"
+	          "DeadlockCheckTime: 10.000000\r\n"
+	          "DevMode: false\r\n"
+	          "DoLogging: false\r\n"
+	          "OpaqueDialogBoxes: false\r\n"
+	          "\r\n[Video]\r\n"
+	          "WidthWindowed: 1024\r\n"
+	          "HeightWindowed: 768\r\n"
+	          "WidthFullscreen: 1920\r\n"
+	          "HeightFullscreen: 1080\r\n"
+	          "Fullscreen: true\r\n"
+	          "FullscreenWindowed: true\r\n"
+	          "FullscreenWindowedStretch: true\r\n"
+	          "FXAA: 0\r\n"
+	          "VSync: true\r\n"
+	          "DelayPresentation: false\r\n"
+	          "Brightness: 0.000000\r\n"
+	          "Tate: 0\r\n"
+	          "FixedAspectRatio: 0.000000\r\n"
+	          "PixelSize: 1.000000\r\n"
+	          "BackgroundColor: 0.000000, 0.000000, 0.000000, 1.000000\r\n"
+	          "\r\n[Audio]\r\n"
+	          "MasterVolume: 0.700000\r\n"
+	          "MusicVolume: 0.300000\r\n"
+	          "SoundVolume: 0.700000\r\n"
+	          "StreamLength: 0.500000\r\n"
+	          "StreamUpdatePercent: 0.250000\r\n"
+	          "StreamWriteDelay: 0.050000\r\n"
+	          "MuteWhenUnfocused: false\r\n"
+	          "MultiSynthExclusiveChannels: false\r\n"
+	          "\r\n[Input]\r\n"
+	          "MouseScalar: 0.000000\r\n"
+	          "LockCursor: false\r\n"
+	          "Controller: \r\n"
+	          "UsePreferredController: true\r\n");
+}

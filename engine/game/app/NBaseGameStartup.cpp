@@ -250,8 +250,8 @@ void NBaseGame::postinit()
 		SetAllVideoOptions(width, height, VSync, Fullscreen, FullscreenWindowed, FullscreenWindowedStretch, FXAA,
 		                   Tate);
 		ResetRenderer();
+		// Forced, so the mouse mode is applied and the cursor grabbed under the usual rule.
 		TryCooperativeLevelChange(true);
-		LockCursor(false);
 	}
 	InitGame(false);
 	NInputHandler* input = NInputHandler::GetInstance();

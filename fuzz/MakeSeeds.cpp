@@ -87,6 +87,9 @@ void MeshSeeds()
 	info.header.streamCount = 1;
 	info.tangentFlag = 0;
 	SaveM3D(Seed("Mesh", "positions.m3d").c_str(), info);
+	SaveM3D(Seed("CollisionMesh", "positions.m3d").c_str(), info);
+	info.header.streamCount = 3;
+	SaveM3D(Seed("CollisionMesh", "streams.m3d").c_str(), info);
 }
 
 void StreamSeeds()

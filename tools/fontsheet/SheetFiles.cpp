@@ -4,16 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "NAtomicFile.h"
+#include "NImage.h"
+
 namespace
 {
-const uint32_t DDS_CAPS = 0x1;
-const uint32_t DDS_HEIGHT = 0x2;
-const uint32_t DDS_WIDTH = 0x4;
-const uint32_t DDS_PITCH = 0x8;
-const uint32_t DDS_PIXEL_FORMAT = 0x1000;
-const uint32_t DDS_ALPHA_PIXELS = 0x1;
-const uint32_t DDS_RGB = 0x40;
-const uint32_t DDS_TEXTURE = 0x1000;
 const int METRIC_WORDS = 14;
 
 // Little-endian bytes, whatever the machine.
@@ -40,43 +35,21 @@ public:
 	}
 	void Tag(const char* text) { bytes.insert(bytes.end(), text, text + strlen(text)); }
 
+	// A new file renamed over the path, so a failed write leaves what was there.
 	bool Save(const char* path) const
 	{
-		FILE* file = fopen(path, "wb");
+		NAtomicFile target;
+		FILE* file = target.Open(path);
 		if (!file)
 			return false;
-		const bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-		return fclose(file) == 0 && written;
+		if (fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+			return false;
+		return target.Commit();
 	}
 
 private:
 	std::vector<uint8_t> bytes;
 };
-
-void DDSHeader(ByteWriter& out, int size)
-{
-	out.Tag("DDS ");
-	out.U32(124);
-	out.U32(DDS_CAPS | DDS_HEIGHT | DDS_WIDTH | DDS_PITCH | DDS_PIXEL_FORMAT);
-	out.U32((uint32_t)size);
-	out.U32((uint32_t)size);
-	out.U32((uint32_t)size * 4);
-	out.U32(0);
-	out.U32(1);
-	for (int i = 0; i < 11; ++i)
-		out.U32(0);
-	out.U32(32);
-	out.U32(DDS_RGB | DDS_ALPHA_PIXELS);
-	out.U32(0);
-	out.U32(32);
-	out.U32(0x00FF0000);
-	out.U32(0x0000FF00);
-	out.U32(0x000000FF);
-	out.U32(0xFF000000);
-	out.U32(DDS_TEXTURE);
-	for (int i = 0; i < 4; ++i)
-		out.U32(0);
-}
 
 void MappingRecord(ByteWriter& out, const SheetCell& cell, float size, int lineHeight)
 {
@@ -93,16 +66,13 @@ void MappingRecord(ByteWriter& out, const SheetCell& cell, float size, int lineH
 
 bool WriteSheetTexture(const SheetLayout& sheet, const char* path)
 {
-	ByteWriter out;
-	DDSHeader(out, sheet.Size());
-	for (uint8_t alpha : sheet.Coverage())
-	{
-		out.U8(255);
-		out.U8(255);
-		out.U8(255);
-		out.U8(alpha);
-	}
-	return out.Save(path);
+	NImage image;
+	image.init(sheet.Size(), sheet.Size(), 4, -1);
+	const uint8_t* alpha = sheet.Coverage().data();
+	for (int y = 0; y < sheet.Size(); ++y)
+		for (int x = 0; x < sheet.Size(); ++x)
+			image.setPixel(x, y, NColor8(255, 255, 255, *alpha++));
+	return image.saveDDS(path);
 }
 
 bool WriteSheetMapping(const SheetLayout& sheet, int ascender, int descender, int pixelSize, const char* path)

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "NAtomicFile.h"
 #include "NContentReader.h"
 
 namespace
@@ -19,6 +20,15 @@ const int TGA_TRUE_COLOUR = 2;
 const int TGA_RUN_LENGTH_TRUE_COLOUR = 10;
 const int PNG_SIGNATURE_SIZE = 8;
 const int PNG_HEADER_SIZE = 13;
+const uint32_t DDS_HEADER_SIZE = 124;
+const uint32_t DDS_PIXEL_FORMAT_SIZE = 32;
+// Header flags: caps, height, width, pitch and pixel format are given.
+const uint32_t DDS_HEADER_FLAGS = 0x1 | 0x2 | 0x4 | 0x8 | 0x1000;
+// Pixel-format flags: uncompressed RGB with alpha.
+const uint32_t DDS_RGB_WITH_ALPHA = 0x40 | 0x1;
+const uint32_t DDS_CAPS_TEXTURE = 0x1000;
+const int DDS_RESERVED_WORDS = 11;
+const uint16_t PAL_VERSION = 0x0300;
 
 // Row length in bytes; for 1 to 7 bits the packed length counted in unpacked pixels.
 int64_t RowPitch(int64_t width, int bytesPerPixel, int bits)
@@ -43,11 +53,13 @@ bool SizeFits(int64_t width, int64_t height, int bytesPerPixel, int bits)
 	return RowPitch(width, bpp, bits) <= INT32_MAX / height;
 }
 
-// Little-endian writes that remember whether every one went through.
+// Little-endian writes into a new file that Commit renames over the target, so a failed write
+// leaves whatever was at the path before.
 class LittleEndianWriter
 {
 public:
-	explicit LittleEndianWriter(FILE* file) : file(file) {}
+	explicit LittleEndianWriter(const char* path) : file(target.Open(path)) {}
+	bool IsOpen() const { return file != nullptr; }
 	void Bytes(const void* data, size_t size)
 	{
 		if (size > 0 && fwrite(data, 1, size, file) != size)
@@ -64,15 +76,18 @@ public:
 		uint8_t b[4] = {(uint8_t)v, (uint8_t)(v >> 8), (uint8_t)(v >> 16), (uint8_t)(v >> 24)};
 		Bytes(b, 4);
 	}
-	// Closes the file; true when every write and the close succeeded.
-	bool Close()
+	void Tag(const char (&text)[5]) { Bytes(text, 4); }
+	// True when every write went through and the new file took the target's place.
+	bool Commit()
 	{
-		if (fclose(file) != 0)
-			ok = false;
-		return ok;
+		if (ok)
+			return target.Commit();
+		target.Abandon();
+		return false;
 	}
 
 private:
+	NAtomicFile target;
 	FILE* file;
 	bool ok = true;
 };
@@ -156,7 +171,8 @@ bool NImage::init(int newWidth, int newHeight, int newBytesPerPixel, int bits)
 	infoHeader.bitCount = (uint16_t)(packed ? 8 : bytesPerPixel * 8);
 	infoHeader.imageSize = (uint32_t)height * pitch;
 
-	pixels = new uint8_t[(size_t)height * pitch];
+	// Zeroed, so that row padding saves as zeros and one image always saves to the same bytes.
+	pixels = new uint8_t[(size_t)height * pitch]();
 	if (bytesPerPixel == 1)
 		palette = new uint8_t[paletteBytes]();
 	return true;
@@ -530,10 +546,9 @@ bool NImage::loadNCI(const char* path)
 
 bool NImage::saveBMP(const char* path) const
 {
-	FILE* f = fopen(path, "wb");
-	if (!f)
+	LittleEndianWriter out(path);
+	if (!out.IsOpen())
 		return false;
-	LittleEndianWriter out(f);
 	out.U16(fileHeader.type);
 	out.U32(fileHeader.size);
 	out.U16(fileHeader.reserved1);
@@ -554,15 +569,81 @@ bool NImage::saveBMP(const char* path) const
 		out.Bytes(palette, (size_t)4 * paletteSize);
 	if (pixels)
 		out.Bytes(pixels, (size_t)height * pitch);
-	return out.Close();
+	return out.Commit();
+}
+
+bool NImage::saveDDS(const char* path) const
+{
+	LittleEndianWriter out(path);
+	if (!out.IsOpen())
+		return false;
+	out.Tag("DDS ");
+	out.U32(DDS_HEADER_SIZE);
+	out.U32(DDS_HEADER_FLAGS);
+	out.U32((uint32_t)height);
+	out.U32((uint32_t)width);
+	out.U32((uint32_t)width * 4);
+	out.U32(0);
+	out.U32(1);
+	for (int i = 0; i < DDS_RESERVED_WORDS; ++i)
+		out.U32(0);
+	out.U32(DDS_PIXEL_FORMAT_SIZE);
+	out.U32(DDS_RGB_WITH_ALPHA);
+	out.U32(0);
+	out.U32(32);
+	out.U32(0x00FF0000);
+	out.U32(0x0000FF00);
+	out.U32(0x000000FF);
+	out.U32(0xFF000000);
+	out.U32(DDS_CAPS_TEXTURE);
+	for (int i = 0; i < 4; ++i)
+		out.U32(0);
+	std::vector<uint8_t> row((size_t)width * 4);
+	for (int y = 0; y < height; ++y)
+	{
+		for (int x = 0; x < width; ++x)
+		{
+			const NColor8 c = getPixel(x, y);
+			uint8_t* p = row.data() + (size_t)x * 4;
+			p[0] = c.b;
+			p[1] = c.g;
+			p[2] = c.r;
+			p[3] = c.a;
+		}
+		out.Bytes(row.data(), row.size());
+	}
+	return out.Commit();
+}
+
+bool NImage::savePAL(const char* path) const
+{
+	if (!palette)
+		return false;
+	LittleEndianWriter out(path);
+	if (!out.IsOpen())
+		return false;
+	const uint32_t dataSize = 4 + 4 * (uint32_t)paletteSize;
+	out.Tag("RIFF");
+	out.U32(4 + 8 + dataSize);
+	out.Tag("PAL ");
+	out.Tag("data");
+	out.U32(dataSize);
+	out.U16(PAL_VERSION);
+	out.U16((uint16_t)paletteSize);
+	for (int i = 0; i < paletteSize; ++i)
+	{
+		const uint8_t* e = palette + 4 * i;
+		const uint8_t entry[4] = {e[2], e[1], e[0], 0};
+		out.Bytes(entry, 4);
+	}
+	return out.Commit();
 }
 
 bool NImage::saveNCI(const char* path) const
 {
-	FILE* f = fopen(path, "wb");
-	if (!f)
+	LittleEndianWriter out(path);
+	if (!out.IsOpen())
 		return false;
-	LittleEndianWriter out(f);
 	out.U16((uint16_t)width);
 	out.U16((uint16_t)height);
 	out.U8((uint8_t)bytesPerPixel);
@@ -576,5 +657,5 @@ bool NImage::saveNCI(const char* path) const
 		                        (uint8_t)(std::min(c.b + d, 255) >> 3)};
 		out.Bytes(rgb, 3);
 	}
-	return out.Close();
+	return out.Commit();
 }

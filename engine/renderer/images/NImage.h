@@ -79,7 +79,13 @@ public:
 	bool loadPNG(const char* path);
 	bool loadRAW(const char* path, int width, int height);
 	bool loadNCI(const char* path);
+	// Every writer puts its bytes in a new file and renames it over the path only when all of
+	// them went through; false leaves the path as it was.
 	bool saveBMP(const char* path) const;
+	// Uncompressed 32-bit DDS: blue, green, red, alpha per pixel (as getPixel reads it), top row first.
+	bool saveDDS(const char* path) const;
+	// The palette as a RIFF "PAL " file, entries red, green, blue, 0; false for an image without one.
+	bool savePAL(const char* path) const;
 	bool saveNCI(const char* path) const;
 
 private:

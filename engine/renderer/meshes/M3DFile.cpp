@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "M3DContents.h"
 #include "MeshBuffers.h"
 #include "NContentReader.h"
 #include "NIndBuf.h"
@@ -19,16 +20,6 @@
 namespace
 {
 const uint32_t LARGEST_INDEX = 0xFFFF;
-
-// A file's geometry as read, ready to become buffers.
-struct M3DContents
-{
-	uint32_t vertexCount = 0;
-	std::vector<unsigned short> indices;
-	std::vector<NVertStr> streams;
-	// The data of each stream; empty for a block that was passed over.
-	std::vector<std::vector<float>> data;
-};
 
 // A log line about a file that is mended or refused.
 void Note(const char* path, const char* what)
@@ -83,8 +74,7 @@ bool ReadIndices(NContentReader& file, const NM3DHeader& header, M3DContents& ou
 			return Refuse(path, "an index lies outside the vertices");
 		out.indices[i] = (unsigned short)index;
 	}
-	if (size == 4)
-		Note(path, "has 4-byte indices; narrowed to 16 bits");
+	out.indexSize = size;
 	return true;
 }
 
@@ -166,20 +156,20 @@ void AddTangents(M3DContents& contents)
 	contents.data.push_back(std::move(tangents));
 }
 
-bool ReadM3D(NContentReader& file, const char* path, M3DContents& out)
+bool ReadContents(NContentReader& file, const char* path, M3DContents& out)
 {
 	NM3DHeader header;
 	if (!ReadHeader(file, header))
 		return Refuse(path, "the file ends in its header");
 	if (header.magic != NM3DHeader::MAGIC)
 		return Refuse(path, "not a mesh file");
-	uint8_t tangentFlag = 0;
+	out.version = header.version;
 	// Old files are still read, in the current layout but without a tangent flag byte.
 	if (header.version < 2)
 		NMessageBox::Show("M3D versions below 2.0 are no longer supported.", "Error", NMessageBoxStyle_Error);
-	else if (header.revision != 0 && !file.ReadU8(tangentFlag))
+	else if (header.revision != 0 && !file.ReadU8(out.tangentFlag))
 		return Refuse(path, "the file ends in its header");
-	if (header.streamCount > (uint32_t)NVertBuf::MAX_STREAMS - (tangentFlag ? 1 : 0))
+	if (header.streamCount > (uint32_t)NVertBuf::MAX_STREAMS - (out.tangentFlag ? 1 : 0))
 		return Refuse(path, "more streams than a vertex buffer holds");
 	if (header.vertexCount > INT_MAX)
 		return Refuse(path, "too many vertices");
@@ -191,11 +181,15 @@ bool ReadM3D(NContentReader& file, const char* path, M3DContents& out)
 		if (!ReadStream(file, out, path))
 			return false;
 	}
-	if (!tangentFlag)
-		return true;
-	if (!HasTangentSources(out))
+	return true;
+}
+
+// The tangent stream a file asks for, made from its first three streams.
+bool GenerateTangents(M3DContents& contents, const char* path)
+{
+	if (!HasTangentSources(contents))
 		return Refuse(path, "tangents need positions, normals and texture coordinates as the first streams");
-	AddTangents(out);
+	AddTangents(contents);
 	return true;
 }
 
@@ -245,15 +239,22 @@ void WriteHeader(FILE* file, const NM3DFileInfo& info)
 }
 } // namespace
 
-void LoadM3D(const char* path, NMesh& mesh)
+bool ReadM3D(const char* path, M3DContents& contents)
 {
 	if (!path)
-		return;
+		return false;
 	NContentReader file(path);
-	if (!file.IsOpen())
-		return;
+	return file.IsOpen() && ReadContents(file, path, contents);
+}
+
+void LoadM3D(const char* path, NMesh& mesh)
+{
 	M3DContents contents;
-	if (!ReadM3D(file, path, contents))
+	if (!ReadM3D(path, contents))
+		return;
+	if (contents.indexSize == 4)
+		Note(path, "has 4-byte indices; narrowed to 16 bits");
+	if (contents.tangentFlag && !GenerateTangents(contents, path))
 		return;
 	for (size_t s = 0; s < contents.streams.size(); ++s)
 		contents.streams[s].data = contents.data[s].empty() ? nullptr : contents.data[s].data();

@@ -1,9 +1,15 @@
 #pragma once
 
+struct M3DContents;
 class NIndBuf;
 class NM3DFileInfo;
 class NMesh;
 class NVertBuf;
+
+// Reads and checks a ".m3d" file through the stream manager, for any user of its geometry. False for a
+// null path or a missing file, and (with a log line) for a damaged one. A version below 2 shows a message
+// box and is read on without a tangent flag byte.
+bool ReadM3D(const char* path, M3DContents& contents);
 
 // Reads a ".m3d" file through the stream manager and gives the mesh new buffers, generating tangents
 // when the file asks for them. A missing file or a null path changes nothing; so does a damaged file

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "NMat4.h"
 #include "NQuat.h"
 

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "PackFixtures.h"
 #include "ImageFixtures.h"
+#include "NFileHelpers.h"
 #include "NImage.h"
 #include "NStreamMgr.h"
 
@@ -55,6 +62,19 @@ TEST(NImageInit, LayoutFollowsBMPRules)
 		EXPECT_EQ(image.fileHeader.size, (uint32_t)(c.dataOffset + c.height * c.pitch));
 		EXPECT_EQ(image.palette != nullptr, c.storedBytesPerPixel == 1);
 		EXPECT_EQ(image.clearColor, NColor8(0, 0, 0, 0));
+	}
+}
+
+TEST(NImageInit, PixelsStartZeroedPaddingIncluded)
+{
+	// Padding is saved as it is stored; leftover heap bytes would make one image save differently.
+	for (int bpp : {1, 3, 4})
+	{
+		NImage image;
+		image.init(3, 3, bpp, -1);
+		EXPECT_EQ(std::vector<uint8_t>(image.pixels, image.pixels + 3 * image.pitch),
+		          std::vector<uint8_t>((size_t)3 * image.pitch, 0))
+		    << bpp;
 	}
 }
 
@@ -607,4 +627,135 @@ TEST(NImagePack, ReadsStopAtTheEndOfThePackEntry)
 	EXPECT_EQ(image.getPixel(0, 0), NColor8(3, 2, 1, 255));
 
 	NStreamMgr::GetInstance()->RemoveSourcePack(packPath.c_str());
+}
+
+TEST(NImageDDS, SaveWritesAHeaderThenEveryPixelTopRowFirst)
+{
+	TempFolder folder;
+	// 1 x 2 images whose top pixel reads as opaque red.
+	const struct
+	{
+		int bytesPerPixel;
+		NColor8 bottom; // as getPixel reads it
+	} cases[] = {
+	    {4, NColor8(1, 2, 3, 4)},
+	    {3, NColor8(1, 2, 3, 255)},
+	    {1, NColor8(0, 0, 0, 255)},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.bytesPerPixel);
+		NImage image;
+		image.init(1, 2, c.bytesPerPixel, -1);
+		if (c.bytesPerPixel == 1)
+		{
+			image.palette[4 * 7 + 2] = 255; // entry 7 is red, entry 0 black
+			image.setPixel(0, 0, (uint8_t)7);
+			image.setPixel(0, 1, (uint8_t)0);
+		}
+		else
+		{
+			image.setPixel(0, 0, NColor8(255, 0, 0, 255));
+			image.setPixel(0, 1, c.bottom);
+		}
+		ASSERT_TRUE(image.saveDDS(folder.File("t.dds").c_str()));
+
+		FixtureBytes expected;
+		expected.Text("DDS ").U32(124).U32(0x100F).U32(2).U32(1).U32(4).U32(0).U32(1).Fill(44, 0);
+		// The pixel format: its size, uncompressed RGB with alpha, 32 bits, the four channel masks.
+		expected.U32(32).U32(0x41).U32(0).U32(32);
+		expected.U32(0x00FF0000).U32(0x0000FF00).U32(0x000000FF).U32(0xFF000000);
+		expected.U32(0x1000).Fill(16, 0);
+		expected.U8(0).U8(0).U8(255).U8(255); // opaque red: blue, green, red, alpha
+		expected.U8(c.bottom.b).U8(c.bottom.g).U8(c.bottom.r).U8(c.bottom.a);
+		const std::string saved = ReadBytes(folder.File("t.dds"));
+		EXPECT_EQ(std::vector<uint8_t>(saved.begin(), saved.end()), expected.bytes);
+	}
+	NImage image;
+	image.init(1, 1, 4, -1);
+	EXPECT_FALSE(image.saveDDS(folder.File("missing/t.dds").c_str()));
+}
+
+TEST(NImagePalette, SaveWritesARIFFFileThatLoadsBack)
+{
+	ContentFolder content;
+	NImage image;
+	image.init(1, 1, 1, -1);
+	for (int i = 0; i < 256; ++i)
+	{
+		image.palette[4 * i + 0] = (uint8_t)(255 - i); // blue
+		image.palette[4 * i + 1] = 7;
+		image.palette[4 * i + 2] = (uint8_t)i; // red
+		image.palette[4 * i + 3] = 0x55;       // not kept: files store flags 0
+	}
+	ASSERT_TRUE(image.savePAL(content.Path("p.pal").c_str()));
+	const std::string saved = ReadBytes(content.Path("p.pal"));
+	FixtureBytes header;
+	header.Text("RIFF").U32(1040).Text("PAL ").Text("data").U32(1028).U16(0x0300).U16(256);
+	ASSERT_EQ(saved.size(), 1048u);
+	EXPECT_EQ(saved.substr(0, 24), header.String());
+	EXPECT_EQ(saved.substr(24 + 4 * 255, 4), std::string("\xFF\x07\x00\x00", 4)); // red, green, blue, flags
+
+	NImage loaded;
+	loaded.init(2, 2, 1, -1);
+	loaded.loadPAL("p.pal");
+	for (int i = 0; i < 256; ++i)
+	{
+		loaded.setPixel(0, 0, (uint8_t)i);
+		EXPECT_EQ(loaded.getPixel(0, 0), NColor8((uint8_t)i, 7, (uint8_t)(255 - i), 255)) << i;
+	}
+
+	// A 16-entry palette writes 16 entries; an image without a palette writes nothing.
+	NImage small;
+	small.init(1, 1, 1, 4);
+	ASSERT_TRUE(small.savePAL(content.Path("small.pal").c_str()));
+	EXPECT_EQ(ReadBytes(content.Path("small.pal")).size(), 24u + 64u);
+	NImage colours;
+	colours.init(1, 1, 3, -1);
+	EXPECT_FALSE(colours.savePAL(content.Path("none.pal").c_str()));
+	EXPECT_FALSE(FileExists(content.Path("none.pal").c_str()));
+}
+
+TEST(NImageWriters, AWriteThatFailsLeavesTheOldFile)
+{
+	// Each writer runs in a child whose files may not grow past 64 bytes, so its write fails
+	// part way through.
+	NImage colours;
+	colours.init(16, 16, 3, -1);
+	NImage indexed;
+	indexed.init(4, 4, 1, -1);
+	NImage tall;
+	tall.init(1, 100, 3, -1);
+	const struct
+	{
+		const char* name;
+		std::function<bool(const char*)> save;
+	} writers[] = {
+	    {"BMP", [&](const char* path) { return colours.saveBMP(path); }},
+	    {"DDS", [&](const char* path) { return colours.saveDDS(path); }},
+	    {"PAL", [&](const char* path) { return indexed.savePAL(path); }},
+	    {"NCI", [&](const char* path) { return tall.saveNCI(path); }},
+	};
+	for (const auto& writer : writers)
+	{
+		SCOPED_TRACE(writer.name);
+		TempFolder folder;
+		const std::string path = folder.File("target");
+		WriteBytes(path, "the old contents");
+		const pid_t child = fork();
+		ASSERT_GE(child, 0);
+		if (child == 0)
+		{
+			const rlimit limit{64, 64};
+			setrlimit(RLIMIT_FSIZE, &limit);
+			signal(SIGXFSZ, SIG_IGN);
+			_exit(writer.save(path.c_str()) ? 0 : 1);
+		}
+		int status = 0;
+		ASSERT_EQ(waitpid(child, &status, 0), child);
+		ASSERT_TRUE(WIFEXITED(status));
+		EXPECT_EQ(WEXITSTATUS(status), 1) << "the writer reported success";
+		EXPECT_EQ(ReadBytes(path), "the old contents");
+		EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"target"});
+	}
 }

@@ -11,6 +11,7 @@
 #include "NImage.h"
 #include "NTexMgr.h"
 #include "NTexture.h"
+#include "TextureReadback.h"
 
 namespace
 {
@@ -51,15 +52,10 @@ std::vector<uint8_t> Pattern(size_t count, uint8_t seed)
 	return bytes;
 }
 
-GLuint NameOf(const NTexture* texture)
-{
-	return static_cast<NGLObjectTexture*>(texture->handle)->glName;
-}
-
 GLint LevelParameter(const NTexture* texture, int level, GLenum parameter)
 {
 	GLint value = -1;
-	glBindTexture(GL_TEXTURE_2D, NameOf(texture));
+	glBindTexture(GL_TEXTURE_2D, TextureName(texture));
 	glGetTexLevelParameteriv(GL_TEXTURE_2D, level, parameter, &value);
 	glBindTexture(GL_TEXTURE_2D, 0);
 	return value;
@@ -68,26 +64,16 @@ GLint LevelParameter(const NTexture* texture, int level, GLenum parameter)
 GLint TextureParameter(const NTexture* texture, GLenum parameter)
 {
 	GLint value = -1;
-	glBindTexture(GL_TEXTURE_2D, NameOf(texture));
+	glBindTexture(GL_TEXTURE_2D, TextureName(texture));
 	glGetTexParameteriv(GL_TEXTURE_2D, parameter, &value);
 	glBindTexture(GL_TEXTURE_2D, 0);
 	return value;
 }
 
-// Level 0 as RGBA bytes, first row first as GL stores it.
-std::vector<uint8_t> ReadRGBA(const NTexture* texture, int width, int height)
-{
-	std::vector<uint8_t> pixels((size_t)width * height * 4);
-	glBindTexture(GL_TEXTURE_2D, NameOf(texture));
-	glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-	glBindTexture(GL_TEXTURE_2D, 0);
-	return pixels;
-}
-
 std::vector<uint8_t> ReadCompressed(const NTexture* texture, int level)
 {
 	std::vector<uint8_t> bytes((size_t)LevelParameter(texture, level, GL_TEXTURE_COMPRESSED_IMAGE_SIZE));
-	glBindTexture(GL_TEXTURE_2D, NameOf(texture));
+	glBindTexture(GL_TEXTURE_2D, TextureName(texture));
 	glGetCompressedTexImage(GL_TEXTURE_2D, level, bytes.data());
 	glBindTexture(GL_TEXTURE_2D, 0);
 	return bytes;
@@ -285,6 +271,28 @@ TEST_F(TextureDevice, UncompressedDDSPixelsAreBlueGreenRed)
 	}
 }
 
+TEST_F(TextureDevice, SavedDDSLoadsBackPixelForPixel)
+{
+	NImage image;
+	image.init(3, 2, 4, -1);
+	for (int y = 0; y < 2; ++y)
+		for (int x = 0; x < 3; ++x)
+			image.setPixel(x, y, NColor8((uint8_t)(x * 80), (uint8_t)(y * 200), 9, (uint8_t)(40 + x + y)));
+	ASSERT_TRUE(image.saveDDS(content.Path("saved.dds").c_str()));
+	NTexture* texture = Load("saved.dds", "Saved");
+	ASSERT_NE(texture->handle, nullptr);
+	EXPECT_EQ(texture->width, 3);
+	EXPECT_EQ(texture->height, 2);
+	EXPECT_EQ(texture->levelCount, 1);
+	const std::vector<uint8_t> pixels = ReadRGBA(texture, 3, 2);
+	for (int y = 0; y < 2; ++y)
+		for (int x = 0; x < 3; ++x)
+		{
+			const uint8_t* p = &pixels[((size_t)y * 3 + x) * 4];
+			EXPECT_EQ(NColor8(p[0], p[1], p[2], p[3]), image.getPixel(x, y)) << x << "," << y;
+		}
+}
+
 TEST_F(TextureDevice, CubeMapDDSIsUploadedFlatAndStillReleased)
 {
 	DDSHeader header{4, 4};
@@ -296,7 +304,7 @@ TEST_F(TextureDevice, CubeMapDDSIsUploadedFlatAndStillReleased)
 	ASSERT_NE(texture->handle, nullptr);
 	EXPECT_TRUE(texture->cubeMap);
 	EXPECT_EQ(ReadCompressed(texture, 0), blocks);
-	const GLuint name = NameOf(texture);
+	const GLuint name = TextureName(texture);
 	NTexMgr::GetInstance()->unloadTexture(NHashedString("Cube"));
 	EXPECT_EQ(Wrappers(), before);
 	EXPECT_FALSE(glIsTexture(name));

@@ -10,7 +10,6 @@ TEST_F(NRTTIBaseTest, IsAAnswersForTheClassAndEveryAncestorOnly)
 	NEntity entity;
 	TestCircle circle;
 	TestPlayer player;
-	TestBox box;
 	struct Case
 	{
 		NRTTIBase* object;
@@ -21,8 +20,7 @@ TEST_F(NRTTIBaseTest, IsAAnswersForTheClassAndEveryAncestorOnly)
 	    {&entity, "NEntity", true},    {&entity, "NRTTIBase", true},   {&entity, "NComponent", false},
 	    {&circle, "TestCircle", true}, {&circle, "testshape", true},   {&circle, "NComponent", true},
 	    {&circle, "NRTTIBase", true},  {&circle, "TestSquare", false}, {&circle, "NEntity", false},
-	    {&player, "TestActor", true},  {&player, "NEntity", true},     {&box, "NCollisionInterface", true},
-	    {&box, "NComponent", false},
+	    {&player, "TestActor", true},  {&player, "NEntity", true},
 	};
 	for (const Case& c : cases)
 	{
@@ -55,8 +53,8 @@ TEST_F(NRTTIBaseTest, CastChecksTheRunTimeClass)
 
 namespace
 {
-// An actor with a shape and a spatial component, and a collision box driven by the
-// spatial component.
+// An actor with a shape and a spatial component. Resolving through collision shapes is
+// tested with the shapes themselves, in the game library's tests.
 class ResolveTest : public FreshHandleTable
 {
 protected:
@@ -66,13 +64,10 @@ protected:
 		actor = new TestActor();
 		circle = actor->AddComponent<TestCircle>();
 		spatial = actor->AddComponent<TestSpatial>();
-		box = new TestBox();
-		box->controller = spatial;
 	}
 
 	void TearDown() override
 	{
-		delete box;
 		delete actor;
 		FreshHandleTable::TearDown();
 	}
@@ -80,15 +75,13 @@ protected:
 	TestActor* actor = nullptr;
 	TestCircle* circle = nullptr;
 	TestSpatial* spatial = nullptr;
-	TestBox* box = nullptr;
 };
 } // namespace
 
-TEST_F(ResolveTest, FindsTheEntityFromAComponentOrACollisionPrimitive)
+TEST_F(ResolveTest, FindsTheEntityFromAComponent)
 {
 	EXPECT_EQ(Resolve<TestActor>(circle), actor);
 	EXPECT_EQ(Resolve<NEntity>(spatial), actor);
-	EXPECT_EQ(Resolve<TestActor>(box), actor);
 	EXPECT_EQ(Resolve<TestActor>(actor), actor);
 	EXPECT_EQ(Resolve<TestPlayer>(circle), nullptr);
 	EXPECT_EQ(Resolve<TestActor>(nullptr), nullptr);
@@ -98,10 +91,7 @@ TEST_F(ResolveTest, FindsAComponentThroughTheEntity)
 {
 	EXPECT_EQ(Resolve<TestShape>(actor), circle);
 	EXPECT_EQ(Resolve<TestCircle>(spatial), circle);
-	EXPECT_EQ(Resolve<TestCircle>(box), circle);
-	EXPECT_EQ(Resolve<TestSpatial>(box), spatial);
 	EXPECT_EQ(Resolve<TestSquare>(actor), nullptr);
-	EXPECT_EQ(Resolve<TestSquare>(box), nullptr);
 }
 
 TEST_F(ResolveTest, ComponentOfTheWantedClassAnswersForItself)
@@ -111,14 +101,4 @@ TEST_F(ResolveTest, ComponentOfTheWantedClassAnswersForItself)
 	EXPECT_EQ(Resolve<TestSquare>(loose), nullptr);
 	EXPECT_EQ(Resolve<TestActor>(loose), nullptr);
 	delete loose;
-}
-
-TEST_F(ResolveTest, DeadEndsGiveNull)
-{
-	box->controller = nullptr;
-	EXPECT_EQ(Resolve<TestActor>(box), nullptr);
-	EXPECT_EQ(Resolve<TestCircle>(box), nullptr);
-	EXPECT_EQ(Resolve<TestBox>(actor), nullptr);
-	EXPECT_EQ(Resolve<TestBox>(circle), nullptr);
-	EXPECT_EQ(Resolve<TestBox>(box), box);
 }

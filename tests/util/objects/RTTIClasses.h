@@ -1,13 +1,10 @@
 #pragma once
 
-#include "NCollisionInterface.h"
-#include "NCollisionInterfaceController.h"
 #include "NComponent.h"
 #include "NEntity.h"
 
 // A small class tree for the run-time type, entity and resolve tests:
-// components Shape <- Circle, Shape <- Square, Spatial (a collision controller);
-// entities Actor <- Player.
+// components Shape <- Circle, Shape <- Square, Spatial; entities Actor <- Player.
 
 // Counts the deletions of every test component, so double deletes show.
 extern int gComponentsDeleted;
@@ -32,22 +29,12 @@ class TestSquare : public TestShape
 	NRTTI_DECLARE(TestSquare, TestShape)
 };
 
-class TestSpatial : public NComponent, public NCollisionInterfaceController
+class TestSpatial : public NComponent
 {
 	NRTTI_DECLARE(TestSpatial, NComponent)
 
 public:
 	~TestSpatial() override { ++gComponentsDeleted; }
-	NRTTIBase* GetCollisionOwner() override { return this; }
-};
-
-class TestBox : public NCollisionInterface
-{
-	NRTTI_DECLARE(TestBox, NCollisionInterface)
-
-public:
-	NCollisionInterfaceController* GetController() override { return controller; }
-	NCollisionInterfaceController* controller = nullptr;
 };
 
 class TestActor : public NEntity

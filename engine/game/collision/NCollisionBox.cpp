@@ -1,0 +1,63 @@
+#include "NCollisionBox.h"
+
+#include "NAABB.h"
+#include "NCollisionInterfaceController.h"
+#include "NCollisionPoint.h"
+#include "NExpandedCollision.h"
+#include "NUtilVector.h"
+
+bool NCollisionBox::GatherExpandedGeometry(NUtilVector<NExpandedCollision>& out, NCollisionInterface* other,
+                                           NCollisionInterface*)
+{
+	NVec3 reach;
+	if (controller == nullptr || !ReachAgainst(other, reach))
+	{
+		return true;
+	}
+	const NVec3 centre = controller->GetPosition();
+	const float z = centre.z + reach.z;
+	const NVec3 corners[4] = {
+	    NVec3(centre.x - reach.x, centre.y - reach.y, z),
+	    NVec3(centre.x + reach.x, centre.y - reach.y, z),
+	    NVec3(centre.x + reach.x, centre.y + reach.y, z),
+	    NVec3(centre.x - reach.x, centre.y + reach.y, z),
+	};
+	for (int i = 0; i < 4; ++i)
+	{
+		out.push(NExpandedCollision::Line(corners[i], corners[(i + 1) % 4]));
+	}
+	return true;
+}
+
+bool NCollisionBox::Intersects(NCollisionInterface* other, const NVec3& otherPosition, NCollisionInterface*)
+{
+	NVec3 reach;
+	if (controller == nullptr || !ReachAgainst(other, reach))
+	{
+		return false;
+	}
+	const NVec3 centre = controller->GetPosition();
+	return otherPosition.x >= centre.x - reach.x && otherPosition.x <= centre.x + reach.x &&
+	       otherPosition.y >= centre.y - reach.y && otherPosition.y <= centre.y + reach.y;
+}
+
+bool NCollisionBox::ReachAgainst(NCollisionInterface* other, NVec3& reach) const
+{
+	reach = halfExtents;
+	if (NCollisionBox* box = Cast<NCollisionBox>(other))
+	{
+		reach += box->halfExtents;
+		return true;
+	}
+	return Cast<NCollisionPoint>(other) != nullptr;
+}
+
+NAABB NCollisionBox::GetBoundingAABB()
+{
+	return NAABB::Everywhere();
+}
+
+NAABB NCollisionBox::GetTraversalAABB(const NVec3&, const NVec3&)
+{
+	return NAABB::Everywhere();
+}

@@ -1,0 +1,342 @@
+#include "NGameOctree.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "CollisionResponse.h"
+#include "NAABB.h"
+#include "NCollisionInterface.h"
+#include "NCollisionInterfaceController.h"
+#include "NExpandedCollision.h"
+#include "NLogger.h"
+#include "NMath.h"
+#include "NPhysicsGlobals.h"
+
+NGameOctree* NGameOctree::Instance = nullptr;
+bool NGameOctree::Querying = false;
+
+namespace
+{
+bool IsFinite(const NVec3& v)
+{
+	return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+void Complain(const char* query, const char* what)
+{
+	char line[256];
+	snprintf(line, sizeof(line), "NGameOctree::%s: %s", query, what);
+	NLogger::Log(line);
+}
+
+// The closing entry of a sweep: a default result where the move ends.
+void AppendFinal(NUtilVector<NCollisionResult>& results, const NVec3& position)
+{
+	NCollisionResult last;
+	last.position = position;
+	results.push(last);
+}
+
+bool IsRecorded(const NUtilVector<NCollisionResult>& results, NCollisionInterface* shape)
+{
+	for (const NCollisionResult& result : results)
+	{
+		if (result.other == shape)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+// A contact counts when the candidate only pings the mover, or else when it blocks it there.
+bool Accepts(NCollisionInterface* candidate, NCollisionInterface* mover, const NCollisionResult& contact)
+{
+	if (candidate->PingsOther(mover) && !candidate->BlocksOther(mover))
+	{
+		return true;
+	}
+	return candidate->BlocksOtherResult(mover, contact);
+}
+} // namespace
+
+NGameOctree::NGameOctree() = default;
+
+NGameOctree::~NGameOctree()
+{
+	if (Instance == this)
+	{
+		Instance = nullptr;
+	}
+}
+
+NGameOctree* NGameOctree::GetInstance()
+{
+	if (Instance == nullptr)
+	{
+		Instance = new NGameOctree();
+	}
+	return Instance;
+}
+
+void NGameOctree::AddCollision(NCollisionInterface* shape)
+{
+	for (NCollisionInterface* listed : collisions)
+	{
+		if (listed == shape)
+		{
+			return;
+		}
+	}
+	collisions.push(shape);
+}
+
+void NGameOctree::RemoveCollision(NCollisionInterface* shape)
+{
+	for (unsigned int i = 0; i < collisions.count; ++i)
+	{
+		if (collisions[i] == shape)
+		{
+			collisions.erase(i);
+			return;
+		}
+	}
+}
+
+NUtilVector<NExpandedCollision>& NGameOctree::Geometry()
+{
+	static NUtilVector<NExpandedCollision> geometry;
+	return geometry;
+}
+
+bool NGameOctree::BeginQuery(const char* query)
+{
+	if (Querying)
+	{
+		Complain(query, "refused: started from inside another collision query");
+		return false;
+	}
+	Querying = true;
+	return true;
+}
+
+bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
+                        const NVec3& start, const NVec3& end, unsigned int flags, unsigned int mask)
+{
+	if (!IsFinite(start) || !IsFinite(end))
+	{
+		Complain("Sweep", "a start or end that is not finite; the move ends where it starts");
+		AppendFinal(results, start);
+		return true;
+	}
+	if (!BeginQuery("Sweep"))
+	{
+		AppendFinal(results, start);
+		return true;
+	}
+	const unsigned int countBefore = results.count;
+	SweepState state;
+	state.start = start;
+	state.end = end;
+	state.passLimit = BLOCKING_CONTACTS_LIMIT + collisions.count + 1;
+	const NAABB query = mover->GetTraversalAABB(start, end).Grown(skinWidth);
+	while (!state.done)
+	{
+		NCollisionResult best;
+		for (unsigned int i = 0; i < collisions.count; ++i)
+		{
+			NCollisionInterface* candidate = collisions[i];
+			if (!SweepInner_1_CanEarlyOut(mover, candidate, results, query, flags, mask))
+			{
+				SweepInner_2_TestPrimitive(mover, candidate, state, best, flags);
+			}
+		}
+		if (best.time <= 1.0f)
+		{
+			SweepInner_3_ResolveResults(results, mover, state, best, flags);
+		}
+		else
+		{
+			state.done = true;
+		}
+	}
+	AppendFinal(results, state.end);
+	Querying = false;
+	return results.count == countBefore + 1;
+}
+
+bool NGameOctree::Intersects(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
+                             const NVec3& position, unsigned int flags, unsigned int mask)
+{
+	if (!BeginQuery("Intersects"))
+	{
+		return results.count > 0;
+	}
+	const NAABB query = mover->GetTraversalAABB(position, position).Grown(skinWidth);
+	for (unsigned int i = 0; i < collisions.count; ++i)
+	{
+		NCollisionInterface* candidate = collisions[i];
+		if (!SweepInner_1_CanEarlyOut(mover, candidate, results, query, flags, mask))
+		{
+			IntersectionInner_2_TestPrimitive(results, mover, candidate, position);
+		}
+	}
+	Querying = false;
+	return results.count > 0;
+}
+
+bool NGameOctree::SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisionInterface* candidate,
+                                           const NUtilVector<NCollisionResult>& results, const NAABB& query,
+                                           unsigned int flags, unsigned int mask)
+{
+	if (candidate == mover || candidate->IsTracePrimitive() || !candidate->PassesFilters(flags, mask) ||
+	    SharesEntityOrRides(mover, candidate))
+	{
+		return true;
+	}
+	// A shape that does not block is reported at most once per results list.
+	if (!candidate->BlocksOther(mover) && IsRecorded(results, candidate))
+	{
+		return true;
+	}
+	const NVec3 placed = candidate->GetController()->GetPosition();
+	return candidate->GetBoundingAABB().Moved(placed).Grown(skinWidth).IsSeparatedFrom(query);
+}
+
+// Shapes of one entity never meet, nor a base and what rides on it. Telling that needs the entities
+// behind both controllers (their spatial components) and their basing links: until those components
+// exist no controller leads to an entity, and no candidate is skipped here.
+bool NGameOctree::SharesEntityOrRides(NCollisionInterface*, NCollisionInterface*)
+{
+	return false;
+}
+
+void NGameOctree::SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,
+                                             const SweepState& state, NCollisionResult& best,
+                                             unsigned int flags)
+{
+	NUtilVector<NExpandedCollision>& geometry = Geometry();
+	geometry.noShrink = true;
+	if (candidate->GatherExpandedGeometry(geometry, mover, mover))
+	{
+		NCollisionResult contact;
+		for (const NExpandedCollision& primitive : geometry)
+		{
+			if (primitive.Sweep(contact, state.start, state.end, flags))
+			{
+				continue;
+			}
+			contact.geometricNormal = contact.normal;
+			// Equal times keep the contact found first.
+			if (!(best.time > contact.time))
+			{
+				continue;
+			}
+			contact.other = candidate;
+			if (!Accepts(candidate, mover, contact))
+			{
+				continue;
+			}
+			best = contact;
+			if (NCollisionInterfaceController* controller = mover->GetController())
+			{
+				controller->OverrideCollisionResult(best);
+			}
+		}
+	}
+	geometry.count = 0;
+}
+
+void NGameOctree::SweepInner_3_ResolveResults(NUtilVector<NCollisionResult>& results,
+                                              NCollisionInterface* mover, SweepState& state,
+                                              const NCollisionResult& best, unsigned int flags)
+{
+	results.push(best);
+	const bool blocks = best.other->BlocksOtherResult(mover, best);
+	if (blocks)
+	{
+		++state.blockingCount;
+	}
+	++state.passes;
+	const NVec3 contact = state.start + (state.end - state.start) * best.time;
+	const bool outOfPasses = state.passes >= state.passLimit;
+	if (outOfPasses)
+	{
+		Complain("Sweep", "a shape's block answers keep changing; the move ends at its contact");
+	}
+	if (state.blockingCount >= BLOCKING_CONTACTS_LIMIT || outOfPasses)
+	{
+		state.done = true;
+		state.end = contact;
+		return;
+	}
+	// A ping: the next pass runs the same segment without that shape.
+	if (!blocks)
+	{
+		return;
+	}
+	NVec3 newStart = contact;
+	NVec3 remainder = Respond(mover, state, best, newStart);
+	if ((flags & SWEEP_STOP_AT_FIRST_BLOCK) != 0)
+	{
+		remainder = NVec3();
+	}
+	state.start = newStart;
+	state.end = newStart + remainder;
+}
+
+// The motion left after the contact as the mover's response turns it; a mover passing through also
+// moves its new start just beyond the contact.
+NVec3 NGameOctree::Respond(NCollisionInterface* mover, const SweepState& state, const NCollisionResult& best,
+                           NVec3& newStart)
+{
+	const NVec3 travel = state.end - state.start;
+	const NVec3 remainder = travel - travel * best.time;
+	switch (mover->GetCollisionResponseType())
+	{
+	case CollisionResponse_Bounce:
+		return remainder - Projection(remainder, best.geometricNormal) * 2.0f;
+	case CollisionResponse_Slide:
+	case CollisionResponse_SlideAlt:
+		return Slide(mover, remainder, best.geometricNormal);
+	case CollisionResponse_PassThrough:
+		newStart += Normalize(travel) * (2.0f * skinWidth);
+		return state.end - newStart;
+	default:
+		return NVec3();
+	}
+}
+
+// The remainder along the surface. Its length lost to the surface is given back by the slide factors:
+// the horizontal one for the part across the world's up axis, the vertical one for the part along it.
+NVec3 NGameOctree::Slide(NCollisionInterface* mover, const NVec3& remainder, const NVec3& normal)
+{
+	const NVec3 along = remainder - Projection(remainder, normal);
+	const NVec3 fullLength = along * (Length(remainder) * NormalizeFactor(Length(along)));
+	const NVec3& up = NPhysicsGlobals::WorldUp;
+	const NVec3 alongUp = Projection(along, up);
+	const NVec3 fullUp = Projection(fullLength, up);
+	const NVec3 alongAcross = along - alongUp;
+	const NVec3 fullAcross = fullLength - fullUp;
+	float horizontal = NPhysicsGlobals::SlideAlphaHorizontal;
+	float vertical = NPhysicsGlobals::SlideAlphaVertical;
+	if (NCollisionInterfaceController* controller = mover->GetController())
+	{
+		controller->OverrideSlideAlphas(horizontal, vertical, false);
+	}
+	const NVec3 blended =
+	    alongAcross + (fullAcross - alongAcross) * horizontal + alongUp + (fullUp - alongUp) * vertical;
+	return blended - Projection(blended, normal);
+}
+
+void NGameOctree::IntersectionInner_2_TestPrimitive(NUtilVector<NCollisionResult>& results,
+                                                    NCollisionInterface* mover,
+                                                    NCollisionInterface* candidate, const NVec3& position)
+{
+	if (candidate->Intersects(mover, position, mover))
+	{
+		NCollisionResult overlap;
+		overlap.other = candidate;
+		results.push(overlap);
+	}
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "NCollisionResult.h"
+#include "NUtilVector.h"
+#include "NVec3.h"
+
+class NAABB;
+class NCollisionInterface;
+class NExpandedCollision;
+
+// The world collision list: every live collision shape in order of enrolment (a flat list; no tree
+// stands behind the name), and the only two collision queries there are. Sweeps and overlap queries
+// share one scratch list, so a query started from inside another one's callbacks is refused.
+class NGameOctree
+{
+public:
+	// Bit 0 of the sweep flags: the move ends at the first blocking contact whatever the response.
+	static const unsigned int SWEEP_STOP_AT_FIRST_BLOCK = 1;
+	// The blocking contact that ends a sweep where it happens.
+	static const int BLOCKING_CONTACTS_LIMIT = 5;
+
+	NGameOctree();
+	~NGameOctree();
+	NGameOctree(const NGameOctree&) = delete;
+	NGameOctree& operator=(const NGameOctree&) = delete;
+
+	// The list, made empty on first use. Shutdown deletes it.
+	static NGameOctree* GetInstance();
+
+	// Appends the shape unless it is already listed.
+	void AddCollision(NCollisionInterface* shape);
+	// Removes the shape, keeping the others in order; an absent shape is ignored.
+	void RemoveCollision(NCollisionInterface* shape);
+
+	// Moves the mover's reference point from start to end through the listed shapes whose filter
+	// type shares a bit with the mask, letting its response turn what is left of the motion at each
+	// blocking contact. Appends every contact in the order resolved (each with its time as a fraction
+	// of its own pass), then one default entry placed where the move ends. True when no contact was
+	// recorded. A start or end that is not finite, or a sweep started from inside the callbacks of
+	// another query, records nothing and ends where it starts, with a log line.
+	bool Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover, const NVec3& start,
+	           const NVec3& end, unsigned int flags, unsigned int mask);
+	// Appends one entry (only its shape set) per listed shape that overlaps the mover placed at the
+	// position. True when the results are not empty afterwards. Refused, with a log line, from inside
+	// the callbacks of another query.
+	bool Intersects(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover, const NVec3& position,
+	                unsigned int flags, unsigned int mask);
+
+	static NGameOctree* Instance;
+
+	// Not owned.
+	NUtilVector<NCollisionInterface*> collisions;
+	// How far in front of every surface a sweep holds the mover.
+	float skinWidth = 0.015f;
+
+private:
+	// The segment of the present pass and how the sweep stands.
+	struct SweepState
+	{
+		NVec3 start;
+		NVec3 end;
+		int blockingCount = 0;
+		unsigned int passes = 0;
+		// Enough passes for every consistent sweep; a shape whose block answers change between
+		// accepting and resolving a contact would otherwise meet the mover again without end.
+		unsigned int passLimit = 0;
+		bool done = false;
+	};
+
+	static NUtilVector<NExpandedCollision>& Geometry();
+
+	bool BeginQuery(const char* query);
+	bool SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisionInterface* candidate,
+	                              const NUtilVector<NCollisionResult>& results, const NAABB& query,
+	                              unsigned int flags, unsigned int mask);
+	bool SharesEntityOrRides(NCollisionInterface* mover, NCollisionInterface* candidate);
+	void SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,
+	                                const SweepState& state, NCollisionResult& best, unsigned int flags);
+	void SweepInner_3_ResolveResults(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
+	                                 SweepState& state, const NCollisionResult& best, unsigned int flags);
+	NVec3 Respond(NCollisionInterface* mover, const SweepState& state, const NCollisionResult& best,
+	              NVec3& newStart);
+	NVec3 Slide(NCollisionInterface* mover, const NVec3& remainder, const NVec3& normal);
+	void IntersectionInner_2_TestPrimitive(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
+	                                       NCollisionInterface* candidate, const NVec3& position);
+
+	// Whether a query is running; shared like the scratch list.
+	static bool Querying;
+};

@@ -8,6 +8,7 @@
 #include "NInputHandler.h"
 #include "NLocMgr.h"
 #include "NRenderer.h"
+#include "NSteamworks.h"
 #include "NStreamMgr.h"
 #include "NWindowSub.h"
 #include "TestFiles.h"
@@ -43,6 +44,8 @@ void StartupFixture::TearDown()
 	NInputHandler::DestroyInstance();
 	delete NControlConfig::Instance;
 	delete NStreamMgr::Instance;
+	delete NSteamworks::Instance;
+	NSteamworks::Instance = nullptr;
 	if (game && game->window)
 	{
 		SDL_DestroyWindow(game->window->window);

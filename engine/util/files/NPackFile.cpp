@@ -18,12 +18,6 @@ namespace
 const int64_t MAX_PACK_SIZE = 0x7FFFFFFF;
 const int64_t COPY_CHUNK = 16384;
 
-void StoreU16(unsigned char* bytes, uint16_t value)
-{
-	bytes[0] = (unsigned char)value;
-	bytes[1] = (unsigned char)(value >> 8);
-}
-
 int64_t FileLength(FILE* file)
 {
 	if (fseeko(file, 0, SEEK_END) != 0)
@@ -586,8 +580,8 @@ bool NPackFile::WriteOutFileHeaderAndDirectory()
 	majorVersion = majorVersion ? majorVersion : 2;
 	unsigned char header[HEADER_SIZE];
 	StoreLittleU32(header, magic);
-	StoreU16(header + 4, majorVersion);
-	StoreU16(header + 6, minorVersion);
+	StoreLittleU16(header + 4, majorVersion);
+	StoreLittleU16(header + 6, minorVersion);
 	StoreLittleU32(header + 8, directoryOffset);
 	StoreLittleU32(header + 12, directorySize);
 	bool written = fseeko(file, 0, SEEK_SET) == 0 &&

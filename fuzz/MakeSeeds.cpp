@@ -12,6 +12,7 @@
 #include "NM3DFileInfo.h"
 #include "NPackFile.h"
 #include "NStream.h"
+#include "NWaveFileHeader.h"
 #include "NXMLFile.h"
 
 namespace
@@ -120,6 +121,21 @@ void DefinitionSeeds()
 	NDefFile::SaveCooked_Node(file, root);
 	fclose(file);
 }
+
+// A plain file of each sample layout the mixer plays.
+void WaveSeeds()
+{
+	const QELTAudioFormat formats[] = {{1, 8, 22050}, {2, 16, 44100}};
+	const uint8_t samples[] = {128, 200, 60, 128, 1, 2, 3, 4, 5, 6, 7, 8};
+	for (const QELTAudioFormat& format : formats)
+	{
+		NWaveFileHeader header;
+		header.SetPCMFormat(format, sizeof(samples));
+		std::string name =
+		    std::to_string(format.channels) + "ch" + std::to_string(format.bitsPerSample) + ".wav";
+		header.SaveWAV(Seed("WaveFile", name.c_str()).c_str(), samples);
+	}
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,5 +152,6 @@ int main(int argc, char** argv)
 	MeshSeeds();
 	StreamSeeds();
 	DefinitionSeeds();
+	WaveSeeds();
 	return 0;
 }

@@ -136,6 +136,15 @@ void WaveSeeds()
 		header.SaveWAV(Seed("WaveFile", name.c_str()).c_str(), samples);
 	}
 }
+
+void HTTPSeeds()
+{
+	WriteText(Seed("HTTPResponse", "length.txt"),
+	          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello");
+	WriteText(Seed("HTTPResponse", "chunked.txt"),
+	          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nwiki\r\n5;x=y\r\npedia\r\n0\r\n\r\n");
+	WriteText(Seed("HTTPResponse", "error.txt"), "HTTP/1.0 404 Not Found\r\nContent-Length: 3\r\n\r\nno!");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -153,5 +162,6 @@ int main(int argc, char** argv)
 	StreamSeeds();
 	DefinitionSeeds();
 	WaveSeeds();
+	HTTPSeeds();
 	return 0;
 }

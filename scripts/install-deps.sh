@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-dejavu-core
   imagemagick
+  python3  # serves a real file to the HTTP client tests (http.server)
 )
 
 missing=()

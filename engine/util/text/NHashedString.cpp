@@ -1,8 +1,5 @@
 #include "NHashedString.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include "NHashedStringEntry.h"
 #include "NHashedStringTable.h"
 #include "NTextHash.h"
@@ -15,14 +12,9 @@ namespace
 // The bucket of the text as it is stored: a long name and its stored cut share a bucket.
 int BucketOf(char const* text)
 {
-	unsigned int const max = NHashedStringEntry::MaxLength;
-	char cut[max + 1];
-	if (strnlen(text, max + 1) > max)
-	{
-		snprintf(cut, sizeof cut, "%s", text);
-		text = cut;
-	}
-	return GetCaseInsensitiveTextHashValue(text) & NHashedStringTable::BucketMask;
+	char cut[NHashedStringEntry::MaxLength + 1];
+	return GetCaseInsensitiveTextHashValue(NHashedStringEntry::StoredForm(text, cut)) &
+	       NHashedStringTable::BucketMask;
 }
 
 int Intern(char const* text, bool caseSensitive)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "NHashedString.h"
+#include "NHashedStringChain.h"
 
 class NHashedStringEntry;
 struct SDL_mutex;
 
 // The process-wide table of interned names: 1024 buckets of append-only chains,
-// guarded by one mutex so names can be interned and read from any thread.
+// guarded by one mutex so names can be interned and read from any thread. Beside
+// each chain its entries are held by position and indexed by text, so interning a
+// known name and reading the text of an id cost the same however long chains grow.
 class NHashedStringTable
 {
 public:
@@ -18,6 +21,7 @@ public:
 
 	SDL_mutex* mutex;
 	NHashedStringEntry* buckets[BucketCount];
+	NHashedStringChain chains[BucketCount];
 
 	NHashedStringTable();
 	~NHashedStringTable();

@@ -236,7 +236,7 @@ void NPackFile::IndexEntries()
 void NPackFile::NoteEntry(unsigned int index)
 {
 	const NPackFileContent& entry = entries[index];
-	nameIndex.Add(entry.name, (int)index, [this](int other) { return entries[other].name; });
+	nameIndex.Add(entry.name, NTextIndex::Hash(entry.name), (int)index);
 	dataEnd = std::max(dataEnd, entry.offset + entry.size);
 }
 
@@ -246,7 +246,7 @@ int NPackFile::Find(const char* name)
 	{
 		return -1;
 	}
-	return nameIndex.Find(name, [this](int index) { return entries[index].name; });
+	return nameIndex.Find(name, NTextIndex::Hash(name));
 }
 
 bool NPackFile::FileExistsP(const char* name)
@@ -481,8 +481,17 @@ bool NPackFile::AddEntry(const char* name, const void* data, int length)
 	strcpy(entry.name, name);
 	entry.offset = end;
 	entry.size = (uint32_t)length;
+	const NPackFileContent* storage = entries.array;
 	entries.push(entry);
-	NoteEntry(entries.count - 1);
+	// The index points at the names where they lie: storage that moved is indexed anew.
+	if (entries.array == storage)
+	{
+		NoteEntry(entries.count - 1);
+	}
+	else
+	{
+		IndexEntries();
+	}
 	directorySize = entries.count * NPackFileContent::DISK_SIZE;
 	directoryOffset = dataEnd;
 	return true;

@@ -1,20 +1,21 @@
 #include "NHashedStringChain.h"
 
-int NHashedStringChain::Find(char const* text, bool caseSensitive) const
+int NHashedStringChain::Find(char const* text, uint32_t hash, bool caseSensitive) const
 {
-	return caseSensitive ? exactCase.Find(text, TextAt()) : anyCase.Find(text, TextAt());
+	return caseSensitive ? exactCase.Find(text, hash) : anyCase.Find(text, hash);
 }
 
-int NHashedStringChain::Append(NHashedStringEntry* entry)
+int NHashedStringChain::Append(NHashedStringEntry* entry, uint32_t hash)
 {
 	int const position = Length();
-	entries.push(entry);
-	anyCase.Add(entry->text, position, TextAt());
-	exactCase.Add(entry->text, position, TextAt());
+	texts.push(entry->text);
+	tail = entry;
+	anyCase.Add(entry->text, hash, position);
+	exactCase.Add(entry->text, hash, position);
 	return position;
 }
 
-NHashedStringEntry* NHashedStringChain::At(int position) const
+char* NHashedStringChain::TextAt(int position) const
 {
-	return position >= 0 && position < Length() ? entries[position] : nullptr;
+	return position >= 0 && position < Length() ? texts[position] : nullptr;
 }

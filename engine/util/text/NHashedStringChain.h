@@ -4,30 +4,26 @@
 #include "NTextIndex.h"
 #include "NUtilVector.h"
 
-// The entries of one bucket of the name table by chain position, with two indexes of their texts:
-// one ignoring letter case, which finds the first entry of a name in whatever case it was stored,
-// and one byte for byte. Finding a name or the text of a position costs the same however long the
-// chain grows. The entries belong to the table's chain, not to this.
+// The texts of one bucket of the name table by chain position, with two indexes of them: one
+// ignoring letter case, which finds the first entry of a name in whatever case it was stored, and
+// one byte for byte. Finding a name or the text of a position costs the same however long the chain
+// grows. The entries belong to the table's chain, not to this.
 class NHashedStringChain
 {
 public:
-	// The position of the first entry whose text matches, or -1.
-	int Find(char const* text, bool caseSensitive) const;
+	// The position of the first entry whose text matches, or -1; hash is NTextIndex::Hash of text.
+	int Find(char const* text, uint32_t hash, bool caseSensitive) const;
 	// Takes an entry at the tail; returns its position.
-	int Append(NHashedStringEntry* entry);
-	// The entry at a position, or null beyond the chain.
-	NHashedStringEntry* At(int position) const;
+	int Append(NHashedStringEntry* entry, uint32_t hash);
+	// The text at a position, or null beyond the chain.
+	char* TextAt(int position) const;
 
-	int Length() const { return static_cast<int>(entries.count); }
+	int Length() const { return static_cast<int>(texts.count); }
+	NHashedStringEntry* Tail() const { return tail; }
 
 private:
-	NUtilVector<NHashedStringEntry*> entries;
-
-	// How the indexes read the text of a position.
-	auto TextAt() const
-	{
-		return [this](int position) -> char const* { return entries[position]->text; };
-	}
+	NUtilVector<char*> texts;
+	NHashedStringEntry* tail = nullptr;
 
 	NTextIndex anyCase{true};
 	NTextIndex exactCase{false};

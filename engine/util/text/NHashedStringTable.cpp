@@ -32,20 +32,34 @@ void NHashedStringTable::DestroyInstance()
 	Instance = nullptr;
 }
 
-int NHashedStringTable::add(int bucket, char const* text, bool caseSensitive)
+int NHashedStringTable::intern(char const* text, bool caseSensitive)
 {
-	// A long name is compared as it is stored, so it finds its own entry again.
+	// A long name is hashed and compared as it is stored, so it finds its own entry again.
 	char cut[NHashedStringEntry::MaxLength + 1];
 	char const* const stored = NHashedStringEntry::StoredForm(text, cut);
+	uint32_t const hash = NTextIndex::Hash(stored);
+	int const bucket = static_cast<int>(hash & BucketMask);
+	return addStored(bucket, stored, hash, caseSensitive) << PositionShift | bucket;
+}
+
+int NHashedStringTable::add(int bucket, char const* text, bool caseSensitive)
+{
+	char cut[NHashedStringEntry::MaxLength + 1];
+	char const* const stored = NHashedStringEntry::StoredForm(text, cut);
+	return addStored(bucket, stored, NTextIndex::Hash(stored), caseSensitive);
+}
+
+int NHashedStringTable::addStored(int bucket, char const* stored, uint32_t hash, bool caseSensitive)
+{
 	SDL_LockMutex(mutex);
 	NHashedStringChain& chain = chains[bucket];
-	int position = chain.Find(stored, caseSensitive);
+	int position = chain.Find(stored, hash, caseSensitive);
 	if (position < 0)
 	{
 		NHashedStringEntry* const entry = new NHashedStringEntry(stored);
-		NHashedStringEntry* const tail = chain.At(chain.Length() - 1);
+		NHashedStringEntry* const tail = chain.Tail();
 		(tail ? tail->next : buckets[bucket]) = entry;
-		position = chain.Append(entry);
+		position = chain.Append(entry, hash);
 	}
 	SDL_UnlockMutex(mutex);
 	return position;
@@ -61,8 +75,7 @@ char* NHashedStringTable::getString(int bucket, int position)
 {
 	SDL_LockMutex(mutex);
 	// Positions are never negative; such an id names no entry.
-	NHashedStringEntry const* const entry = chains[bucket].At(position);
-	char* const text = entry ? entry->text : nullptr;
+	char* const text = chains[bucket].TextAt(position);
 	SDL_UnlockMutex(mutex);
 	return text;
 }

@@ -31,6 +31,9 @@ public:
 	static NHashedStringTable* GetInstance();
 	static void DestroyInstance();
 
+	// Interns a text in the bucket of its hash; returns its id.
+	int intern(char const* text, bool caseSensitive);
+
 	// Interns a text in a bucket; returns its position in the bucket's chain.
 	int add(int bucket, char const* text, bool caseSensitive);
 
@@ -46,4 +49,8 @@ public:
 
 	// Releases an entry and every entry after it in its chain.
 	void recCleanup(NHashedStringEntry* entry);
+
+private:
+	// Interns a text as it is stored (cut to the longest stored length), by its hash ignoring case.
+	int addStored(int bucket, char const* stored, uint32_t hash, bool caseSensitive);
 };

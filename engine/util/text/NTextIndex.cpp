@@ -5,6 +5,31 @@
 
 #include "NTextHash.h"
 
+uint32_t NTextIndex::Hash(char const* text)
+{
+	return static_cast<uint32_t>(GetCaseInsensitiveTextHashValue(text));
+}
+
+int NTextIndex::Find(char const* text, uint32_t hash) const
+{
+	return slots.count == 0 ? -1 : slots[Probe(text, hash)].number;
+}
+
+int NTextIndex::Add(char const* text, uint32_t hash, int number)
+{
+	if ((used + 1) * 2 > slots.count)
+		Resize(slots.count ? slots.count * 2 : MIN_SLOTS);
+	Slot& slot = slots[Probe(text, hash)];
+	if (slot.number < 0)
+	{
+		slot.hash = hash;
+		slot.number = number;
+		slot.text = text;
+		++used;
+	}
+	return slot.number;
+}
+
 void NTextIndex::Clear(unsigned int count)
 {
 	unsigned int size = MIN_SLOTS;
@@ -15,14 +40,17 @@ void NTextIndex::Clear(unsigned int count)
 	Resize(size);
 }
 
-uint32_t NTextIndex::HashOf(char const* text) const
+unsigned int NTextIndex::Probe(char const* text, uint32_t hash) const
 {
-	return static_cast<uint32_t>(ignoreCase ? GetCaseInsensitiveTextHashValue(text) : GetTextHashValue(text));
-}
-
-bool NTextIndex::Same(char const* text, char const* stored) const
-{
-	return (ignoreCase ? strcasecmp(text, stored) : strcmp(text, stored)) == 0;
+	unsigned int const mask = slots.count - 1;
+	unsigned int at = Home(hash);
+	for (; slots[at].number >= 0; at = (at + 1) & mask)
+	{
+		if (slots[at].hash == hash &&
+		    (ignoreCase ? strcasecmp(text, slots[at].text) : strcmp(text, slots[at].text)) == 0)
+			break;
+	}
+	return at;
 }
 
 // Moves every stored record into count empty slots (a power of two).
@@ -40,7 +68,7 @@ void NTextIndex::Resize(unsigned int count)
 	{
 		if (slot.number < 0)
 			continue;
-		unsigned int at = (slot.hash * 2654435769u) >> shift;
+		unsigned int at = Home(slot.hash);
 		while (slots[at].number >= 0)
 			at = (at + 1) & (count - 1);
 		slots[at] = slot;

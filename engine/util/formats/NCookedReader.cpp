@@ -171,8 +171,8 @@ bool NCookedReader::LoadBody(NDefFileNode& target, int depth, int maxDepth)
 		{
 			return false;
 		}
-		// The value ends at its first NUL, as a C text would.
-		target.Pairs.insert(NString(text, length), key);
+		// The value ends at its first NUL, as a C text would; it is made in its place in the map.
+		target.Pairs[key] = NString(text, length);
 	}
 	if (childCount > 0 && depth >= maxDepth)
 	{

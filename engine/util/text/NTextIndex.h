@@ -25,7 +25,7 @@ public:
 	void Clear(unsigned int count);
 
 private:
-	static constexpr unsigned int MIN_SLOTS = 8;
+	static constexpr unsigned int MIN_SLOTS = 2;
 
 	struct Slot
 	{

@@ -97,7 +97,7 @@ TEST_F(NBaseGamePrefsTest, RegistrationWritesDefaultsAndRunsTheCallbacks)
 	EXPECT_EQ(Game().fixedGameDelta, 0.0f);
 	EXPECT_STREQ(Game().ScreenshotFormat.getString(), "png");
 	EXPECT_EQ(NInputHandler::GetInstance()->mouseScale, 1.0f);
-	EXPECT_EQ(NAudioMgr::GetInstance()->masterVolume, 0.7f);
+	EXPECT_EQ(NAudioMgr::GetInstance()->GetMasterVolume(), 0.7f);
 	EXPECT_EQ(Game().window, nullptr) << "before start-up the video options only compute";
 	EXPECT_EQ(NRenderer::Instance, nullptr);
 	Load("MinGameFPS: 4\r\n");
@@ -182,7 +182,7 @@ TEST_F(NBaseGamePrefsTest, AudioPreferencesReachTheEngineSoundGroups)
 	EXPECT_EQ(music->GetVolume(), 0.3f);
 	Load("\r\n[Audio]\r\nMasterVolume: 0.5\r\nSoundVolume: 0.25\r\nMusicVolume: 0.125\r\n"
 	     "StreamWriteDelay: 0.5\r\nMultiSynthExclusiveChannels: true\r\n");
-	EXPECT_EQ(audio->masterVolume, 0.5f);
+	EXPECT_EQ(audio->GetMasterVolume(), 0.5f);
 	EXPECT_EQ(effects->GetVolume(), 0.25f);
 	EXPECT_EQ(music->GetVolume(), 0.125f);
 	EXPECT_EQ(audio->soundVolume, 0.25f);

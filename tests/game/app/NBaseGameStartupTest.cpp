@@ -152,7 +152,7 @@ TEST_F(StartupGL, OpensAShownWindowWithTheRendererAndAudioBehindIt)
 
 	NAudioMgr* audio = NAudioMgr::Instance;
 	ASSERT_NE(audio, nullptr);
-	EXPECT_EQ(audio->masterVolume, 0.5f);
+	EXPECT_EQ(audio->GetMasterVolume(), 0.5f);
 	EXPECT_EQ(audio->soundVolume, 0.25f);
 	EXPECT_EQ(audio->musicVolume, 0.125f);
 	EXPECT_EQ(audio->streamLength, 0.5f);

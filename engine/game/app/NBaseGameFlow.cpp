@@ -1,15 +1,11 @@
 #include "NBaseGame.h"
 
-// Window activation, pausing, game flow and the entity lists; the engine's versions
+// Pausing, game flow and the entity lists; the engine's versions
 // come with the frame loop, and a game adds its own around them.
 
 void NBaseGame::CreateSubfolders() {}
 
 void NBaseGame::SetUpAchievements() {}
-
-void NBaseGame::ActivateWindow(bool) {}
-
-void NBaseGame::DeactivateWindow() {}
 
 void NBaseGame::CloseWindow() {}
 

@@ -190,6 +190,10 @@ void NBaseGame::init()
 	void* windowClass = nullptr;
 	setupWindowClass(windowClass);
 	setupWindow();
+	if (!window)
+	{
+		return;
+	}
 	LogTrace("RNG seeding");
 	srand((unsigned int)time(nullptr));
 	LogTrace("Initializing frame time array");
@@ -233,6 +237,10 @@ void NBaseGame::ReadHostName()
 void NBaseGame::postinit()
 {
 	LogTrace("postinit");
+	if (!window)
+	{
+		return;
+	}
 	if (!startupStopped)
 	{
 		if (Fullscreen && !FullscreenWindowed)
@@ -242,11 +250,8 @@ void NBaseGame::postinit()
 		windowShown = true;
 		int width = backBufferWidth;
 		int height = backBufferHeight;
-		if (window)
-		{
-			SDL_ShowWindow(window->window);
-			SDL_GetWindowSize(window->window, &width, &height);
-		}
+		SDL_ShowWindow(window->window);
+		SDL_GetWindowSize(window->window, &width, &height);
 		SetAllVideoOptions(width, height, VSync, Fullscreen, FullscreenWindowed, FullscreenWindowedStretch, FXAA,
 		                   Tate);
 		ResetRenderer();

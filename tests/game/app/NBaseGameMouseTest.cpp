@@ -142,5 +142,11 @@ TEST_F(MouseGL, TheCursorIsGrabbedOnlyWhileTheWindowHasTheFocus)
 	EXPECT_TRUE(GrabRequested());
 	game->DeactivateWindow();
 	EXPECT_FALSE(GrabRequested());
+	game->LockCursorPref = false;
+	game->editMode = false;
+	game->TryCooperativeLevelChange(false);
+	EXPECT_FALSE(GrabRequested()) << "still another window's focus";
+	game->ActivateWindow(false);
+	EXPECT_TRUE(GrabRequested()) << "activated";
 	SDL_DestroyWindow(other);
 }

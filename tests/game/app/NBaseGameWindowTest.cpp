@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "BoxCapture.h"
 #include "NRenderer.h"
@@ -111,6 +113,10 @@ TEST_P(DesktopSizeGL, AWindowAsLargeAsTheDesktopBecomesFullscreen)
 	EXPECT_TRUE(game->Fullscreen);
 	EXPECT_EQ(FullscreenFlags(), (Uint32)(windowed ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_FULLSCREEN));
 	EXPECT_EQ(game->WidthWindowed, 640) << "the window's own size is kept for leaving fullscreen";
+	game->ActivateWindow(true);
+	const std::vector<std::string> lines = LogLines();
+	EXPECT_EQ(std::count(lines.begin(), lines.end(), "(ExclusiveFullscreen() && !DeviceLost)"), windowed ? 0 : 1)
+	    << "activating an exclusive window resets the renderer";
 	game->ToggleFullscreen();
 	EXPECT_EQ(FullscreenFlags(), 0u);
 	EXPECT_TRUE(WindowSizeBecomes(640, 480));

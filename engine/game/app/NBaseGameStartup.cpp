@@ -190,6 +190,7 @@ void NBaseGame::init()
 	void* windowClass = nullptr;
 	setupWindowClass(windowClass);
 	setupWindow();
+	// Without a window nothing else can start; the frame loop will not run.
 	if (!window)
 	{
 		return;
@@ -237,6 +238,7 @@ void NBaseGame::ReadHostName()
 void NBaseGame::postinit()
 {
 	LogTrace("postinit");
+	// Start-up stopped when no window could be made.
 	if (!window)
 	{
 		return;

@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libglew-dev libgl1-mesa-dri libgl-dev
   xvfb xauth
+  libxtst-dev  # the input tests send real key, button and motion events to Xvfb
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libinih-dev
   libfreetype-dev fonts-dejavu-core

@@ -110,6 +110,22 @@ private:
 	void* effect = nullptr;
 };
 
+std::vector<std::string> Paragraphs()
+{
+	std::vector<std::string> paragraphs;
+	for (int i = 0; i < STRINGS; ++i)
+		paragraphs.push_back(Prose(STRING_BYTES, 7u * i + 1));
+	return paragraphs;
+}
+
+std::vector<std::string> Labels()
+{
+	std::vector<std::string> labels;
+	for (int i = 0; i < MEASURES; ++i)
+		labels.push_back(Prose(24 + i % 40, 1000u + i));
+	return labels;
+}
+
 void BM_WrappedTextFrame(benchmark::State& state)
 {
 	TextFrame frame;
@@ -120,12 +136,8 @@ void BM_WrappedTextFrame(benchmark::State& state)
 		frame.Close();
 		return;
 	}
-	std::vector<std::string> paragraphs;
-	for (int i = 0; i < STRINGS; ++i)
-		paragraphs.push_back(Prose(STRING_BYTES, 7u * i + 1));
-	std::vector<std::string> labels;
-	for (int i = 0; i < MEASURES; ++i)
-		labels.push_back(Prose(24 + i % 40, 1000u + i));
+	const std::vector<std::string> paragraphs = Paragraphs();
+	const std::vector<std::string> labels = Labels();
 	const NColor8 white(255, 255, 255, 255);
 	for (auto _ : state)
 	{
@@ -145,4 +157,29 @@ void BM_WrappedTextFrame(benchmark::State& state)
 	frame.Close();
 }
 BENCHMARK(BM_WrappedTextFrame)->Unit(benchmark::kMicrosecond);
+
+// The layout alone, without drawing: the same 8 KB measured inside the same box.
+void BM_MeasureWrappedText(benchmark::State& state)
+{
+	TextFrame frame;
+	std::string error;
+	if (!frame.Open(error))
+	{
+		state.SkipWithError(error.c_str());
+		frame.Close();
+		return;
+	}
+	const std::vector<std::string> paragraphs = Paragraphs();
+	for (auto _ : state)
+	{
+		float width = 0;
+		float height = 0;
+		for (const std::string& paragraph : paragraphs)
+			frame.font->MeasureText(paragraph.data(), STRING_BYTES, width, height, 1, 1, 600, 400);
+		benchmark::DoNotOptimize(width);
+	}
+	state.SetBytesProcessed(state.iterations() * STRINGS * STRING_BYTES);
+	frame.Close();
+}
+BENCHMARK(BM_MeasureWrappedText)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -3,7 +3,10 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,7 +25,53 @@
 
 // One frame of a sprite scene: 1,000 small quads in two materials spread over
 // three groups, drawn by one pass into a 256 x 224 target. Sorting the groups
-// and walking them is the CPU cost per frame.
+// and walking them is the CPU cost per frame. Every C++ allocation of the
+// program is counted, so the frame reports the heap allocations made from
+// engine code per frame (Mesa allocates with malloc and is not counted).
+
+namespace
+{
+std::atomic<long> allocations{0};
+
+void* CountedAllocation(std::size_t size)
+{
+	allocations.fetch_add(1, std::memory_order_relaxed);
+	if (void* block = std::malloc(size ? size : 1))
+		return block;
+	throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size)
+{
+	return CountedAllocation(size);
+}
+
+void* operator new[](std::size_t size)
+{
+	return CountedAllocation(size);
+}
+
+void operator delete(void* block) noexcept
+{
+	std::free(block);
+}
+
+void operator delete[](void* block) noexcept
+{
+	std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+	std::free(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept
+{
+	std::free(block);
+}
+
 namespace
 {
 const int SPRITES = 1000;
@@ -178,11 +227,16 @@ void BM_SpriteFrame(benchmark::State& state)
 		return;
 	}
 	NRenderer* renderer = NRenderer::GetInstance();
+	// One frame first, so that storage kept from frame to frame has grown.
+	renderer->RenderAll(NHashedString());
+	const long before = allocations.load();
 	for (auto _ : state)
 	{
 		renderer->RenderAll(NHashedString());
 		glFinish();
 	}
+	const long made = allocations.load() - before;
+	state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
 	state.SetItemsProcessed(state.iterations() * SPRITES);
 }
 BENCHMARK(BM_SpriteFrame)->Unit(benchmark::kMicrosecond);

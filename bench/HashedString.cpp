@@ -5,12 +5,31 @@
 #include <vector>
 
 #include "NHashedString.h"
+#include "NHashedStringTable.h"
 #include "NUtilMap.h"
 
-// Interning and comparing names beside std::unordered_map<std::string, int>.
+// Interning, reading back and comparing names beside std::unordered_map<std::string, int> and a
+// vector indexed by id.
 
 namespace
 {
+// Sets the process table aside for the length of one benchmark, so that each size is measured on a
+// table holding its own names only.
+class FreshTable
+{
+public:
+	FreshTable() : kept(NHashedStringTable::Instance) { NHashedStringTable::Instance = nullptr; }
+
+	~FreshTable()
+	{
+		NHashedStringTable::DestroyInstance();
+		NHashedStringTable::Instance = kept;
+	}
+
+private:
+	NHashedStringTable* const kept;
+};
+
 std::vector<std::string> Names(int64_t count)
 {
 	std::vector<std::string> names;
@@ -30,6 +49,7 @@ std::vector<NHashedString> Interned(std::vector<std::string> const& names)
 // Interning a name already in the table: the hash plus a walk of its bucket's chain.
 void BM_InternNames(benchmark::State& state)
 {
+	FreshTable const table;
 	std::vector<std::string> const names = Names(state.range(0));
 	Interned(names);
 	size_t next = 0;
@@ -53,6 +73,36 @@ void BM_UnorderedMapInternNames(benchmark::State& state)
 		benchmark::DoNotOptimize(
 		    table.try_emplace(names[next], static_cast<int>(table.size())).first->second);
 		next = next + 1 == names.size() ? 0 : next + 1;
+	}
+	state.SetItemsProcessed(state.iterations());
+}
+
+// Reading the text of an id back: the table locks its mutex and finds the entry.
+void BM_GetString(benchmark::State& state)
+{
+	FreshTable const table;
+	std::vector<NHashedString> const names = Interned(Names(state.range(0)));
+	size_t next = 0;
+	for (auto _ : state)
+	{
+		benchmark::DoNotOptimize(names[next].getString());
+		next = next + 1 == names.size() ? 0 : next + 1;
+	}
+	state.SetItemsProcessed(state.iterations());
+}
+
+// The peer: texts in a vector indexed by their number.
+void BM_VectorIndexGetString(benchmark::State& state)
+{
+	std::vector<std::string> const names = Names(state.range(0));
+	std::vector<char const*> texts;
+	for (std::string const& name : names)
+		texts.push_back(name.c_str());
+	size_t next = 0;
+	for (auto _ : state)
+	{
+		benchmark::DoNotOptimize(texts[next]);
+		next = next + 1 == texts.size() ? 0 : next + 1;
 	}
 	state.SetItemsProcessed(state.iterations());
 }
@@ -113,8 +163,10 @@ void BM_UnorderedMapFind(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_InternNames)->Arg(1000)->Arg(100000);
-BENCHMARK(BM_UnorderedMapInternNames)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_InternNames)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_UnorderedMapInternNames)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_GetString)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_VectorIndexGetString)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_CompareNames)->Arg(1000);
 BENCHMARK(BM_CompareStrings)->Arg(1000);
 BENCHMARK(BM_NameKeyedMapFind)->Arg(1000)->Arg(100000);

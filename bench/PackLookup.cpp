@@ -1,85 +1,158 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <unistd.h>
+#include <vector>
 
 #include "NPackFile.h"
 #include "NStreamMgr.h"
 
-// Name look-ups in a pack of 10 thousand entries: the directory is scanned from its start with a
-// case-insensitive compare, so the cost grows with the entry's place in it.
+// Content packs of 1, 10 and 100 thousand entries: looking a name up, reading an entry through the
+// stream manager, opening a pack and building one with the writer, beside std::unordered_map
+// holding the same names.
 
 namespace
 {
-const int NUM_ENTRIES = 10000;
+const int SIZES[] = {1000, 10000, 100000};
+
+// Which entry a look-up asks for: the first, the middle one, the last one, or a missing name.
+enum Place
+{
+	FIRST,
+	MIDDLE,
+	LAST,
+	MISSING
+};
 
 std::string EntryName(int index)
 {
 	return "Content/Folder" + std::to_string(index % 37) + "/entry_" + std::to_string(index) + ".ndd";
 }
 
-// One pack of 10 thousand small entries, built once, removed at exit.
-class BenchPack
+std::string LookedUpName(int entries, int64_t place)
+{
+	switch (place)
+	{
+	case FIRST:
+		return EntryName(0);
+	case MIDDLE:
+		return EntryName(entries / 2);
+	case LAST:
+		return EntryName(entries - 1);
+	default:
+		return "missing/name.ndd";
+	}
+}
+
+// A scratch folder; the files named through it are removed with it at exit.
+class ScratchFolder
 {
 public:
-	BenchPack()
+	ScratchFolder()
 	{
 		char folderTemplate[] = "/tmp/halcyra-bench-XXXXXX";
 		folder = mkdtemp(folderTemplate);
-		path = folder + "/bench.npk";
-		NPackFile writer;
-		writer.OpenForWrite(path.c_str());
-		for (int i = 0; i < NUM_ENTRIES; ++i)
-		{
-			std::string name = EntryName(i);
-			writer.AddEntryFromData(name.c_str(), name.data(), (int)name.size());
-		}
-		writer.Close();
 	}
 
-	~BenchPack()
+	~ScratchFolder()
 	{
-		unlink(path.c_str());
+		for (const std::string& file : files)
+			unlink(file.c_str());
 		rmdir(folder.c_str());
 	}
 
+	std::string File(const std::string& name)
+	{
+		files.push_back(folder + "/" + name);
+		return files.back();
+	}
+
+private:
 	std::string folder;
-	std::string path;
+	std::vector<std::string> files;
 };
 
-const BenchPack& Pack()
+ScratchFolder& Scratch()
 {
-	static BenchPack pack;
-	return pack;
+	static ScratchFolder folder;
+	return folder;
 }
 
-// The argument is the place of the name looked up; NUM_ENTRIES stands for a missing name.
-std::string LookedUpName(int64_t place)
+// Writes a pack of small entries, each holding its own name.
+bool BuildPack(const std::string& path, int entries)
 {
-	return place < NUM_ENTRIES ? EntryName((int)place) : std::string("missing/name.ndd");
+	NPackFile writer;
+	bool built = writer.OpenForWrite(path.c_str());
+	for (int i = 0; i < entries && built; ++i)
+	{
+		std::string name = EntryName(i);
+		built = writer.AddEntryFromData(name.c_str(), name.data(), (int)name.size());
+	}
+	return writer.Close() && built;
+}
+
+// One pack per size, built on first use.
+const std::string& PackPath(int entries)
+{
+	static std::map<int, std::string> paths;
+	auto found = paths.find(entries);
+	if (found != paths.end())
+		return found->second;
+	std::string path = Scratch().File("bench" + std::to_string(entries) + ".npk");
+	if (!BuildPack(path, entries))
+		fprintf(stderr, "could not build %s\n", path.c_str());
+	return paths.emplace(entries, path).first->second;
 }
 
 void BM_PackFileExists(benchmark::State& state)
 {
+	const int entries = (int)state.range(0);
 	NPackFile pack;
-	pack.OpenForRead(Pack().path.c_str());
-	std::string name = LookedUpName(state.range(0));
+	pack.OpenForRead(PackPath(entries).c_str());
+	std::string name = LookedUpName(entries, state.range(1));
 	for (auto _ : state)
 	{
 		benchmark::DoNotOptimize(pack.FileExistsP(name.c_str()));
 	}
 	pack.Close();
 }
-BENCHMARK(BM_PackFileExists)->Arg(0)->Arg(NUM_ENTRIES / 2)->Arg(NUM_ENTRIES - 1)->Arg(NUM_ENTRIES);
 
-// A whole-file read through the stream manager: one scan to find the source, one to read.
+// The peer: the same names in a hash map from name to entry index.
+void BM_UnorderedMapFind(benchmark::State& state)
+{
+	const int entries = (int)state.range(0);
+	std::unordered_map<std::string, int> index;
+	for (int i = 0; i < entries; ++i)
+		index.emplace(EntryName(i), i);
+	std::string name = LookedUpName(entries, state.range(1));
+	for (auto _ : state)
+	{
+		benchmark::DoNotOptimize(index.find(name) != index.end());
+	}
+}
+
+void LookUpArgs(benchmark::internal::Benchmark* bench)
+{
+	bench->ArgNames({"entries", "place"});
+	for (int entries : SIZES)
+	{
+		for (int place : {FIRST, MIDDLE, LAST, MISSING})
+			bench->Args({entries, place});
+	}
+}
+BENCHMARK(BM_PackFileExists)->Apply(LookUpArgs);
+BENCHMARK(BM_UnorderedMapFind)->Apply(LookUpArgs);
+
+// A whole-file read through the stream manager: one look-up to find the source, one to read.
 void BM_StreamMgrRead(benchmark::State& state)
 {
+	const int entries = (int)state.range(0);
 	NStreamMgr mgr;
-	mgr.AddSourcePack(Pack().path.c_str());
-	std::string name = LookedUpName(state.range(0));
+	mgr.AddSourcePack(PackPath(entries).c_str());
+	std::string name = LookedUpName(entries, state.range(1));
 	for (auto _ : state)
 	{
 		void* data = nullptr;
@@ -87,17 +160,32 @@ void BM_StreamMgrRead(benchmark::State& state)
 		mgr.ReadContentsAlloc(name.c_str(), data, length, 3, true);
 		delete[](char*) data;
 	}
+	mgr.CloseAllSources();
 }
-BENCHMARK(BM_StreamMgrRead)->Arg(0)->Arg(NUM_ENTRIES / 2)->Arg(NUM_ENTRIES - 1);
+BENCHMARK(BM_StreamMgrRead)->ArgNames({"entries", "place"})->ArgsProduct({{1000, 10000, 100000}, {FIRST, LAST}});
 
 void BM_PackOpenForRead(benchmark::State& state)
 {
+	const std::string& path = PackPath((int)state.range(0));
 	for (auto _ : state)
 	{
 		NPackFile pack;
-		benchmark::DoNotOptimize(pack.OpenForRead(Pack().path.c_str()));
+		benchmark::DoNotOptimize(pack.OpenForRead(path.c_str()));
 		pack.Close();
 	}
+	state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_PackOpenForRead);
+BENCHMARK(BM_PackOpenForRead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Writing a whole pack: every entry added, then compacted and written out on close.
+void BM_PackBuild(benchmark::State& state)
+{
+	static const std::string path = Scratch().File("built.npk");
+	for (auto _ : state)
+	{
+		benchmark::DoNotOptimize(BuildPack(path, (int)state.range(0)));
+	}
+	state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PackBuild)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 } // namespace

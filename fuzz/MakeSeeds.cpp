@@ -12,6 +12,7 @@
 #include "NM3DFileInfo.h"
 #include "NPackFile.h"
 #include "NStream.h"
+#include "NWaveFileHeader.h"
 #include "NXMLFile.h"
 
 namespace
@@ -133,6 +134,30 @@ void DefinitionSeeds()
 	NDefFile::SaveCooked_Node(file, root);
 	fclose(file);
 }
+
+// A plain file of each sample layout the mixer plays.
+void WaveSeeds()
+{
+	const QELTAudioFormat formats[] = {{1, 8, 22050}, {2, 16, 44100}};
+	const uint8_t samples[] = {128, 200, 60, 128, 1, 2, 3, 4, 5, 6, 7, 8};
+	for (const QELTAudioFormat& format : formats)
+	{
+		NWaveFileHeader header;
+		header.SetPCMFormat(format, sizeof(samples));
+		std::string name =
+		    std::to_string(format.channels) + "ch" + std::to_string(format.bitsPerSample) + ".wav";
+		header.SaveWAV(Seed("WaveFile", name.c_str()).c_str(), samples);
+	}
+}
+
+void HTTPSeeds()
+{
+	WriteText(Seed("HTTPResponse", "length.txt"),
+	          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello");
+	WriteText(Seed("HTTPResponse", "chunked.txt"),
+	          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nwiki\r\n5;x=y\r\npedia\r\n0\r\n\r\n");
+	WriteText(Seed("HTTPResponse", "error.txt"), "HTTP/1.0 404 Not Found\r\nContent-Length: 3\r\n\r\nno!");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -149,6 +174,8 @@ int main(int argc, char** argv)
 	MeshSeeds();
 	StreamSeeds();
 	DefinitionSeeds();
+	WaveSeeds();
+	HTTPSeeds();
 	LogicSeeds();
 	return 0;
 }

@@ -8,8 +8,10 @@ packages=(
   libsdl2-dev libglew-dev libgl1-mesa-dri libgl-dev
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
+  libpugixml-dev libinih-dev
   libfreetype-dev fonts-dejavu-core
   imagemagick
+  python3  # serves a real file to the HTTP client tests (http.server)
 )
 
 missing=()

@@ -19,11 +19,21 @@
 
 namespace
 {
+// The storage of the walk's bound targets, kept from frame to frame so that a warm walk allocates
+// nothing; it never shrinks. Frames are drawn on the main thread alone.
+NUtilVector<NRenderTarget*>& BoundTargetStorage()
+{
+	static NUtilVector<NRenderTarget*> storage;
+	storage.noShrink = true;
+	return storage;
+}
+
 // What the walk remembers for the length of one frame.
 struct Walk
 {
 	NRenderer* renderer = nullptr;
-	NUtilVector<NRenderTarget*> boundTargets;
+	// Empty when the frame starts.
+	NUtilVector<NRenderTarget*>& boundTargets = BoundTargetStorage();
 	NRenderTarget* lastDefaultTarget = nullptr;
 	NRenderViewport lastViewport;
 	NHashedString passName;
@@ -272,7 +282,10 @@ void DrawPass(Walk& walk, NRenderPass* pass, unsigned int index)
 	if (changed || index == 0 || pass->clearWhenSameTargets)
 	{
 		ClearPass(renderer, pass);
-		walk.boundTargets = pass->targets;
+		// A copy of the pass's list in the kept storage.
+		walk.boundTargets.setSize(pass->targets.count);
+		for (unsigned int slot = 0; slot < pass->targets.count; ++slot)
+			walk.boundTargets[slot] = pass->targets[slot];
 		walk.lastDefaultTarget = renderer->defaultRenderTarget;
 	}
 	if (changed || pass->viewport != walk.lastViewport)
@@ -298,6 +311,7 @@ void NRenderer::RenderAll_Inner(NHashedString stageName)
 	const NUtilVector<NRenderPass*>& passes = stage ? stage->passes : renderPasses;
 	Walk walk;
 	walk.renderer = this;
+	walk.boundTargets.setSize(0);
 	BindDefaultTarget(this);
 	for (unsigned int i = 0; i < passes.count; ++i)
 		DrawPass(walk, passes[i], i);

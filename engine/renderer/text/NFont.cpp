@@ -120,6 +120,19 @@ void NFont::LoadMapping(const char* path)
 	lineHeight = metrics[0];
 	memcpy(extraMetrics, metrics + 1, sizeof extraMetrics);
 	glyphMap.CopyDataFrom(read);
+	for (unsigned int code = 0; code < COMMON_CODES; ++code)
+	{
+		const auto* found = glyphMap.find((unsigned short)code);
+		commonGlyphs[code] = found ? &found->entry.value : nullptr;
+	}
+}
+
+const NFontMapping* NFont::MappingOf(unsigned short code) const
+{
+	if (code < COMMON_CODES)
+		return commonGlyphs[code];
+	const auto* found = glyphMap.find(code);
+	return found ? &found->entry.value : nullptr;
 }
 
 void NFont::DrawText(const char* text, int len, float x, float y, float scaleX, float scaleY, NColor8 color,
@@ -209,8 +222,7 @@ NFont::Step NFont::ReadStep(const unsigned char* at, const unsigned char* end) c
 		// A byte that starts no character is passed over alone.
 		step.kind = length > 0 ? STEP_CHARACTER : STEP_SKIPPED;
 		step.bytes = std::max(length, 1);
-		const auto* found = glyphMap.find((unsigned short)(code & 0xFFFF));
-		step.mapping = length > 0 && found ? &found->entry.value : nullptr;
+		step.mapping = length > 0 ? MappingOf((unsigned short)(code & 0xFFFF)) : nullptr;
 	}
 	return step;
 }

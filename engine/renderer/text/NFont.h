@@ -41,6 +41,8 @@ public:
 	static const unsigned int TEXT_BUFFER_SIZE = 8192;
 	static const int MAX_QUADS = 512;
 	static const int EXTRA_METRICS = 13;
+	// Characters below this are found in a flat table beside glyphMap.
+	static const unsigned int COMMON_CODES = 256;
 
 	NFont();
 	~NFont() override;
@@ -74,6 +76,7 @@ public:
 	// The metrics block of the mapping file: the line height in pixels, then words layout does not read.
 	int32_t lineHeight = 0;
 	int32_t extraMetrics[EXTRA_METRICS] = {};
+	// Filled by LoadMapping, which keeps the flat table of common characters in step with it.
 	NUtilMap<NFontMapping, unsigned short> glyphMap;
 	// Glyph set name -> the variant of that set this font draws with; filled by the font's owner.
 	NUtilMap<NHashedString, NHashedString> glyphSetVariants;
@@ -116,6 +119,7 @@ private:
 		int lineStart = 0;
 	};
 
+	const NFontMapping* MappingOf(unsigned short code) const;
 	Step ReadStep(const unsigned char* at, const unsigned char* end) const;
 	float WordWidth(const unsigned char* at, const unsigned char* end, float scaleX,
 	                const unsigned char*& wordEnd) const;
@@ -132,4 +136,7 @@ private:
 
 	NQuadBuffer quads;
 	int batchQuads = 0;
+	// The mappings of glyphMap's common characters, null where the font has none: text is laid out
+	// a character at a time, often twice when it wraps.
+	const NFontMapping* commonGlyphs[COMMON_CODES] = {};
 };

@@ -5,23 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NMutexLock.h"
 #include "NUtilMapIter.h"
 
 NThreadTagger* NThreadTagger::Instance = nullptr;
 SDL_mutex* NThreadTagger::hTaggerMutex = nullptr;
-
-namespace
-{
-// Holds the tagger's mutex for one scope.
-class TaggerLock
-{
-public:
-	TaggerLock() { SDL_LockMutex(NThreadTagger::hTaggerMutex); }
-	~TaggerLock() { SDL_UnlockMutex(NThreadTagger::hTaggerMutex); }
-	TaggerLock(const TaggerLock&) = delete;
-	TaggerLock& operator=(const TaggerLock&) = delete;
-};
-} // namespace
 
 NThreadTagger::NThreadTagger() : mainTag(nullptr)
 {
@@ -32,7 +20,7 @@ NThreadTagger::NThreadTagger() : mainTag(nullptr)
 NThreadTagger::~NThreadTagger()
 {
 	{
-		TaggerLock lock;
+		NMutexLock lock(hTaggerMutex);
 		ReleaseMainTag();
 	}
 	SDL_DestroyMutex(hTaggerMutex);
@@ -65,7 +53,7 @@ unsigned int NThreadTagger::ResolveThreadId(unsigned int threadId)
 
 void NThreadTagger::TagMainThread()
 {
-	TaggerLock lock;
+	NMutexLock lock(hTaggerMutex);
 	NThreadTag* tag = new NThreadTag();
 	tag->threadId = (unsigned int)SDL_ThreadID();
 	FormatTagName(tag, "Main Thread");
@@ -85,14 +73,14 @@ void NThreadTagger::ReleaseMainTag()
 
 void NThreadTagger::UntagMainThread()
 {
-	TaggerLock lock;
+	NMutexLock lock(hTaggerMutex);
 	ReleaseMainTag();
 }
 
 SDL_Thread* NThreadTagger::CreateTaggedThread(int (*function)(void*), void* data, const char* name)
 {
 	static char PreName[PreNameSize];
-	TaggerLock lock;
+	NMutexLock lock(hTaggerMutex);
 	NThreadTag* tag = new NThreadTag();
 	if (name == nullptr)
 	{
@@ -129,11 +117,11 @@ int NThreadTagger::TaggerWrapperThread(void* data)
 	SDL_SemPost(tag->idKnown);
 	{
 		// Waits until the creator has registered the tag.
-		TaggerLock lock;
+		NMutexLock lock(hTaggerMutex);
 	}
 	int result = tag->function(tag->data);
 	{
-		TaggerLock lock;
+		NMutexLock lock(hTaggerMutex);
 		// Another thread may have been filed under a reused id meanwhile; leave its entry.
 		auto* entry = Instance != nullptr ? Instance->tags.find(tag->threadId) : nullptr;
 		if (entry != nullptr && entry->entry.value == tag)
@@ -147,7 +135,7 @@ int NThreadTagger::TaggerWrapperThread(void* data)
 
 NHashedString NThreadTagger::GetThreadName(unsigned int threadId)
 {
-	TaggerLock lock;
+	NMutexLock lock(hTaggerMutex);
 	// Looked up without operator[], which would file an empty entry for an untagged id.
 	auto* entry = tags.find(ResolveThreadId(threadId));
 	return entry != nullptr ? NHashedString(entry->entry.value->name, false) : NHashedString();
@@ -155,13 +143,13 @@ NHashedString NThreadTagger::GetThreadName(unsigned int threadId)
 
 bool NThreadTagger::IsMainThread(unsigned int threadId)
 {
-	TaggerLock lock;
+	NMutexLock lock(hTaggerMutex);
 	return mainTag != nullptr && mainTag->threadId == ResolveThreadId(threadId);
 }
 
 int NThreadTagger::GetThreadCount()
 {
-	TaggerLock lock;
+	NMutexLock lock(hTaggerMutex);
 	return (int)tags.count;
 }
 
@@ -171,13 +159,13 @@ bool NThreadTagger::ThreadsAreActive()
 	{
 		return false;
 	}
-	TaggerLock lock;
+	NMutexLock lock(hTaggerMutex);
 	return Instance->tags.count > 1;
 }
 
 NString NThreadTagger::GetDebugThreadDetails()
 {
-	TaggerLock lock;
+	NMutexLock lock(hTaggerMutex);
 	unsigned int current = (unsigned int)SDL_ThreadID();
 	NString details;
 	for (NUtilMapIter<NThreadTag*, unsigned int> it(tags); it.isValid(); it.next())
@@ -200,7 +188,7 @@ NString NThreadTagger::GetDebugThreadDetails()
 // Appends a line feed and a name per tag while they fit, cut at the buffer's end.
 void NThreadTagger::AppendNames(char* details, int size)
 {
-	TaggerLock lock;
+	NMutexLock lock(hTaggerMutex);
 	for (NUtilMapIter<NThreadTag*, unsigned int> it(tags); it.isValid(); it.next())
 	{
 		int used = (int)strlen(details);

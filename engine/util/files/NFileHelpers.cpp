@@ -26,6 +26,12 @@ void StoreLittleU32(unsigned char* bytes, uint32_t value)
 	}
 }
 
+void StoreLittleU16(unsigned char* bytes, uint16_t value)
+{
+	bytes[0] = (unsigned char)value;
+	bytes[1] = (unsigned char)(value >> 8);
+}
+
 int GetFileSize(FILE* file)
 {
 	fseek(file, 0, SEEK_END);

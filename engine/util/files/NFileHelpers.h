@@ -12,6 +12,7 @@ const int LOCAL_APP_DATA_PATH_SIZE = 260;
 // A 32-bit word as the engine's binary files store it, little-endian.
 uint32_t LoadLittleU32(const unsigned char* bytes);
 void StoreLittleU32(unsigned char* bytes, uint32_t value);
+void StoreLittleU16(unsigned char* bytes, uint16_t value);
 
 // Size in bytes of an open file (0 when unknown or 2 GiB and more); the handle is left at its start.
 int GetFileSize(FILE* file);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "NAtomicFile.h"
@@ -17,12 +18,6 @@ namespace
 // Offsets and sizes are handed out as int, so no pack may reach 2 GiB.
 const int64_t MAX_PACK_SIZE = 0x7FFFFFFF;
 const int64_t COPY_CHUNK = 16384;
-
-void StoreU16(unsigned char* bytes, uint16_t value)
-{
-	bytes[0] = (unsigned char)value;
-	bytes[1] = (unsigned char)(value >> 8);
-}
 
 int64_t FileLength(FILE* file)
 {
@@ -83,7 +78,7 @@ void CreateParentFolders(NString const& path, size_t baseLength)
 
 NPackFile::NPackFile()
     : open(false), writable(false), file(nullptr), path(nullptr), magic(MAGIC), majorVersion(2),
-      minorVersion(0), directoryOffset(0), directorySize(0)
+      minorVersion(0), directoryOffset(0), directorySize(0), nameIndex(true), dataEnd(HEADER_SIZE)
 {
 }
 
@@ -120,6 +115,7 @@ bool NPackFile::Refuse(const char* reason)
 {
 	LogPackLine("refused", path, reason);
 	entries.clear();
+	IndexEntries();
 	directoryOffset = 0;
 	directorySize = 0;
 	return false;
@@ -156,7 +152,12 @@ bool NPackFile::ReadInFile()
 		return Refuse("size unreadable or 2 GiB and more");
 	}
 	int headerSize;
-	return ReadHeader(fileSize, headerSize) && ReadDirectory(fileSize, headerSize);
+	if (!ReadHeader(fileSize, headerSize) || !ReadDirectory(fileSize, headerSize))
+	{
+		return false;
+	}
+	IndexEntries();
+	return true;
 }
 
 bool NPackFile::ReadHeader(int64_t fileSize, int& headerSize)
@@ -183,24 +184,30 @@ bool NPackFile::ReadHeader(int64_t fileSize, int& headerSize)
 
 bool NPackFile::ReadDirectory(int64_t fileSize, int headerSize)
 {
+	static_assert(sizeof(NPackFileContent) == NPackFileContent::DISK_SIZE &&
+	                  offsetof(NPackFileContent, offset) == NPackFileContent::NAME_SIZE,
+	              "a directory entry is held as it lies on disk");
 	uint32_t numEntries = directorySize / NPackFileContent::DISK_SIZE;
 	if ((int64_t)directoryOffset + (int64_t)numEntries * NPackFileContent::DISK_SIZE > fileSize ||
 	    fseeko(file, directoryOffset, SEEK_SET) != 0)
 	{
 		return Refuse("directory does not fit the file");
 	}
-	entries.setSize(numEntries);
-	for (uint32_t i = 0; i < numEntries; ++i)
+	// The whole directory in one read, into storage sized for it once.
+	if (entries.capacity < numEntries)
 	{
-		unsigned char disk[NPackFileContent::DISK_SIZE];
-		if (fread(disk, 1, sizeof(disk), file) != sizeof(disk))
-		{
-			return Refuse("directory does not fit the file");
-		}
-		NPackFileContent& entry = entries[i];
-		memcpy(entry.name, disk, NPackFileContent::NAME_SIZE);
-		entry.offset = LoadLittleU32(disk + NPackFileContent::NAME_SIZE);
-		entry.size = LoadLittleU32(disk + NPackFileContent::NAME_SIZE + 4);
+		entries.capacity = numEntries;
+		entries.copy(true);
+	}
+	entries.setSize(numEntries);
+	if (fread(entries.array, NPackFileContent::DISK_SIZE, numEntries, file) != numEntries)
+	{
+		return Refuse("directory does not fit the file");
+	}
+	for (NPackFileContent& entry : entries)
+	{
+		entry.offset = LoadLittleU32((const unsigned char*)&entry.offset);
+		entry.size = LoadLittleU32((const unsigned char*)&entry.size);
 		if (!memchr(entry.name, 0, NPackFileContent::NAME_SIZE))
 		{
 			return Refuse("an entry name lacks its NUL");
@@ -214,20 +221,32 @@ bool NPackFile::ReadDirectory(int64_t fileSize, int headerSize)
 	return true;
 }
 
+// Rebuilds what is derived from the directory: the name index and the end of the entries' bytes.
+void NPackFile::IndexEntries()
+{
+	nameIndex.Clear(entries.count);
+	dataEnd = HEADER_SIZE;
+	for (unsigned int i = 0; i < entries.count; ++i)
+	{
+		NoteEntry(i);
+	}
+}
+
+// Indexes the entry's name, unless an earlier entry has it, and extends the end of the bytes.
+void NPackFile::NoteEntry(unsigned int index)
+{
+	const NPackFileContent& entry = entries[index];
+	nameIndex.Add(entry.name, NTextIndex::Hash(entry.name), (int)index);
+	dataEnd = std::max(dataEnd, entry.offset + entry.size);
+}
+
 int NPackFile::Find(const char* name)
 {
 	if (!name)
 	{
 		return -1;
 	}
-	for (unsigned int i = 0; i < entries.count; ++i)
-	{
-		if (strcasecmp(entries[i].name, name) == 0)
-		{
-			return (int)i;
-		}
-	}
-	return -1;
+	return nameIndex.Find(name, NTextIndex::Hash(name));
 }
 
 bool NPackFile::FileExistsP(const char* name)
@@ -408,6 +427,7 @@ bool NPackFile::OpenForEdit(const char* newPath)
 	{
 		CloseFile();
 		entries.clear();
+		IndexEntries();
 		return false;
 	}
 	open = true;
@@ -433,17 +453,8 @@ bool NPackFile::CopyIntoWorkFile(FILE* original)
 		entries[i].offset += shift;
 	}
 	directoryOffset += shift;
+	IndexEntries();
 	return true;
-}
-
-uint32_t NPackFile::EndOfEntries() const
-{
-	uint32_t end = HEADER_SIZE;
-	for (unsigned int i = 0; i < entries.count; ++i)
-	{
-		end = std::max(end, entries[i].offset + entries[i].size);
-	}
-	return end;
 }
 
 bool NPackFile::AddEntry(const char* name, const void* data, int length)
@@ -453,7 +464,7 @@ bool NPackFile::AddEntry(const char* name, const void* data, int length)
 		LogPackLine("refused entry", name, "name missing or of 248 bytes and more, or no data");
 		return false;
 	}
-	uint32_t end = EndOfEntries();
+	uint32_t end = dataEnd;
 	if ((int64_t)end + length > MAX_PACK_SIZE)
 	{
 		LogPackLine("refused entry", name, "the pack would reach 2 GiB");
@@ -470,9 +481,19 @@ bool NPackFile::AddEntry(const char* name, const void* data, int length)
 	strcpy(entry.name, name);
 	entry.offset = end;
 	entry.size = (uint32_t)length;
+	const NPackFileContent* storage = entries.array;
 	entries.push(entry);
+	// The index points at the names where they lie: storage that moved is indexed anew.
+	if (entries.array == storage)
+	{
+		NoteEntry(entries.count - 1);
+	}
+	else
+	{
+		IndexEntries();
+	}
 	directorySize = entries.count * NPackFileContent::DISK_SIZE;
-	directoryOffset = end + (uint32_t)length;
+	directoryOffset = dataEnd;
 	return true;
 }
 
@@ -509,6 +530,7 @@ bool NPackFile::DeleteEntry(const char* name)
 		return false;
 	}
 	entries.erase((unsigned int)index, 1);
+	IndexEntries();
 	directorySize = entries.count * NPackFileContent::DISK_SIZE;
 	return true;
 }
@@ -570,6 +592,7 @@ bool NPackFile::OptimizeContents()
 		closeRun();
 	}
 	delete[] order;
+	IndexEntries();
 	directoryOffset = end;
 	directorySize = numEntries * NPackFileContent::DISK_SIZE;
 	return moved;
@@ -586,8 +609,8 @@ bool NPackFile::WriteOutFileHeaderAndDirectory()
 	majorVersion = majorVersion ? majorVersion : 2;
 	unsigned char header[HEADER_SIZE];
 	StoreLittleU32(header, magic);
-	StoreU16(header + 4, majorVersion);
-	StoreU16(header + 6, minorVersion);
+	StoreLittleU16(header + 4, majorVersion);
+	StoreLittleU16(header + 6, minorVersion);
 	StoreLittleU32(header + 8, directoryOffset);
 	StoreLittleU32(header + 12, directorySize);
 	bool written = fseeko(file, 0, SEEK_SET) == 0 &&

@@ -4,12 +4,15 @@
 #include <cstdio>
 
 #include "NPackFileContent.h"
+#include "NTextIndex.h"
 #include "NUtilVector.h"
 
 class NString;
 
 // A content pack: a 16-byte header, the content files' bytes, and a directory of 256-byte entries
-// at the end. Names are looked up ignoring letter case; the first entry of a name wins.
+// at the end. Names are looked up ignoring letter case; the first entry of a name wins. A hash index
+// of the names, built when the directory is read and kept as entries are added, makes a look-up
+// independent of the number of entries.
 // A pack opened for writing or editing works on a private copy; the pack file itself is only ever
 // replaced whole, by Close or SaveAs, so a failed write leaves the old pack as it was. Until then
 // GetFileInfo and popen, which hand out the pack's path, report its entries as absent.
@@ -72,6 +75,9 @@ private:
 	uint32_t directoryOffset;
 	uint32_t directorySize;
 	NUtilVector<NPackFileContent> entries;
+	NTextIndex nameIndex;
+	// One past the furthest byte of any entry, at least the header: where added bytes go.
+	uint32_t dataEnd;
 
 	void SetPath(const char* newPath);
 	bool OpenFile(const char* newPath, const char* mode);
@@ -81,6 +87,7 @@ private:
 	bool CopyIntoWorkFile(FILE* original);
 	bool ReadEntryBytes(const NPackFileContent& entry, void*& data, int& length);
 	bool AddEntry(const char* name, const void* data, int length);
-	uint32_t EndOfEntries() const;
+	void IndexEntries();
+	void NoteEntry(unsigned int index);
 	bool CloseFile();
 };

@@ -1,6 +1,7 @@
 #include "NDefFile.h"
 
 #include "NAtomicFile.h"
+#include "NCookedReader.h"
 #include "NFileHelpers.h"
 #include "NINIFile.h"
 #include "NStreamMgr.h"
@@ -23,56 +24,22 @@ static bool WriteU16(FILE* file, uint16_t value)
 	return fwrite(bytes, 1, 2, file) == 2;
 }
 
-static bool ReadBytes(FILE* file, void* target, long size, long& bytesLeft)
-{
-	if (size > bytesLeft || fread(target, 1, size, file) != (size_t)size)
-	{
-		bytesLeft = 0;
-		return false;
-	}
-	bytesLeft -= size;
-	return true;
-}
-
-static bool ReadU32(FILE* file, uint32_t& value, long& bytesLeft)
-{
-	unsigned char bytes[4];
-	if (!ReadBytes(file, bytes, 4, bytesLeft))
-	{
-		return false;
-	}
-	value = LoadLittleU32(bytes);
-	return true;
-}
-
-static bool ReadCount(FILE* file, int& count, long& bytesLeft)
-{
-	uint32_t value = 0;
-	bool read = ReadU32(file, value, bytesLeft);
-	count = (int32_t)value < 0 ? 0 : (int32_t)value;
-	return read;
-}
-
 void NDefFile::LoadCooked(const char* path)
 {
 	Root.Empty();
-	NStreamMgr* streams = NStreamMgr::GetInstance();
-	FILE* file = nullptr;
-	if (!path || streams->sopen(&file, path, NStreamMgr::SOURCE_CONTENT) != 0 || !file)
+	char* bytes = nullptr;
+	int length = 0;
+	// The whole file in one block, decoded from memory.
+	if (!path || !NStreamMgr::GetInstance()->ReadContentsAllocChar(path, bytes, length,
+	                                                              NStreamMgr::SOURCE_CONTENT, false))
 	{
 		return;
 	}
-	// A pack hands out a handle on the whole pack, so the entry's size bounds the read.
-	long bytesLeft = streams->GetFileSizeS(path, NStreamMgr::SOURCE_CONTENT);
-	if (bytesLeft < 0)
-	{
-		bytesLeft = 0;
-	}
+	NCookedReader reader(bytes, length);
 	// The header is not checked: any magic and version read as the current one.
-	uint8_t header[8];
-	ReadBytes(file, header, sizeof(header), bytesLeft);
-	LoadNode(file, Root, bytesLeft, 0);
-	fclose(file);
+	reader.Skip(8);
+	reader.LoadNode(Root, MAX_DEPTH);
+	delete[] bytes;
 }
 
 bool NDefFile::SaveCooked(const char* path) const
@@ -115,67 +82,13 @@ bool NDefFile::SaveCooked_Node(FILE* file, const NDefFileNode& node)
 bool NDefFile::LoadCooked_Node(FILE* file, NDefFileNode& target)
 {
 	long bytesLeft = BytesToEnd(file);
-	return LoadNode(file, target, bytesLeft, 0);
+	return LoadCooked_Node(file, target, bytesLeft);
 }
 
 bool NDefFile::LoadCooked_Node(FILE* file, NDefFileNode& target, long& bytesLeft)
 {
-	return LoadNode(file, target, bytesLeft, 0);
-}
-
-bool NDefFile::LoadNode(FILE* file, NDefFileNode& target, long& bytesLeft, int depth)
-{
-	char* text = nullptr;
-	int length = 0;
-	// A name that cannot be read leaves the empty name, as an empty file gives.
-	bool named = LoadCooked_String(file, text, length, bytesLeft);
-	target.Name = NHashedString(text, false);
-	return named && LoadBody(file, target, bytesLeft, depth);
-}
-
-bool NDefFile::LoadBody(FILE* file, NDefFileNode& target, long& bytesLeft, int depth)
-{
-	int pairCount = 0;
-	int childCount = 0;
-	if (!ReadCount(file, pairCount, bytesLeft) || !ReadCount(file, childCount, bytesLeft))
-	{
-		return false;
-	}
-	char* text = nullptr;
-	int length = 0;
-	for (int i = 0; i < pairCount; i++)
-	{
-		if (!LoadCooked_String(file, text, length, bytesLeft))
-		{
-			return false;
-		}
-		NHashedString key(text, false);
-		if (!LoadCooked_String(file, text, length, bytesLeft))
-		{
-			return false;
-		}
-		target.Pairs.insert(NString(text, -1), key);
-	}
-	if (childCount > 0 && depth >= MAX_DEPTH)
-	{
-		bytesLeft = 0;
-		return false;
-	}
-	for (int i = 0; i < childCount; i++)
-	{
-		// A child is only added once its name has been read.
-		if (!LoadCooked_String(file, text, length, bytesLeft))
-		{
-			return false;
-		}
-		NDefFileNode& child = target.AddChild();
-		child.Name = NHashedString(text, false);
-		if (!LoadBody(file, child, bytesLeft, depth + 1))
-		{
-			return false;
-		}
-	}
-	return true;
+	NCookedReader reader(file, bytesLeft);
+	return reader.LoadNode(target, MAX_DEPTH);
 }
 
 bool NDefFile::LoadCooked_String(FILE* file, char*& text, int& length)
@@ -186,37 +99,11 @@ bool NDefFile::LoadCooked_String(FILE* file, char*& text, int& length)
 
 bool NDefFile::LoadCooked_String(FILE* file, char*& text, int& length, long& bytesLeft)
 {
-	// One shared buffer serves every string; only a string longer than it grows it.
-	static char ReadBuffer[1024];
-	static char* LongBuffer = nullptr;
-	static uint32_t LongBufferSize = 0;
-	text = ReadBuffer;
-	length = 0;
-	ReadBuffer[0] = 0;
-	uint32_t size = 0;
-	if (!ReadU32(file, size, bytesLeft) || size > (uint32_t)MAX_STRING_LENGTH || (long)size > bytesLeft)
-	{
-		bytesLeft = 0;
-		return false;
-	}
-	if (size >= sizeof(ReadBuffer))
-	{
-		if (size >= LongBufferSize)
-		{
-			delete[] LongBuffer;
-			LongBufferSize = size + 1;
-			LongBuffer = new char[LongBufferSize];
-		}
-		text = LongBuffer;
-	}
-	if (!ReadBytes(file, text, size, bytesLeft))
-	{
-		text = ReadBuffer;
-		return false;
-	}
-	text[size] = 0;
-	length = (int)size;
-	return true;
+	NCookedReader reader(file, bytesLeft);
+	const char* bytes = nullptr;
+	bool read = reader.ReadString(bytes, length);
+	text = NCookedReader::SharedCopy(bytes, length);
+	return read;
 }
 
 bool NDefFile::SaveCooked_String(FILE* file, const NString& text)

@@ -54,7 +54,5 @@ public:
 	void BuildFromINIFile(const char* path);
 
 private:
-	static bool LoadNode(FILE* file, NDefFileNode& target, long& bytesLeft, int depth);
-	static bool LoadBody(FILE* file, NDefFileNode& target, long& bytesLeft, int depth);
 	static long BytesToEnd(FILE* file);
 };

@@ -3,50 +3,22 @@
 #include "NFileHelpers.h"
 #include "NLogTrace.h"
 #include "NStreamMgr.h"
+#include "NXMLScan.h"
+#include "NXMLText.h"
 
 #include <cstring>
 
-static bool IsWhite(char c)
-{
-	return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-static bool AtEnd(const char* cursor, const char* end)
-{
-	return cursor >= end || *cursor == 0;
-}
-
-static void SkipWhite(const char*& cursor, const char* end)
-{
-	while (!AtEnd(cursor, end) && IsWhite(*cursor))
-	{
-		cursor++;
-	}
-}
-
-// Moves cursor onto the next c, or to the end; true when c was found.
-static bool SkipTo(const char*& cursor, const char* end, char c)
-{
-	while (!AtEnd(cursor, end) && *cursor != c)
-	{
-		cursor++;
-	}
-	return !AtEnd(cursor, end);
-}
+using namespace NXMLText;
 
 static NString TakeUntil(const char*& cursor, const char* end, const char* stops)
 {
-	const char* start = cursor;
-	while (!AtEnd(cursor, end) && !IsWhite(*cursor) && !strchr(stops, *cursor))
-	{
-		cursor++;
-	}
+	const char* start = SpanUntil(cursor, end, stops);
 	return NString(start, (int)(cursor - start));
 }
 
 NXMLFile::~NXMLFile()
 {
-	NXMLTree::DeleteTrees(Trees);
+	NXMLTree::DeleteEach(Trees);
 }
 
 void NXMLFile::LoadXMLFile(const char* path, bool fromDisk)
@@ -76,16 +48,18 @@ void NXMLFile::ParseTreesFromText(NUtilVector<NXMLTree*>& trees, const char* tex
 		return;
 	}
 	const char* nul = static_cast<const char*>(memchr(text, 0, length));
-	ParseRange(trees, text, nul ? nul : text + length, parent, 0);
+	NXMLScan scan;
+	ParseRange(trees, text, nul ? nul : text + length, parent, 0, scan);
 }
 
 void NXMLFile::ParseElement(const char*& cursor, int length, NUtilVector<NXMLTree*>& trees)
 {
-	ParseElementAt(cursor, cursor + (length > 0 ? length : 0), trees, 0);
+	NXMLScan scan;
+	ParseElementAt(cursor, cursor + (length > 0 ? length : 0), trees, 0, scan);
 }
 
 void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, const char* end, NXMLTree* parent,
-                          int nesting)
+                          int nesting, NXMLScan& scan)
 {
 	const char* cursor = begin;
 	while (!AtEnd(cursor, end))
@@ -93,7 +67,7 @@ void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, cons
 		if (*cursor == '<')
 		{
 			cursor++;
-			ParseElementAt(cursor, end, trees, nesting);
+			ParseElementAt(cursor, end, trees, nesting, scan);
 			continue;
 		}
 		SkipWhite(cursor, end);
@@ -110,13 +84,15 @@ void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, cons
 			{
 				last--;
 			}
-			parent->Texts.push(NString(start, (int)(last - start)));
+			// Made in its slot rather than copied there.
+			parent->Texts.setSize(parent->Texts.count + 1);
+			parent->Texts[parent->Texts.count - 1] = NString(start, (int)(last - start));
 		}
 	}
 }
 
-void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees,
-                              int nesting)
+void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees, int nesting,
+                              NXMLScan& scan)
 {
 	SkipWhite(cursor, end);
 	if (!AtEnd(cursor, end) && (*cursor == '!' || *cursor == '?'))
@@ -132,12 +108,10 @@ void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<
 	{
 		return;
 	}
-	NXMLTree* tree = new NXMLTree(name);
+	NXMLTree* tree = new NXMLTree();
+	tree->Name = static_cast<NString&&>(name);
 	trees.push(tree);
-	while (NXMLAttribute* attribute = ParseAttribute(cursor, end))
-	{
-		tree->Attributes.push(attribute);
-	}
+	ParseAttributes(cursor, end, tree->Attributes);
 	SkipWhite(cursor, end);
 	if (AtEnd(cursor, end))
 	{
@@ -160,28 +134,70 @@ void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<
 	{
 		cursor++;
 	}
+	// The end tag: an outermost element searches for it, the elements inside it find theirs among
+	// the tags that search met. With no end tag the rest of the text is the element's content.
 	const char* content = cursor;
-	const char* closing = FindClosingTag(cursor, end, tree);
+	const char* closing = nullptr;
+	if (nesting == 0)
+	{
+		scan.Run(content, end, tree->Name, closing, cursor);
+	}
+	else
+	{
+		scan.Answer(content, end, tree->Name, closing, cursor);
+	}
 	if (!closing)
 	{
-		// No end tag: the rest of the text is the element's content.
-		closing = cursor = end;
+		closing = end;
 	}
 	if (closing > content && nesting < MAX_NESTING)
 	{
-		ParseRange(tree->Children, content, closing, tree, nesting + 1);
+		ParseRange(tree->Children, content, closing, tree, nesting + 1, scan);
+	}
+}
+
+// Reads attributes until one has no name; the list's storage is sized once, as pushing them one by
+// one would leave it.
+void NXMLFile::ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes)
+{
+	NXMLAttribute* read[ATTRIBUTE_BATCH];
+	unsigned int count = 0;
+	while (NXMLAttribute* attribute = ParseAttribute(cursor, end))
+	{
+		if (count == ATTRIBUTE_BATCH)
+		{
+			AppendAttributes(attributes, read, count);
+			count = 0;
+		}
+		read[count++] = attribute;
+	}
+	AppendAttributes(attributes, read, count);
+}
+
+void NXMLFile::AppendAttributes(NUtilVector<NXMLAttribute*>& attributes, NXMLAttribute* const* read,
+                                unsigned int count)
+{
+	unsigned int capacity = attributes.capacity ? attributes.capacity : 1;
+	while (capacity < attributes.count + count)
+	{
+		capacity *= 2;
+	}
+	if (count > 0 && capacity != attributes.capacity)
+	{
+		attributes.capacity = capacity;
+		attributes.copy(false);
+	}
+	for (unsigned int i = 0; i < count; i++)
+	{
+		attributes.push(read[i]);
 	}
 }
 
 NString NXMLFile::ParseElementName(const char*& cursor, const char* end)
 {
-	SkipWhite(cursor, end);
-	NString name = TakeUntil(cursor, end, ">/");
-	if (name.byteLength > 0)
-	{
-		SkipWhite(cursor, end);
-	}
-	return name;
+	int length = 0;
+	const char* start = SpanElementName(cursor, end, length);
+	return NString(start, length);
 }
 
 NString NXMLFile::ParseAttributeName(const char*& cursor, const char* end)
@@ -226,7 +242,10 @@ NXMLAttribute* NXMLFile::ParseAttribute(const char*& cursor, const char* end)
 	{
 		return nullptr;
 	}
-	return new NXMLAttribute(name, value);
+	NXMLAttribute* attribute = new NXMLAttribute();
+	attribute->Name = static_cast<NString&&>(name);
+	attribute->Value = static_cast<NString&&>(value);
+	return attribute;
 }
 
 char NXMLFile::AdvancePastWhitespace(const char*& cursor, const char* end)
@@ -241,35 +260,15 @@ const char* NXMLFile::FindClosingTag(const char*& cursor, const char* end, const
 	{
 		return nullptr;
 	}
-	int depth = 1;
-	const char* scan = cursor;
-	while (SkipTo(scan, end, '<'))
+	NXMLScan scan;
+	const char* closing = nullptr;
+	const char* after = nullptr;
+	scan.Run(cursor, end, element->Name, closing, after);
+	if (closing)
 	{
-		const char* open = scan++;
-		SkipWhite(scan, end);
-		if (!AtEnd(scan, end) && *scan == '/')
-		{
-			depth--;
-			scan++;
-			NString name = ParseElementName(scan, end);
-			if (depth == 0 && name == element->Name)
-			{
-				if (SkipTo(scan, end, '>'))
-				{
-					scan++;
-				}
-				cursor = scan;
-				return open;
-			}
-			continue;
-		}
-		// A start tag opens a level unless it is empty ("/>"); a comment's "-->" opens none.
-		if (SkipTo(scan, end, '>') && scan[-1] != '-' && scan[-1] != '/')
-		{
-			depth++;
-		}
+		cursor = after;
 	}
-	return nullptr;
+	return closing;
 }
 
 NXMLTree* NXMLFile::FindTreeByElementName(const NString& name, int* position) const

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+class NXMLScan;
+
 // Reader and writer of the engine's XML subset: elements, attributes, nesting and
 // trimmed text; no entities, namespaces or validation. Malformed input yields
 // whatever elements can be read and never reads past the text.
@@ -47,9 +49,17 @@ public:
 	static void WriteTreesToFile(const NUtilVector<NXMLTree*>& trees, FILE* file, int depth);
 
 private:
+	// Attributes are read this many at a time before they join their element.
+	static constexpr unsigned int ATTRIBUTE_BATCH = 16;
+
+	// scan searches for the end of each outermost element (nesting 0) and answers for the elements
+	// inside it.
 	static void ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, const char* end,
-	                       NXMLTree* parent, int nesting);
+	                       NXMLTree* parent, int nesting, NXMLScan& scan);
 	static void ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees,
-	                           int nesting);
+	                           int nesting, NXMLScan& scan);
+	static void ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes);
+	static void AppendAttributes(NUtilVector<NXMLAttribute*>& attributes, NXMLAttribute* const* read,
+	                             unsigned int count);
 	static void WriteTree(const NXMLTree& tree, FILE* file, int depth);
 };

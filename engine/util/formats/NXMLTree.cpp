@@ -12,16 +12,21 @@ NXMLTree::~NXMLTree()
 	{
 		delete Attributes.array[i];
 	}
-	DeleteTrees(Children);
+	DeleteEach(Children);
 }
 
 void NXMLTree::DeleteTrees(NUtilVector<NXMLTree*>& trees)
+{
+	DeleteEach(trees);
+	trees.clear();
+}
+
+void NXMLTree::DeleteEach(const NUtilVector<NXMLTree*>& trees)
 {
 	for (unsigned int i = 0; i < trees.count; i++)
 	{
 		delete trees.array[i];
 	}
-	trees.clear();
 }
 
 bool NXMLTree::GetAttribute(const char* name, NString& value) const

@@ -36,7 +36,11 @@ public:
 	template <typename T>
 	static T* FindByName(const NUtilVector<T*>& entries, const NString& name, int* position);
 
+	// Deletes the trees and empties the list.
 	static void DeleteTrees(NUtilVector<NXMLTree*>& trees);
+	// Deletes the trees of a list that is itself about to go, leaving it as it is: emptying it
+	// could shrink its storage only to free it again.
+	static void DeleteEach(const NUtilVector<NXMLTree*>& trees);
 };
 
 template <typename T>

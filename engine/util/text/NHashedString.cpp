@@ -1,42 +1,14 @@
 #include "NHashedString.h"
 
-#include <cstdio>
-#include <cstring>
-
-#include "NHashedStringEntry.h"
 #include "NHashedStringTable.h"
-#include "NTextHash.h"
 
 // Interned before any other static object, so that "NULL" is the table's first name.
 NHashedString const gNullStr __attribute__((init_priority(101))) = NHashedString("NULL");
 
-namespace
-{
-// The bucket of the text as it is stored: a long name and its stored cut share a bucket.
-int BucketOf(char const* text)
-{
-	unsigned int const max = NHashedStringEntry::MaxLength;
-	char cut[max + 1];
-	if (strnlen(text, max + 1) > max)
-	{
-		snprintf(cut, sizeof cut, "%s", text);
-		text = cut;
-	}
-	return GetCaseInsensitiveTextHashValue(text) & NHashedStringTable::BucketMask;
-}
-
-int Intern(char const* text, bool caseSensitive)
-{
-	int const bucket = BucketOf(text);
-	int const position = NHashedStringTable::GetInstance()->add(bucket, text, caseSensitive);
-	return position << NHashedStringTable::PositionShift | bucket;
-}
-} // namespace
-
 NHashedString::NHashedString() : id(gNullStr.id) {}
 
 NHashedString::NHashedString(char const* text, bool caseSensitive)
-    : id(text ? Intern(text, caseSensitive) : gNullStr.id)
+    : id(text ? NHashedStringTable::GetInstance()->intern(text, caseSensitive) : gNullStr.id)
 {
 }
 

@@ -23,6 +23,20 @@ public:
 
 	~NHashedStringEntry() { delete[] text; }
 
+	// The text as it would be stored: the text itself, or its first MaxLength bytes copied into cut.
+	static char const* StoredForm(char const* text, char (&cut)[MaxLength + 1])
+	{
+		unsigned int length = 0;
+		while (length < MaxLength && text[length])
+			++length;
+		if (!text[length])
+			return text;
+		for (unsigned int i = 0; i < length; ++i)
+			cut[i] = text[i];
+		cut[length] = '\0';
+		return cut;
+	}
+
 	NHashedStringEntry(NHashedStringEntry const&) = delete;
 	NHashedStringEntry& operator=(NHashedStringEntry const&) = delete;
 };

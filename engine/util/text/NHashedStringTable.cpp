@@ -2,31 +2,10 @@
 
 #include <SDL.h>
 #include <cmath>
-#include <cstring>
-#include <strings.h>
 
 #include "NHashedStringEntry.h"
 
 NHashedStringTable* NHashedStringTable::Instance = nullptr;
-
-namespace
-{
-// Compares the given text with a stored one as it would be stored (cut to the longest
-// stored length), so a long name finds its own entry again.
-bool SameName(char const* text, char const* stored, bool caseSensitive)
-{
-	unsigned int const max = NHashedStringEntry::MaxLength;
-	return (caseSensitive ? strncmp(text, stored, max) : strncasecmp(text, stored, max)) == 0;
-}
-
-int ChainLength(NHashedStringEntry const* entry)
-{
-	int length = 0;
-	for (; entry; entry = entry->next)
-		++length;
-	return length;
-}
-} // namespace
 
 NHashedStringTable::NHashedStringTable() : mutex(SDL_CreateMutex()), buckets() {}
 
@@ -53,18 +32,35 @@ void NHashedStringTable::DestroyInstance()
 	Instance = nullptr;
 }
 
+int NHashedStringTable::intern(char const* text, bool caseSensitive)
+{
+	// A long name is hashed and compared as it is stored, so it finds its own entry again.
+	char cut[NHashedStringEntry::MaxLength + 1];
+	char const* const stored = NHashedStringEntry::StoredForm(text, cut);
+	uint32_t const hash = NTextIndex::Hash(stored);
+	int const bucket = static_cast<int>(hash & BucketMask);
+	return addStored(bucket, stored, hash, caseSensitive) << PositionShift | bucket;
+}
+
 int NHashedStringTable::add(int bucket, char const* text, bool caseSensitive)
 {
+	char cut[NHashedStringEntry::MaxLength + 1];
+	char const* const stored = NHashedStringEntry::StoredForm(text, cut);
+	return addStored(bucket, stored, NTextIndex::Hash(stored), caseSensitive);
+}
+
+int NHashedStringTable::addStored(int bucket, char const* stored, uint32_t hash, bool caseSensitive)
+{
 	SDL_LockMutex(mutex);
-	NHashedStringEntry** link = &buckets[bucket];
-	int position = 0;
-	while (*link && !SameName(text, (*link)->text, caseSensitive))
+	NHashedStringChain& chain = chains[bucket];
+	int position = chain.Find(stored, hash, caseSensitive);
+	if (position < 0)
 	{
-		link = &(*link)->next;
-		++position;
+		NHashedStringEntry* const entry = new NHashedStringEntry(stored);
+		NHashedStringEntry* const tail = chain.Tail();
+		(tail ? tail->next : buckets[bucket]) = entry;
+		position = chain.Append(entry, hash);
 	}
-	if (!*link)
-		*link = new NHashedStringEntry(text);
 	SDL_UnlockMutex(mutex);
 	return position;
 }
@@ -79,10 +75,7 @@ char* NHashedStringTable::getString(int bucket, int position)
 {
 	SDL_LockMutex(mutex);
 	// Positions are never negative; such an id names no entry.
-	NHashedStringEntry* entry = position < 0 ? nullptr : buckets[bucket];
-	for (int i = 0; entry && i < position; ++i)
-		entry = entry->next;
-	char* const text = entry ? entry->text : nullptr;
+	char* const text = chains[bucket].TextAt(position);
 	SDL_UnlockMutex(mutex);
 	return text;
 }
@@ -94,18 +87,18 @@ void NHashedStringTable::ReportStats(int& bucketCount, int& entryCount, int& sho
 	entryCount = 0;
 	shortest = 1000000;
 	longest = 0;
-	for (NHashedStringEntry const* head : buckets)
+	for (NHashedStringChain const& chain : chains)
 	{
-		int const length = ChainLength(head);
+		int const length = chain.Length();
 		entryCount += length;
 		shortest = length < shortest ? length : shortest;
 		longest = length > longest ? length : longest;
 	}
 	mean = static_cast<float>(entryCount) / BucketCount;
 	float squares = 0.0f;
-	for (NHashedStringEntry const* head : buckets)
+	for (NHashedStringChain const& chain : chains)
 	{
-		float const offset = static_cast<float>(ChainLength(head)) - mean;
+		float const offset = static_cast<float>(chain.Length()) - mean;
 		squares += offset * offset;
 	}
 	variance = squares / BucketCount;

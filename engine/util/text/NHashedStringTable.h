@@ -1,12 +1,15 @@
 #pragma once
 
 #include "NHashedString.h"
+#include "NHashedStringChain.h"
 
 class NHashedStringEntry;
 struct SDL_mutex;
 
 // The process-wide table of interned names: 1024 buckets of append-only chains,
-// guarded by one mutex so names can be interned and read from any thread.
+// guarded by one mutex so names can be interned and read from any thread. Beside
+// each chain its entries are held by position and indexed by text, so interning a
+// known name and reading the text of an id cost the same however long chains grow.
 class NHashedStringTable
 {
 public:
@@ -18,6 +21,7 @@ public:
 
 	SDL_mutex* mutex;
 	NHashedStringEntry* buckets[BucketCount];
+	NHashedStringChain chains[BucketCount];
 
 	NHashedStringTable();
 	~NHashedStringTable();
@@ -26,6 +30,9 @@ public:
 
 	static NHashedStringTable* GetInstance();
 	static void DestroyInstance();
+
+	// Interns a text in the bucket of its hash; returns its id.
+	int intern(char const* text, bool caseSensitive);
 
 	// Interns a text in a bucket; returns its position in the bucket's chain.
 	int add(int bucket, char const* text, bool caseSensitive);
@@ -42,4 +49,8 @@ public:
 
 	// Releases an entry and every entry after it in its chain.
 	void recCleanup(NHashedStringEntry* entry);
+
+private:
+	// Interns a text as it is stored (cut to the longest stored length), by its hash ignoring case.
+	int addStored(int bucket, char const* stored, uint32_t hash, bool caseSensitive);
 };

@@ -241,3 +241,33 @@ TEST_F(Fonts, TheEngineTickCommitEmptiesTheQueueAndKeepsItsStorage)
 	Queue(text, 3);
 	EXPECT_EQ(font->textUsed, 4u) << "the last copy is forgotten with the frame";
 }
+
+// Layout finds the common characters in a table of their own and the rest in the glyph map: both
+// follow every file loaded, and a code point beyond 16 bits takes the glyph of its low 16 bits.
+TEST_F(Fonts, LayoutFollowsEachLoadedFileForEveryKindOfCharacter)
+{
+	WriteContent("first.uv", MappingBytes(true, 10, {{'a', 4, 1, 1}, {0x20AC, 5, 0, 0}}));
+	WriteContent("second.uv", MappingBytes(true, 10, {{'a', 7, 0, 0}, {'b', 9, 0, 0}, {'A', 2, 0, 0}}));
+	struct Case
+	{
+		const char* text;
+		float first;
+		float second;
+	};
+	// "a", "b", the euro sign, then U+10041, whose low 16 bits are those of "A".
+	const Case cases[] = {{"a", 6, 7}, {"b", 0, 9}, {"\xE2\x82\xAC", 5, 5}, {"\xF0\x90\x81\x81", 0, 2},
+	                      {"ab\xE2\x82\xAC", 11, 21}};
+	auto widthOf = [this](const char* text)
+	{
+		float width = -1;
+		float height = -1;
+		font->MeasureText(text, (int)strlen(text), width, height, 1, 1, 0, 0);
+		return width;
+	};
+	font->LoadMapping("first.uv");
+	for (const Case& c : cases)
+		EXPECT_FLOAT_EQ(widthOf(c.text), c.first) << c.text;
+	font->LoadMapping("second.uv");
+	for (const Case& c : cases)
+		EXPECT_FLOAT_EQ(widthOf(c.text), c.second) << c.text;
+}

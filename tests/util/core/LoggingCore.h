@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "HeldClock.h"
 #include "NCore.h"
 #include "NLogger.h"
-#include "NTimer.h"
 #include "TestFiles.h"
 
 // An application object with logging switched by the test and its own per-user
@@ -27,7 +27,6 @@ protected:
 	{
 		savedCore = NCore::Instance;
 		savedLogger = NLogger::Instance;
-		savedClock = *gTimer;
 		NCore::Instance = core = new Core();
 		NLogger::Instance = nullptr;
 		remove(LogPath().c_str());
@@ -40,16 +39,10 @@ protected:
 		delete core;
 		NLogger::Instance = savedLogger;
 		NCore::Instance = savedCore;
-		*gTimer = savedClock;
 	}
 
 	// Holds the engine clock's absolute time at the given number of seconds.
-	static void SetClock(double seconds)
-	{
-		gTimer->secondsPerCount = 1.0 / 1024.0;
-		gTimer->start = 1000;
-		gTimer->last = 1000 + (uint64_t)(seconds * 1024.0);
-	}
+	void SetClock(double seconds) { clock.Set(seconds); }
 
 	static std::string LogPath()
 	{
@@ -63,5 +56,5 @@ protected:
 private:
 	NCore* savedCore = nullptr;
 	NLogger* savedLogger = nullptr;
-	NTimer savedClock;
+	HeldClock clock;
 };

@@ -495,3 +495,52 @@ TEST_F(PackFile, DumpGoesIntoThePerUserContentDumpFolder)
 	GetLocalAppDataPath(appFolder, core->GetLocalAppDataPathName(), "", false);
 	EXPECT_FALSE(FileExists((std::string(appFolder) + "beside.txt").c_str()));
 }
+
+// Thousands of names, with spellings of one name in several letter cases spread through the
+// directory: every look-up finds the first of them, while the writer's storage grows, after reading
+// and after a delete moves the later entries down.
+TEST_F(PackFile, ManyEntriesWithCaseFoldedDuplicatesFindTheirFirstEntry)
+{
+	const int count = 3000;
+	auto name = [](int i) { return "Folder" + std::to_string(i % 7) + "/Entry_" + std::to_string(i) + ".ndd"; };
+	auto upper = [](std::string text)
+	{
+		for (char& c : text)
+			c = (char)toupper((unsigned char)c);
+		return text;
+	};
+	Entries entries;
+	for (int i = 0; i < count; ++i)
+	{
+		entries.push_back({name(i), "first " + std::to_string(i)});
+		// Every hundredth name comes again in capitals further on.
+		if (i % 100 == 0)
+			entries.push_back({upper(name(i / 2)), "later " + std::to_string(i / 2)});
+	}
+	NPackFile writer;
+	ASSERT_TRUE(writer.OpenForWrite(Path("many.npk").c_str()));
+	for (size_t i = 0; i < entries.size(); ++i)
+	{
+		ASSERT_TRUE(writer.AddEntryFromData(entries[i].first.c_str(), entries[i].second.data(),
+		                                    (int)entries[i].second.size()));
+		const std::string& earlier = entries[i / 2].first;
+		EXPECT_EQ(writer.Find(upper(earlier).c_str()), writer.Find(earlier.c_str())) << earlier;
+	}
+	ASSERT_TRUE(writer.Close());
+
+	NPackFile pack;
+	ASSERT_TRUE(pack.OpenForRead(Path("many.npk").c_str()));
+	for (int i = 0; i < count; ++i)
+	{
+		EXPECT_EQ(EntryText(pack, upper(name(i)).c_str()), "first " + std::to_string(i)) << i;
+	}
+	EXPECT_EQ(EntryText(pack, "Folder0/Entry_0.nd"), "<absent>");
+	pack.Close();
+
+	NPackFile edit;
+	ASSERT_TRUE(edit.OpenForEdit(Path("many.npk").c_str()));
+	ASSERT_TRUE(edit.DeleteEntry("folder0/entry_0.NDD"));
+	EXPECT_EQ(EntryText(edit, name(0).c_str()), "later 0");
+	EXPECT_EQ(EntryText(edit, name(count - 1).c_str()), "first " + std::to_string(count - 1));
+	edit.Close();
+}

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -291,6 +294,63 @@ TEST(CookedDefFile, NodesStandAloneInsideAnotherContainerAndMergeIntoTheTarget)
 	EXPECT_EQ(merged.Name, NHashedString("Player"));
 	EXPECT_TRUE(merged.GetKeyValue(NHashedString("Existing")) == "kept");
 	EXPECT_TRUE(merged.GetKeyValue(NHashedString("Lives")) == "9");
+}
+
+// A node larger than the reader's block is read in several fills; the file then stands right after
+// it, so the next node follows. A pipe, which cannot hand back what was read ahead, is read as asked.
+TEST(CookedDefFile, NodesLargerThanAReadBlockFollowOneAnotherInAFileAndAPipe)
+{
+	NDefFileNode big;
+	big.Name = NHashedString("Big");
+	for (int i = 0; i < 3000; i++)
+	{
+		big.Pairs.insert(NString((std::string(60, 'v') + std::to_string(i)).c_str()),
+		                 NHashedString(("Key" + std::to_string(i)).c_str()));
+	}
+	big.Children.push(Sample());
+	const NDefFileNode second = Sample();
+	TempFolder folder;
+	const std::string path = folder.File("store.bin");
+	FILE* out = fopen(path.c_str(), "wb");
+	ASSERT_TRUE(NDefFile::SaveCooked_Node(out, big));
+	const long bigSize = ftell(out);
+	ASSERT_GT(bigSize, 3 * 65536L);
+	ASSERT_TRUE(NDefFile::SaveCooked_Node(out, second));
+	fclose(out);
+	const std::string bytes = ReadBytes(path);
+
+	FILE* in = fopen(path.c_str(), "rb");
+	long budget = (long)bytes.size();
+	NDefFileNode readBig;
+	EXPECT_TRUE(NDefFile::LoadCooked_Node(in, readBig, budget));
+	EXPECT_EQ(ftell(in), bigSize);
+	EXPECT_EQ(budget, (long)bytes.size() - bigSize);
+	NDefFileNode readSecond;
+	EXPECT_TRUE(NDefFile::LoadCooked_Node(in, readSecond, budget));
+	EXPECT_EQ(budget, 0);
+	fclose(in);
+	EXPECT_EQ(Dump(readBig), Dump(big));
+	EXPECT_EQ(Dump(readSecond), Dump(second));
+
+	int ends[2];
+	ASSERT_EQ(pipe(ends), 0);
+	std::thread writer(
+	    [&]
+	    {
+		    EXPECT_EQ(write(ends[1], bytes.data(), bytes.size()), (ssize_t)bytes.size());
+		    close(ends[1]);
+	    });
+	FILE* piped = fdopen(ends[0], "rb");
+	NDefFileNode pipedBig;
+	NDefFileNode pipedSecond;
+	NDefFileNode past;
+	EXPECT_TRUE(NDefFile::LoadCooked_Node(piped, pipedBig));
+	EXPECT_TRUE(NDefFile::LoadCooked_Node(piped, pipedSecond));
+	EXPECT_FALSE(NDefFile::LoadCooked_Node(piped, past));
+	writer.join();
+	fclose(piped);
+	EXPECT_EQ(Dump(pipedBig), Dump(big));
+	EXPECT_EQ(Dump(pipedSecond), Dump(second));
 }
 
 TEST(CookedDefFile, SingleStringWriters)

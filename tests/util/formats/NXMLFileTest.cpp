@@ -99,7 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
         XMLCase{"ByteOrderMarkIsDroppedText", "\xEF\xBB\xBF<R/>", "R[]{}"},
         XMLCase{"NulEndsTheText", std::string("<A/>\0<B/>", 9), "A[]{}"},
         XMLCase{"NulInsideAnElement", std::string("<A>x\0</A>", 9), "A[]{}\"x\""},
-        XMLCase{"EmptyText", "", ""}),
+        XMLCase{"EmptyText", "", ""},
+        // Elements inside an outermost one find their end tags among the tags its search met.
+        XMLCase{"NestedSiblingsAtSeveralDepths", "<r><a><b><c/></b><b><c>t</c></b></a><a/><b></b></r>",
+                "r[]{a[]{b[]{c[]{}} b[]{c[]{}\"t\"}} a[]{} b[]{}}"},
+        XMLCase{"GreaterThanQuotedInANestedStartTag", "<r><a x=\"1>2\"><b><c/></b>t</a><d/></r>",
+                "r[]{a[x=1>2]{b[]{c[]{}}}\"t\" d[]{}}"},
+        XMLCase{"TagQuotedInANestedStartTagCountsInTheSearch", "<r><a y=\"<b>\"><b/></a><b>u</b></r>",
+                "r[]{a[y=<b>]{b[]{}} b[]{}\"u\"}"},
+        XMLCase{"NestedEndTagOfAnotherNameLowersTheDepth", "<r><a></b><a></a>x</a><s/></r>",
+                "r[]{a[]{a[]{}}\"/b>\" s[]{}}\"x\"\"/a>\"\"/r>\""},
+        XMLCase{"CommentWithGreaterThanInsideAnElement", "<r><!-- a > b --><s/></r><t/>",
+                "r[]{s[]{} t[]{}}\"b -->\"\"/r>\""}),
     [](const testing::TestParamInfo<XMLCase>& info) { return std::string(info.param.title); });
 
 TEST(XMLFile, EveryPrefixOfADocumentParsesWithinItsLength)

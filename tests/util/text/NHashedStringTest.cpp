@@ -225,3 +225,59 @@ TEST_F(NHashedStringFreshTable, StatisticsCoverEveryBucket)
 	EXPECT_EQ(table->getString(0, 2), nullptr);
 	EXPECT_EQ(table->getString(1, 0), nullptr);
 }
+
+// Thousands of names in one bucket, with spellings in capitals interned case-sensitively among
+// them: ids keep counting chain positions in interning order, every spelling finds its own entry
+// again and the text of every id reads back, however long the chain.
+TEST_F(NHashedStringFreshTable, AHugeBucketChainKeepsItsIdsAndSpellings)
+{
+	int const bucket = GetCaseInsensitiveTextHashValue("HashTest_Chain_0") & 0x3FF;
+	std::vector<std::string> names;
+	for (int i = 0; names.size() < 2000; ++i)
+	{
+		std::string const name = "HashTest_Chain_" + std::to_string(i);
+		if ((GetCaseInsensitiveTextHashValue(name.c_str()) & 0x3FF) == bucket)
+			names.push_back(name);
+	}
+	// Every tenth name is also interned in capitals, as an entry of its own.
+	std::vector<std::string> spellings;
+	for (size_t i = 0; i < names.size(); ++i)
+	{
+		std::string capitals = names[i];
+		for (char& c : capitals)
+			c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+		spellings.push_back(i % 10 == 0 ? capitals : names[i]);
+	}
+	std::vector<int> ids;
+	std::vector<int> spellingIds;
+	int position = 0;
+	for (size_t i = 0; i < names.size(); ++i)
+	{
+		ids.push_back(NHashedString(names[i].c_str()).id);
+		EXPECT_EQ(ids.back(), position++ << 10 | bucket) << names[i];
+		spellingIds.push_back(NHashedString(spellings[i].c_str(), true).id);
+		EXPECT_EQ(spellingIds.back(), i % 10 == 0 ? position++ << 10 | bucket : ids.back()) << spellings[i];
+	}
+	int const entries = EntryCount();
+	for (size_t i = 0; i < names.size(); ++i)
+	{
+		EXPECT_EQ(NHashedString(spellings[i].c_str()).id, ids[i]) << "any case finds the first spelling";
+		EXPECT_EQ(NHashedString(names[i].c_str(), true).id, ids[i]);
+		EXPECT_EQ(NHashedString(spellings[i].c_str(), true).id, spellingIds[i]);
+		NHashedString spelled;
+		spelled.id = spellingIds[i];
+		EXPECT_EQ(spelled.getString(), spellings[i]);
+		EXPECT_EQ(NHashedStringTable::GetInstance()->GetStringFromID(spellingIds[i]).id, ids[i]);
+	}
+	EXPECT_EQ(EntryCount(), entries);
+	NHashedString beyond;
+	beyond.id = position << 10 | bucket;
+	EXPECT_EQ(beyond.getString(), nullptr);
+
+	// Chains are kept per bucket: the same text given to two buckets is stored in each.
+	NHashedStringTable* const table = NHashedStringTable::GetInstance();
+	int const other = (bucket + 1) & 0x3FF;
+	int const length = table->add(other, "HashTest_Chain_Shared", false);
+	EXPECT_EQ(table->add((bucket + 2) & 0x3FF, "HashTest_Chain_Shared", false), 0);
+	EXPECT_EQ(table->add(other, "hashtest_chain_shared", false), length);
+}

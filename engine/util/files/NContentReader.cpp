@@ -21,6 +21,14 @@ NContentReader::~NContentReader()
 		fclose(file);
 }
 
+FILE* NContentReader::Release()
+{
+	FILE* const handed = file;
+	file = nullptr;
+	remaining = 0;
+	return handed;
+}
+
 bool NContentReader::Read(void* dst, int64_t bytes)
 {
 	if (!file || bytes < 0 || bytes > remaining)

@@ -20,6 +20,8 @@ public:
 	int64_t Remaining() const { return remaining; }
 	// The handle, for readers that hand it on after checking Remaining.
 	FILE* Handle() const { return file; }
+	// Hands the open handle to the caller, who closes it; the reader is closed from then on.
+	FILE* Release();
 
 	bool Read(void* dst, int64_t bytes);
 	bool Skip(int64_t bytes);

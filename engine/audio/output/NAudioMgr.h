@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+
+#include "NHashedString.h"
+#include "NUtilMap.h"
+#include "NUtilVector.h"
+
+class NAudioInterface;
+class NSoundAsset;
+class NSoundGroup;
+class QELTAudioBuffer;
+class QELTAudioMixer;
+struct QELTAudioBufferDesc;
+struct SDL_Window;
+
+// Owner of audio: the one output device, the software mixer, every loaded sound (by name, with a
+// reference count) and the named sound groups, with the master volume and the audio settings.
+// Main thread only.
+class NAudioMgr
+{
+public:
+	NAudioMgr();
+	// deinit, then frees every sound still loaded or forgotten by UnloadAllSounds.
+	~NAudioMgr();
+	NAudioMgr(const NAudioMgr&) = delete;
+	NAudioMgr& operator=(const NAudioMgr&) = delete;
+
+	static NAudioMgr* GetInstance();
+	static NAudioMgr* Instance;
+
+	// Starts the mixer, then opens the output device (44100 Hz, signed 16-bit, stereo, blocks of
+	// 1024 frames) and starts it. A device that will not open is logged and audio stays silent.
+	// The window is not used; no warnings are added.
+	void init(SDL_Window* window, NUtilVector<NHashedString>& warnings);
+	// The last step of start-up, once the settings are in; nothing waits for it yet.
+	void postinit();
+	// Once per frame: Update on every loaded sound, in name order.
+	void Update();
+	// Stored as given (no clamp) and re-applied to every loaded sound.
+	void SetMasterVolume(float volume);
+	float GetMasterVolume() const { return masterVolume; }
+	void StopAllSounds();
+
+	// The sound of that name, made when it is not loaded yet, with one more reference either way.
+	// A path ending exactly in ".wav" gives an in-memory sound, in the group when one is named (made
+	// when missing). Null, logged, for anything that cannot be played: streams, other kinds, files
+	// that are missing or no usable WAV.
+	NAudioInterface* LoadSound(const char* path, NHashedString name, NHashedString group, bool stream);
+	NAudioInterface* GetSound(NHashedString name) const;
+	// Drops one reference; the last one destroys the sound. Unknown names are ignored.
+	void UnloadSound(NHashedString name);
+	// Drops one reference of every sound and empties the table. Sounds still referenced elsewhere
+	// are no longer found by name; they are freed with the manager.
+	void UnloadAllSounds();
+	// The voice the named sound started, or null (unknown name, or none started).
+	NAudioInterface* PlaySound(NHashedString name, bool loop);
+	void PauseSound(NHashedString name);
+	void StopSound(NHashedString name);
+	// Destroys the sound at once, whatever its references, and forgets its name.
+	void DeleteSound(NAudioInterface* sound);
+
+	// A new group of volume 1 under that name (replacing the map's entry for it).
+	NSoundGroup* CreateSoundGroup(NHashedString name);
+	NSoundGroup* GetSoundGroup(NHashedString name) const;
+	void AddSoundToGroup(NAudioInterface* sound, NHashedString groupName);
+	void RemoveSoundFromGroup(NAudioInterface* sound, NHashedString groupName);
+	// Deletes the group; its members are let go.
+	void DestroySoundGroup(NHashedString name);
+	void DestroyAllSoundGroups();
+
+	QELTAudioBuffer* CreateBufferFromDesc(const QELTAudioBufferDesc& desc);
+	QELTAudioBuffer* CreateDuplicate(const QELTAudioBuffer* source);
+
+	// Stops the mixer; running it again does nothing.
+	void ShutDownStreamingSounds();
+	// Destroys every group, stops the mixer and closes the device.
+	void deinit();
+
+	// True while an output device is open.
+	bool HasDevice() const { return device != 0; }
+
+	// Settings the application copies in from its "Audio" preferences (defaults as registered):
+	// seconds held by a stream's ring buffer, the fraction of it refilled at once, the delay
+	// before a new tune starts, the unfocused mute, exclusive synthesizer channels, and the music
+	// and effect volumes that scale synthesizer tunes.
+	float streamLength = 0.5f;
+	float streamUpdatePercent = 0.25f;
+	float streamWriteDelay = 0.05f;
+	bool muteWhenUnfocused = false;
+	bool multiSynthExclusiveChannels = false;
+	float musicVolume = 0.3f;
+	float soundVolume = 0.7f;
+
+private:
+	NSoundAsset* MakeAsset(const char* path, NHashedString name, bool stream);
+	NAudioInterface* BuildSound(NSoundAsset* asset, const char* path, bool stream);
+	void DestroySound(NAudioInterface* sound);
+
+	uint32_t device = 0;
+	bool audioStarted = false;
+	float masterVolume = 1.0f;
+	NUtilMap<NSoundGroup*, NHashedString> groups;
+	NUtilMap<NAudioInterface*, NHashedString> sounds;
+	// Sounds UnloadAllSounds let go while they still had references.
+	NUtilVector<NAudioInterface*> forgotten;
+	QELTAudioMixer* mixer = nullptr;
+};

@@ -1,0 +1,81 @@
+#include "NSoundAsset.h"
+
+#include <cmath>
+
+#include "NAudioMgr.h"
+#include "NStreamMgr.h"
+#include "QELTAudioBuffer.h"
+
+NSoundAsset::NSoundAsset() {}
+
+NSoundAsset::~NSoundAsset()
+{
+	QELTAudioBuffer::Release(buffer);
+}
+
+bool NSoundAsset::InitFromFile(const char* path)
+{
+	if (path)
+		NStreamMgr::GetInstance()->GetFileInfo(path, entrySize, entryOffset, containerPath,
+		                                       NStreamMgr::SOURCE_CONTENT);
+	return true;
+}
+
+void NSoundAsset::PostInit(bool streamed)
+{
+	stream = streamed;
+	desc.size = GetBufferSize();
+	desc.format = &format;
+}
+
+void NSoundAsset::InitBuffer(void*& first, uint32_t& firstLength, void*& second, uint32_t& secondLength)
+{
+	buffer->Lock(0, 0, first, firstLength, second, secondLength, QELTAudioBuffer::LOCK_ENTIRE);
+}
+
+void NSoundAsset::PreFillBuffer(void*, uint32_t, void*, uint32_t) {}
+
+void NSoundAsset::PostInitBuffer(void* first, uint32_t firstLength, void* second, uint32_t secondLength)
+{
+	buffer->Unlock(first, firstLength, second, secondLength);
+	buffer->SetCurrentPosition(0);
+}
+
+NAudioInterface* NSoundAsset::GetAudioInterface()
+{
+	return nullptr;
+}
+
+uint32_t NSoundAsset::GetBufferSize()
+{
+	return stream ? GetBufferSize_Stream() : GetBufferSize_Memory();
+}
+
+uint32_t NSoundAsset::GetBufferSize_Stream()
+{
+	// The stream length is a preference: a negative or absurd one must not overflow the cast.
+	float const bytes = (float)BytesPerSecond() * NAudioMgr::GetInstance()->streamLength;
+	return bytes > 0.0f ? (uint32_t)std::fmin(bytes, 4294967040.0f) : 0;
+}
+
+uint32_t NSoundAsset::GetBufferSize_Memory()
+{
+	return 0;
+}
+
+float NSoundAsset::BufferLen_Seconds() const
+{
+	uint32_t const perSecond = BytesPerSecond();
+	return perSecond > 0 ? (float)desc.size / (float)perSecond : 0.0f;
+}
+
+uint32_t NSoundAsset::BufferLen_Samples() const
+{
+	uint32_t const frameBytes = format.bitsPerSample / 8 * format.channels;
+	return frameBytes > 0 ? desc.size / frameBytes : 0;
+}
+
+uint32_t NSoundAsset::BytesPerSecond() const
+{
+	return format.bitsPerSample * format.channels / 8 * format.samplesPerSecond;
+}

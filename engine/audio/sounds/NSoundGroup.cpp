@@ -1,0 +1,44 @@
+#include "NSoundGroup.h"
+
+#include "NAudioInterface.h"
+
+NSoundGroup::NSoundGroup(NHashedString name) : name(name) {}
+
+NSoundGroup::~NSoundGroup()
+{
+	for (NAudioInterface* member : members)
+		member->SetGroup(nullptr);
+}
+
+void NSoundGroup::SetVolume(float newVolume)
+{
+	volume = newVolume;
+	for (NAudioInterface* member : members)
+		member->TouchVolume();
+}
+
+void NSoundGroup::AddSound(NAudioInterface* sound)
+{
+	NSoundGroup* const old = sound->GetGroup();
+	if (old == this)
+		return;
+	if (old)
+		old->RemoveSound(sound);
+	sound->SetGroup(this);
+	members.push(sound);
+}
+
+void NSoundGroup::RemoveSound(NAudioInterface* sound)
+{
+	if (sound->GetGroup() != this)
+		return;
+	sound->SetGroup(nullptr);
+	for (unsigned int i = 0; i < members.count; ++i)
+	{
+		if (members[i] == sound)
+		{
+			members.erase(i);
+			return;
+		}
+	}
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "QELTAudioBuffer.h"
+#include "QELTAudioMixer.h"
+
+// Runs the device callback directly and reads back what it wrote.
+namespace MixerOutput
+{
+struct Frame
+{
+	int left;
+	int right;
+	bool operator==(const Frame& other) const { return left == other.left && right == other.right; }
+};
+
+// One callback of the given number of frames; the output starts out as garbage, so every byte the
+// mixer leaves unwritten shows.
+inline std::vector<Frame> Mix(uint32_t frames)
+{
+	std::vector<uint8_t> bytes(frames * 4, 0xA5);
+	QELTAudioMixer::MixerFunc(nullptr, bytes.data(), (int)bytes.size());
+	std::vector<Frame> out(frames);
+	for (uint32_t i = 0; i < frames; ++i)
+	{
+		const uint8_t* at = bytes.data() + i * 4;
+		out[i].left = (int16_t)(uint16_t)(at[0] | at[1] << 8);
+		out[i].right = (int16_t)(uint16_t)(at[2] | at[3] << 8);
+	}
+	return out;
+}
+
+// A buffer of the format holding the bytes, written through a lock as sounds fill theirs.
+inline QELTAudioBuffer* MakeBuffer(uint32_t channels, uint32_t bits, uint32_t rate, const std::string& bytes)
+{
+	QELTAudioFormat format;
+	format.channels = channels;
+	format.bitsPerSample = bits;
+	format.samplesPerSecond = rate;
+	QELTAudioBufferDesc desc;
+	desc.size = (uint32_t)bytes.size();
+	desc.format = &format;
+	QELTAudioBuffer* buffer = QELTAudioBuffer::CreateFromDesc(desc);
+	void* first = nullptr;
+	void* second = nullptr;
+	uint32_t firstLength = 0;
+	uint32_t secondLength = 0;
+	buffer->Lock(0, 0, first, firstLength, second, secondLength, QELTAudioBuffer::LOCK_ENTIRE);
+	if (firstLength > 0)
+		memcpy(first, bytes.data(), firstLength);
+	buffer->Unlock(first, firstLength, second, secondLength);
+	return buffer;
+}
+} // namespace MixerOutput

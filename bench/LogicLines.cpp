@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <lua.hpp>
+
 #include "NDataComponent.h"
 #include "NDefFileNode.h"
 #include "NEntity.h"
@@ -12,10 +14,48 @@
 // The logic language as events run it: an action line, a query line, an event of five children
 // and a pass of 100 deferred actions, each with its heap allocations per call. The action is a
 // small "add" of the kind the built-in actions are: an entity token, a variable and an operand.
+// Beside them, the same work in Lua, the language a user would embed instead: compiled from its
+// text at every call, as logic lines are read, and compiled once.
 
 namespace
 {
 long gAllocations = 0;
+
+// Lua's own allocator, counted like operator new: every block asked for or grown.
+void* LuaAllocate(void*, void* block, size_t, size_t size)
+{
+	if (size == 0)
+	{
+		std::free(block);
+		return nullptr;
+	}
+	++gAllocations;
+	return std::realloc(block, size);
+}
+
+// A Lua state holding the global Coins = 0.
+class LuaWorld
+{
+public:
+	LuaWorld() : state(lua_newstate(LuaAllocate, nullptr))
+	{
+		luaL_dostring(state, "Coins = 0");
+	}
+	~LuaWorld() { lua_close(state); }
+	LuaWorld(const LuaWorld&) = delete;
+	LuaWorld& operator=(const LuaWorld&) = delete;
+
+	// Compiles and runs the text, leaving at most one result on the stack.
+	bool Run(const char* text)
+	{
+		const bool ran = luaL_loadstring(state, text) == LUA_OK && lua_pcall(state, 0, 1, 0) == LUA_OK;
+		const bool result = lua_toboolean(state, -1);
+		lua_pop(state, 1);
+		return ran && result;
+	}
+
+	lua_State* state;
+};
 
 bool Add(const NHashedString& name, const NUtilVector<NString>& tokens, NHandle self, NHandle other)
 {
@@ -171,3 +211,31 @@ static void BM_DeferredPassOf100(benchmark::State& state)
 	state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_DeferredPassOf100);
+
+static void BM_LuaActionCompiledEachCall(benchmark::State& state)
+{
+	LuaWorld lua;
+	CountAllocations(state, [&]() { lua.Run("Coins = Coins + 1"); });
+}
+BENCHMARK(BM_LuaActionCompiledEachCall);
+
+static void BM_LuaActionCompiledOnce(benchmark::State& state)
+{
+	LuaWorld lua;
+	luaL_loadstring(lua.state, "Coins = Coins + 1");
+	const int chunk = luaL_ref(lua.state, LUA_REGISTRYINDEX);
+	CountAllocations(state,
+	                 [&]()
+	                 {
+		                 lua_rawgeti(lua.state, LUA_REGISTRYINDEX, chunk);
+		                 lua_pcall(lua.state, 0, 0, 0);
+	                 });
+}
+BENCHMARK(BM_LuaActionCompiledOnce);
+
+static void BM_LuaQueryCompiledEachCall(benchmark::State& state)
+{
+	LuaWorld lua;
+	CountAllocations(state, [&]() { benchmark::DoNotOptimize(lua.Run("return Coins >= 3")); });
+}
+BENCHMARK(BM_LuaQueryCompiledEachCall);

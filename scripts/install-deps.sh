@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libglew-dev libgl1-mesa-dri libgl-dev
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev libinih-dev
+  libpugixml-dev libinih-dev liblua5.4-dev  # peers of the engine's readers and logic language, benchmarks only
   libfreetype-dev fonts-dejavu-core
   imagemagick
   python3  # serves a real file to the HTTP client tests (http.server)

@@ -8,8 +8,10 @@
 
 #include "M3DFile.h"
 #include "NDefFile.h"
+#include "NFileHelpers.h"
 #include "NImage.h"
 #include "NM3DFileInfo.h"
+#include "NMSTune.h"
 #include "NPackFile.h"
 #include "NStream.h"
 #include "NWaveFileHeader.h"
@@ -150,6 +152,31 @@ void WaveSeeds()
 	}
 }
 
+// A tune from the engine's writer, and the same voices in the older layout without enables or loop.
+void TuneSeeds()
+{
+	NMSTune tune;
+	tune.voiceMask = 0x0B;
+	tune.events.push({0.0f, 0x80, 0x80 + 69, 0x80 + 100, 0, 0});
+	tune.events.push({0.25f, 0x83, 0x80 + 38, 0x80 + 127, 0x80 + 64, 0});
+	tune.events.push({0.5f, 0xC3, 0x80 + 60, 0x80 + 90, 0xFF, 0x81});
+	tune.loopEvent = 1;
+	tune.SaveToFile(Seed("TuneFile", "written.nms").c_str());
+	unsigned char older[48 + 12] = {'N', 'M', 'S', '0'};
+	StoreLittleU32(older + 4, 1);
+	for (int v = 0; v < NMSTune::VOICES; ++v)
+	{
+		StoreLittleU32(older + 12 + v * 8, 15);
+		StoreLittleU32(older + 16 + v * 8, 2);
+	}
+	StoreLittleU32(older + 44, 1);
+	older[52] = 0x88;
+	older[53] = 0x80 + 60;
+	older[54] = 0x80 + 64;
+	older[56] = 0x80;
+	WriteText(Seed("TuneFile", "older.nms"), std::string((const char*)older, sizeof(older)));
+}
+
 void HTTPSeeds()
 {
 	WriteText(Seed("HTTPResponse", "length.txt"),
@@ -175,6 +202,7 @@ int main(int argc, char** argv)
 	StreamSeeds();
 	DefinitionSeeds();
 	WaveSeeds();
+	TuneSeeds();
 	HTTPSeeds();
 	LogicSeeds();
 	return 0;

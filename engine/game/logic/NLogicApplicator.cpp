@@ -1,8 +1,8 @@
 #include "NLogicApplicator.h"
 
-NUtilVector<NLogicApplicator::ActionCallback> NLogicApplicator::ActionCallbacks;
+NUtilVector<NActionCallback> NLogicApplicator::ActionCallbacks;
 
-void NLogicApplicator::AddActionCallback(ActionCallback callback)
+void NLogicApplicator::AddActionCallback(NActionCallback callback)
 {
 	ActionCallbacks.push(callback);
 }
@@ -13,7 +13,7 @@ bool NLogicApplicator::RunAction(const NHashedString& name, const NUtilVector<NS
 	bool handled = false;
 	for (unsigned int index = 0; index < ActionCallbacks.count && !handled; ++index)
 	{
-		const ActionCallback callback = ActionCallbacks[index];
+		const NActionCallback callback = ActionCallbacks[index];
 		handled = callback != nullptr && callback(name, tokens, self, other);
 	}
 	return handled;

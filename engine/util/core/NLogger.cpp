@@ -120,3 +120,11 @@ void NLogger::Log(const char* text)
 		GetInstance()->OutWrite(text);
 	}
 }
+
+void NLogger::LogFileOnly(const char* text)
+{
+	if (NCore::GetInstance()->DoLogging())
+	{
+		GetInstance()->SafeWrite(text);
+	}
+}

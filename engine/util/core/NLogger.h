@@ -27,6 +27,8 @@ public:
 	// The logging idiom in one call: both copies of the line, only while the
 	// application object has logging on.
 	static void Log(const char* text);
+	// The file's copy alone, without refreshing the clock, only while logging is on.
+	static void LogFileOnly(const char* text);
 
 	// Writes the stamp "%010.4f: " for a time in seconds; the buffer holds StampSize bytes.
 	static const int StampSize = 64;

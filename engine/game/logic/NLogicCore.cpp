@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "NAllegianceComponent.h"
+#include "NBaseGame.h"
 #include "NDataComponent.h"
 #include "NDefFileNode.h"
 #include "NLogger.h"
@@ -180,13 +181,14 @@ bool NLogicCore::QueryKeyword(const NString& keyword)
 		NSteamworks::GetInstance();
 		return false;
 	}
+	NBaseGame* const game = NBaseGame::GetInstance();
 	if (keyword ^ "speedrunbest")
 	{
-		return false;
+		return game != nullptr && game->HACK_IsSpeedrunBest();
 	}
 	if (keyword ^ "israndomizermode")
 	{
-		return false;
+		return game != nullptr && game->HACK_IsRandomizerMode();
 	}
 	return false;
 }
@@ -293,7 +295,8 @@ NEntity* NLogicCore::SideOfOther(NHandle self, NHandle other, bool enemies)
 
 NHandle NLogicCore::PlayerHandle()
 {
-	return NHandle();
+	NBaseGame* const game = NBaseGame::GetInstance();
+	return game != nullptr ? game->GetPlayerHandle() : NHandle();
 }
 
 void NLogicCore::GetDataFromLiteralOrVariable(NHandle self, NHandle other, const NString& operand,

@@ -4,8 +4,9 @@
 
 #include "NLogicCore.h"
 
-LogicWorld::LogicWorld()
+LogicWorld::LogicWorld() : savedCore(NCore::Instance)
 {
+	NCore::Instance = &game;
 	NString::SeedStandardSymbols();
 	TestActions::Reset();
 	NLogicCore::DeferredActions.clear();
@@ -14,6 +15,7 @@ LogicWorld::LogicWorld()
 LogicWorld::~LogicWorld()
 {
 	NLogicCore::DeferredActions.clear();
+	NCore::Instance = savedCore;
 }
 
 NEntity* LogicWorld::Entity()

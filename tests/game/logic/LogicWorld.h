@@ -9,10 +9,12 @@
 #include "NDataComponent.h"
 #include "NEntity.h"
 #include "TestActions.h"
+#include "TestGame.h"
 #include "TestValues.h"
 
-// Real entities with real data components for logic lines to run on, the tokenizer's symbols
-// seeded as at start-up, the test actions registered and an empty deferred queue.
+// Real entities with real data components for logic lines to run on, an application object
+// of the test's own, the tokenizer's symbols seeded as at start-up, the test actions registered
+// and an empty deferred queue.
 class LogicWorld : public testing::Test
 {
 protected:
@@ -30,6 +32,9 @@ protected:
 	// The variable's value; the empty value when it is missing.
 	static GenericData Get(NEntity* entity, const char* name);
 
+	TestGame game;
+
 private:
+	NCore* savedCore;
 	std::vector<std::unique_ptr<NEntity>> entities;
 };

@@ -215,13 +215,16 @@ TEST_F(LogicActions, EntityTokensResolveRelativeToSelfAndOther)
 		int otherSide;
 		NEntity* expected;
 	};
+	NEntity* const player = Entity();
+	game.player = Data(player)->GetHandle();
 	const Case cases[] = {
-	    {"Self", 0, 0, self},      {"SELF", 0, 0, self},      {"self", 0, 0, self},
-	    {"Context", 0, 0, self},   {"Other", 0, 0, other},    {"World", 0, 0, nullptr},
-	    {"Nobody", 0, 0, nullptr}, {"Enemy", 0, 0, other},    {"Enemy", 1, 0, other},
-	    {"Enemy", 0, 1, other},    {"Enemy", 1, 1, nullptr},  {"Enemy", 1, 2, other},
-	    {"Friend", 0, 0, other},   {"Friend", 1, 0, other},   {"Friend", 1, 1, other},
-	    {"Friend", 1, 2, nullptr}, {"Friendly", 2, 2, other}, {"friendly", 1, 2, nullptr},
+	    {"Player", 0, 0, player},    {"player", 1, 2, player},  {"SELF", 0, 0, self},
+	    {"self", 0, 0, self},        {"Context", 0, 0, self},   {"Other", 0, 0, other},
+	    {"World", 0, 0, nullptr},    {"Nobody", 0, 0, nullptr}, {"Enemy", 0, 0, other},
+	    {"Enemy", 1, 0, other},      {"Enemy", 0, 1, other},    {"Enemy", 1, 1, nullptr},
+	    {"Enemy", 1, 2, other},      {"Friend", 0, 0, other},   {"Friend", 1, 0, other},
+	    {"Friend", 1, 1, other},     {"Friend", 1, 2, nullptr}, {"Friendly", 2, 2, other},
+	    {"friendly", 1, 2, nullptr},
 	};
 	for (const Case& c : cases)
 	{
@@ -235,7 +238,7 @@ TEST_F(LogicActions, EntityTokensResolveRelativeToSelfAndOther)
 		{
 			theirs->AddComponent<NAllegianceComponent>()->allegiance = c.otherSide;
 		}
-		NEntity* const expected = c.expected == self ? mine : (c.expected == other ? theirs : nullptr);
+		NEntity* const expected = c.expected == self ? mine : (c.expected == other ? theirs : c.expected);
 		// Self is given as a component: tokens resolve to its owner entity.
 		EXPECT_EQ(NLogicCore::ResolveEntityFromToken(NHashedString(c.token), Data(mine)->GetHandle(),
 		                                             theirs->GetHandle()),
@@ -251,12 +254,17 @@ TEST_F(LogicActions, EntityTokensResolveRelativeToSelfAndOther)
 	          nullptr);
 }
 
-TEST_F(LogicActions, OperandsAreLiteralsOrVariablesOfSelfThenOther)
+TEST_F(LogicActions, OperandsAreLiteralsOrVariablesOfSelfThenOtherThenThePlayer)
 {
 	Set(self, "mine", IntValue(4));
 	Set(other, "theirs", StringValue("far"));
 	Set(self, "both", IntValue(1));
 	Set(other, "both", IntValue(2));
+	NEntity* const player = Entity();
+	game.player = player->GetHandle();
+	Set(player, "both", IntValue(3));
+	Set(player, "theirs", IntValue(3));
+	Set(player, "far", BoolValue(true));
 	struct Case
 	{
 		const char* operand;
@@ -285,6 +293,7 @@ TEST_F(LogicActions, OperandsAreLiteralsOrVariablesOfSelfThenOther)
 	    {"MINE", GenericData::Int, 4, 0, false, ""},
 	    {"theirs", GenericData::String, 0, 0, false, "far"},
 	    {"both", GenericData::Int, 1, 0, false, ""},
+	    {"far", GenericData::Bool, 0, 0, true, ""},
 	    {".5", GenericData::Vec3, 0, 0, false, ""},
 	    {"missing", GenericData::Vec3, 0, 0, false, ""},
 	};

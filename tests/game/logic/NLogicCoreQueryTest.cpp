@@ -10,8 +10,12 @@ namespace
 class LogicQueries : public LogicWorld
 {
 protected:
-	LogicQueries() : self(Entity()), other(Entity())
+	LogicQueries() : self(Entity()), other(Entity()), player(Entity())
 	{
+		game.player = player->GetHandle();
+		Set(player, "p", IntValue(9));
+		Set(player, "shared", IntValue(3));
+		Set(player, "y", IntValue(6));
 		Set(self, "x", IntValue(1));
 		Set(self, "zero", IntValue(0));
 		Set(self, "Coins", IntValue(3));
@@ -35,6 +39,7 @@ protected:
 
 	NEntity* self;
 	NEntity* other;
+	NEntity* player;
 };
 } // namespace
 
@@ -62,25 +67,33 @@ TEST_F(LogicQueries, ComparisonLinesCompareOperandsByTheLeftType)
 	}
 }
 
-TEST_F(LogicQueries, OtherTokenCountsAreKeywords)
+TEST_F(LogicQueries, OtherTokenCountsAreKeywordsTheApplicationAnswers)
 {
 	struct Case
 	{
 		const char* line;
+		bool speedrunBest;
+		bool randomizerMode;
 		bool expected;
 	};
 	const Case cases[] = {
-	    {"", false},
-	    {"   ", false},
-	    {"x", false},
-	    {"hassteam", false},
-	    {"HasSteam", false},
-	    {"speedrunbest now", false},
-	    {"israndomizermode", false},
-	    {"x == 1 extra", false},
+	    {"", true, true, false},
+	    {"   ", true, true, false},
+	    {"x", true, true, false},
+	    {"hassteam", true, true, false},
+	    {"HasSteam", true, true, false},
+	    {"speedrunbest", false, true, false},
+	    {"speedrunbest", true, false, true},
+	    {"SpeedrunBest now", true, false, true},
+	    {"speedrunbest is not a comparison", true, false, true},
+	    {"israndomizermode", true, false, false},
+	    {"IsRandomizerMode", false, true, true},
+	    {"x == 1 extra", true, true, false},
 	};
 	for (const Case& c : cases)
 	{
+		game.speedrunBest = c.speedrunBest;
+		game.randomizerMode = c.randomizerMode;
 		EXPECT_EQ(Query(c.line), c.expected) << "'" << c.line << "'";
 	}
 }

@@ -108,6 +108,19 @@ void StreamSeeds()
 	stream.WriteInt(-5);
 }
 
+const char LOGIC_TEXT[] =
+    "<Data><Datum Name='Coins' Type='Int' Value='3'/><Datum Name='At' Type='Vec3' Value='1 2'/>"
+    "<Event Name='OnTouch'><Action Text='add Self Coins 1.5'/>"
+    "<Action Text=\"defer 'add Other x 1'\" Defer='TRUE'/>"
+    "<Query Text='Coins &gt;= 3'><True><Action Text='set Self Name \"a\"'/></True></Query>"
+    "</Event><Condition><Combination Logic='OR'><Expression Text='x == 1'/></Combination>"
+    "</Condition></Data>";
+
+void LogicSeeds()
+{
+	WriteText(Seed("LogicDefinitions", "data.xml"), LOGIC_TEXT);
+}
+
 void DefinitionSeeds()
 {
 	WriteText(Seed("XMLParser", "defs.xml"), XML_TEXT);
@@ -191,5 +204,6 @@ int main(int argc, char** argv)
 	WaveSeeds();
 	TuneSeeds();
 	HTTPSeeds();
+	LogicSeeds();
 	return 0;
 }

@@ -10,8 +10,10 @@
 #include "HalcyraWorld.h"
 #include "M3DFile.h"
 #include "NDefFile.h"
+#include "NFileHelpers.h"
 #include "NImage.h"
 #include "NM3DFileInfo.h"
+#include "NMSTune.h"
 #include "NPackFile.h"
 #include "NStream.h"
 #include "NWaveFileHeader.h"
@@ -108,6 +110,19 @@ void StreamSeeds()
 	stream.WriteInt(-5);
 }
 
+const char LOGIC_TEXT[] =
+    "<Data><Datum Name='Coins' Type='Int' Value='3'/><Datum Name='At' Type='Vec3' Value='1 2'/>"
+    "<Event Name='OnTouch'><Action Text='add Self Coins 1.5'/>"
+    "<Action Text=\"defer 'add Other x 1'\" Defer='TRUE'/>"
+    "<Query Text='Coins &gt;= 3'><True><Action Text='set Self Name \"a\"'/></True></Query>"
+    "</Event><Condition><Combination Logic='OR'><Expression Text='x == 1'/></Combination>"
+    "</Condition></Data>";
+
+void LogicSeeds()
+{
+	WriteText(Seed("LogicDefinitions", "data.xml"), LOGIC_TEXT);
+}
+
 void DefinitionSeeds()
 {
 	WriteText(Seed("XMLParser", "defs.xml"), XML_TEXT);
@@ -137,6 +152,31 @@ void WaveSeeds()
 		    std::to_string(format.channels) + "ch" + std::to_string(format.bitsPerSample) + ".wav";
 		header.SaveWAV(Seed("WaveFile", name.c_str()).c_str(), samples);
 	}
+}
+
+// A tune from the engine's writer, and the same voices in the older layout without enables or loop.
+void TuneSeeds()
+{
+	NMSTune tune;
+	tune.voiceMask = 0x0B;
+	tune.events.push({0.0f, 0x80, 0x80 + 69, 0x80 + 100, 0, 0});
+	tune.events.push({0.25f, 0x83, 0x80 + 38, 0x80 + 127, 0x80 + 64, 0});
+	tune.events.push({0.5f, 0xC3, 0x80 + 60, 0x80 + 90, 0xFF, 0x81});
+	tune.loopEvent = 1;
+	tune.SaveToFile(Seed("TuneFile", "written.nms").c_str());
+	unsigned char older[48 + 12] = {'N', 'M', 'S', '0'};
+	StoreLittleU32(older + 4, 1);
+	for (int v = 0; v < NMSTune::VOICES; ++v)
+	{
+		StoreLittleU32(older + 12 + v * 8, 15);
+		StoreLittleU32(older + 16 + v * 8, 2);
+	}
+	StoreLittleU32(older + 44, 1);
+	older[52] = 0x88;
+	older[53] = 0x80 + 60;
+	older[54] = 0x80 + 64;
+	older[56] = 0x80;
+	WriteText(Seed("TuneFile", "older.nms"), std::string((const char*)older, sizeof(older)));
 }
 
 void HTTPSeeds()
@@ -200,7 +240,9 @@ int main(int argc, char** argv)
 	StreamSeeds();
 	DefinitionSeeds();
 	WaveSeeds();
+	TuneSeeds();
 	HTTPSeeds();
 	MapSeeds();
+	LogicSeeds();
 	return 0;
 }

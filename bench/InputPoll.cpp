@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCount.h"
 #include "NDefinedInput.h"
 #include "NInputControl.h"
 #include "NInputHandler.h"
@@ -18,8 +17,6 @@
 
 namespace
 {
-long gAllocations = 0;
-
 const int Controls = 29;
 
 NUtilVector<NInputControl> BoundControls()
@@ -38,30 +35,6 @@ NUtilVector<NInputControl> BoundControls()
 }
 } // namespace
 
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size)
-{
-	++gAllocations;
-	void* memory = std::malloc(size > 0 ? size : 1);
-	if (memory == nullptr)
-	{
-		std::abort();
-	}
-	return memory;
-}
-
-void operator delete(void* memory) noexcept
-{
-	std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-	std::free(memory);
-}
 
 static void BM_PollAndReadControls(benchmark::State& state)
 {
@@ -89,13 +62,13 @@ static void BM_PollAndReadControls(benchmark::State& state)
 	};
 	frame();
 	frame();
-	const long before = gAllocations;
+	const long before = AllocationCount();
 	for (auto _ : state)
 	{
 		frame();
 	}
 	state.counters["allocs_per_frame"] =
-	    benchmark::Counter((double)(gAllocations - before), benchmark::Counter::kAvgIterations);
+	    benchmark::Counter((double)(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 	state.counters["inputs"] = Controls * 4;
 	NInputHandler::DestroyInstance();
 	SDL_Quit();

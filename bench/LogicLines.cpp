@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <new>
 
 #include <lua.hpp>
 
+#include "AllocationCount.h"
 #include "NDataComponent.h"
 #include "NDefFileNode.h"
 #include "NEntity.h"
@@ -19,7 +19,13 @@
 
 namespace
 {
-long gAllocations = 0;
+// Blocks Lua asks of its own allocator; operator new is counted by the shared counter.
+long luaAllocations = 0;
+
+long Allocations()
+{
+	return AllocationCount() + luaAllocations;
+}
 
 // Lua's own allocator, counted like operator new: every block asked for or grown.
 void* LuaAllocate(void*, void* block, size_t, size_t size)
@@ -29,7 +35,7 @@ void* LuaAllocate(void*, void* block, size_t, size_t size)
 		std::free(block);
 		return nullptr;
 	}
-	++gAllocations;
+	++luaAllocations;
 	return std::realloc(block, size);
 }
 
@@ -125,42 +131,16 @@ NDefFileNode FiveChildEvent()
 template <class Work> void CountAllocations(benchmark::State& state, Work work)
 {
 	work();
-	const long before = gAllocations;
+	const long before = Allocations();
 	for (auto _ : state)
 	{
 		work();
 	}
 	state.counters["allocs_per_call"] =
-	    benchmark::Counter((double)(gAllocations - before), benchmark::Counter::kAvgIterations);
+	    benchmark::Counter((double)(Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 } // namespace
 
-// Every allocation of the program goes through here to be counted. GCC takes the malloc and free
-// behind the replaced operators for a mismatched pair.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size)
-{
-	++gAllocations;
-	void* memory = std::malloc(size > 0 ? size : 1);
-	if (memory == nullptr)
-	{
-		std::abort();
-	}
-	return memory;
-}
-
-void operator delete(void* memory) noexcept
-{
-	std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-	std::free(memory);
-}
 
 static void BM_ActionLine(benchmark::State& state)
 {

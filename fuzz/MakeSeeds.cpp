@@ -6,6 +6,8 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "HalcyraMapWriter.h"
+#include "HalcyraWorld.h"
 #include "M3DFile.h"
 #include "NDefFile.h"
 #include "NFileHelpers.h"
@@ -185,6 +187,42 @@ void HTTPSeeds()
 	          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nwiki\r\n5;x=y\r\npedia\r\n0\r\n\r\n");
 	WriteText(Seed("HTTPResponse", "error.txt"), "HTTP/1.0 404 Not Found\r\nContent-Length: 3\r\n\r\nno!");
 }
+
+// Two rooms with cells of every kind, an entity, exits with every field and a region with settings,
+// in the oldest, a middle and the newest layout.
+void MapSeeds()
+{
+	HalcyraWorld world;
+	world.currentRoomX = 1;
+	HalcyraRoom& room = world.rooms[1][0];
+	for (int column = 0; column < HalcyraRoom::COLUMNS; ++column)
+	{
+		for (int row = 0; row < HalcyraRoom::ROWS; ++row)
+			room.Cell(HalcyraRoom::BACKGROUND, column, row) =
+			    HalcyraTile{column % 5 - 1, row % 4, (column + row) % 4, 0};
+	}
+	room.entityIds.push(42);
+	EdgeTransition& exit = room.exits[HalcyraRoom::EXIT_RIGHT];
+	exit.hasRoom = exit.hasMap = exit.hasTarget = exit.hasPosition = exit.door = true;
+	exit.roomX = 2;
+	exit.mapName = NHashedString("Caves", false);
+	exit.targetName = NHashedString("Door", false);
+	world.rooms[2][0] = HalcyraRoom::Missing();
+	ScrollRegion region;
+	region.left = 1;
+	region.right = 3;
+	region.bottom = 1;
+	region.hasColour = true;
+	region.metadata = "<Music Name=\"Theme\"/>";
+	world.scrollRegions.push(region);
+	const HalcyraMapVersion versions[] = {{2, 0}, {3, 1}, {3, 4}};
+	for (const HalcyraMapVersion& version : versions)
+	{
+		const std::string name =
+		    std::to_string(version.number) + "." + std::to_string(version.revision) + ".map";
+		HalcyraMapWriter(version).Write(world, Seed("MapFile", name.c_str()).c_str());
+	}
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -204,6 +242,7 @@ int main(int argc, char** argv)
 	WaveSeeds();
 	TuneSeeds();
 	HTTPSeeds();
+	MapSeeds();
 	LogicSeeds();
 	return 0;
 }

@@ -1,5 +1,7 @@
 #include "HalcyraGame.h"
 
+#include "CustomTile.h"
+
 const char* HalcyraGame::GetLocalAppDataPathName()
 {
 	return "Quintarra";
@@ -18,4 +20,9 @@ void HalcyraGame::init()
 void HalcyraGame::postinit()
 {
 	NBaseGame::postinit();
+}
+
+POINT HalcyraGame::ChooseCustomTileState(const CustomTile& tile)
+{
+	return tile.StateCell(0);
 }

@@ -258,10 +258,10 @@ void NBaseGame::ConfigCallback_Audio()
 	{
 		music->SetVolume(game->MusicVolume);
 	}
-	audio->multiSynthExclusiveChannels = game->MultiSynthExclusiveChannels;
-	audio->streamWriteDelay = game->StreamWriteDelay;
-	audio->musicVolume = game->MusicVolume;
-	audio->soundVolume = game->SoundVolume;
+	audio->SetMultiSynthExclusiveChannels(game->MultiSynthExclusiveChannels);
+	audio->SetStreamWriteDelay(game->StreamWriteDelay);
+	audio->SetMusicVolume(game->MusicVolume);
+	audio->SetSoundVolume(game->SoundVolume);
 }
 
 void NBaseGame::ConfigCallback_MouseScalar()

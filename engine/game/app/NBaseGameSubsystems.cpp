@@ -50,13 +50,13 @@ void NBaseGame::initSubSystems()
 	NUtilVector<NHashedString> audioWarnings;
 	audio->init(SDLWindowOf(window), audioWarnings);
 	audio->SetMasterVolume(MasterVolume);
-	audio->streamLength = StreamLength;
-	audio->streamUpdatePercent = StreamUpdatePercent;
-	audio->streamWriteDelay = StreamWriteDelay;
+	audio->SetStreamLength(StreamLength);
+	audio->SetStreamUpdatePercent(StreamUpdatePercent);
+	audio->SetStreamWriteDelay(StreamWriteDelay);
 	audio->muteWhenUnfocused = MuteWhenUnfocused;
-	audio->multiSynthExclusiveChannels = MultiSynthExclusiveChannels;
-	audio->musicVolume = MusicVolume;
-	audio->soundVolume = SoundVolume;
+	audio->SetMultiSynthExclusiveChannels(MultiSynthExclusiveChannels);
+	audio->SetMusicVolume(MusicVolume);
+	audio->SetSoundVolume(SoundVolume);
 	audio->postinit();
 	if (audioWarnings.count > 0 && ShowInitWarnings)
 	{

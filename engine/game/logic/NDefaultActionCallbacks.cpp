@@ -1,6 +1,7 @@
 #include "NDefaultActionCallbacks.h"
 
-bool NDefaultActionCallbacks::DefaultAction(NHashedString&, NUtilVector<NString>&, NHandle, NHandle)
+bool NDefaultActionCallbacks::DefaultAction(const NHashedString&, const NUtilVector<NString>&, NHandle,
+                                            NHandle)
 {
 	return false;
 }

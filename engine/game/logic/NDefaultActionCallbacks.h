@@ -10,5 +10,6 @@
 class NDefaultActionCallbacks
 {
 public:
-	static bool DefaultAction(NHashedString& name, NUtilVector<NString>& tokens, NHandle self, NHandle other);
+	static bool DefaultAction(const NHashedString& name, const NUtilVector<NString>& tokens, NHandle self,
+	                          NHandle other);
 };

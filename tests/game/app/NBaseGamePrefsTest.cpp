@@ -185,10 +185,10 @@ TEST_F(NBaseGamePrefsTest, AudioPreferencesReachTheEngineSoundGroups)
 	EXPECT_EQ(audio->GetMasterVolume(), 0.5f);
 	EXPECT_EQ(effects->GetVolume(), 0.25f);
 	EXPECT_EQ(music->GetVolume(), 0.125f);
-	EXPECT_EQ(audio->soundVolume, 0.25f);
-	EXPECT_EQ(audio->musicVolume, 0.125f);
-	EXPECT_EQ(audio->streamWriteDelay, 0.5f);
-	EXPECT_TRUE(audio->multiSynthExclusiveChannels);
+	EXPECT_EQ(audio->GetSoundVolume(), 0.25f);
+	EXPECT_EQ(audio->GetMusicVolume(), 0.125f);
+	EXPECT_EQ(audio->GetStreamWriteDelay(), 0.5f);
+	EXPECT_TRUE(audio->GetMultiSynthExclusiveChannels());
 }
 
 TEST_F(NBaseGamePrefsTest, VideoPreferencesSetTheScreenBeforeAWindowExists)

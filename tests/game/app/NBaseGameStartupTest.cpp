@@ -85,6 +85,9 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	    "Initializing step num array",
 	    "initSubSystems",
 	    " -- Init input",
+	    "InitInputDevices",
+	    "Enumerate joysticks",
+	    "EnumJoysticks",
 	    " -- Update controller state",
 	    " -- Toggle XInput",
 	    " -- Select joystick",
@@ -153,10 +156,10 @@ TEST_F(StartupGL, OpensAShownWindowWithTheRendererAndAudioBehindIt)
 	NAudioMgr* audio = NAudioMgr::Instance;
 	ASSERT_NE(audio, nullptr);
 	EXPECT_EQ(audio->GetMasterVolume(), 0.5f);
-	EXPECT_EQ(audio->soundVolume, 0.25f);
-	EXPECT_EQ(audio->musicVolume, 0.125f);
-	EXPECT_EQ(audio->streamLength, 0.5f);
-	EXPECT_EQ(audio->streamUpdatePercent, 0.25f);
+	EXPECT_EQ(audio->GetSoundVolume(), 0.25f);
+	EXPECT_EQ(audio->GetMusicVolume(), 0.125f);
+	EXPECT_EQ(audio->GetStreamLength(), 0.5f);
+	EXPECT_EQ(audio->GetStreamUpdatePercent(), 0.25f);
 	ASSERT_NE(audio->GetSoundGroup(NHashedString("__ZELM_AudioGroup_SFX")), nullptr);
 	ASSERT_NE(audio->GetSoundGroup(NHashedString("__ZELM_AudioGroup_BGM")), nullptr);
 	EXPECT_EQ(audio->GetSoundGroup(NHashedString("__ZELM_AudioGroup_SFX"))->GetVolume(), 0.25f);

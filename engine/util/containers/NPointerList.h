@@ -20,15 +20,16 @@ template <typename E> void ListAddUnique(NUtilVector<E>& list, const E& item)
 		list.push(item);
 }
 
-// Removes the first occurrence, keeping the order of the rest.
-template <typename E, typename I> void ListRemoveFirst(NUtilVector<E>& list, const I& item)
+// Removes the first occurrence, keeping the order of the rest; false when the list had none.
+template <typename E, typename I> bool ListRemoveFirst(NUtilVector<E>& list, const I& item)
 {
 	for (unsigned int i = 0; i < list.count; ++i)
 	{
 		if (list[i] == item)
 		{
 			list.erase(i, 1);
-			return;
+			return true;
 		}
 	}
+	return false;
 }

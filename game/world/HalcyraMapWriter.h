@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "HalcyraMapVersion.h"
+
+class HalcyraWorld;
+class HalcyraRoom;
+class NHashedString;
+class NString;
+struct EdgeTransition;
+struct ScrollRegion;
+
+// Writes a world as a map file of any version, laid out byte for byte as the reader reads it: the
+// world's current room as the start room, one record per room in grid order, and the regions. The
+// fields the reader drops are written as zeros and empty strings, as are fields the version lacks.
+class HalcyraMapWriter
+{
+public:
+	explicit HalcyraMapWriter(HalcyraMapVersion version = HalcyraMapVersion());
+
+	// Replaces the file at path whole (a new file renamed over it); false, the old file kept, when
+	// it cannot be written.
+	bool Write(const HalcyraWorld& world, const char* path);
+
+private:
+	HalcyraMapVersion version;
+	std::vector<uint8_t> bytes;
+
+	void PutU8(uint8_t value);
+	void PutI32(int32_t value);
+	void PutZeros(int64_t count);
+	void PutString(const char* text);
+	void PutName(const NHashedString& name);
+	void PutRoom(int32_t x, int32_t y, const HalcyraRoom& room);
+	void PutCells(const HalcyraRoom& room);
+	void PutExit(const EdgeTransition& exit);
+	void PutRegion(const ScrollRegion& region);
+};

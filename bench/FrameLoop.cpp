@@ -5,13 +5,15 @@
 #include <fstream>
 #include <string>
 
+#include "AllocationCount.h"
 #include "NBaseGame.h"
 #include "NRenderer.h"
 
 // One idle frame of the engine's application object, from upkeep to postrender: the clocks
 // and step split, the input poll, scratch text, audio and the engine tick list, the menus,
 // one game step with its deletion pass, the statistics and hotkeys, the render tick list and
-// an empty draw with its present. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do).
+// an empty draw with its present, with the heap allocations made per frame. Needs a display
+// (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do).
 
 namespace
 {
@@ -54,8 +56,14 @@ static void BM_IdleFrame(benchmark::State& state)
 	game->postinit();
 	if (NRenderer::Instance && NRenderer::Instance->initialised)
 	{
+		// One frame first, so that storage kept from frame to frame has grown.
+		game->RunFrame();
+		const long before = AllocationCount();
 		for (auto _ : state)
 			game->RunFrame();
+		const long made = AllocationCount() - before;
+		state.counters["allocs_per_frame"] =
+		    static_cast<double>(made) / static_cast<double>(state.iterations());
 	}
 	else
 	{

@@ -315,6 +315,7 @@ public:
 
 	// Copies every pack entry into the per-user "Content Dump/" folder.
 	void DumpAllContent();
+
 	// One pass over the command line: tokenised and handed to runCommandLine, unless empty.
 	void commandLine(const char* text, bool secondPass);
 	// Cuts a line into words at blanks, a quoted stretch counting as one word; the words

@@ -27,7 +27,8 @@ protected:
 	{
 		WriteUserFile("Config/", "Config.ini", Config);
 		StartUp();
-		game->finalTarget = new NResSensTarget(NHashedString("__ZELM_Final_Pass_Texture"), NTF_RGB, false, false);
+		game->finalTarget =
+		    new NResSensTarget(NHashedString("__ZELM_Final_Pass_Texture"), NTF_RGB, false, false);
 	}
 
 	void TearDown() override
@@ -39,8 +40,8 @@ protected:
 
 	static std::string Folder() { return UserFolder() + "Screenshots/"; }
 
-	// Draws one frame whose passes only clear the final target.
-	void DrawClearedFrame(NColor8 colour)
+	// Passes that only clear the final target, drawn in every frame from now on.
+	void ClearFinalTargetEachFrame(NColor8 colour)
 	{
 		NRenderer* renderer = NRenderer::Instance;
 		NRenderPass* setter = renderer->CreateRenderPass(NHashedString("Test Final Setter"));
@@ -49,6 +50,12 @@ protected:
 		NRenderPass* clear = renderer->CreateRenderPass(NHashedString("Test Clear"));
 		clear->clearColorFlag = true;
 		clear->clearColorValue = colour;
+	}
+
+	void DrawClearedFrame(NColor8 colour)
+	{
+		ClearFinalTargetEachFrame(colour);
+		NRenderer* renderer = NRenderer::Instance;
 		renderer->Begin();
 		renderer->RenderAll(NHashedString());
 		renderer->End();
@@ -91,6 +98,20 @@ TEST_F(ScreenshotGL, TheFinalFrameIsSavedAsABitmap)
 	EXPECT_TRUE(LogHas("Taking screenshot (legacy path)"));
 }
 
+TEST_F(ScreenshotGL, AStagedScreenshotIsTakenAfterTheNextFrame)
+{
+	ClearFinalTargetEachFrame(NColor8(10, 20, 30, 255));
+	game->StageScreenshot();
+	game->RunFrame();
+	EXPECT_FALSE(game->screenshotStaged);
+	NImage image;
+	ASSERT_TRUE(LoadShot(image, "screen_0000.bmp"));
+	EXPECT_EQ(image.getPixel(63, 47), NColor8(10, 20, 30, 255));
+	game->RunFrame();
+	EXPECT_EQ(FolderNames(Folder()), std::vector<std::string>{"screen_0000.bmp"})
+	    << "one screenshot a staging";
+}
+
 TEST_F(ScreenshotGL, TheTopOfTheFrameIsTheTopOfTheImage)
 {
 	DrawClearedFrame(NColor8(255, 0, 0, 255));
@@ -121,9 +142,10 @@ TEST_F(ScreenshotGL, EachScreenshotTakesTheFirstFreeNumber)
 	ASSERT_EQ(symlink("nowhere.bmp", (Folder() + "screen_0005.bmp").c_str()), 0);
 	for (int shot = 0; shot < 3; ++shot)
 		game->SaveScreenshot();
-	EXPECT_EQ(FolderNames(Folder()), (std::vector<std::string>{"screen_0000.bmp", "screen_0001.bmp", "screen_0002.bmp",
-	                                                            "screen_0003.bmp", "screen_0004.bmp", "screen_0005.bmp",
-	                                                            "screen_0006.bmp"}));
+	EXPECT_EQ(
+	    FolderNames(Folder()),
+	    (std::vector<std::string>{"screen_0000.bmp", "screen_0001.bmp", "screen_0002.bmp", "screen_0003.bmp",
+	                              "screen_0004.bmp", "screen_0005.bmp", "screen_0006.bmp"}));
 	EXPECT_EQ(ReadBytes(Folder() + "screen_0000.bmp"), "kept");
 	EXPECT_EQ(ReadBytes(Folder() + "screen_0002.bmp"), "kept");
 	chmod((Folder() + "screen_0004.bmp").c_str(), 0644);

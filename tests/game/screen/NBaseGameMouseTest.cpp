@@ -10,7 +10,8 @@
 namespace
 {
 // A 640 x 480 window on the test command's 1920 x 1080 screen.
-const char* const WindowedConfig = "\r\n[Video]\r\nWidthWindowed: 640\r\nHeightWindowed: 480\r\nFullscreen: false\r\n";
+const char* const WindowedConfig =
+    "\r\n[Video]\r\nWidthWindowed: 640\r\nHeightWindowed: 480\r\nFullscreen: false\r\n";
 
 class MouseGL : public StartupFixture
 {
@@ -67,7 +68,8 @@ TEST_F(MouseGL, GamePositionUndoesPixelSizeAndRotationAboutTheCentre)
 	// From (100, 50) the centre (320, 240) is (-220, -190) away.
 	const Case cases[] = {
 	    {"the window position itself", 0, 1, 100, 50, NVec2(100, 50), NVec2(-0.6875f, 0.7916667f)},
-	    {"pixels of 2 halve the distance from the centre", 0, 2, 100, 50, NVec2(50, 25), NVec2(-0.6875f, 0.7916667f)},
+	    {"pixels of 2 halve the distance from the centre", 0, 2, 100, 50, NVec2(50, 25),
+	     NVec2(-0.6875f, 0.7916667f)},
 	    {"a quarter turn", 1, 1, 100, 50, NVec2(50, 540), NVec2(-0.7916667f, -0.6875f)},
 	    {"a half turn", 2, 1, 100, 50, NVec2(540, 430), NVec2(0.6875f, -0.7916667f)},
 	    {"three quarters", 3, 1, 100, 50, NVec2(430, 100), NVec2(0.7916667f, 0.6875f)},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BoxCapture.h"
+#include "DesktopResize.h"
 #include "NRenderer.h"
 #include "NWindowSub.h"
 #include "StartupFixture.h"
@@ -87,13 +88,14 @@ TEST_P(WindowModeGL, StartsInTheModeThePreferencesName)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, WindowModeGL,
-    testing::Values(ModeCase{"Windowed", Windowed.c_str(), 0, 640, 480, 640, 480},
-                    ModeCase{"FullscreenWindowed", "", SDL_WINDOW_FULLSCREEN_DESKTOP, 1920, 1080, 1920, 1080},
-                    ModeCase{"FullscreenWindowedUnstretched",
-                             "WidthFullscreen: 1280\r\nHeightFullscreen: 720\r\nFullscreenWindowedStretch: false\r\n",
-                             SDL_WINDOW_FULLSCREEN_DESKTOP, 1920, 1080, 1280, 720},
-                    ModeCase{"Exclusive", "FullscreenWindowed: false\r\n", SDL_WINDOW_FULLSCREEN, 1920, 1080, 1920,
-                             1080}),
+    testing::Values(
+        ModeCase{"Windowed", Windowed.c_str(), 0, 640, 480, 640, 480},
+        ModeCase{"FullscreenWindowed", "", SDL_WINDOW_FULLSCREEN_DESKTOP, 1920, 1080, 1920, 1080},
+        ModeCase{"FullscreenWindowedUnstretched",
+                 "WidthFullscreen: 1280\r\nHeightFullscreen: 720\r\nFullscreenWindowedStretch: false\r\n",
+                 SDL_WINDOW_FULLSCREEN_DESKTOP, 1920, 1080, 1280, 720},
+        ModeCase{"Exclusive", "FullscreenWindowed: false\r\n", SDL_WINDOW_FULLSCREEN, 1920, 1080, 1920,
+                 1080}),
     [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
 namespace
@@ -109,13 +111,19 @@ TEST_P(DesktopSizeGL, AWindowAsLargeAsTheDesktopBecomesFullscreen)
 	WriteUserFile("Config/", "Config.ini",
 	              VideoConfig(Windowed + "FullscreenWindowed: " + (windowed ? "true" : "false") + "\r\n"));
 	StartUp();
-	game->SetResolution(1920, 1080);
-	EXPECT_TRUE(game->Fullscreen);
+	ASSERT_TRUE(ResizeLikeTheDesktop(Window(), 1920, 1080));
+	ASSERT_TRUE(PumpUntil(
+	    [&]
+	    {
+		    game->isRunning();
+		    return game->Fullscreen;
+	    }));
 	EXPECT_EQ(FullscreenFlags(), (Uint32)(windowed ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_FULLSCREEN));
 	EXPECT_EQ(game->WidthWindowed, 640) << "the window's own size is kept for leaving fullscreen";
 	game->ActivateWindow(true);
 	const std::vector<std::string> lines = LogLines();
-	EXPECT_EQ(std::count(lines.begin(), lines.end(), "(ExclusiveFullscreen() && !DeviceLost)"), windowed ? 0 : 1)
+	EXPECT_EQ(std::count(lines.begin(), lines.end(), "(ExclusiveFullscreen() && !DeviceLost)"),
+	          windowed ? 0 : 1)
 	    << "activating an exclusive window resets the renderer";
 	game->ToggleFullscreen();
 	EXPECT_EQ(FullscreenFlags(), 0u);
@@ -149,18 +157,17 @@ TEST_F(WindowGL, ToggledAndResizedTheWindowAndRendererFollow)
 	EXPECT_EQ(game->HeightWindowed, 600);
 }
 
-TEST_F(WindowGL, AWindowSDLCannotMakeStopsStartUpWithAnErrorBox)
+TEST_F(WindowGL, AWindowSDLCannotMakeEndsTheRunWithAnErrorBox)
 {
 	// SDL's dummy video driver has no OpenGL, so no window with it can be made.
 	setenv("SDL_VIDEODRIVER", "dummy", 1);
 	BoxCapture boxes;
-	StartUp();
+	Run(new StartupGame());
 	unsetenv("SDL_VIDEODRIVER");
 	EXPECT_EQ(game->window, nullptr);
-	EXPECT_TRUE(NCore::WantsToQuit) << "the frame loop never runs";
 	EXPECT_TRUE(game->startupStopped);
 	EXPECT_FALSE(game->windowShown);
-	EXPECT_TRUE(NRenderer::Instance == nullptr || !NRenderer::Instance->initialised);
+	EXPECT_EQ(game->frameTimes, nullptr) << "nothing after the window started";
 	EXPECT_NE(boxes.Text().find("Error"), std::string::npos);
 	EXPECT_NE(boxes.Text().find("The game window could not be created"), std::string::npos);
 	NCore::WantsToQuit = false;

@@ -24,7 +24,8 @@ public:
 	NMaterialInterface* GetNewPreHUDPassMaterial() override { return new CountedMaterial(); }
 };
 
-const char* const Config = "\r\n[Video]\r\nWidthWindowed: 640\r\nHeightWindowed: 480\r\nFullscreen: false\r\n";
+const char* const Config =
+    "\r\n[Video]\r\nWidthWindowed: 640\r\nHeightWindowed: 480\r\nFullscreen: false\r\n";
 
 using ResSensObjectsGL = StartupFixture;
 } // namespace

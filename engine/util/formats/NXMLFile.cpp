@@ -10,9 +10,9 @@
 
 using namespace NXMLText;
 
-static NString TakeUntil(const char*& cursor, const char* end, const char* stops)
+static NString TakeUntil(const char*& cursor, const char* end, bool equalsEnds)
 {
-	const char* start = SpanUntil(cursor, end, stops);
+	const char* start = SpanUntil(cursor, end, equalsEnds);
 	return NString(start, (int)(cursor - start));
 }
 
@@ -203,7 +203,7 @@ NString NXMLFile::ParseElementName(const char*& cursor, const char* end)
 NString NXMLFile::ParseAttributeName(const char*& cursor, const char* end)
 {
 	SkipWhite(cursor, end);
-	return TakeUntil(cursor, end, "=/>");
+	return TakeUntil(cursor, end, true);
 }
 
 NString NXMLFile::ParseAttributeValue(const char*& cursor, const char* end)
@@ -216,7 +216,7 @@ NString NXMLFile::ParseAttributeValue(const char*& cursor, const char* end)
 	char quote = *cursor;
 	if (quote != '"' && quote != '\'')
 	{
-		return TakeUntil(cursor, end, ">/");
+		return TakeUntil(cursor, end, false);
 	}
 	const char* start = ++cursor;
 	bool closed = SkipTo(cursor, end, quote);

@@ -34,11 +34,13 @@ inline bool SkipTo(const char*& cursor, const char* end, char c)
 	return !AtEnd(cursor, end);
 }
 
-// Moves cursor over everything up to white space, one of stops or the end; returns where it began.
-inline const char* SpanUntil(const char*& cursor, const char* end, const char* stops)
+// Moves cursor over everything up to white space, '>', '/', '=' when it ends names, or the end;
+// returns where it began.
+inline const char* SpanUntil(const char*& cursor, const char* end, bool equalsEnds)
 {
 	const char* start = cursor;
-	while (!AtEnd(cursor, end) && !IsWhite(*cursor) && !strchr(stops, *cursor))
+	while (!AtEnd(cursor, end) && !IsWhite(*cursor) && *cursor != '>' && *cursor != '/' &&
+	       !(equalsEnds && *cursor == '='))
 	{
 		cursor++;
 	}
@@ -49,7 +51,7 @@ inline const char* SpanUntil(const char*& cursor, const char* end, const char* s
 inline const char* SpanElementName(const char*& cursor, const char* end, int& length)
 {
 	SkipWhite(cursor, end);
-	const char* start = SpanUntil(cursor, end, ">/");
+	const char* start = SpanUntil(cursor, end, false);
 	length = (int)(cursor - start);
 	if (length > 0)
 	{

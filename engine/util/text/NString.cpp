@@ -82,7 +82,7 @@ int CountCharacters(char const* bytes, int count)
 			pos += 8;
 			continue;
 		}
-		pos = NextCharacter(bytes, pos, count);
+		pos = static_cast<unsigned char>(bytes[pos]) < ImageMarker ? pos + 1 : NextCharacter(bytes, pos, count);
 		++characters;
 	}
 	return characters;

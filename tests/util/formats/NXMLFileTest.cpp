@@ -123,6 +123,29 @@ TEST(XMLFile, EveryPrefixOfADocumentParsesWithinItsLength)
 	}
 }
 
+// The steps that read element by element take the text up to its length or a NUL themselves: long
+// runs before a NUL, wherever it falls among the bytes passed together, end the text there.
+TEST(XMLFile, StepsStopAtANulAnywhereInALongRun)
+{
+	for (int run = 0; run < 20; run++)
+	{
+		const std::string content(run, 'x');
+		const std::string text = "a>" + content + std::string("\0</a><b/>", 9) + "</a>";
+		const char* cursor = text.data();
+		NUtilVector<NXMLTree*> trees;
+		NXMLFile::ParseElement(cursor, (int)text.size(), trees);
+		ASSERT_EQ(trees.count, 1u);
+		EXPECT_EQ(Dump(*trees.array[0]), run ? "a[]{}\"" + content + "\"" : "a[]{}") << run;
+		NXMLTree::DeleteTrees(trees);
+
+		NXMLTree element(NString("a"));
+		const std::string closed = content + std::string("\0</a>", 5) + "</a>";
+		cursor = closed.data();
+		EXPECT_EQ(NXMLFile::FindClosingTag(cursor, closed.data() + closed.size(), &element), nullptr) << run;
+		EXPECT_EQ(cursor, closed.data()) << run;
+	}
+}
+
 TEST(XMLFile, DeepNestingStopsAtTheLimitWithoutLosingTheOuterElements)
 {
 	const int depth = NXMLFile::MAX_NESTING + 50;

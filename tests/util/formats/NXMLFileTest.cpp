@@ -181,6 +181,53 @@ TEST(XMLFile, UnclosedNestingDoesNotExhaustTheStack)
 	EXPECT_EQ(file.Trees.count, 1u);
 }
 
+// Each element and attribute a parse makes is owned on its own: kept ones outlive the rest of their
+// document, moved into trees made by hand or taken out of theirs, and documents parsed one after
+// another, with the trees of one deleted while the next is read, keep every element apart.
+TEST(XMLFile, ElementsAndAttributesOutliveTheRestOfTheirDocument)
+{
+	std::string text;
+	for (int i = 0; i < 3000; i++)
+	{
+		text += "<E n='" + std::to_string(i) + "' k='v'><S a='" + std::to_string(i) + "'/>t" + std::to_string(i) +
+		        "</E>";
+	}
+	NXMLTree* kept = new NXMLTree(NString("Kept"));
+	NUtilVector<NXMLTree*> detached;
+	{
+		NXMLFile file;
+		NXMLFile::ParseTreesFromText(file.Trees, text.data(), (int)text.size(), nullptr);
+		ASSERT_EQ(file.Trees.count, 3000u);
+		for (int i = 2999; i >= 0; i -= 100)
+		{
+			detached.push(file.Trees.array[i]);
+			file.Trees.erase((unsigned int)i);
+		}
+		for (unsigned int i = 0; i < file.Trees.count; i += 70)
+		{
+			NXMLTree* tree = file.Trees.array[i];
+			kept->Attributes.push(tree->Attributes.array[0]);
+			tree->Attributes.erase(0);
+			kept->Children.push(tree->Children.array[0]);
+			tree->Children.erase(0);
+		}
+		NXMLFile next;
+		NXMLFile::ParseTreesFromText(next.Trees, text.data(), 500, nullptr);
+		EXPECT_EQ(Dump(*next.Trees.array[1]), "E[n=1,k=v]{S[a=1]{}}\"t1\"");
+	}
+	ASSERT_EQ(detached.count, 30u);
+	for (unsigned int i = 0; i < detached.count; i++)
+	{
+		const std::string n = std::to_string(2999 - 100 * i);
+		EXPECT_EQ(Dump(*detached.array[i]), "E[n=" + n + ",k=v]{S[a=" + n + "]{}}\"t" + n + "\"");
+	}
+	ASSERT_EQ(kept->Attributes.count, 43u);
+	EXPECT_TRUE(kept->Attributes.array[41]->Value == "2898");
+	EXPECT_EQ(Dump(*kept->Children.array[41]), "S[a=2898]{}");
+	NXMLTree::DeleteTrees(detached);
+	delete kept;
+}
+
 TEST(XMLFile, TextsGoToTheGivenParent)
 {
 	NXMLTree parent(NString("P"));

@@ -15,6 +15,8 @@ public:
 private:
 	static constexpr int SLOT_BITS = 6;
 	static constexpr int SLOTS = 1 << SLOT_BITS;
+	// Open-addressed slots, at most three quarters of them used.
+	static constexpr int MOST_KEPT = SLOTS * 3 / 4;
 	// Longer runs go to the table every time.
 	static constexpr int LONGEST = 47;
 
@@ -26,6 +28,8 @@ private:
 	};
 
 	Slot slots[SLOTS];
+	int used = 0;
 
 	static unsigned int Spread(char const* bytes, int length);
+	static bool Holds(Slot const& slot, char const* bytes, int length);
 };

@@ -180,15 +180,9 @@ void NXMLFile::ParseAttributes(const char*& cursor, const char* end, NUtilVector
 void NXMLFile::AppendAttributes(NUtilVector<NXMLAttribute*>& attributes, NXMLAttribute* const* read,
                                 unsigned int count)
 {
-	unsigned int capacity = attributes.capacity ? attributes.capacity : 1;
-	while (capacity < attributes.count + count)
+	if (count > 0)
 	{
-		capacity *= 2;
-	}
-	if (count > 0 && capacity != attributes.capacity)
-	{
-		attributes.capacity = capacity;
-		attributes.copy(false);
+		attributes.reserve(attributes.count + count);
 	}
 	for (unsigned int i = 0; i < count; i++)
 	{

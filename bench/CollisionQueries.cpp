@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "NCollisionBox.h"
 #include "NCollisionInterfaceController.h"
 #include "NCollisionResult.h"
@@ -17,8 +16,6 @@
 
 namespace
 {
-long gAllocations = 0;
-
 // Places a shape where it was built.
 class Spot : public NCollisionInterfaceController
 {
@@ -79,42 +76,15 @@ public:
 template <class Query> void CountAllocations(benchmark::State& state, Query query)
 {
 	query();
-	const long before = gAllocations;
+	const long before = AllocationCount();
 	for (auto _ : state)
 	{
 		query();
 	}
 	state.counters["allocs_per_call"] =
-	    benchmark::Counter((double)(gAllocations - before), benchmark::Counter::kAvgIterations);
+	    benchmark::Counter((double)(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 } // namespace
-
-// Every allocation of the program goes through here to be counted. GCC takes the malloc and free
-// behind the replaced operators for a mismatched pair.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size)
-{
-	++gAllocations;
-	void* memory = std::malloc(size > 0 ? size : 1);
-	if (memory == nullptr)
-	{
-		std::abort();
-	}
-	return memory;
-}
-
-void operator delete(void* memory) noexcept
-{
-	std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-	std::free(memory);
-}
 
 // Down onto the fourth row, sliding along it through the triggers.
 static void BM_BoxSweepThroughRoom(benchmark::State& state)

@@ -3,13 +3,11 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "NHashedString.h"
 #include "NIndBuf.h"
 #include "NMaterial.h"
@@ -28,49 +26,6 @@
 // and walking them is the CPU cost per frame. Every C++ allocation of the
 // program is counted, so the frame reports the heap allocations made from
 // engine code per frame (Mesa allocates with malloc and is not counted).
-
-namespace
-{
-std::atomic<long> allocations{0};
-
-void* CountedAllocation(std::size_t size)
-{
-	allocations.fetch_add(1, std::memory_order_relaxed);
-	if (void* block = std::malloc(size ? size : 1))
-		return block;
-	throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size)
-{
-	return CountedAllocation(size);
-}
-
-void* operator new[](std::size_t size)
-{
-	return CountedAllocation(size);
-}
-
-void operator delete(void* block) noexcept
-{
-	std::free(block);
-}
-
-void operator delete[](void* block) noexcept
-{
-	std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept
-{
-	std::free(block);
-}
-
-void operator delete[](void* block, std::size_t) noexcept
-{
-	std::free(block);
-}
 
 namespace
 {
@@ -229,13 +184,13 @@ void BM_SpriteFrame(benchmark::State& state)
 	NRenderer* renderer = NRenderer::GetInstance();
 	// One frame first, so that storage kept from frame to frame has grown.
 	renderer->RenderAll(NHashedString());
-	const long before = allocations.load();
+	const long before = AllocationCount();
 	for (auto _ : state)
 	{
 		renderer->RenderAll(NHashedString());
 		glFinish();
 	}
-	const long made = allocations.load() - before;
+	const long made = AllocationCount() - before;
 	state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
 	state.SetItemsProcessed(state.iterations() * SPRITES);
 }

@@ -6,10 +6,15 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "HalcyraMapWriter.h"
+#include "HalcyraSheetWriter.h"
+#include "HalcyraWorld.h"
 #include "M3DFile.h"
 #include "NDefFile.h"
+#include "NFileHelpers.h"
 #include "NImage.h"
 #include "NM3DFileInfo.h"
+#include "NMSTune.h"
 #include "NPackFile.h"
 #include "NStream.h"
 #include "NWaveFileHeader.h"
@@ -106,6 +111,19 @@ void StreamSeeds()
 	stream.WriteInt(-5);
 }
 
+const char LOGIC_TEXT[] =
+    "<Data><Datum Name='Coins' Type='Int' Value='3'/><Datum Name='At' Type='Vec3' Value='1 2'/>"
+    "<Event Name='OnTouch'><Action Text='add Self Coins 1.5'/>"
+    "<Action Text=\"defer 'add Other x 1'\" Defer='TRUE'/>"
+    "<Query Text='Coins &gt;= 3'><True><Action Text='set Self Name \"a\"'/></True></Query>"
+    "</Event><Condition><Combination Logic='OR'><Expression Text='x == 1'/></Combination>"
+    "</Condition></Data>";
+
+void LogicSeeds()
+{
+	WriteText(Seed("LogicDefinitions", "data.xml"), LOGIC_TEXT);
+}
+
 void DefinitionSeeds()
 {
 	WriteText(Seed("XMLParser", "defs.xml"), XML_TEXT);
@@ -137,6 +155,31 @@ void WaveSeeds()
 	}
 }
 
+// A tune from the engine's writer, and the same voices in the older layout without enables or loop.
+void TuneSeeds()
+{
+	NMSTune tune;
+	tune.voiceMask = 0x0B;
+	tune.events.push({0.0f, 0x80, 0x80 + 69, 0x80 + 100, 0, 0});
+	tune.events.push({0.25f, 0x83, 0x80 + 38, 0x80 + 127, 0x80 + 64, 0});
+	tune.events.push({0.5f, 0xC3, 0x80 + 60, 0x80 + 90, 0xFF, 0x81});
+	tune.loopEvent = 1;
+	tune.SaveToFile(Seed("TuneFile", "written.nms").c_str());
+	unsigned char older[48 + 12] = {'N', 'M', 'S', '0'};
+	StoreLittleU32(older + 4, 1);
+	for (int v = 0; v < NMSTune::VOICES; ++v)
+	{
+		StoreLittleU32(older + 12 + v * 8, 15);
+		StoreLittleU32(older + 16 + v * 8, 2);
+	}
+	StoreLittleU32(older + 44, 1);
+	older[52] = 0x88;
+	older[53] = 0x80 + 60;
+	older[54] = 0x80 + 64;
+	older[56] = 0x80;
+	WriteText(Seed("TuneFile", "older.nms"), std::string((const char*)older, sizeof(older)));
+}
+
 void HTTPSeeds()
 {
 	WriteText(Seed("HTTPResponse", "length.txt"),
@@ -144,6 +187,78 @@ void HTTPSeeds()
 	WriteText(Seed("HTTPResponse", "chunked.txt"),
 	          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nwiki\r\n5;x=y\r\npedia\r\n0\r\n\r\n");
 	WriteText(Seed("HTTPResponse", "error.txt"), "HTTP/1.0 404 Not Found\r\nContent-Length: 3\r\n\r\nno!");
+}
+
+// Two rooms with cells of every kind, an entity, exits with every field and a region with settings,
+// in the oldest, a middle and the newest layout.
+void MapSeeds()
+{
+	HalcyraWorld world;
+	world.currentRoomX = 1;
+	HalcyraRoom& room = world.rooms[1][0];
+	for (int column = 0; column < HalcyraRoom::COLUMNS; ++column)
+	{
+		for (int row = 0; row < HalcyraRoom::ROWS; ++row)
+			room.Cell(HalcyraRoom::BACKGROUND, column, row) =
+			    HalcyraTile{column % 5 - 1, row % 4, (column + row) % 4, 0};
+	}
+	room.entityIds.push(42);
+	EdgeTransition& exit = room.exits[HalcyraRoom::EXIT_RIGHT];
+	exit.hasRoom = exit.hasMap = exit.hasTarget = exit.hasPosition = exit.door = true;
+	exit.roomX = 2;
+	exit.mapName = NHashedString("Caves", false);
+	exit.targetName = NHashedString("Door", false);
+	world.rooms[2][0] = HalcyraRoom::Missing();
+	ScrollRegion region;
+	region.left = 1;
+	region.right = 3;
+	region.bottom = 1;
+	region.hasColour = true;
+	region.metadata = "<Music Name=\"Theme\"/>";
+	world.scrollRegions.push(region);
+	const HalcyraMapVersion versions[] = {{2, 0}, {3, 1}, {3, 4}};
+	for (const HalcyraMapVersion& version : versions)
+	{
+		const std::string name =
+		    std::to_string(version.number) + "." + std::to_string(version.revision) + ".map";
+		HalcyraMapWriter(version).Write(world, Seed("MapFile", name.c_str()).c_str());
+	}
+}
+// A sheet's three files: a grid of 4 columns of 3 rows; an animated tile of two frames and one
+// without frames; a ghost tile of two states with properties and a one-state tile without any.
+void SheetSeeds()
+{
+	PerPaletteDatum sheet;
+	sheet.collisionStride = 3;
+	sheet.collisionColumns = 4;
+	for (uint8_t type = 0; type < 12; ++type)
+		sheet.collision.push(type % 9);
+	AnimatedTile water;
+	water.name = "Water";
+	water.frames.push(AnimatedTileFrame{1, 2});
+	water.frames.push(AnimatedTileFrame{3, 0});
+	water.period = 0.5f;
+	water.randomPhase = 1;
+	sheet.animatedTiles.push(water);
+	sheet.animatedTiles.push(AnimatedTile());
+	CustomTile ghost;
+	ghost.name = "Ghost";
+	ghost.properties = "<Ghost Aura=\"Red\"/><NoClimb/>";
+	CustomTileState state;
+	state.name = "Off";
+	state.column = 1;
+	ghost.states.push(state);
+	state.name = "On";
+	state.properties = "<Glow Level=\"2\"/>";
+	state.row = 2;
+	ghost.states.push(state);
+	sheet.customTiles.push(ghost);
+	CustomTile plain;
+	plain.states.push(CustomTileState());
+	sheet.customTiles.push(plain);
+	HalcyraSheetWriter::WriteCollisionFile(Seed("SheetCollision", "sheet.col").c_str(), sheet);
+	HalcyraSheetWriter::WriteAnimationsFile(Seed("SheetAnimations", "sheet.ani").c_str(), sheet);
+	HalcyraSheetWriter::WriteCustomsFile(Seed("SheetCustoms", "sheet.cus").c_str(), sheet);
 }
 } // namespace
 
@@ -162,6 +277,10 @@ int main(int argc, char** argv)
 	StreamSeeds();
 	DefinitionSeeds();
 	WaveSeeds();
+	TuneSeeds();
 	HTTPSeeds();
+	MapSeeds();
+	SheetSeeds();
+	LogicSeeds();
 	return 0;
 }

@@ -70,10 +70,7 @@ int WritePalette(const char* sourcePath, const char* outPath)
 // The engine reads images through its content sources, so the image's folder becomes one.
 bool LoadImage(const std::string& path, NImage& image)
 {
-	const size_t slash = path.rfind('/');
-	const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-	NStreamMgr::GetInstance()->AddSourceFolder(folder.c_str());
-	const bool loaded = image.loadBMP(path.substr(slash + 1).c_str());
+	const bool loaded = image.loadBMP(NStreamMgr::GetInstance()->AddFolderOfFile(path.c_str()));
 	NStreamMgr::GetInstance()->CloseAllSources();
 	return loaded;
 }

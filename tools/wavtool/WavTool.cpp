@@ -77,11 +77,7 @@ float Peak(const QELTAudioFormat& format, const unsigned char* data, uint32_t si
 // Loaded through the stream manager and the audio manager, exactly as the game loads sounds.
 int Info(const char* path)
 {
-	std::string const full(path);
-	size_t const slash = full.rfind('/');
-	std::string const folder = slash == std::string::npos ? "" : full.substr(0, slash + 1);
-	std::string const name = slash == std::string::npos ? full : full.substr(slash + 1);
-	NStreamMgr::GetInstance()->AddSourceFolder(folder.c_str());
+	std::string const name = NStreamMgr::GetInstance()->AddFolderOfFile(path);
 	QELTAudioMixer().Init();
 	NAudioMgr* const audio = NAudioMgr::GetInstance();
 	NAudioInterface* const sound =

@@ -2,13 +2,19 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "NAudioInterface.h"
 #include "NLogger.h"
+#include "NMultiSynth.h"
+#include "NPointerList.h"
 #include "NSoundAsset.h"
 #include "NSoundGroup.h"
+#include "NStreamingAudio.h"
+#include "NStreamingAudioMgr.h"
+#include "NStreamingAudio_NMS.h"
 #include "NWaveFile.h"
 #include "QELTAudioBuffer.h"
 #include "QELTAudioMixer.h"
@@ -36,6 +42,19 @@ void LogRefusedLoad(NHashedString name, const char* path, const char* reason)
 	snprintf(line, sizeof(line), "NAudioMgr: cannot load sound \"%s\" from \"%s\": %s",
 	         nameText ? nameText : "", path ? path : "", reason);
 	NLogger::Log(line);
+}
+
+// The value within [low, high] (a value that is no number gives low), logged when it differs.
+float ClampSetting(const char* setting, float value, float low, float high)
+{
+	float const used = std::fmin(std::fmax(value, low), high);
+	if (used != value)
+	{
+		char line[200];
+		snprintf(line, sizeof(line), "NAudioMgr: %s %g is out of range, %g is used", setting, value, used);
+		NLogger::Log(line);
+	}
+	return used;
 }
 } // namespace
 
@@ -69,6 +88,16 @@ void NAudioMgr::init(SDL_Window*, NUtilVector<NHashedString>&)
 		mixer = new QELTAudioMixer();
 		mixer->Init();
 	}
+	OpenDevice();
+	if (!streaming)
+	{
+		streaming = new NStreamingAudioMgr();
+		NStreamingAudioMgr::MnT_Init();
+	}
+}
+
+void NAudioMgr::OpenDevice()
+{
 	if (audioStarted)
 		return;
 	if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -94,7 +123,22 @@ void NAudioMgr::init(SDL_Window*, NUtilVector<NHashedString>&)
 	SDL_PauseAudioDevice(device, 0);
 }
 
-void NAudioMgr::postinit() {}
+void NAudioMgr::postinit()
+{
+	if (streaming)
+		NStreamingAudioMgr::MnT_PostInit();
+}
+
+void NAudioMgr::SetStreamLength(float seconds)
+{
+	streamLength.store(ClampSetting("StreamLength", seconds, 0.05f, 10.0f), std::memory_order_relaxed);
+}
+
+void NAudioMgr::SetStreamUpdatePercent(float fraction)
+{
+	streamUpdatePercent.store(ClampSetting("StreamUpdatePercent", fraction, 0.05f, 0.95f),
+	                          std::memory_order_relaxed);
+}
 
 void NAudioMgr::Update()
 {
@@ -117,6 +161,9 @@ void NAudioMgr::StopAllSounds()
 
 NSoundAsset* NAudioMgr::MakeAsset(const char* path, NHashedString name, bool stream)
 {
+	// Without a path the name picks a built-in synthesizer.
+	if (!path && name == NHashedString(NStreamingAudio_NMS::SOUND_NAME))
+		return new NMultiSynth();
 	size_t const length = path ? strlen(path) : 0;
 	// The extension is matched exactly as written: ".WAV" is no WAV.
 	bool const wav = length >= 4 && memcmp(path + length - 4, ".wav", 4) == 0;
@@ -162,7 +209,19 @@ NAudioInterface* NAudioMgr::LoadSound(const char* path, NHashedString name, NHas
 		return loaded;
 	}
 	NSoundAsset* const asset = MakeAsset(path, name, stream);
-	NAudioInterface* const sound = asset ? BuildSound(asset, path, stream) : nullptr;
+	return asset ? LoadSoundFromAsset(asset, path, name, group, stream) : nullptr;
+}
+
+NAudioInterface* NAudioMgr::LoadSoundFromAsset(NSoundAsset* asset, const char* path, NHashedString name,
+                                               NHashedString group, bool stream)
+{
+	if (NAudioInterface* const loaded = GetSound(name))
+	{
+		delete asset;
+		loaded->IncRefCt();
+		return loaded;
+	}
+	NAudioInterface* const sound = BuildSound(asset, path, stream);
 	if (!sound)
 		return nullptr;
 	sound->SetVolume(1.0f);
@@ -174,6 +233,9 @@ NAudioInterface* NAudioMgr::LoadSound(const char* path, NHashedString name, NHas
 		(found ? found : CreateSoundGroup(group))->AddSound(sound);
 	}
 	sound->IncRefCt();
+	// The music thread reads the asset from its next pass on: it gets the sound only now.
+	if (NStreamingAudio* const streamed = sound->GetStreamingSound())
+		NStreamingAudioMgr::MnT_AddSound(streamed);
 	return sound;
 }
 
@@ -189,7 +251,7 @@ void NAudioMgr::UnloadSound(NHashedString name)
 	if (!sound || sound->DecRefCt() != 0)
 		return;
 	sounds.remove(name);
-	delete sound;
+	DestroySound(sound);
 }
 
 void NAudioMgr::UnloadAllSounds()
@@ -198,11 +260,19 @@ void NAudioMgr::UnloadAllSounds()
 	{
 		NAudioInterface* const sound = node->entry.value;
 		if (sound->DecRefCt() == 0)
-			delete sound;
+			DestroySound(sound);
 		else
 			forgotten.push(sound);
 	}
 	sounds.clear();
+}
+
+void NAudioMgr::DestroySound(NAudioInterface* sound)
+{
+	if (NStreamingAudio* const streamed = sound->GetStreamingSound())
+		NStreamingAudioMgr::MnT_RemoveSound(streamed);
+	else
+		delete sound;
 }
 
 NAudioInterface* NAudioMgr::PlaySound(NHashedString name, bool loop)
@@ -236,15 +306,8 @@ void NAudioMgr::DeleteSound(NAudioInterface* sound)
 			break;
 		}
 	}
-	for (unsigned int i = 0; i < forgotten.count; ++i)
-	{
-		if (forgotten[i] == sound)
-		{
-			forgotten.erase(i);
-			break;
-		}
-	}
-	delete sound;
+	ListRemoveFirst(forgotten, sound);
+	DestroySound(sound);
 }
 
 NSoundGroup* NAudioMgr::CreateSoundGroup(NHashedString name)
@@ -302,8 +365,38 @@ QELTAudioBuffer* NAudioMgr::CreateDuplicate(const QELTAudioBuffer* source)
 	return QELTAudioBuffer::CreateDuplicate(source);
 }
 
+void NAudioMgr::ForgetStreamedSounds()
+{
+	NUtilVector<NHashedString> names;
+	for (auto* node = sounds.first(); node; node = node->next())
+	{
+		if (node->entry.value->GetStreamingSound())
+			names.push(node->entry.key);
+	}
+	for (NHashedString name : names)
+		sounds.remove(name);
+	for (unsigned int i = 0; i < forgotten.count;)
+	{
+		if (forgotten[i]->GetStreamingSound())
+			forgotten.erase(i);
+		else
+			++i;
+	}
+}
+
 void NAudioMgr::ShutDownStreamingSounds()
 {
+	if (streaming)
+	{
+		NStreamingAudioMgr::MnT_Deinit();
+		while (!NStreamingAudioMgr::MnT_SafeToDelete())
+			SDL_Delay(0);
+		delete streaming;
+		streaming = nullptr;
+	}
+	// No thread runs now: what it left, or all when none ran, is deleted here.
+	ForgetStreamedSounds();
+	NStreamingAudioMgr::MnT_DeleteStreams();
 	delete mixer;
 	mixer = nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "NMutexLock.h"
+#include "NPointerList.h"
 #include "QELTAudioMixer.h"
 
 QELTAudioBuffer::QELTAudioBuffer(uint32_t size, const QELTAudioFormat& format)
@@ -57,15 +58,7 @@ void QELTAudioBuffer::Release(QELTAudioBuffer* buffer)
 		return;
 	{
 		NMutexLock lock(QELTAudioMixer::hMixerMutex);
-		NUtilVector<QELTAudioBuffer*>& active = QELTAudioMixer::ActiveBuffers;
-		for (unsigned int i = 0; i < active.count; ++i)
-		{
-			if (active[i] == buffer)
-			{
-				active.erase(i);
-				break;
-			}
-		}
+		ListRemoveFirst(QELTAudioMixer::ActiveBuffers, buffer);
 	}
 	delete buffer;
 }

@@ -34,11 +34,20 @@ void NAudioInterface::TouchPan() {}
 
 void NAudioInterface::PassMsg(uint32_t) {}
 
+NStreamingAudio* NAudioInterface::GetStreamingSound()
+{
+	return nullptr;
+}
+
 float NAudioInterface::GetVolumeMod()
 {
 	float const groupVolume = group ? group->GetVolume() : 1.0f;
 	return NAudioMgr::GetInstance()->GetMasterVolume() * groupVolume;
 }
+
+void NAudioInterface::OptGetMutex() {}
+
+void NAudioInterface::OptReleaseMutex() {}
 
 bool NAudioInterface::HasVoice(const NAudioInterface* voice) const
 {

@@ -4,6 +4,7 @@
 
 class NSoundAsset;
 class NSoundGroup;
+class NStreamingAudio;
 
 // Base of every playable sound: what NAudioMgr::LoadSound hands out, and of the voices that
 // in-memory sounds start. A sound may belong to one group, whose volume scales it, and owns the
@@ -30,8 +31,14 @@ public:
 	virtual void TouchPan();
 	// A word for sounds that take settings through messages; others ignore it.
 	virtual void PassMsg(uint32_t message);
+	// The sound itself when the music thread plays it, else null.
+	virtual NStreamingAudio* GetStreamingSound();
 	// The master volume times the group's volume (1 without a group).
 	virtual float GetVolumeMod();
+	// Hold and let go of the lock over the sound's data, for several calls in a row; only streamed
+	// sounds have one.
+	virtual void OptGetMutex();
+	virtual void OptReleaseMutex();
 	// True while a voice this sound answered from Play still lives. Keepers of a voice ask before
 	// they touch it: a voice is deleted by its sound's Update once it stops, by Stop, and with the
 	// sound. A sound that answers itself from Play is its own voice.

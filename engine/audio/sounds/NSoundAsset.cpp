@@ -53,9 +53,12 @@ uint32_t NSoundAsset::GetBufferSize()
 
 uint32_t NSoundAsset::GetBufferSize_Stream()
 {
-	// The stream length is a preference: a negative or absurd one must not overflow the cast.
-	float const bytes = (float)BytesPerSecond() * NAudioMgr::GetInstance()->streamLength;
-	return bytes > 0.0f ? (uint32_t)std::fmin(bytes, 4294967040.0f) : 0;
+	// An absurd format must not overflow the cast.
+	float const bytes = (float)BytesPerSecond() * NAudioMgr::GetInstance()->GetStreamLength();
+	uint32_t const size = (uint32_t)std::fmin(bytes, 4294967040.0f);
+	uint32_t const frame = FrameBytes();
+	// A partial frame at the ring's end would never be played.
+	return frame > 0 ? size - size % frame : size;
 }
 
 uint32_t NSoundAsset::GetBufferSize_Memory()
@@ -71,8 +74,13 @@ float NSoundAsset::BufferLen_Seconds() const
 
 uint32_t NSoundAsset::BufferLen_Samples() const
 {
-	uint32_t const frameBytes = format.bitsPerSample / 8 * format.channels;
+	uint32_t const frameBytes = FrameBytes();
 	return frameBytes > 0 ? desc.size / frameBytes : 0;
+}
+
+uint32_t NSoundAsset::FrameBytes() const
+{
+	return format.bitsPerSample / 8 * format.channels;
 }
 
 uint32_t NSoundAsset::BytesPerSecond() const

@@ -34,7 +34,7 @@ public:
 	// A new sound object over this asset, or null when this kind makes none.
 	virtual NAudioInterface* GetAudioInterface();
 	virtual uint32_t GetBufferSize();
-	// The stream length set in the audio manager, in this asset's bytes.
+	// The stream length set in the audio manager, in this asset's bytes, whole frames only.
 	virtual uint32_t GetBufferSize_Stream();
 	virtual uint32_t GetBufferSize_Memory();
 
@@ -43,6 +43,8 @@ public:
 	float BufferLen_Seconds() const;
 	uint32_t BufferLen_Samples() const;
 	uint32_t BytesPerSecond() const;
+	// Bytes of one sample frame, all channels.
+	uint32_t FrameBytes() const;
 
 	const QELTAudioFormat& GetFormat() const { return format; }
 	const QELTAudioBufferDesc& GetDesc() const { return desc; }

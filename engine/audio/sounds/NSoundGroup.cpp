@@ -1,6 +1,7 @@
 #include "NSoundGroup.h"
 
 #include "NAudioInterface.h"
+#include "NPointerList.h"
 
 NSoundGroup::NSoundGroup(NHashedString name) : name(name) {}
 
@@ -33,12 +34,5 @@ void NSoundGroup::RemoveSound(NAudioInterface* sound)
 	if (sound->GetGroup() != this)
 		return;
 	sound->SetGroup(nullptr);
-	for (unsigned int i = 0; i < members.count; ++i)
-	{
-		if (members[i] == sound)
-		{
-			members.erase(i);
-			return;
-		}
-	}
+	ListRemoveFirst(members, sound);
 }

@@ -1,5 +1,7 @@
 #include "NFileHeader.h"
 
+#include "NFileHelpers.h"
+
 NFileHeader::NFileHeader() : type(0), major(0), minor(0) {}
 
 NFileHeader::NFileHeader(uint32_t type, int16_t major, int16_t minor) : type(type), major(major), minor(minor)
@@ -35,9 +37,4 @@ bool NFileHeader::IsBetweenVersionsInclusive(int16_t lowMajor, int16_t lowMinor,
                                              int16_t highMinor) const
 {
 	return IsAtLeastVersion(lowMajor, lowMinor) && IsAtMostVersion(highMajor, highMinor);
-}
-
-bool IsVersion(int major, int minor, int wantedMajor, int wantedMinor)
-{
-	return major > wantedMajor || (major == wantedMajor && minor >= wantedMinor);
 }

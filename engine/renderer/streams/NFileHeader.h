@@ -23,6 +23,3 @@ public:
 	bool IsBetweenVersionsInclusive(int16_t lowMajor, int16_t lowMinor, int16_t highMajor,
 	                                int16_t highMinor) const;
 };
-
-// True when version major.minor is at least wantedMajor.wantedMinor.
-bool IsVersion(int major, int minor, int wantedMajor, int wantedMinor);

@@ -22,11 +22,14 @@ public:
 	bool SafeWrite(const char* text);
 	// Prints the same stamped line to standard output.
 	bool OutWrite(const char* text);
+	// Stops writing: every later line is dropped (both writers answer false).
 	void ShutDown();
 
 	// The logging idiom in one call: both copies of the line, only while the
 	// application object has logging on.
 	static void Log(const char* text);
+	// The file's copy alone, without refreshing the clock, only while logging is on.
+	static void LogFileOnly(const char* text);
 
 	// Writes the stamp "%010.4f: " for a time in seconds; the buffer holds StampSize bytes.
 	static const int StampSize = 64;
@@ -39,6 +42,7 @@ private:
 	void WriteLine(FILE* stream, const char* text);
 
 	bool written;
+	bool stopped;
 	FILE* file;
 	SDL_mutex* mutex;
 };

@@ -32,6 +32,11 @@ void StoreLittleU16(unsigned char* bytes, uint16_t value)
 	bytes[1] = (unsigned char)(value >> 8);
 }
 
+bool IsVersion(int major, int minor, int wantedMajor, int wantedMinor)
+{
+	return major > wantedMajor || (major == wantedMajor && minor >= wantedMinor);
+}
+
 int GetFileSize(FILE* file)
 {
 	fseek(file, 0, SEEK_END);

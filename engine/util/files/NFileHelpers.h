@@ -14,6 +14,9 @@ uint32_t LoadLittleU32(const unsigned char* bytes);
 void StoreLittleU32(unsigned char* bytes, uint32_t value);
 void StoreLittleU16(unsigned char* bytes, uint16_t value);
 
+// True when version major.minor is at least wantedMajor.wantedMinor, compared signed.
+bool IsVersion(int major, int minor, int wantedMajor, int wantedMinor);
+
 // Size in bytes of an open file (0 when unknown or 2 GiB and more); the handle is left at its start.
 int GetFileSize(FILE* file);
 

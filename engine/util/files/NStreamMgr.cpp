@@ -213,6 +213,22 @@ void NStreamMgr::AddSourceFolder(const char* path)
 	sources.push(source);
 }
 
+const char* NStreamMgr::AddFolderOfFile(const char* path)
+{
+	if (!path)
+	{
+		return nullptr;
+	}
+	const char* slash = strrchr(path, '/');
+	if (!slash)
+	{
+		AddSourceFolder("");
+		return path;
+	}
+	AddSourceFolder(NString(path, (int)(slash - path + 1)).GetText());
+	return slash + 1;
+}
+
 void NStreamMgr::RemoveSource(unsigned int index)
 {
 	if (sources[index].pack)

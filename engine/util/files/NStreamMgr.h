@@ -57,6 +57,10 @@ public:
 
 	void AddSourcePack(const char* path);
 	void AddSourceFolder(const char* path);
+	// Registers the folder that holds a disk path (the working folder for a bare name) and answers
+	// the path's file name, by which content reads then find that file: how a tool reads one file
+	// the way the engine reads content.
+	const char* AddFolderOfFile(const char* path);
 	void RemoveSourcePack(const char* path);
 	// The path must be given as stored, with its trailing "/".
 	void RemoveSourceFolder(const char* path);

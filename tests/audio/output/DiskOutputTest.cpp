@@ -2,64 +2,34 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "FreshAudioMgr.h"
+#include "DiskOutput.h"
 #include "NMutexLock.h"
 #include "NSoundGroup.h"
 #include "NSoundInst.h"
-#include "TempFolder.h"
-#include "TestFiles.h"
 #include "WavFixtures.h"
 
 using namespace WavFixtures;
 
 namespace
 {
-// The whole road to the device: SDL's "disk" driver writes what the mixer hands it to a raw file of
-// signed 16-bit little-endian stereo frames, read back once the device has closed.
-class DiskOutput : public FreshAudioMgr
+// Counts the frames of the device's output that equal the expected pair; every other frame must be
+// silence.
+int CountFrames(const std::vector<MixerOutput::Frame>& frames, int left, int right)
 {
-protected:
-	void SetUp() override
+	int matching = 0;
+	for (size_t i = 0; i < frames.size(); ++i)
 	{
-		FreshAudioMgr::SetUp();
-		const char* driver = getenv("SDL_AUDIODRIVER");
-		savedDriver = driver ? driver : "";
-		setenv("SDL_AUDIODRIVER", "disk", 1);
-		setenv("SDL_DISKAUDIOFILE", folder.File("out.raw").c_str(), 1);
+		if (frames[i].left == left && frames[i].right == right)
+			++matching;
+		else
+			EXPECT_TRUE(frames[i].left == 0 && frames[i].right == 0)
+			    << "frame " << i << ": " << frames[i].left << ", " << frames[i].right;
 	}
-
-	void TearDown() override
-	{
-		setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
-		unsetenv("SDL_DISKAUDIOFILE");
-		FreshAudioMgr::TearDown();
-	}
-
-	// Counts the frames of the device's output that equal the expected pair; every other frame
-	// must be silence.
-	int CountFrames(int left, int right)
-	{
-		const std::string raw = ReadBytes(folder.File("out.raw"));
-		EXPECT_EQ(raw.size() % 4, 0u);
-		int matching = 0;
-		for (size_t at = 0; at + 4 <= raw.size(); at += 4)
-		{
-			int const l = (int16_t)(uint16_t)((unsigned char)raw[at] | (unsigned char)raw[at + 1] << 8);
-			int const r = (int16_t)(uint16_t)((unsigned char)raw[at + 2] | (unsigned char)raw[at + 3] << 8);
-			if (l == left && r == right)
-				++matching;
-			else
-				EXPECT_TRUE(l == 0 && r == 0) << "frame " << at / 4 << ": " << l << ", " << r;
-		}
-		return matching;
-	}
-
-	TempFolder folder;
-	std::string savedDriver;
-};
+	return matching;
+}
 
 TEST_F(DiskOutput, EachFrameIsTheSampleTimesEveryVolumeFactorPanned)
 {
@@ -103,7 +73,7 @@ TEST_F(DiskOutput, EachFrameIsTheSampleTimesEveryVolumeFactorPanned)
 			SDL_Delay(10);
 		EXPECT_TRUE(voice->Finished()) << c.what;
 		Mgr()->deinit();
-		EXPECT_EQ(CountFrames(c.left, c.right), c.frames) << c.what;
+		EXPECT_EQ(CountFrames(Frames(), c.left, c.right), c.frames) << c.what;
 		Mgr()->UnloadSound(NHashedString("Played"));
 	}
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "FreshAudioMgr.h"
@@ -70,7 +71,8 @@ TEST_F(AudioMgr, KindsThatCannotPlayAreRefusedWithALogLine)
 	    {"ding.ogg", "Ogg", false, "only \".wav\" files are supported"},
 	    {"wav", "Short", false, "only \".wav\" files are supported"},
 	    {nullptr, "NoPath", false, "only \".wav\" files are supported"},
-	    {nullptr, "MultiSynth", true, "streamed sounds are not supported"},
+	    // With a path the name picks no built-in kind.
+	    {"tune.nms", "MultiSynth", true, "streamed sounds are not supported"},
 	    {nullptr, "PCSpeaker", true, "streamed sounds are not supported"},
 	    {"ding.ogg", "OggStream", true, "streamed sounds are not supported"},
 	    {"ding.wav", "WavStream", true, "streamed sounds are not supported"},
@@ -172,6 +174,39 @@ TEST_F(AudioMgr, NamedCallsReachTheSoundAndUnknownNamesAreIgnored)
 	Mgr()->StopAllSounds();
 	EXPECT_FALSE(sound->HasVoice(voice));
 	EXPECT_EQ(Buffers(), 1u);
+}
+
+TEST_F(AudioMgr, StreamSettingsOutOfRangeAreLoggedAndUsedAtTheirNearestBound)
+{
+	const float nan = std::numeric_limits<float>::quiet_NaN();
+	struct Case
+	{
+		const char* setting;
+		float value;
+		float used;
+		bool logged;
+	};
+	const Case cases[] = {
+	    {"StreamLength", 0.5f, 0.5f, false},          {"StreamLength", 10.0f, 10.0f, false},
+	    {"StreamLength", 0.0f, 0.05f, true},          {"StreamLength", -1.0f, 0.05f, true},
+	    {"StreamLength", 20.0f, 10.0f, true},         {"StreamLength", nan, 0.05f, true},
+	    {"StreamUpdatePercent", 0.25f, 0.25f, false}, {"StreamUpdatePercent", 0.95f, 0.95f, false},
+	    {"StreamUpdatePercent", 0.0f, 0.05f, true},   {"StreamUpdatePercent", 1.0f, 0.95f, true},
+	    {"StreamUpdatePercent", nan, 0.05f, true},
+	};
+	for (const Case& c : cases)
+	{
+		bool const length = std::string(c.setting) == "StreamLength";
+		LogCapture log;
+		if (length)
+			Mgr()->SetStreamLength(c.value);
+		else
+			Mgr()->SetStreamUpdatePercent(c.value);
+		EXPECT_EQ(length ? Mgr()->GetStreamLength() : Mgr()->GetStreamUpdatePercent(), c.used)
+		    << c.setting << " " << c.value;
+		std::string const line = std::string("NAudioMgr: ") + c.setting + " ";
+		EXPECT_EQ(log.Text().find(line) != std::string::npos, c.logged) << c.setting << " " << c.value;
+	}
 }
 
 TEST_F(AudioMgr, DeviceOpensOnTheDummyDriverAndTheCallbackMixes)

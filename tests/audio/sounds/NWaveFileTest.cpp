@@ -174,11 +174,36 @@ TEST_F(WaveFile, BufferLengthsFollowTheFormatAndAnswerZeroWithoutADivisor)
 		EXPECT_EQ(wav.BufferLen_Samples(), c.samples) << name;
 		EXPECT_EQ(wav.BufferLen_Seconds(), c.seconds) << name;
 	}
-	Mgr()->streamLength = -1.0f;
-	NWaveFile wav;
-	content.Write("negative.wav", Wav(1, 44100, 16, Numbered(64)));
-	ASSERT_TRUE(wav.InitFromFile("negative.wav"));
-	EXPECT_EQ(wav.GetBufferSize_Stream(), 0u);
+}
+
+TEST_F(WaveFile, StreamRingsHoldWholeFramesAndNeverNothing)
+{
+	struct Case
+	{
+		float length;
+		uint16_t channels;
+		uint32_t rate;
+		uint16_t bits;
+		uint32_t bytes;
+	};
+	const Case cases[] = {
+	    // 2205 bytes of 16-bit samples end in half a frame.
+	    {0.05f, 1, 22050, 16, 2204},
+	    {0.05f, 2, 22050, 16, 4408},
+	    {0.05f, 1, 22050, 8, 1102},
+	    // Lengths out of range are used at the nearest bound.
+	    {-1.0f, 1, 44100, 16, 4410},
+	    {0.0f, 1, 44100, 16, 4410},
+	    {60.0f, 1, 8000, 8, 80000},
+	};
+	for (const Case& c : cases)
+	{
+		Mgr()->SetStreamLength(c.length);
+		content.Write("ring.wav", Wav(c.channels, c.rate, c.bits, Numbered(64)));
+		NWaveFile wav;
+		ASSERT_TRUE(wav.InitFromFile("ring.wav"));
+		EXPECT_EQ(wav.GetBufferSize_Stream(), c.bytes) << c.length << " s at " << c.rate;
+	}
 }
 
 class FillBuffer : public WaveFile

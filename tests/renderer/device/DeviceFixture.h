@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BoxCapture.h"
 #include "NRenderer.h"
 #include "NVertStr.h"
 
@@ -52,23 +53,4 @@ protected:
 private:
 	unsigned registryBaseline = 0;
 	std::vector<void*> effects;
-};
-
-// Message boxes shown while it lives, as the headless message box reports them.
-class BoxCapture
-{
-public:
-	BoxCapture();
-	~BoxCapture();
-	BoxCapture(const BoxCapture&) = delete;
-	BoxCapture& operator=(const BoxCapture&) = delete;
-
-	// Everything reported so far; the capture ends with the first call.
-	const std::string& Text();
-	// Offsets of each text in the report, in the order given; npos for a missing one.
-	std::vector<size_t> Find(const std::vector<std::string>& texts);
-
-private:
-	bool capturing = true;
-	std::string text;
 };

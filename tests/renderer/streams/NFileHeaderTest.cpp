@@ -41,12 +41,3 @@ TEST(FileHeader, NegativeVersionsCompareSigned)
 	EXPECT_TRUE(empty.IsExactlyVersion(0, 0));
 	EXPECT_EQ(empty.type, 0u);
 }
-
-TEST(FileHeader, FreeVersionTest)
-{
-	EXPECT_TRUE(IsVersion(3, 0, 2, 9));
-	EXPECT_TRUE(IsVersion(2, 9, 2, 9));
-	EXPECT_FALSE(IsVersion(2, 8, 2, 9));
-	EXPECT_FALSE(IsVersion(1, 99, 2, 0));
-	EXPECT_TRUE(IsVersion(70000, 0, 69999, 5));
-}

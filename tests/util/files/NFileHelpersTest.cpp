@@ -215,3 +215,14 @@ TEST(FileHelpers, ContainedRelativePaths)
 		EXPECT_EQ(IsContainedRelativePath(c.name), c.contained) << (c.name ? c.name : "(null)");
 	}
 }
+
+TEST(FileHelpers, VersionsCompareMajorThenSubVersionSigned)
+{
+	EXPECT_TRUE(IsVersion(3, 0, 2, 9));
+	EXPECT_TRUE(IsVersion(2, 9, 2, 9));
+	EXPECT_FALSE(IsVersion(2, 8, 2, 9));
+	EXPECT_FALSE(IsVersion(1, 99, 2, 0));
+	EXPECT_TRUE(IsVersion(70000, 0, 69999, 5));
+	EXPECT_FALSE(IsVersion(1, -1, 1, 1));
+	EXPECT_TRUE(IsVersion(1, 1, -1, 7));
+}

@@ -253,6 +253,28 @@ TEST_F(StreamMgr, EmptyFolderPathIsTheWorkingFolder)
 	EXPECT_EQ(size, 11);
 }
 
+TEST_F(StreamMgr, FolderOfAFileBecomesTheSourceThatFindsItByName)
+{
+	const std::string nested = loose + "sub/nested.txt";
+	WriteBytes(nested, "nested bytes");
+	const char* name = mgr->AddFolderOfFile(nested.c_str());
+	EXPECT_STREQ(name, "nested.txt");
+	EXPECT_EQ(Read(name, 2), "nested bytes");
+	EXPECT_EQ(Read("shared.txt", 2), "<absent>");
+	mgr->RemoveSourceFolder((loose + "sub/").c_str());
+	EXPECT_EQ(mgr->GetNumSources(), 0);
+
+	char saved[4096];
+	ASSERT_NE(getcwd(saved, sizeof(saved)), nullptr);
+	ASSERT_EQ(chdir(loose.c_str()), 0);
+	const char* bare = mgr->AddFolderOfFile("only-folder.txt");
+	std::string read = Read(bare, 2);
+	EXPECT_EQ(chdir(saved), 0);
+	EXPECT_STREQ(bare, "only-folder.txt");
+	EXPECT_EQ(read, "loose bytes");
+	EXPECT_EQ(mgr->AddFolderOfFile(nullptr), nullptr);
+}
+
 TEST_F(StreamMgr, MalformedPackIsNotAdded)
 {
 	std::string bad = folder.File("bad.vpk");

@@ -1,0 +1,89 @@
+#include "NBaseGame.h"
+
+// Factories of the engine's default menus and of the intro splash; they make nothing
+// until the menus and subroutines exist.
+
+NGameMenu* NBaseGame::GetTitleScreenMenu(bool)
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetPauseMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetTopLevelControlsMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetControlGroupsMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetJoysticksMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetMouseControlsMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetOptionsMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetAboutMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetLanguageMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetVideoMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetBrightnessMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetAudioMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetGameOptionsMenu()
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetConfirmationMenu(bool)
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetControlBindingsMenu(NHashedString, NHashedString)
+{
+	return nullptr;
+}
+
+NGameMenu* NBaseGame::GetTextEntryMenu(bool)
+{
+	return nullptr;
+}
+
+NSubroutine* NBaseGame::GetSplashCinematic()
+{
+	return nullptr;
+}

@@ -1,0 +1,11 @@
+#include "NWindow.h"
+
+bool NWindow::CanHaveMenu()
+{
+	return true;
+}
+
+bool NWindow::HasMenu()
+{
+	return false;
+}

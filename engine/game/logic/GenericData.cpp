@@ -1,0 +1,110 @@
+#include "GenericData.h"
+
+namespace
+{
+enum class Relation
+{
+	Equal,
+	NotEqual,
+	Less,
+	LessOrEqual,
+	Greater,
+	GreaterOrEqual,
+};
+
+template <typename T> bool Holds(T left, T right, Relation relation)
+{
+	switch (relation)
+	{
+	case Relation::Equal:
+		return left == right;
+	case Relation::NotEqual:
+		return left != right;
+	case Relation::Less:
+		return left < right;
+	case Relation::LessOrEqual:
+		return left <= right;
+	case Relation::Greater:
+		return left > right;
+	case Relation::GreaterOrEqual:
+		return left >= right;
+	}
+	return false;
+}
+
+bool Compare(const GenericData& left, const GenericData& right, Relation relation)
+{
+	switch (left.type)
+	{
+	case GenericData::Int:
+		return Holds(left.data.intValue, right.data.intValue, relation);
+	case GenericData::Float:
+		return Holds(left.data.floatValue, right.data.floatValue, relation);
+	case GenericData::Bool:
+		return Holds<int>(left.data.boolValue, right.data.boolValue, relation);
+	case GenericData::HashedString:
+		return Holds(left.data.nameValue.id, right.data.nameValue.id, relation);
+	default:
+		return false;
+	}
+}
+
+// Sign is +1 or -1; integers are summed as unsigned so that overflow wraps.
+GenericData Combine(const GenericData& left, const GenericData& right, int sign)
+{
+	GenericData result;
+	if (left.type == GenericData::Int)
+	{
+		const unsigned int step = static_cast<unsigned int>(right.data.intValue);
+		const unsigned int base = static_cast<unsigned int>(left.data.intValue);
+		result.type = GenericData::Int;
+		result.data.intValue = static_cast<int>(sign > 0 ? base + step : base - step);
+	}
+	else if (left.type == GenericData::Float)
+	{
+		result.type = GenericData::Float;
+		result.data.floatValue = left.data.floatValue + static_cast<float>(sign) * right.data.floatValue;
+	}
+	return result;
+}
+} // namespace
+
+bool GenericData::operator==(const GenericData& right) const
+{
+	return Compare(*this, right, Relation::Equal);
+}
+
+bool GenericData::operator!=(const GenericData& right) const
+{
+	return Compare(*this, right, Relation::NotEqual);
+}
+
+bool GenericData::operator<(const GenericData& right) const
+{
+	return Compare(*this, right, Relation::Less);
+}
+
+bool GenericData::operator<=(const GenericData& right) const
+{
+	return Compare(*this, right, Relation::LessOrEqual);
+}
+
+bool GenericData::operator>(const GenericData& right) const
+{
+	return Compare(*this, right, Relation::Greater);
+}
+
+bool GenericData::operator>=(const GenericData& right) const
+{
+	return Compare(*this, right, Relation::GreaterOrEqual);
+}
+
+GenericData GenericData::operator+(const GenericData& right) const
+{
+	return Combine(*this, right, 1);
+}
+
+GenericData GenericData::operator-(const GenericData& right) const
+{
+	return Combine(*this, right, -1);
+}

@@ -1,0 +1,6 @@
+#include "NDefaultCreationCallbacks.h"
+
+NDefinedComponent* NDefaultCreationCallbacks::DefaultCreation(NEntity*, NHashedString)
+{
+	return nullptr;
+}

@@ -1,0 +1,339 @@
+#include <SDL.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "NAudioMgr.h"
+#include "NControlConfig.h"
+#include "NDefaultActionCallbacks.h"
+#include "NDefaultCreationCallbacks.h"
+#include "NDefinitionApplicator.h"
+#include "NInputHandler.h"
+#include "NLocMgr.h"
+#include "NLogicApplicator.h"
+#include "NPointerList.h"
+#include "NRenderer.h"
+#include "NSoundGroup.h"
+#include "NStreamMgr.h"
+#include "NWindowSub.h"
+#include "StartupFixture.h"
+#include "TestFiles.h"
+
+namespace
+{
+using StartupGL = StartupFixture;
+
+// A window of a size of its own, and every line logged from the start.
+const char* const WindowedConfig = "DoLogging: true\r\n"
+                                   "\r\n[Video]\r\n"
+                                   "WidthWindowed: 640\r\n"
+                                   "HeightWindowed: 480\r\n"
+                                   "Fullscreen: false\r\n";
+
+std::string ExecutableFolder()
+{
+	char path[PATH_MAX + 1] = {};
+	const ssize_t length = readlink("/proc/self/exe", path, PATH_MAX);
+	std::string folder(path, length > 0 ? length : 0);
+	return folder.substr(0, folder.rfind('/'));
+}
+} // namespace
+
+TEST_F(StartupGL, LogsEveryStepInOrder)
+{
+	WriteUserFile("Config/", "Config.ini", WindowedConfig);
+	StartUp();
+	std::vector<std::string> lines = LogLines();
+	// The clock's reading varies from run to run.
+	for (std::string& line : lines)
+	{
+		if (line.rfind("#### Initialization took ", 0) == 0 && line.find(" seconds. Resetting gTimer.") != std::string::npos)
+			line = "#### Initialization took (seconds). Resetting gTimer.";
+	}
+	std::vector<std::string> expected(8, "SetAllVideoOptions() called");
+	const std::vector<std::string> rest = {
+	    "#### Load version info.",
+	    "LoadINIFile",
+	    "ZELM Base Game (1.00.0000) QELT Game Engine (1.08.0000)",
+	    "Loading config vars from file...",
+	    "SetAllVideoOptions() called",
+	    "Initializing localization... (CRITICAL)",
+	    "Load table of contents...",
+	    "AddLocLanguages",
+	    "LoadINIFile",
+	    "AddLocStringFiles",
+	    "Set default path...",
+	    "Registering console command callbacks...",
+	    "Running command line arguments (first pass)...",
+	    "Get and parse screen modes...",
+	    "Initializing localization... (NON-CRITICAL)",
+	    "Set default path...",
+	    "init",
+	    "Set current screen res...",
+	    "Date and time logging...",
+	    "Setting up windows...",
+	    "Window class registering",
+	    "setupWindowClass",
+	    "setupWindow",
+	    "Window creation",
+	    "RNG seeding",
+	    "Initializing frame time array",
+	    "Initializing step num array",
+	    "initSubSystems",
+	    " -- Init input",
+	    "InitInputDevices",
+	    "Enumerate joysticks",
+	    "EnumJoysticks",
+	    " -- Update controller state",
+	    " -- Toggle XInput",
+	    " -- Select joystick",
+	    " -- Init renderer",
+	    "setParams",
+	    "setDefaultState",
+	    "init succeeded",
+	    "Presenting a blank scene",
+	    " -- Init audio",
+	    "CreateSoundGroups",
+	    "LoadControlBindings",
+	    "postinit",
+	    "SetAllVideoOptions() called",
+	    // Both resets: the one of the video options and the one after them.
+	    "#### NBaseGame::OnPreResetRenderer",
+	    "BEGIN NRenderer::TryRenewDynamicResourcesAndFullscreen",
+	    "!bDeviceLost, calling RenewDynamicResources",
+	    "Finished calling RenewDynamicResources",
+	    "END NRenderer::TryRenewDynamicResourcesAndFullscreen",
+	    "#### NBaseGame::OnPostResetRenderer",
+	    "#### NBaseGame::OnPreResetRenderer",
+	    "BEGIN NRenderer::TryRenewDynamicResourcesAndFullscreen",
+	    "!bDeviceLost, calling RenewDynamicResources",
+	    "Finished calling RenewDynamicResources",
+	    "END NRenderer::TryRenewDynamicResourcesAndFullscreen",
+	    "#### NBaseGame::OnPostResetRenderer",
+	    "####",
+	    "#### Initialization took (seconds). Resetting gTimer.",
+	    "####",
+	    "Running command line arguments (second pass)...",
+	};
+	expected.insert(expected.end(), rest.begin(), rest.end());
+	EXPECT_EQ(lines, expected);
+}
+
+TEST_F(StartupGL, OpensAShownWindowWithTheRendererAndAudioBehindIt)
+{
+	WriteUserFile("Config/", "Config.ini",
+	              std::string(WindowedConfig) + "\r\n[Audio]\r\nMasterVolume: 0.5\r\nSoundVolume: 0.25\r\n"
+	                                            "MusicVolume: 0.125\r\n");
+	StartUp();
+	ASSERT_NE(game->window, nullptr);
+	SDL_Window* window = game->window->window;
+	EXPECT_STREQ(SDL_GetWindowTitle(window), "ZELM Base Game");
+	const Uint32 flags = SDL_GetWindowFlags(window);
+	EXPECT_TRUE(flags & SDL_WINDOW_SHOWN);
+	EXPECT_TRUE(flags & SDL_WINDOW_RESIZABLE);
+	EXPECT_TRUE(flags & SDL_WINDOW_OPENGL);
+	int width = 0, height = 0;
+	SDL_GetWindowSize(window, &width, &height);
+	EXPECT_EQ(width, 640);
+	EXPECT_EQ(height, 480);
+	EXPECT_TRUE(game->windowShown);
+	EXPECT_EQ(game->backBufferWidth, 640);
+	EXPECT_EQ(game->backBufferHeight, 480);
+
+	NRenderer* renderer = NRenderer::Instance;
+	ASSERT_NE(renderer, nullptr);
+	EXPECT_TRUE(renderer->initialised);
+	EXPECT_EQ(renderer->window, window);
+	for (auto* callbacks : {&renderer->preResetCallbacks, &renderer->postResetCallbacks,
+	                        &renderer->lostDeviceCallbacks})
+		EXPECT_EQ(callbacks->count, 1u) << "each hook is listed once";
+	EXPECT_TRUE(ListContains(renderer->preResetCallbacks, &NBaseGame::StaticOnPreResetRenderer));
+
+	NAudioMgr* audio = NAudioMgr::Instance;
+	ASSERT_NE(audio, nullptr);
+	EXPECT_EQ(audio->GetMasterVolume(), 0.5f);
+	EXPECT_EQ(audio->GetSoundVolume(), 0.25f);
+	EXPECT_EQ(audio->GetMusicVolume(), 0.125f);
+	EXPECT_EQ(audio->GetStreamLength(), 0.5f);
+	EXPECT_EQ(audio->GetStreamUpdatePercent(), 0.25f);
+	ASSERT_NE(audio->GetSoundGroup(NHashedString("__ZELM_AudioGroup_SFX")), nullptr);
+	ASSERT_NE(audio->GetSoundGroup(NHashedString("__ZELM_AudioGroup_BGM")), nullptr);
+	EXPECT_EQ(audio->GetSoundGroup(NHashedString("__ZELM_AudioGroup_SFX"))->GetVolume(), 0.25f);
+	EXPECT_EQ(audio->GetSoundGroup(NHashedString("__ZELM_AudioGroup_BGM"))->GetVolume(), 0.125f);
+
+	NInputHandler* input = NInputHandler::Instance;
+	ASSERT_NE(input, nullptr);
+	EXPECT_EQ(std::string((const char*)input->current.keys, 256), std::string((const char*)input->previous.keys, 256))
+	    << "keys held at start-up do not read as pressed in the first frame";
+	EXPECT_EQ(NControlConfig::GetInstance()->primaryDevice, HLD_KeyboardMouse);
+	EXPECT_LT(gTimer->getAbsoluteTime(), 1.0f) << "the frame loop starts at time zero";
+}
+
+TEST_F(StartupGL, ContentComesFromTheExecutableFolderThenModsThenTheEnginePackThenTheGame)
+{
+	WriteUserFile("Mods/", "probe.txt", "mods");
+	WriteContentFile("probe.txt", "game");
+	WriteContentFile("only-game.txt", "game");
+	StartUp();
+	char cwd[PATH_MAX];
+	ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
+	EXPECT_EQ(std::string(cwd), ExecutableFolder());
+	NStreamMgr* streams = NStreamMgr::Instance;
+	EXPECT_EQ(streams->GetNumSources(), 4);
+	EXPECT_EQ(streams->FindSource("game_tests", NStreamMgr::SOURCE_CONTENT), 0);
+	EXPECT_EQ(streams->FindSource("probe.txt", NStreamMgr::SOURCE_CONTENT), 1);
+	EXPECT_EQ(streams->FindSource("Font_Tahoma_8_256.uv", NStreamMgr::SOURCE_CONTENT), 2);
+	EXPECT_EQ(streams->FindSource("only-game.txt", NStreamMgr::SOURCE_CONTENT), 3);
+}
+
+TEST_F(StartupGL, VersionFileAndLanguageListComeFromContent)
+{
+	WriteUserFile("Config/", "Config.ini", WindowedConfig);
+	WriteContentFile("Version.ini", "[Version]\r\nEngineVersion: 123\r\n");
+	WriteContentFile("Language List.ini", "[Prefixes]\r\nFrench: Loc/FR/\r\nGerman: Loc/DE/\r\n");
+	StartUp();
+	const std::vector<std::string> lines = LogLines();
+	EXPECT_NE(std::find(lines.begin(), lines.end(), "ZELM Base Game (1.00.0000) QELT Game Engine (1.08.0123)"),
+	          lines.end());
+	NLocMgr* loc = NLocMgr::Instance;
+	ASSERT_NE(loc, nullptr);
+	EXPECT_EQ(loc->knownLanguages.count, 2u);
+	EXPECT_STREQ(loc->knownLanguages[NHashedString("German")].prefix.GetText(), "Loc/DE/");
+	NUtilVector<NString> files;
+	loc->GetTableOfContents(files);
+	ASSERT_EQ(files.count, 5u);
+	const char* expected[] = {"Startup.txt", "General.txt", "Input.txt", "EngineControls.txt", "Menus.txt"};
+	for (unsigned int i = 0; i < files.count; ++i)
+		EXPECT_STREQ(files[i].GetText(), expected[i]);
+}
+
+namespace
+{
+struct LanguageCase
+{
+	const char* name;
+	const char* language;
+	bool xOut;
+	const char* chosen;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out)
+{
+	*out << '"' << c.language << '"';
+}
+
+// One start-up per process: each case runs as a test of its own.
+class LanguageStartupGL : public StartupFixture, public testing::WithParamInterface<LanguageCase>
+{
+};
+} // namespace
+
+TEST_P(LanguageStartupGL, LanguageXXXMasksTextsInsteadOfChoosingALanguage)
+{
+	const LanguageCase& c = GetParam();
+	WriteUserFile("Config/", "Config.ini", std::string("Language: ") + c.language + "\r\n");
+	StartUp();
+	NLocMgr* loc = NLocMgr::Instance;
+	ASSERT_NE(loc, nullptr);
+	EXPECT_EQ(loc->XOutTest, c.xOut);
+	EXPECT_STREQ(loc->language.GetText(), c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageStartupGL,
+                         testing::Values(LanguageCase{"Capitals", "XXX", true, ""},
+                                         LanguageCase{"MixedCase", "xXx", true, ""},
+                                         LanguageCase{"French", "French", false, "French"},
+                                         LanguageCase{"None", "", false, ""}),
+                         [](const testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
+
+TEST_F(StartupGL, RegistersTheEngineCallbacksAndSymbols)
+{
+	StartUp();
+	ASSERT_GE(NDefinitionApplicator::CreationCallbacks.count, 1u);
+	EXPECT_EQ(NDefinitionApplicator::CreationCallbacks[0], &NDefaultCreationCallbacks::DefaultCreation);
+	ASSERT_GE(NLogicApplicator::ActionCallbacks.count, 1u);
+	EXPECT_EQ(NLogicApplicator::ActionCallbacks[0], &NDefaultActionCallbacks::DefaultAction);
+	EXPECT_EQ(NString::Symbols.count, 49u);
+}
+
+TEST_F(StartupGL, AnEmptyCommandLineReachesNeitherPass)
+{
+	StartupGame* startup = new StartupGame();
+	char empty[] = "";
+	startup->commandLineText = empty;
+	StartUp(startup);
+	EXPECT_EQ(startup->commandLinePasses, 0);
+}
+
+TEST_F(StartupGL, WithoutAPreferenceFileNothingIsLoggedAfterLoadingIt)
+{
+	StartUp();
+	std::vector<std::string> expected(8, "SetAllVideoOptions() called");
+	const std::vector<std::string> rest = {"#### Load version info.", "LoadINIFile",
+	                                       "ZELM Base Game (1.00.0000) QELT Game Engine (1.08.0000)",
+	                                       "Loading config vars from file..."};
+	expected.insert(expected.end(), rest.begin(), rest.end());
+	EXPECT_EQ(LogLines(), expected);
+	EXPECT_FALSE(game->DoLogging());
+}
+
+TEST_F(StartupGL, AFreshPreferenceFileHoldsEveryEngineVariableWithLoggingOff)
+{
+	StartUp();
+	// The sizes follow the desktop: the test command's X screen is 1920 x 1080.
+	ASSERT_EQ(game->desktopWidth, 1920);
+	ASSERT_EQ(game->desktopHeight, 1080);
+	EXPECT_EQ(ReadBytes(UserFolder() + "Config/Config.ini"),
+	          "ShowInitialSetup: true\r\n"
+	          "Language: \r\n"
+	          "QuickStart: false\r\n"
+	          "StartInConsole: false\r\n"
+	          "ShowInitWarnings: true\r\n"
+	          "FixedEngineFPS: 0.000000\r\n"
+	          "FixedGameFPS: 0.000000\r\n"
+	          "MinGameFPS: 10.000000\r\n"
+	          "FOV: 75.000000\r\n"
+	          "ShowFPS: false\r\n"
+	          "DemoMode: false\r\n"
+	          "DemoModeHLD: 2\r\n"
+	          "ScreenshotNumber: 0\r\n"
+	          "ScreenshotFormat: png\r\n"
+	          "DeadlockCheckTime: 10.000000\r\n"
+	          "DevMode: false\r\n"
+	          "DoLogging: false\r\n"
+	          "OpaqueDialogBoxes: false\r\n"
+	          "\r\n[Video]\r\n"
+	          "WidthWindowed: 1024\r\n"
+	          "HeightWindowed: 768\r\n"
+	          "WidthFullscreen: 1920\r\n"
+	          "HeightFullscreen: 1080\r\n"
+	          "Fullscreen: true\r\n"
+	          "FullscreenWindowed: true\r\n"
+	          "FullscreenWindowedStretch: true\r\n"
+	          "FXAA: 0\r\n"
+	          "VSync: true\r\n"
+	          "DelayPresentation: false\r\n"
+	          "Brightness: 0.000000\r\n"
+	          "Tate: 0\r\n"
+	          "FixedAspectRatio: 0.000000\r\n"
+	          "PixelSize: 1.000000\r\n"
+	          "BackgroundColor: 0.000000, 0.000000, 0.000000, 1.000000\r\n"
+	          "\r\n[Audio]\r\n"
+	          "MasterVolume: 0.700000\r\n"
+	          "MusicVolume: 0.300000\r\n"
+	          "SoundVolume: 0.700000\r\n"
+	          "StreamLength: 0.500000\r\n"
+	          "StreamUpdatePercent: 0.250000\r\n"
+	          "StreamWriteDelay: 0.050000\r\n"
+	          "MuteWhenUnfocused: false\r\n"
+	          "MultiSynthExclusiveChannels: false\r\n"
+	          "\r\n[Input]\r\n"
+	          "MouseScalar: 0.000000\r\n"
+	          "LockCursor: false\r\n"
+	          "Controller: \r\n"
+	          "UsePreferredController: true\r\n");
+}

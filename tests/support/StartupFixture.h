@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "NBaseGame.h"
+#include "TempFolder.h"
+
+// The engine's application object with a content folder of the test's own after the
+// engine's sources, counting the command-line passes it is given.
+class StartupGame : public NBaseGame
+{
+public:
+	void addStreamSources() override;
+	void runCommandLine(NUtilVector<char*>& tokens, bool secondPass) override;
+
+	std::string contentFolder;
+	int commandLinePasses = 0;
+};
+
+// Starts an application object the way the program does (the three phases, under the
+// test command's X server, with the real renderer and SDL's dummy audio) and shuts the
+// engine down after with the application's own shut-down. Files are put into the
+// temporary per-user folder and the content folder before the start.
+class StartupFixture : public testing::Test
+{
+protected:
+	void TearDown() override;
+
+	// Stores the game as the application object and runs preinit, init and postinit.
+	void StartUp(NBaseGame* application);
+	void StartUp() { StartUp(new StartupGame()); }
+	// Stores the game as the application object and runs it as the program does: start-up,
+	// the frame loop until the game quits, shut-down.
+	void Run(NBaseGame* application);
+
+	// The per-user folder of an application ("ZELM Base Game" for the engine's), with "/".
+	static std::string UserFolder(const char* application = "ZELM Base Game");
+	// Writes a file into a subfolder of the per-user folder, making the subfolder.
+	static void WriteUserFile(const std::string& subfolder, const std::string& name, const std::string& text,
+	                          const char* application = "ZELM Base Game");
+	void WriteContentFile(const std::string& name, const std::string& text);
+	// Lines of "Log.txt" without their time stamps.
+	static std::vector<std::string> LogLines(const char* application = "ZELM Base Game");
+
+	TempFolder content{"halcyra-content"};
+	NBaseGame* game = nullptr;
+
+private:
+	void Adopt(NBaseGame* application);
+
+	bool ran = false;
+};

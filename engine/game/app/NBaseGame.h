@@ -359,6 +359,7 @@ public:
 	void GetDefaultWindowSize(bool fullscreen, int& width, int& height);
 	// Sizes outside 1 to MAX_WINDOW_SIZE are never used for the window.
 	static const int MAX_WINDOW_SIZE = 16384;
+	static bool UsableWindowSize(int width, int height);
 
 	// Screenshots from the final target, as "screen_NNNN.bmp" in the per-user folder.
 	void SaveScreenshot();

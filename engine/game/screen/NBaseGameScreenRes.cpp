@@ -18,12 +18,6 @@ const float CANVAS_WIDTH = 1024.0f;
 const float CANVAS_HEIGHT = 768.0f;
 const float CANVAS_ASPECT = 4.0f / 3.0f;
 
-bool UsableWindowSize(int width, int height)
-{
-	return width >= 1 && height >= 1 && width <= NBaseGame::MAX_WINDOW_SIZE &&
-	       height <= NBaseGame::MAX_WINDOW_SIZE;
-}
-
 // A decimal number at text into value, leaving text after its digits; false when it does
 // not fit an int.
 bool ReadDimension(const char*& text, int& value)
@@ -120,6 +114,11 @@ void NBaseGame::SetCanvas()
 	canvasUnitsPerPixelY = CANVAS_HEIGHT / used;
 	canvasOffsetX = 0.0f;
 	canvasOffsetY = -(height - used) / 2.0f;
+}
+
+bool NBaseGame::UsableWindowSize(int width, int height)
+{
+	return width >= 1 && height >= 1 && width <= MAX_WINDOW_SIZE && height <= MAX_WINDOW_SIZE;
 }
 
 void NBaseGame::GetDefaultWindowSize(bool fullscreen, int& width, int& height)

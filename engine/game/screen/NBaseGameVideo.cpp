@@ -30,7 +30,7 @@ void NBaseGame::SetAllVideoOptions(int width, int height, bool vsync, bool fulls
 		delete preHUDQuad->material;
 		preHUDQuad->material = nullptr;
 	}
-	if (width < 1 || height < 1 || width > MAX_WINDOW_SIZE || height > MAX_WINDOW_SIZE)
+	if (!UsableWindowSize(width, height))
 	{
 		NLogger::Log(Text("The window size %dx%d is refused", width, height));
 	}

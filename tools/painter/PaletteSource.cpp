@@ -49,8 +49,8 @@ bool PaletteSource::ReadSignal(const SourceLines::Line& line)
 {
 	const std::vector<std::string> words = SourceWords::Split(line.text);
 	float tint, iScalar, qScalar;
-	if (words.size() != 4 || !SourceWords::ReadFloat(words[1], tint) || !SourceWords::ReadFloat(words[2], iScalar) ||
-	    !SourceWords::ReadFloat(words[3], qScalar))
+	if (words.size() != 4 || !SourceWords::ReadFloat(words[1], tint) ||
+	    !SourceWords::ReadFloat(words[2], iScalar) || !SourceWords::ReadFloat(words[3], qScalar))
 		return lines.Fail(line.number, "expected 'signal TINT I Q' with three numbers");
 	if (iScalar <= 0.0f || qScalar <= 0.0f)
 		return lines.Fail(line.number, "the I and Q weights must be above 0");

@@ -180,6 +180,14 @@ void TuneSeeds()
 	WriteText(Seed("TuneFile", "older.nms"), std::string((const char*)older, sizeof(older)));
 }
 
+// Music strings using every command, and the classic statement's letters this reader skips.
+void MusicStringSeeds()
+{
+	WriteText(Seed("MusicString", "scale.txt"), "T120 O4 L4 CDEFG");
+	WriteText(Seed("MusicString", "settings.txt"), "T180 L8 O5 C#D.Eb P50 <A>B R4 1R C2. O3 P100 T60 G");
+	WriteText(Seed("MusicString", "classic.txt"), "MB T255 L16 O2 CC#DD#EFF#GG#AA#B > C N12 V8 ML c");
+}
+
 void HTTPSeeds()
 {
 	WriteText(Seed("HTTPResponse", "length.txt"),
@@ -278,6 +286,7 @@ int main(int argc, char** argv)
 	DefinitionSeeds();
 	WaveSeeds();
 	TuneSeeds();
+	MusicStringSeeds();
 	HTTPSeeds();
 	MapSeeds();
 	SheetSeeds();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NHashedStringCache.h"
+
 #include <cstdio>
 
 class NDefFileNode;
@@ -47,12 +49,14 @@ private:
 	bool exact = false;
 	// The file ended inside the budget: everything up to its end was read, as field by field.
 	bool endReached = false;
+	// Files name the same few keys and nodes over and over.
+	NHashedStringCache names;
 
 	bool Fail();
 	bool Need(long size);
 	bool Fill(long size);
 	bool ReadU32(unsigned int& value);
 	bool ReadCount(int& count);
-	bool ReadName(const char*& name);
+	bool ReadName(NHashedString& name);
 	bool LoadBody(NDefFileNode& target, int depth, int maxDepth);
 };

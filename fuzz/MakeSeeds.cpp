@@ -16,6 +16,7 @@
 #include "NM3DFileInfo.h"
 #include "NMSTune.h"
 #include "NPackFile.h"
+#include "NSerialResource.h"
 #include "NStream.h"
 #include "NWaveFileHeader.h"
 #include "NXMLFile.h"
@@ -118,6 +119,31 @@ const char LOGIC_TEXT[] =
     "<Query Text='Coins &gt;= 3'><True><Action Text='set Self Name \"a\"'/></True></Query>"
     "</Event><Condition><Combination Logic='OR'><Expression Text='x == 1'/></Combination>"
     "</Condition></Data>";
+
+// A save with a dead entity, variables and an empty node, and a file of the oldest version.
+void SaveFileSeeds()
+{
+	NSerialResource store;
+	NDefFileNode dead;
+	NDefFileNode& deletion = dead.AddChild();
+	deletion.Name = NHashedString("Delete");
+	deletion.Pairs.insert(NString("true"), NHashedString("Dead"));
+	store.SetSerialData(5, dead);
+	NDefFileNode data;
+	NDefFileNode& datum = data.AddChild();
+	datum.Name = NHashedString("Data");
+	NDefFileNode& value = datum.AddChild();
+	value.Name = NHashedString("Datum");
+	value.Pairs.insert(NString("Coins"), NHashedString("Name"));
+	value.Pairs.insert(NString("Int"), NHashedString("Type"));
+	value.Pairs.insert(NString("12"), NHashedString("Value"));
+	store.SetSerialData(0x80000003, data);
+	store.SetSerialData(7, NDefFileNode());
+	store.SaveToDisk(Seed("SaveFile", "autosave.nsd").c_str());
+	const char legacy[] = ".nsd\x01\x00\x00\x00\x01\x00\x00\x00\x05\x00\x00\x00\x01\x00\x00\x00"
+	                      "\x01\x00\x00\x00k\x01\x00\x00\x00v";
+	WriteText(Seed("SaveFile", "legacy.nsd"), std::string(legacy, sizeof(legacy) - 1));
+}
 
 void LogicSeeds()
 {
@@ -291,5 +317,6 @@ int main(int argc, char** argv)
 	MapSeeds();
 	SheetSeeds();
 	LogicSeeds();
+	SaveFileSeeds();
 	return 0;
 }

@@ -111,21 +111,7 @@ void NBaseGame::SetUpLocalisation(bool critical)
 
 bool NBaseGame::GetConfigFilePath(const char* fileName, char* path)
 {
-	char folder[LOCAL_APP_DATA_PATH_SIZE];
-	GetLocalAppDataPath(folder, GetLocalAppDataPathName(), GetConfigFolderName(), true);
-	path[0] = 0;
-	if (!folder[0])
-	{
-		return false;
-	}
-	const int length = snprintf(path, LOCAL_APP_DATA_PATH_SIZE, "%s%s", folder, fileName);
-	if (length < 0 || length >= LOCAL_APP_DATA_PATH_SIZE)
-	{
-		path[0] = 0;
-		NLogger::Log(Text("The per-user path of %s is too long; it is not used", fileName));
-		return false;
-	}
-	return true;
+	return GetLocalAppDataFilePath(path, GetLocalAppDataPathName(), GetConfigFolderName(), fileName);
 }
 
 void NBaseGame::addStreamSources()

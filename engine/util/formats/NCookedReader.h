@@ -22,12 +22,16 @@ public:
 	NCookedReader& operator=(const NCookedReader&) = delete;
 
 	bool Skip(long size);
+	bool ReadU32(unsigned int& value);
 	// One length-prefixed string: text points at its bytes, which are not NUL-terminated and stay
 	// valid until the next read. On failure text is empty.
 	bool ReadString(const char*& text, int& length);
 	// One node and its subtree into target, merging with what it holds; nodes nested deeper than
 	// maxDepth end the read.
 	bool LoadNode(NDefFileNode& target, int maxDepth);
+
+	// What is left of the budget; 0 once a read failed.
+	long BytesLeft() const { return left; }
 
 	// A NUL-terminated copy of a string in the one buffer shared by every cooked read, valid until
 	// the next copy.
@@ -55,7 +59,6 @@ private:
 	bool Fail();
 	bool Need(long size);
 	bool Fill(long size);
-	bool ReadU32(unsigned int& value);
 	bool ReadCount(int& count);
 	bool ReadName(NHashedString& name);
 	bool LoadBody(NDefFileNode& target, int depth, int maxDepth);

@@ -58,6 +58,9 @@ public:
 	// NCore::Instance as the application object; null while that is some other core.
 	// Without any instance, and unless the process is quitting, a plain one is made.
 	static NBaseGame* GetInstance();
+	// NCore::Instance as the application object, never made on demand: null in tests without
+	// one and after the application has gone.
+	static NBaseGame* GetRunningInstance();
 
 	// The program's entry: stores the game that create makes as the instance (replacing
 	// a plain core some early lookup left there), runs it and deletes it.

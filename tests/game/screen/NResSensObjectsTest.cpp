@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "NMaterialInterface.h"
+#include "NResSensCamera.h"
 #include "NResSensQuad.h"
 #include "NResSensTarget.h"
 #include "StartupFixture.h"
@@ -64,4 +65,25 @@ TEST_F(ResSensObjectsGL, VideoOptionsGiveThePreHUDQuadANewMaterial)
 	game->preHUDQuad = nullptr;
 	EXPECT_EQ(CountedMaterial::alive, 0) << "the quad owns its material";
 	EXPECT_EQ(game->resolutionSensitives.count, 0u);
+}
+
+// Objects built in tests or destroyed by late destructors find no application to join or leave:
+// they never make one, and never reach into the list of one that is gone.
+TEST(ResSensObjects, OnlyARunningApplicationListsThem)
+{
+	ASSERT_EQ(NCore::Instance, nullptr);
+	{
+		NResSensCamera alone;
+		EXPECT_EQ(NCore::Instance, nullptr) << "no application made for it";
+	}
+	EXPECT_EQ(NCore::Instance, nullptr);
+
+	NBaseGame* game = new NBaseGame();
+	NCore::Instance = game;
+	NResSensCamera* outliving = new NResSensCamera();
+	EXPECT_EQ(game->resolutionSensitives.count, 1u);
+	delete game;
+	EXPECT_EQ(NCore::Instance, nullptr);
+	delete outliving;
+	EXPECT_EQ(NCore::Instance, nullptr);
 }

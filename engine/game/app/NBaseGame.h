@@ -294,6 +294,14 @@ public:
 	virtual bool HACK_IsSpeedrunBest();
 	virtual bool HACK_IsRandomizerMode();
 
+	// The engine's fonts, glyph sets, console backdrop, default camera and full-screen targets
+	// with their quads (made by init, deleted by deinit; a second unload finds nothing).
+	void LoadEngineAssets();
+	void UnloadEngineAssets();
+	// The depth backdrop draws with the material from now on; without one the material is
+	// deleted. Either way the caller gives it up.
+	void AssignDepthBackdropMaterial(NMaterialInterface* material);
+
 	// Start-up steps.
 	void initSubSystems();
 	void InputInit();

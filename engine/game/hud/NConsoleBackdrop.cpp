@@ -33,7 +33,8 @@ void NConsoleBackdrop::SetHeight(float height)
 	wvpMatrix = CreateScaleMatrix(NVec3(1.0f, -height, 0.0f));
 }
 
-bool NConsoleBackdrop::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
+bool NConsoleBackdrop::SetParam(NShaderParamMapping* mapping, NHashedString pass,
+                                NShaderParamInformant* source)
 {
 	static const NHashedString wvpMat("wvpMat");
 	if (mapping->name != wvpMat)

@@ -2,5 +2,6 @@
 
 NDefaultMenuFontMaterial::NDefaultMenuFontMaterial()
 {
-	SetSources("__ZELM_Default_HUD.fxo", "__Default_Font Shader", "Font_Tahoma_8_256.dds", "__Default_Font_Tahoma_8");
+	SetSources("__ZELM_Default_HUD.fxo", "__Default_Font Shader", "Font_Tahoma_8_256.dds",
+	           "__Default_Font_Tahoma_8");
 }

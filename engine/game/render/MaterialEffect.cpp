@@ -11,8 +11,8 @@ void UseEffect(NMaterial& material, const char* file, NHashedString shaderName, 
 	if (NShader* effect = NRenderer::GetInstance()->loadShader(file, shaderName))
 		material.SetDefaultTechnique(effect, technique);
 	if (!material.defaultTechnique)
-		NLogger::Log(Text("The effect %s has no technique %s; what it would draw is left out", file ? file : "(none)",
-		                  technique.getString()));
+		NLogger::Log(Text("The effect %s has no technique %s; what it would draw is left out",
+		                  file ? file : "(none)", technique.getString()));
 }
 
 void ReleaseEffect(NMaterial& material, NHashedString shaderName)

@@ -51,7 +51,8 @@ void NDefaultHUDMaterial::Init()
 	UseEffect(*this, effectFile, shaderName, technique);
 	NRenderer* renderer = NRenderer::GetInstance();
 	const bool element = Readable(renderer->loadTexture(elementTextureFile, elementTextureName, nullptr));
-	const bool modulation = Readable(renderer->loadTexture(modulationTextureFile, modulationTextureName, nullptr));
+	const bool modulation =
+	    Readable(renderer->loadTexture(modulationTextureFile, modulationTextureName, nullptr));
 	// Without its pictures a quad would show whatever texture was bound before it: it draws nothing.
 	if (!element || !modulation)
 	{
@@ -62,7 +63,8 @@ void NDefaultHUDMaterial::Init()
 	}
 }
 
-bool NDefaultHUDMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
+bool NDefaultHUDMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass,
+                                   NShaderParamInformant* source)
 {
 	static const NHashedString elemTex("elemTex");
 	static const NHashedString modTex("modTex");

@@ -41,7 +41,8 @@ const NMat4& NFinalPassMaterial::TateMatrix(int tate) const
 	return tateMatrices[tate >= 0 && tate < TATE_TURNS ? tate : 0];
 }
 
-bool NFinalPassMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
+bool NFinalPassMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass,
+                                  NShaderParamInformant* source)
 {
 	static const NHashedString backbuffer("FinalPassBackbuffer");
 	static const NHashedString texture("__ZELM_Final_Pass_Texture");

@@ -40,7 +40,8 @@ NPreHUDPassMaterial::~NPreHUDPassMaterial()
 	ReleaseEffect(*this, shaderName);
 }
 
-bool NPreHUDPassMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
+bool NPreHUDPassMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass,
+                                   NShaderParamInformant* source)
 {
 	static const NHashedString backbuffer("PreHUDPassBackbuffer");
 	static const NHashedString texture("__ZELM_PreHUD_Pass_Texture");

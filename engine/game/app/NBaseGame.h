@@ -600,6 +600,8 @@ private:
 	void SplitGameDelta();
 	void RunEngineTicks();
 	void RunHotkeys();
+	// The frame-rate and input-recorder captions in the default font.
+	void DrawCaptions();
 	void DeleteMarkedEntities();
 	// False for a close request.
 	bool HandleWindowEvent(const SDL_WindowEvent& event);

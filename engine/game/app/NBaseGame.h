@@ -308,6 +308,8 @@ public:
 	void LockCursor(bool force);
 	void UnlockCursor();
 	void TryCooperativeLevelChange(bool force);
+	// The control registry's news that the player took up another device family.
+	void OnPrimaryDeviceChanged(EHighLevelDevice previous, EHighLevelDevice current);
 	bool AppWndHasFocus();
 
 	// The exception-context stack.

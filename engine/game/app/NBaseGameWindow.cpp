@@ -142,6 +142,11 @@ void NBaseGame::TryCooperativeLevelChange(bool force)
 	LockCursor(false);
 }
 
+void NBaseGame::OnPrimaryDeviceChanged(EHighLevelDevice, EHighLevelDevice)
+{
+	TryCooperativeLevelChange(false);
+}
+
 bool NBaseGame::AppWndHasFocus()
 {
 	return window != nullptr;

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "NSubroutine.h"
+#include "NSubroutineMgr.h"
+
+namespace
+{
+// A subroutine that writes what happens to it into a shared journal.
+class JournalSubroutine : public NSubroutine
+{
+public:
+	JournalSubroutine(std::string& journal, const char* tag, bool record = true)
+	    : journal(journal), tag(tag), record(record)
+	{
+	}
+	~JournalSubroutine() override { journal += tag + " deleted;"; }
+
+	void Init() override { journal += tag + " init;"; }
+	void Deinit() override
+	{
+		journal += tag + " deinit;";
+		if (onDeinit)
+			onDeinit();
+	}
+	bool NeedsRecord() override { return record; }
+
+	std::string& journal;
+	std::string tag;
+	bool record;
+	std::function<void()> onDeinit;
+};
+
+const NHashedString Intro("Intro");
+} // namespace
+
+class NSubroutineMgrTest : public testing::Test
+{
+protected:
+	void TearDown() override { delete NSubroutineMgr::Instance; }
+
+	NSubroutineMgr* manager = NSubroutineMgr::GetInstance();
+	std::string journal;
+};
+
+TEST_F(NSubroutineMgrTest, ANameRunsOnceAndANamelessSubroutineNever)
+{
+	JournalSubroutine* own = new JournalSubroutine(journal, "own");
+	own->name = Intro;
+	manager->RunSubroutine(own, NHashedString(), -1);
+	manager->RunSubroutine(new JournalSubroutine(journal, "second"), Intro, 3);
+	manager->RunSubroutine(new JournalSubroutine(journal, "nameless"), NHashedString(), 3);
+	manager->RunSubroutine(nullptr, NHashedString("Nothing"), 0);
+	EXPECT_EQ(journal, "own init;second deleted;nameless deleted;");
+	EXPECT_TRUE(manager->IsSubroutineRunning(Intro));
+	EXPECT_EQ(manager->records.count, 1u);
+	manager->FinishSubroutine(NHashedString("Unknown"));
+	manager->FinishSubroutine(Intro);
+	EXPECT_EQ(journal, "own init;second deleted;nameless deleted;own deinit;own deleted;");
+	EXPECT_FALSE(manager->IsSubroutineRunning(Intro));
+}
+
+TEST_F(NSubroutineMgrTest, OneThatNeedsNoRecordEndsInItsStart)
+{
+	manager->RunSubroutine(new JournalSubroutine(journal, "flash", false), Intro, 0);
+	EXPECT_EQ(journal, "flash init;flash deinit;flash deleted;");
+	EXPECT_FALSE(manager->IsSubroutineRunning(Intro));
+}
+
+TEST_F(NSubroutineMgrTest, InputIsBlockedWhileAnyRunningSubroutineBlocksIt)
+{
+	EXPECT_FALSE(manager->IsBlockingInput());
+	manager->RunSubroutine(new JournalSubroutine(journal, "fade"), NHashedString("Fade"), 0);
+	EXPECT_FALSE(manager->IsBlockingInput());
+	JournalSubroutine* cutscene = new JournalSubroutine(journal, "cutscene");
+	cutscene->blocksInput = true;
+	manager->RunSubroutine(cutscene, NHashedString("Cutscene"), 5);
+	EXPECT_TRUE(manager->IsBlockingInput());
+	manager->FinishSubroutine(NHashedString("Cutscene"));
+	EXPECT_FALSE(manager->IsBlockingInput());
+}
+
+TEST_F(NSubroutineMgrTest, RecordsKeepAscendingPriority)
+{
+	const int priorities[] = {7, -3, 2, 7, 0};
+	const char* names[] = {"a", "b", "c", "d", "e"};
+	for (int i = 0; i < 5; ++i)
+		manager->RunSubroutine(new JournalSubroutine(journal, names[i]), NHashedString(names[i]),
+		                       priorities[i]);
+	ASSERT_EQ(manager->records.count, 5u);
+	for (unsigned int i = 1; i < manager->records.count; ++i)
+		EXPECT_LE(manager->records[i - 1]->priority, manager->records[i]->priority);
+	EXPECT_EQ(manager->records[0]->name, NHashedString("b"))
+	    << "a negative priority takes the subroutine's own, -1";
+	EXPECT_EQ(manager->records[0]->priority, -1);
+}
+
+TEST_F(NSubroutineMgrTest, FinishingAllLetsASubroutineStartedFromADeinitSurvive)
+{
+	JournalSubroutine* door = new JournalSubroutine(journal, "door");
+	door->onDeinit = [&]
+	{ manager->RunSubroutine(new JournalSubroutine(journal, "title"), NHashedString("Title"), 0); };
+	manager->RunSubroutine(door, NHashedString("Door"), 0);
+	manager->RunSubroutine(new JournalSubroutine(journal, "wipe"), NHashedString("Wipe"), 1);
+	journal.clear();
+	manager->FinishAllSubroutines();
+	EXPECT_EQ(journal, "door deinit;title init;door deleted;wipe deinit;wipe deleted;");
+	EXPECT_TRUE(manager->IsSubroutineRunning(NHashedString("Title")));
+	EXPECT_EQ(manager->records.count, 1u);
+}

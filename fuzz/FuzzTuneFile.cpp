@@ -1,13 +1,18 @@
 // libFuzzer target: any bytes read as a tune through the stream manager give a tune within its
 // ranges that holds no more events than the file has room for; a loaded tune written again by the
-// engine's writer reads back the same.
+// engine's writer reads back the same; and the synthesizer plays any loaded tune, whatever its
+// events say, through a few passes of the offline device.
 
 #include "FuzzFiles.h"
+#include "NAudioMgr.h"
 #include "NMSTune.h"
+#include "NOfflineAudio.h"
+#include "NStreamingAudio_NMS.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -35,6 +40,26 @@ void CheckSame(const NMSTune& tune, const NMSTune& again)
 	for (unsigned int i = 0; i < tune.events.count; ++i)
 		Check(memcmp(&again.events[i], &tune.events[i], sizeof(NMSEvent)) == 0);
 }
+
+// Four passes of the synthesizer, kept from input to input, with the tune played alone above its
+// base tune; the first byte picks exclusive play. The shortest ring, a pass before every block,
+// wraps every other pass.
+void Play(const NMSTune& tune, bool exclusive)
+{
+	static NOfflineAudio device;
+	static NStreamingAudio_NMS* const synth = []
+	{
+		NAudioMgr::GetInstance()->SetStreamLength(0.05f);
+		NStreamingAudio_NMS* const loaded = NStreamingAudio_NMS::Load();
+		loaded->Play(true);
+		return loaded;
+	}();
+	synth->ClearTunes();
+	synth->PlayTune(tune, NHashedString("Fuzz"), NMS_USAGE_MUSIC, exclusive);
+	std::vector<uint8_t> output;
+	device.Render(4, output);
+	Check(synth->IsTunePlaying(NHashedString("Fuzz")) || tune.events.count > 0);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -46,5 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		return 0;
 	Check(tune.SaveToFile(FuzzFiles::Write("written.nms", nullptr, 0).c_str()));
 	CheckSame(tune, NMSTune("written.nms", 1, 0xFF));
+	Play(tune, size > 0 && (data[0] & 1) != 0);
 	return 0;
 }

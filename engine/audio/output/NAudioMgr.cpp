@@ -8,11 +8,13 @@
 
 #include "NAudioInterface.h"
 #include "NLogger.h"
+#include "NMultiSynth.h"
 #include "NPointerList.h"
 #include "NSoundAsset.h"
 #include "NSoundGroup.h"
 #include "NStreamingAudio.h"
 #include "NStreamingAudioMgr.h"
+#include "NStreamingAudio_NMS.h"
 #include "NWaveFile.h"
 #include "QELTAudioBuffer.h"
 #include "QELTAudioMixer.h"
@@ -159,6 +161,9 @@ void NAudioMgr::StopAllSounds()
 
 NSoundAsset* NAudioMgr::MakeAsset(const char* path, NHashedString name, bool stream)
 {
+	// Without a path the name picks a built-in synthesizer.
+	if (!path && name == NHashedString(NStreamingAudio_NMS::SOUND_NAME))
+		return new NMultiSynth();
 	size_t const length = path ? strlen(path) : 0;
 	// The extension is matched exactly as written: ".WAV" is no WAV.
 	bool const wav = length >= 4 && memcmp(path + length - 4, ".wav", 4) == 0;

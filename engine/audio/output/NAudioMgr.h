@@ -44,10 +44,11 @@ public:
 	float GetMasterVolume() const { return masterVolume; }
 	void StopAllSounds();
 
-	// The sound of that name, made when it is not loaded yet, with one more reference either way.
-	// A path ending exactly in ".wav" gives an in-memory sound, in the group when one is named (made
-	// when missing). Null, logged, for anything that cannot be played: streams, other kinds, files
-	// that are missing or no usable WAV.
+	// The sound of that name, made when it is not loaded yet, with one more reference either way,
+	// in the group when one is named (made when missing). A path ending exactly in ".wav" gives an
+	// in-memory sound; no path and the name "MultiSynth" give the four-voice synthesizer, which
+	// plays only streamed. Null, logged, for anything that cannot be played: other streams, other
+	// kinds, files that are missing or no usable WAV.
 	NAudioInterface* LoadSound(const char* path, NHashedString name, NHashedString group, bool stream);
 	// The same for an asset of the caller's own kind, which the manager owns from here on (and
 	// deletes at once when the name is loaded already). A streamed sound goes to the music thread

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
+#include "NAudioMgr.h"
 #include "NMutexLock.h"
 #include "NSoundAsset.h"
 #include "QELTAudioBuffer.h"
+#include "QELTAudioMixer.h"
 
 SDL_mutex* NStreamingAudio::hStreamingAssetMutex = nullptr;
 
@@ -187,3 +191,61 @@ void NStreamingAudio::MsT_SetPan(float value)
 void NStreamingAudio::MsT_PassMsg(uint32_t) {}
 
 void NStreamingAudio::MsT_InitialBufferFill(void*, uint32_t) {}
+
+bool NStreamingAudio::MsT_RingPlaying()
+{
+	if (!Stopped())
+		return true;
+	uint32_t play = 0;
+	uint32_t write = 0;
+	GetRing()->GetCurrentPosition(play, write);
+	if (ended && play == 0 && write == 0)
+		MsT_Stop();
+	return false;
+}
+
+bool NStreamingAudio::MsT_FindWindow(uint32_t& play, uint32_t& write, uint32_t& amount)
+{
+	QELTAudioBuffer* const ring = GetRing();
+	uint32_t const size = ring->GetSize();
+	if (size == 0)
+		return false;
+	ring->GetCurrentPosition(play, write);
+	// A device block longer than the ring leaves the write position at its very end.
+	play %= size;
+	write %= size;
+	uint32_t played = 0;
+	if (lastFillPosition < play)
+		played = play - lastFillPosition;
+	else if (lastFillPosition > play)
+		played = size + play - lastFillPosition;
+	uint32_t const ahead = write >= play ? write - play : size + write - play;
+	uint32_t const room = size - ahead;
+	amount = 2 * played < room ? 2 * played : room;
+	float const fraction = NAudioMgr::GetInstance()->GetStreamUpdatePercent();
+	return amount > (uint32_t)((float)size * fraction);
+}
+
+void NStreamingAudio::MsT_WriteWindow(const void* image, uint32_t write, uint32_t amount)
+{
+	QELTAudioBuffer* const ring = GetRing();
+	const unsigned char* const bytes = static_cast<const unsigned char*>(image);
+	uint32_t play = 0;
+	uint32_t writeNow = 0;
+	{
+		NMutexLock lock(QELTAudioMixer::hMixerMutex);
+		void* first = nullptr;
+		void* second = nullptr;
+		uint32_t firstLength = 0;
+		uint32_t secondLength = 0;
+		if (ring->Lock(write, amount, first, firstLength, second, secondLength, 0))
+		{
+			memcpy(first, bytes + write, firstLength);
+			if (second)
+				memcpy(second, bytes, secondLength);
+			ring->Unlock(first, firstLength, second, secondLength);
+		}
+		ring->GetCurrentPosition(play, writeNow);
+	}
+	lastFillPosition = play % ring->GetSize();
+}

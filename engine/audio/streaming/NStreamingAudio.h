@@ -73,6 +73,21 @@ public:
 protected:
 	QELTAudioBuffer* GetRing() const;
 
+	// The refill rule of the sounds that render ahead of the device (the synthesizers). True while
+	// the ring plays; a ring found stopped after its source ended, both positions at 0, is rewound
+	// with MsT_Stop.
+	bool MsT_RingPlaying();
+	// The region to render this pass: the play and write positions (within the ring) and the
+	// amount of bytes from the write position, twice what was played since the last refill but
+	// never into the block the device is playing. True when that amount exceeds the update
+	// fraction of the ring; an empty ring never has room.
+	bool MsT_FindWindow(uint32_t& play, uint32_t& write, uint32_t& amount);
+	// Copies amount bytes of the rendered ring image, from the write position on and wrapping to
+	// its start, into the ring. The device's next block starts at the write position, so the copy
+	// runs under the mixer mutex: the device never reads a half-copied block. The last fill
+	// position becomes the play position seen right after.
+	void MsT_WriteWindow(const void* image, uint32_t write, uint32_t amount);
+
 	// Where in the ring the previous refill stopped (the play position it saw).
 	uint32_t lastFillPosition = 0;
 	bool stopAtEnd = false;

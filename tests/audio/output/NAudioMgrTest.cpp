@@ -71,7 +71,8 @@ TEST_F(AudioMgr, KindsThatCannotPlayAreRefusedWithALogLine)
 	    {"ding.ogg", "Ogg", false, "only \".wav\" files are supported"},
 	    {"wav", "Short", false, "only \".wav\" files are supported"},
 	    {nullptr, "NoPath", false, "only \".wav\" files are supported"},
-	    {nullptr, "MultiSynth", true, "streamed sounds are not supported"},
+	    // With a path the name picks no built-in kind.
+	    {"tune.nms", "MultiSynth", true, "streamed sounds are not supported"},
 	    {nullptr, "PCSpeaker", true, "streamed sounds are not supported"},
 	    {"ding.ogg", "OggStream", true, "streamed sounds are not supported"},
 	    {"ding.wav", "WavStream", true, "streamed sounds are not supported"},

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ContentFolder.h"
 #include "NMSTune.h"
+#include "NWaveFileHeader.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "ToolRun.h"
@@ -220,6 +224,9 @@ TEST_F(NmsToolFiles, WhatCannotBeReadOrWrittenIsReported)
 	    {{"build", content.Path("tune.txt"), content.Path("no/folder/out.nms")}, 1, "cannot write"},
 	    {{"build", content.Path("tune.txt")}, 2, "usage: nmstool"},
 	    {{"play", content.Path("tune.txt")}, 2, "usage: nmstool"},
+	    {{"render", content.Path("missing.nms"), content.Path("out.wav"), "1"}, 1, "missing.nms is no tune"},
+	    {{"render", content.Path("short.nms"), content.Path("out.wav"), "1"}, 1, "short.nms is no tune"},
+	    {{"render", content.Path("short.nms"), content.Path("out.wav")}, 2, "usage: nmstool"},
 	};
 	for (const Case& c : cases)
 	{
@@ -228,5 +235,88 @@ TEST_F(NmsToolFiles, WhatCannotBeReadOrWrittenIsReported)
 		EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
 	}
 	EXPECT_EQ(FolderNames(content.Folder()), (std::vector<std::string>{"short.nms", "tune.txt"}));
+}
+
+// The left channel of a WAV file nmstool rendered; the right one must match it.
+std::vector<int> RenderedLeft(const std::string& bytes)
+{
+	std::vector<int> left;
+	for (size_t at = 44; at + 4 <= bytes.size(); at += 4)
+	{
+		int const l = (int16_t)(uint16_t)((unsigned char)bytes[at] | (unsigned char)bytes[at + 1] << 8);
+		int const r = (int16_t)(uint16_t)((unsigned char)bytes[at + 2] | (unsigned char)bytes[at + 3] << 8);
+		EXPECT_EQ(l, r) << "frame " << (at - 44) / 4;
+		left.push_back(l);
+	}
+	return left;
+}
+
+TEST_F(NmsToolFiles, RenderPlaysATuneAsTheGameDoesIntoAStereoWav)
+{
+	ASSERT_EQ(Build("0 0 A4 127\n").status, 0);
+	const ToolRun run = NmsTool({"render", content.Path("tune.nms"), content.Path("tune.wav"), "0.25"});
+	ASSERT_EQ(run.status, 0) << run.err;
+	NWaveFileHeader header;
+	ASSERT_TRUE(header.LoadWAVHeader("tune.wav"));
+	EXPECT_EQ(header.channels, 2u);
+	EXPECT_EQ(header.bitsPerSample, 16u);
+	EXPECT_EQ(header.samplesPerSecond, 44100u);
+	EXPECT_EQ(header.dataSize, 11025u * 4);
+	const std::vector<int> left = RenderedLeft(ReadBytes(content.Path("tune.wav")));
+	ASSERT_EQ(left.size(), 11025u);
+	// The ring plays unwritten until the first pass that writes, before the fifth block; the
+	// synthesizer's silence (-1) follows until the tune starts 1102 samples later: A4 at ±0.12,
+	// 50 samples low, then 50 high.
+	const size_t start = 5 * 1024 + 1102;
+	for (size_t i = 0; i < start + 101; ++i)
+	{
+		const int expected = i < 5 * 1024      ? 0
+		                     : i < start       ? -1
+		                     : i < start + 50  ? -3933
+		                     : i < start + 100 ? 3931
+		                                       : -3933;
+		ASSERT_EQ(left[i], expected) << "frame " << i;
+	}
+	for (size_t i = start; i < left.size(); ++i)
+		ASSERT_TRUE(left[i] == 3931 || left[i] == -3933) << "frame " << i;
+}
+
+TEST_F(NmsToolFiles, RenderOfTheDemoTuneAndWhatRenderRefuses)
+{
+	const std::string demo = std::string(HALCYRA_SOURCE_DIR) + "/tests/tools/data/Demo.tune.txt";
+	ASSERT_EQ(NmsTool({"build", demo, content.Path("demo.nms")}).status, 0);
+	const ToolRun run = NmsTool({"render", content.Path("demo.nms"), content.Path("demo.wav"), "1"});
+	ASSERT_EQ(run.status, 0) << run.err;
+	const std::string bytes = ReadBytes(content.Path("demo.wav"));
+	EXPECT_EQ(bytes.size(), 44u + 44100 * 4);
+	int loudest = 0;
+	for (int sample : RenderedLeft(bytes))
+		loudest = std::max(loudest, std::abs(sample));
+	EXPECT_GT(loudest, 3000);
+
+	struct Refusal
+	{
+		std::vector<std::string> args;
+		int status;
+		const char* message;
+	};
+	const Refusal refusals[] = {
+	    {{"render", content.Path("demo.nms"), content.Path("out.wav"), "0"},
+	     2,
+	     "\"0\" is no length in seconds"},
+	    {{"render", content.Path("demo.nms"), content.Path("out.wav"), "-1"}, 2, "is no length in seconds"},
+	    {{"render", content.Path("demo.nms"), content.Path("out.wav"), "nan"}, 2, "is no length in seconds"},
+	    {{"render", content.Path("demo.nms"), content.Path("out.wav"), "1s"}, 2, "is no length in seconds"},
+	    {{"render", content.Path("demo.nms"), content.Path("out.wav"), ""}, 2, "is no length in seconds"},
+	    {{"render", content.Path("demo.nms"), content.Path("out.wav"), "600.5"}, 2, "at most 600"},
+	    {{"render", content.Path("demo.nms"), content.Path("no/folder/out.wav"), "1"}, 1, "cannot write"},
+	};
+	for (const Refusal& r : refusals)
+	{
+		const ToolRun refused = NmsTool(r.args);
+		EXPECT_EQ(refused.status, r.status) << r.args[3];
+		EXPECT_NE(refused.err.find(r.message), std::string::npos) << refused.err;
+	}
+	EXPECT_EQ(FolderNames(content.Folder()), (std::vector<std::string>{"demo.nms", "demo.wav"}));
 }
 } // namespace

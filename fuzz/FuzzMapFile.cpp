@@ -2,6 +2,7 @@
 // cell of every room read must answer its cell type, also wrapped into its neighbours.
 
 #include "FuzzFiles.h"
+#include "FuzzSheet.h"
 #include "HalcyraWorld.h"
 
 #include <cstdint>
@@ -11,11 +12,7 @@ namespace
 // Sheets the fuzzed cells index: a small grid, an animated tile and a custom tile on sheet 0.
 void AddSheets(HalcyraWorld& world)
 {
-	PerPaletteDatum sheet;
-	sheet.collisionColumns = 4;
-	sheet.collisionStride = 4;
-	for (uint8_t type = 0; type < 16; ++type)
-		sheet.collision.push(type);
+	PerPaletteDatum sheet = FuzzSheet();
 	AnimatedTile animated;
 	animated.frames.push(AnimatedTileFrame{3, 3});
 	sheet.animatedTiles.push(animated);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "HalcyraMapWriter.h"
+#include "HalcyraSheetWriter.h"
 #include "HalcyraWorld.h"
 #include "M3DFile.h"
 #include "NDefFile.h"
@@ -223,6 +224,42 @@ void MapSeeds()
 		HalcyraMapWriter(version).Write(world, Seed("MapFile", name.c_str()).c_str());
 	}
 }
+// A sheet's three files: a grid of 4 columns of 3 rows; an animated tile of two frames and one
+// without frames; a ghost tile of two states with properties and a one-state tile without any.
+void SheetSeeds()
+{
+	PerPaletteDatum sheet;
+	sheet.collisionStride = 3;
+	sheet.collisionColumns = 4;
+	for (uint8_t type = 0; type < 12; ++type)
+		sheet.collision.push(type % 9);
+	AnimatedTile water;
+	water.name = "Water";
+	water.frames.push(AnimatedTileFrame{1, 2});
+	water.frames.push(AnimatedTileFrame{3, 0});
+	water.period = 0.5f;
+	water.randomPhase = 1;
+	sheet.animatedTiles.push(water);
+	sheet.animatedTiles.push(AnimatedTile());
+	CustomTile ghost;
+	ghost.name = "Ghost";
+	ghost.properties = "<Ghost Aura=\"Red\"/><NoClimb/>";
+	CustomTileState state;
+	state.name = "Off";
+	state.column = 1;
+	ghost.states.push(state);
+	state.name = "On";
+	state.properties = "<Glow Level=\"2\"/>";
+	state.row = 2;
+	ghost.states.push(state);
+	sheet.customTiles.push(ghost);
+	CustomTile plain;
+	plain.states.push(CustomTileState());
+	sheet.customTiles.push(plain);
+	HalcyraSheetWriter::WriteCollisionFile(Seed("SheetCollision", "sheet.col").c_str(), sheet);
+	HalcyraSheetWriter::WriteAnimationsFile(Seed("SheetAnimations", "sheet.ani").c_str(), sheet);
+	HalcyraSheetWriter::WriteCustomsFile(Seed("SheetCustoms", "sheet.cus").c_str(), sheet);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -243,6 +280,7 @@ int main(int argc, char** argv)
 	TuneSeeds();
 	HTTPSeeds();
 	MapSeeds();
+	SheetSeeds();
 	LogicSeeds();
 	return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "NBaseGame.h"
 #include "POINT.h"
 
@@ -16,7 +18,12 @@ public:
 	void init() override;
 	void postinit() override;
 
-	// The sheet cell of the state a custom tile shows now: its default state, state 0, until the
-	// game's state rules choose; (-1, -1) for a tile without states.
+	// The sheet cell of the state a custom tile shows now: state 1 when the player holds the aura
+	// its Ghost child names, or whenever it has NoClimb or NoEffects; else its default state 0.
+	// (-1, -1) for a tile without states.
 	POINT ChooseCustomTileState(const CustomTile& tile);
+
+private:
+	// The player's answer to HasPowerup(powerup, false); false while the game has no player.
+	bool PlayerHasPowerup(uint32_t powerup) const;
 };

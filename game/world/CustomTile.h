@@ -15,12 +15,13 @@ struct CustomTile
 	NDefFileNode propertyNode;
 	NUtilVector<CustomTileState> states;
 
-	// The sheet cell of the state at index; (-1, -1), which names no sheet cell, when the tile has
-	// no such state.
+	// The sheet cell of the state at index. A tile chosen into a state it lacks shows its default
+	// state; a tile without states names no sheet cell, (-1, -1), so it is empty.
 	POINT StateCell(unsigned int index) const
 	{
-		if (index >= states.count)
+		if (states.count == 0)
 			return POINT{-1, -1};
-		return POINT{states[index].column, states[index].row};
+		const CustomTileState& state = states[index < states.count ? index : 0];
+		return POINT{state.column, state.row};
 	}
 };

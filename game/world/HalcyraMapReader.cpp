@@ -4,10 +4,8 @@
 #include <cinttypes>
 #include <climits>
 #include <cstdio>
-#include <vector>
 
 #include "HalcyraWorld.h"
-#include "NLogger.h"
 #include "XMLPropertyNode.h"
 
 namespace
@@ -26,29 +24,19 @@ int64_t RoomsIn(int32_t width, int32_t height)
 {
 	return (int64_t)std::max(width, 0) * std::max(height, 0);
 }
-
-void Log(const char* path, const char* what)
-{
-	char line[1024];
-	snprintf(line, sizeof(line), "OpenMapFile: %s: %s", path, what);
-	NLogger::Log(line);
-}
 } // namespace
 
 HalcyraMapReader::HalcyraMapReader(HalcyraWorld& world, const char* path)
-    : world(world), path(path), file(path), size(file.Remaining())
+    : world(world), file("OpenMapFile", path, "the world is left empty")
 {
 }
 
 bool HalcyraMapReader::Read()
 {
 	if (!file.IsOpen())
-	{
-		Log(path, "cannot be opened; the world is left empty");
-		return false;
-	}
+		return file.CannotOpen();
 	int32_t rooms = 0;
-	if (!ReadHeader() || !ReadCount(rooms, version.SmallestRoom(), "rooms"))
+	if (!ReadHeader() || !file.ReadCount(rooms, version.SmallestRoom(), "rooms"))
 		return false;
 	for (int32_t i = 0; i < rooms; ++i)
 	{
@@ -56,16 +44,17 @@ bool HalcyraMapReader::Read()
 			return false;
 	}
 	if (version.HasLegacyBlock() && !file.Skip(HalcyraMapVersion::LEGACY_BLOCK_BYTES))
-		return Damaged("the file ends in the block after the rooms");
+		return file.Damaged("the file ends in the block after the rooms");
 	return ReadRegions();
 }
 
 bool HalcyraMapReader::ReadHeader()
 {
 	if (!file.ReadU8(version.number) || !file.ReadU8(version.revision))
-		return Damaged("the file ends in its header");
+		return file.Damaged("the file ends in its header");
 	return ReadRoomCoordinates(world.currentRoomX, world.currentRoomY, "start room") &&
-	       (file.Skip(HalcyraMapVersion::RESERVED_HEADER_BYTES) || Damaged("the file ends in its header"));
+	       (file.Skip(HalcyraMapVersion::RESERVED_HEADER_BYTES) ||
+	        file.Damaged("the file ends in its header"));
 }
 
 bool HalcyraMapReader::ReadRoom()
@@ -89,20 +78,20 @@ bool HalcyraMapReader::ReadRoom()
 bool HalcyraMapReader::ReadEntities(HalcyraRoom& room)
 {
 	int32_t count = 0;
-	if (!ReadCount(count, version.SmallestEntity(), "entities"))
+	if (!file.ReadCount(count, version.SmallestEntity(), "entities"))
 		return false;
 	for (int32_t i = 0; i < count; ++i)
 	{
 		for (int block = 0; block < version.EntityBlocks(); ++block)
 		{
-			if (!SkipString())
+			if (!file.SkipString())
 				return false;
 		}
 		int32_t id = 0;
 		const int64_t dropped = HalcyraMapVersion::ENTITY_VALUE_BYTES +
 		                        (version.HasExtraEntityBytes() ? HalcyraMapVersion::EXTRA_ENTITY_BYTES : 0);
 		if (!file.ReadI32(id) || !file.Skip(dropped))
-			return Damaged("the file ends in an entity record");
+			return file.Damaged("the file ends in an entity record");
 		room.entityIds.push(id);
 	}
 	return true;
@@ -113,7 +102,7 @@ bool HalcyraMapReader::ReadCells(HalcyraRoom& room)
 	const int cellBytes = version.CellBytes();
 	uint8_t bytes[HalcyraRoom::CELLS * 2 * 4];
 	if (!file.Read(bytes, (int64_t)HalcyraRoom::CELLS * 2 * cellBytes))
-		return Damaged("the file ends in a room's cells");
+		return file.Damaged("the file ends in a room's cells");
 	const uint8_t* cell = bytes;
 	for (int index = 0; index < HalcyraRoom::CELLS; ++index)
 	{
@@ -133,7 +122,7 @@ bool HalcyraMapReader::ReadExit(EdgeTransition& exit)
 	uint8_t type = 0;
 	uint8_t flags = 0;
 	if (!file.ReadU8(type) || !file.ReadU8(flags))
-		return Damaged("the file ends in an exit");
+		return file.Damaged("the file ends in an exit");
 	exit.TransitionType = type;
 	exit.hasRoom = flags & HalcyraMapVersion::EXIT_HAS_ROOM;
 	exit.hasMap = flags & HalcyraMapVersion::EXIT_HAS_MAP;
@@ -144,11 +133,11 @@ bool HalcyraMapReader::ReadExit(EdgeTransition& exit)
 	NString map;
 	NString target;
 	bool read = (!exit.hasRoom || ReadRoomCoordinates(exit.roomX, exit.roomY, "exit's room")) &&
-	            (!exit.hasMap || ReadString(map)) && (!exit.hasTarget || ReadString(target));
+	            (!exit.hasMap || file.ReadString(map)) && (!exit.hasTarget || file.ReadString(target));
 	if (!read)
 		return false;
 	if (exit.hasPosition && (!file.ReadI32(exit.x) || !file.ReadI32(exit.y)))
-		return Damaged("the file ends in an exit");
+		return file.Damaged("the file ends in an exit");
 	exit.mapName = exit.hasMap ? NHashedString(map.GetText(), false) : NHashedString();
 	exit.targetName = exit.hasTarget ? NHashedString(target.GetText(), false) : NHashedString();
 	return true;
@@ -158,7 +147,7 @@ bool HalcyraMapReader::ReadRegions()
 {
 	world.scrollRegions.clear();
 	int32_t count = 0;
-	if (!ReadCount(count, version.SmallestRegion(), "scroll regions"))
+	if (!file.ReadCount(count, version.SmallestRegion(), "scroll regions"))
 		return false;
 	for (int32_t i = 0; i < count; ++i)
 	{
@@ -176,7 +165,7 @@ bool HalcyraMapReader::ReadRegions()
 		         "the scroll region at (%" PRId32 ", %" PRId32 ") of %" PRId64
 		         " rooms is dropped; a region holds at most %" PRId64,
 		         region.left, region.top, rooms, ScrollRegion::MAX_ROOMS);
-		Log(path, what);
+		file.Log(what);
 	}
 	return true;
 }
@@ -187,7 +176,7 @@ bool HalcyraMapReader::ReadRegion(ScrollRegion& region, int64_t& roomCount)
 	int32_t height = 0;
 	if (!file.ReadI32(region.left) || !file.ReadI32(region.top) || !file.ReadI32(width) ||
 	    !file.ReadI32(height))
-		return Damaged("the file ends in a scroll region");
+		return file.Damaged("the file ends in a scroll region");
 	roomCount = RoomsIn(width, height);
 	region.right = ClampedSum(region.left, width);
 	region.bottom = ClampedSum(region.top, height);
@@ -196,85 +185,26 @@ bool HalcyraMapReader::ReadRegion(ScrollRegion& region, int64_t& roomCount)
 	uint8_t hasColour = 0;
 	uint32_t colour = 0;
 	if (!file.ReadU8(hasColour) || !file.ReadU32(colour))
-		return Damaged("the file ends in a scroll region");
+		return file.Damaged("the file ends in a scroll region");
 	region.hasColour = hasColour != 0;
 	region.colour =
 	    NColor8((uint8_t)(colour >> 16), (uint8_t)(colour >> 8), (uint8_t)colour, (uint8_t)(colour >> 24));
-	if (!ReadString(region.metadata))
+	if (!file.ReadString(region.metadata))
 		return false;
 	region.metadataNode = XMLPropertyNode(region.metadata);
 	return true;
 }
 
-bool HalcyraMapReader::ReadCount(int32_t& count, int64_t smallest, const char* records)
-{
-	const int64_t at = Offset();
-	if (!file.ReadI32(count))
-		return Damaged("the file ends before a count");
-	count = std::max(count, 0);
-	if (count <= file.Remaining() / smallest)
-		return true;
-	char what[128];
-	snprintf(what, sizeof(what), "%" PRId32 " %s do not fit in the bytes left", count, records);
-	return DamagedAt(at, what);
-}
-
 bool HalcyraMapReader::ReadRoomCoordinates(int32_t& x, int32_t& y, const char* which)
 {
-	const int64_t at = Offset();
+	const int64_t at = file.Offset();
 	if (!file.ReadI32(x) || !file.ReadI32(y))
-		return Damaged("the file ends in room coordinates");
+		return file.Damaged("the file ends in room coordinates");
 	if (IsRoomCoordinate(x) && IsRoomCoordinate(y))
 		return true;
 	char what[128];
 	snprintf(what, sizeof(what),
 	         "the %s (%" PRId32 ", %" PRId32 ") lies beyond %" PRId32 " rooms from (0, 0)", which, x, y,
 	         HalcyraWorld::MAX_ROOM_COORDINATE);
-	return DamagedAt(at, what);
-}
-
-bool HalcyraMapReader::ReadStringLength(int32_t& length)
-{
-	const int64_t at = Offset();
-	if (!file.ReadI32(length))
-		return Damaged("the file ends before a string");
-	if (length < 0 || length > file.Remaining())
-		return DamagedAt(at, "a string's length is negative or longer than the bytes left");
-	return true;
-}
-
-bool HalcyraMapReader::ReadString(NString& text)
-{
-	int32_t length = 0;
-	if (!ReadStringLength(length))
-		return false;
-	std::vector<char> bytes((size_t)length);
-	if (!file.Read(bytes.data(), length))
-		return Damaged("the file ends in a string");
-	text = NString(bytes.data(), length);
-	return true;
-}
-
-bool HalcyraMapReader::SkipString()
-{
-	int32_t length = 0;
-	return ReadStringLength(length) && (file.Skip(length) || Damaged("the file ends in a string"));
-}
-
-int64_t HalcyraMapReader::Offset() const
-{
-	return size - file.Remaining();
-}
-
-bool HalcyraMapReader::Damaged(const char* what)
-{
-	return DamagedAt(Offset(), what);
-}
-
-bool HalcyraMapReader::DamagedAt(int64_t offset, const char* what)
-{
-	char line[512];
-	snprintf(line, sizeof(line), "damaged at byte %" PRId64 ": %s; the world is left empty", offset, what);
-	Log(path, line);
-	return false;
+	return file.DamagedAt(at, what);
 }

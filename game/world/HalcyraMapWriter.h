@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "HalcyraFileWriter.h"
 #include "HalcyraMapVersion.h"
 
 class HalcyraWorld;
 class HalcyraRoom;
 class NHashedString;
-class NString;
 struct EdgeTransition;
 struct ScrollRegion;
 
@@ -26,12 +25,8 @@ public:
 
 private:
 	HalcyraMapVersion version;
-	std::vector<uint8_t> bytes;
+	HalcyraFileWriter out;
 
-	void PutU8(uint8_t value);
-	void PutI32(int32_t value);
-	void PutZeros(int64_t count);
-	void PutString(const char* text);
 	void PutName(const NHashedString& name);
 	void PutRoom(int32_t x, int32_t y, const HalcyraRoom& room);
 	void PutCells(const HalcyraRoom& room);

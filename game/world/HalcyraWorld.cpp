@@ -5,6 +5,7 @@
 
 #include "HalcyraGame.h"
 #include "HalcyraMapReader.h"
+#include "HalcyraSheetReader.h"
 #include "NCore.h"
 
 namespace
@@ -17,6 +18,12 @@ void WrapAxis(int& room, int& cell, int size)
 	const int64_t rooms = cell >= 0 ? cell / size : -((size - 1 - (int64_t)cell) / size);
 	cell = (int)((int64_t)cell - rooms * size);
 	room = (int)std::clamp<int64_t>((int64_t)room + rooms, INT_MIN, INT_MAX);
+}
+
+// A null or empty path names no file.
+bool IsGiven(const char* path)
+{
+	return path && *path;
 }
 
 // The game's choice of state, or the default state while no game object runs; the world never
@@ -75,7 +82,7 @@ void HalcyraWorld::ClearMapData()
 
 void HalcyraWorld::OpenMapFile(const char* path)
 {
-	if (!path || !*path)
+	if (!IsGiven(path))
 		return;
 	Reset();
 	if (!HalcyraMapReader(*this, path).Read())
@@ -83,6 +90,29 @@ void HalcyraWorld::OpenMapFile(const char* path)
 		Reset();
 		scrollRegions.clear();
 	}
+}
+
+void HalcyraWorld::LoadCollisionFile(const char* path, PerPaletteDatum& sheet)
+{
+	if (IsGiven(path) && HalcyraSheetReader::ReadCollision(path, sheet))
+		return;
+	sheet.collisionStride = 0;
+	sheet.collisionColumns = 0;
+	sheet.collision.clear();
+}
+
+void HalcyraWorld::LoadAnimationsFile(const char* path, PerPaletteDatum& sheet, int sheetIndex)
+{
+	sheet.animatedTiles.clear();
+	if (IsGiven(path) && !HalcyraSheetReader::ReadAnimations(path, sheet.animatedTiles, sheetIndex))
+		sheet.animatedTiles.clear();
+}
+
+void HalcyraWorld::LoadCustomsFile(const char* path, PerPaletteDatum& sheet)
+{
+	sheet.customTiles.clear();
+	if (IsGiven(path) && !HalcyraSheetReader::ReadCustoms(path, sheet.customTiles))
+		sheet.customTiles.clear();
 }
 
 const HalcyraRoom& HalcyraWorld::RoomAt(int x, int y) const

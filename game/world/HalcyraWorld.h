@@ -70,6 +70,13 @@ public:
 	// file that cannot be opened or is damaged is logged and leaves the world reset, without
 	// regions; a null or empty path changes nothing.
 	void OpenMapFile(const char* path);
+	// Read a sheet's data file from the content sources, replacing the sheet's collision grid, its
+	// animated tiles (each owned by the sheet of that index) or its custom tiles. A file that cannot
+	// be opened or is damaged is logged and leaves them empty, as does a null or empty path, which
+	// is not logged: the campaign gave no file.
+	void LoadCollisionFile(const char* path, PerPaletteDatum& sheet);
+	void LoadAnimationsFile(const char* path, PerPaletteDatum& sheet, int sheetIndex);
+	void LoadCustomsFile(const char* path, PerPaletteDatum& sheet);
 
 	// The room at (x, y), or the shared missing room; never adds one.
 	const HalcyraRoom& RoomAt(int x, int y) const;

@@ -3,14 +3,7 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
-#include "NAudioMgr.h"
-#include "NControlConfig.h"
-#include "NInputHandler.h"
-#include "NLocMgr.h"
-#include "NRenderer.h"
-#include "NSteamworks.h"
 #include "NStreamMgr.h"
-#include "NWindowSub.h"
 #include "TestFiles.h"
 
 void StartupGame::addStreamSources()
@@ -25,35 +18,36 @@ void StartupGame::runCommandLine(NUtilVector<char*>& tokens, bool secondPass)
 	NBaseGame::runCommandLine(tokens, secondPass);
 }
 
-void StartupFixture::StartUp(NBaseGame* application)
+void StartupFixture::Adopt(NBaseGame* application)
 {
 	game = application;
 	if (StartupGame* startup = dynamic_cast<StartupGame*>(game))
 		startup->contentFolder = content.Path();
 	NCore::Instance = game;
+}
+
+void StartupFixture::StartUp(NBaseGame* application)
+{
+	Adopt(application);
 	game->preinit();
 	game->init();
 	game->postinit();
 }
 
+void StartupFixture::Run(NBaseGame* application)
+{
+	Adopt(application);
+	char empty[] = "";
+	game->run(nullptr, nullptr, empty, 1);
+	ran = true;
+}
+
 void StartupFixture::TearDown()
 {
-	delete NRenderer::Instance;
-	delete NAudioMgr::Instance;
-	delete NLocMgr::Instance;
-	NInputHandler::DestroyInstance();
-	delete NControlConfig::Instance;
-	delete NStreamMgr::Instance;
-	delete NSteamworks::Instance;
-	NSteamworks::Instance = nullptr;
-	if (game && game->window)
-	{
-		SDL_DestroyWindow(game->window->window);
-		delete game->window;
-	}
+	if (game && !ran)
+		game->deinit();
 	delete game;
 	NCore::Instance = nullptr;
-	SDL_Quit();
 }
 
 std::string StartupFixture::UserFolder(const char* application)

@@ -22,8 +22,8 @@ public:
 
 // Starts an application object the way the program does (the three phases, under the
 // test command's X server, with the real renderer and SDL's dummy audio) and shuts the
-// engine down after. Files are put into the temporary per-user folder and the content
-// folder before the start.
+// engine down after with the application's own shut-down. Files are put into the
+// temporary per-user folder and the content folder before the start.
 class StartupFixture : public testing::Test
 {
 protected:
@@ -32,6 +32,9 @@ protected:
 	// Stores the game as the application object and runs preinit, init and postinit.
 	void StartUp(NBaseGame* application);
 	void StartUp() { StartUp(new StartupGame()); }
+	// Stores the game as the application object and runs it as the program does: start-up,
+	// the frame loop until the game quits, shut-down.
+	void Run(NBaseGame* application);
 
 	// The per-user folder of an application ("ZELM Base Game" for the engine's), with "/".
 	static std::string UserFolder(const char* application = "ZELM Base Game");
@@ -44,4 +47,9 @@ protected:
 
 	TempFolder content{"halcyra-content"};
 	NBaseGame* game = nullptr;
+
+private:
+	void Adopt(NBaseGame* application);
+
+	bool ran = false;
 };

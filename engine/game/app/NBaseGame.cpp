@@ -46,6 +46,10 @@ void NBaseGame::run(void* firstArg, void* secondArg, char* commandText, int show
 	preinit();
 	init();
 	postinit();
+	while (isRunning())
+	{
+		RunFrame();
+	}
 	deinit();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "DialogAudioCue.h"
 #include "EHighLevelDevice.h"
 #include "NCore.h"
@@ -30,6 +32,9 @@ class NSubroutine;
 class NWindowSub;
 class QELTTextInput;
 struct SDL_Surface;
+struct SDL_TextEditingEvent;
+struct SDL_TextInputEvent;
+struct SDL_WindowEvent;
 
 // The engine's application object: one per process, reached through NCore::Instance.
 // Its run drives the life of the process: the start-up phases, the frame loop and
@@ -58,6 +63,9 @@ public:
 	static int RunApplication(NBaseGame* (*create)());
 
 	void run(void* platformArg1, void* platformArg2, char* commandText, int showModeValue);
+	// One pass of the frame loop: timing, the game steps, the engine's frame work, drawing and
+	// the typed text.
+	void RunFrame();
 
 	// Declared by NCore.
 	const char* GetConfigFolderName() override;
@@ -175,7 +183,7 @@ public:
 	virtual void ResetGame(bool flag);
 	virtual void InitGame(bool flag);
 	virtual void EndGame(bool flag);
-	virtual void OnNewGameStart();
+	virtual bool OnNewGameStart();
 	virtual void OnTitleScreenOpened(NGameMenu* menu);
 	virtual bool GamePaused();
 
@@ -285,6 +293,29 @@ public:
 	// Start-up steps.
 	void initSubSystems();
 	void InputInit();
+	// Shut-down steps: every engine singleton deleted in order; the input handler alone.
+	void deinitSubSystems();
+	void InputDeinit();
+
+	// Frame statistics: rings of the last frame rates and game-step counts, averaged over the
+	// whole ring.
+	void TickFrameTimes();
+	void TickStepNums();
+	float GetAverageFPS();
+	float GetAverageGameSteps();
+	// The fixed game step: RecorderStepDelta while the input recorder records or plays.
+	float GetEffFixedGameDeltaTime();
+
+	// The text-input stack: typed text goes to the receiver on top.
+	// Pushes the receiver and answers the new count; one already there answers its index.
+	int AddQELTTextInterface(QELTTextInput* input);
+	void RemoveQELTTextInterface(QELTTextInput* input);
+	void EditTextInterface(const SDL_TextEditingEvent& event);
+	void InputTextInterface(const SDL_TextInputEvent& event);
+
+	// Copies every pack entry into the per-user "Content Dump/" folder.
+	void DumpAllContent();
+
 	// One pass over the command line: tokenised and handed to runCommandLine, unless empty.
 	void commandLine(const char* text, bool secondPass);
 	// Cuts a line into words at blanks, a quoted stretch counting as one word; the words
@@ -346,6 +377,11 @@ public:
 	static void ConfigCallback_MouseScalar();
 	static void ConfigCallback_LockCursor();
 
+	// The game step while the input recorder records or plays (a little more than 1/60 s).
+	static constexpr float RecorderStepDelta = 0.0166667f;
+	// Game steps one frame runs at most; game time beyond them is dropped.
+	static const int MaxStepsPerFrame = 1000;
+
 	static NConfigFile PrefsFile;
 	static NHashedString BasePreHUDRTSetterName;
 	static NHashedString BaseDefaultPassName;
@@ -375,6 +411,9 @@ public:
 	static NHashedString AudioGroup_BGM;
 
 	NUtilVector<SDLTextInputMirror> cachedTextInput;
+	// The last text-input event kept, so that SDL's repeat of an event is dropped.
+	uint32_t lastTextInputTime = 0;
+	NString lastTextInputText;
 	NCamera* defaultCamera = nullptr;
 	NResSensTarget* preHUDTarget = nullptr;
 	NResSensQuad* preHUDQuad = nullptr;
@@ -421,6 +460,8 @@ public:
 	float stepAccumulator = 0.0f;
 	float interpolationAlpha = 0.0f;
 	int stepCount = 0;
+	// The frame limit on game steps was met once; it is logged only then.
+	bool stepLimitLogged = false;
 	float frameGameDelta = 0.0f;
 	float renderTime = 0.0f;
 	float fixedEngineDelta = 0.0f;
@@ -516,6 +557,16 @@ public:
 	NUtilVector<NHashedString> exceptionContext;
 
 private:
+	void SplitGameDelta();
+	void RunEngineTicks();
+	void RunHotkeys();
+	void DeleteMarkedEntities();
+	// False for a close request.
+	bool HandleWindowEvent(const SDL_WindowEvent& event);
+	void HandleResize();
+	void CacheTextInput(const SDL_TextInputEvent& event);
+	void SavePerUserFiles();
+	void WaitForWorkerThreads();
 	void LogIdentification();
 	void LoadPreferences();
 	void SetUpLocalisation(bool critical);

@@ -1,7 +1,15 @@
 #include "NBaseGame.h"
 
-// Window activation, pausing, game flow and the entity lists; the engine's versions
-// come with the frame loop, and a game adds its own around them.
+#include <SDL.h>
+
+#include "NAudioMgr.h"
+#include "NLogger.h"
+#include "NMenuMgr.h"
+#include "NStreamMgr.h"
+#include "NWindowSub.h"
+
+// Window activation, pausing, edit mode, quitting and the game flow; a game adds its own work
+// around the engine's versions.
 
 void NBaseGame::CreateSubfolders() {}
 
@@ -13,39 +21,114 @@ void NBaseGame::DeactivateWindow() {}
 
 void NBaseGame::CloseWindow() {}
 
-void NBaseGame::PauseGame(bool) {}
-
-void NBaseGame::QuitGame() {}
-
-void NBaseGame::OnQuit() {}
-
-void NBaseGame::ResetGame(bool) {}
-
-void NBaseGame::InitGame(bool) {}
-
-void NBaseGame::EndGame(bool) {}
-
-void NBaseGame::OnNewGameStart() {}
-
-void NBaseGame::OnTitleScreenOpened(NGameMenu*) {}
-
-bool NBaseGame::GamePaused()
+// Counted: the game goes on when every pause has been taken back.
+void NBaseGame::PauseGame(bool pause)
 {
-	return false;
+	if (pause)
+	{
+		if (pauseCount == 0)
+		{
+			OnPauseGame(true);
+		}
+		++pauseCount;
+		return;
+	}
+	if (pauseCount <= 0)
+	{
+		return;
+	}
+	--pauseCount;
+	if (pauseCount == 0)
+	{
+		OnPauseGame(false);
+	}
 }
 
-void NBaseGame::OnPauseGame(bool) {}
+void NBaseGame::OnPauseGame(bool paused)
+{
+	NLogger::LogFileOnly(paused ? "Pausing" : "Unpausing");
+	if (!WantsToQuit)
+	{
+		TryCooperativeLevelChange(false);
+	}
+}
 
-void NBaseGame::ToggleEditMode() {}
+// Menus and edit mode stop game time; the pause count does not.
+bool NBaseGame::GamePaused()
+{
+	const NMenuMgr* menus = NMenuMgr::Instance;
+	return (menus && !menus->Empty()) || editMode;
+}
 
-void NBaseGame::ClearDynamicEntities(bool) {}
+void NBaseGame::ToggleEditMode()
+{
+	if (!AllowEditMode())
+	{
+		return;
+	}
+	NMenuMgr::GetInstance()->CloseAll(MenuNavigation_Back);
+	editMode = !editMode;
+	PauseGame(editMode);
+}
 
-void NBaseGame::ClearDynamicEntitiesOfType(NUtilVector<NHashedString>, bool) {}
+// The frame loop ends at its next test.
+void NBaseGame::QuitGame()
+{
+	NLogger::LogFileOnly("Exiting");
+	EndGame(true);
+	WantsToQuit = true;
+	OnQuit();
+	if (window)
+	{
+		SDL_HideWindow(window->window);
+	}
+	windowShown = false;
+	if (editMode)
+	{
+		ToggleEditMode();
+	}
+}
 
-void NBaseGame::ClearDynamicEntitiesNotOfType(NUtilVector<NHashedString>, bool) {}
+void NBaseGame::OnQuit()
+{
+	if (NAudioMgr* audio = NAudioMgr::Instance)
+	{
+		audio->StopAllSounds();
+		audio->UnloadAllSounds();
+	}
+}
 
-void NBaseGame::ToggleDynamicEntityVisibility(bool) {}
+void NBaseGame::ResetGame(bool flag)
+{
+	InitGame(flag);
+}
 
-void NBaseGame::ClearPersistentEntities(bool) {}
+void NBaseGame::InitGame(bool flag)
+{
+	EndGame(flag);
+}
 
-void NBaseGame::TogglePersistentEntityVisibility(bool) {}
+// Whatever the flag says, the game's entities go at once.
+void NBaseGame::EndGame(bool)
+{
+	ClearDynamicEntities(false);
+}
+
+bool NBaseGame::OnNewGameStart()
+{
+	ToggleDynamicEntityVisibility(true);
+	return true;
+}
+
+void NBaseGame::OnTitleScreenOpened(NGameMenu*)
+{
+	ClearDynamicEntities(false);
+	ToggleDynamicEntityVisibility(false);
+}
+
+void NBaseGame::DumpAllContent()
+{
+	NLogger::Log("Dumping all content...");
+	NStreamMgr::GetInstance()->DumpAllContent();
+	NLogger::Log("...done!");
+}

@@ -6,6 +6,7 @@
 
 #include "NCore.h"
 #include "NFileHelpers.h"
+#include "NMutexLock.h"
 #include "NTimer.h"
 
 NLogger* NLogger::Instance = nullptr;
@@ -20,7 +21,7 @@ void LogsFolder(char* folder)
 }
 } // namespace
 
-NLogger::NLogger() : written(false), file(nullptr), mutex(nullptr)
+NLogger::NLogger() : written(false), stopped(false), file(nullptr), mutex(nullptr)
 {
 	char folder[LOCAL_APP_DATA_PATH_SIZE];
 	LogsFolder(folder);
@@ -78,7 +79,11 @@ bool NLogger::BuildLogPath(char* path)
 
 bool NLogger::SafeWrite(const char* text)
 {
-	SDL_LockMutex(mutex);
+	NMutexLock lock(mutex);
+	if (stopped)
+	{
+		return false;
+	}
 	char path[LOCAL_APP_DATA_PATH_SIZE];
 	if (BuildLogPath(path))
 	{
@@ -90,21 +95,25 @@ bool NLogger::SafeWrite(const char* text)
 			fclose(stream);
 		}
 	}
-	SDL_UnlockMutex(mutex);
 	return true;
 }
 
 bool NLogger::OutWrite(const char* text)
 {
-	SDL_LockMutex(mutex);
+	NMutexLock lock(mutex);
+	if (stopped)
+	{
+		return false;
+	}
 	WriteLine(stdout, text);
 	fflush(stdout);
-	SDL_UnlockMutex(mutex);
 	return true;
 }
 
 void NLogger::ShutDown()
 {
+	NMutexLock lock(mutex);
+	stopped = true;
 	if (file != nullptr)
 	{
 		fclose(file);

@@ -22,6 +22,7 @@ public:
 	bool SafeWrite(const char* text);
 	// Prints the same stamped line to standard output.
 	bool OutWrite(const char* text);
+	// Stops writing: every later line is dropped (both writers answer false).
 	void ShutDown();
 
 	// The logging idiom in one call: both copies of the line, only while the
@@ -41,6 +42,7 @@ private:
 	void WriteLine(FILE* stream, const char* text);
 
 	bool written;
+	bool stopped;
 	FILE* file;
 	SDL_mutex* mutex;
 };

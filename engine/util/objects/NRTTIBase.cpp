@@ -13,7 +13,11 @@ NRTTIBase& NRTTIBase::operator=(const NRTTIBase&)
 
 NRTTIBase::~NRTTIBase()
 {
-	NHandleTable::GetInstance()->RemoveHandle(handle);
+	// Objects outliving the table at shut-down have nothing left to leave.
+	if (!NHandleTable::bShutDown)
+	{
+		NHandleTable::GetInstance()->RemoveHandle(handle);
+	}
 }
 
 NHashedString NRTTIBase::GetClassName()

@@ -37,6 +37,12 @@ public:
 	void preinit() override { Record("preinit"); }
 	void init() override { Record("init"); }
 	void postinit() override { Record("postinit"); }
+	// The frame loop ends at once.
+	bool isRunning() override
+	{
+		Record("isRunning");
+		return false;
+	}
 	void deinit() override { Record("deinit"); }
 	void runCommandLine(NUtilVector<char*>& tokens, bool secondPass) override
 	{
@@ -112,7 +118,7 @@ TEST_F(NBaseGameTest, RunApplicationReplacesAStandInAndRunsThePhasesInOrder)
 	const int result = NBaseGame::RunApplication([]() -> NBaseGame* { return new ForgetfulGame(); });
 	EXPECT_EQ(result, 0);
 	EXPECT_EQ(NCore::Instance, nullptr);
-	const std::vector<std::string> expected = {"preinit", "init", "postinit", "deinit"};
+	const std::vector<std::string> expected = {"preinit", "init", "postinit", "isRunning", "deinit"};
 	EXPECT_EQ(RecordingGame::lastRun, expected);
 	EXPECT_TRUE(ForgetfulGame::lastRunSawItself) << "the game is the instance while it runs";
 }

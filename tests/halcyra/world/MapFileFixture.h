@@ -54,10 +54,10 @@ protected:
 	}
 
 	// A new file each time: the file system writes a file truncated and refilled out to disk.
-	void Replace(const std::string& bytes)
+	void Replace(const std::string& bytes, const std::string& name = "test.map")
 	{
-		std::remove(content->Path("test.map").c_str());
-		content->Write("test.map", bytes);
+		std::remove(content->Path(name).c_str());
+		content->Write(name, bytes);
 	}
 
 	// A world as a failed read leaves it.

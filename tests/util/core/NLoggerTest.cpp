@@ -63,6 +63,19 @@ TEST_F(NLoggerTest, LogWritesBothCopiesOnlyWhileLoggingIsOn)
 	EXPECT_EQ(ReadLog(), "00000.0000: first\r\n00000.0000: shown\r\n");
 }
 
+TEST_F(NLoggerTest, NothingIsWrittenAfterShutDown)
+{
+	NLogger::GetInstance()->SafeWrite("before");
+	NLogger::GetInstance()->ShutDown();
+	testing::internal::CaptureStdout();
+	EXPECT_FALSE(NLogger::GetInstance()->SafeWrite("after"));
+	EXPECT_FALSE(NLogger::GetInstance()->OutWrite("after"));
+	NLogger::Log("after");
+	NLogger::LogFileOnly("after");
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+	EXPECT_EQ(ReadLog(), "00000.0000: before\r\n");
+}
+
 TEST_F(NLoggerTest, PerUserPathTooLongForItsBufferLosesTheFileLineButNotTheProcess)
 {
 	class LongNameCore : public NCore

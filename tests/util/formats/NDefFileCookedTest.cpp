@@ -1,5 +1,6 @@
 #include "ContentFolder.h"
 #include "NDefFile.h"
+#include "NodeDump.h"
 #include "PackFixtures.h"
 
 #include <gtest/gtest.h>
@@ -47,23 +48,6 @@ NDefFile Loaded(const std::string& bytes)
 	NDefFile file;
 	file.LoadCooked("in.ndd");
 	return file;
-}
-
-// Name(key=value,...){children}, to compare whole trees.
-std::string Dump(const NDefFileNode& node)
-{
-	const char* name = node.Name.getString();
-	std::string text = std::string(name ? name : "?") + "(";
-	for (auto* pair = node.Pairs.first(); pair; pair = pair->next())
-	{
-		text += std::string(pair->entry.key.getString()) + "=" + pair->entry.value.GetText() + ",";
-	}
-	text += "){";
-	for (unsigned int i = 0; i < node.Children.count; i++)
-	{
-		text += Dump(node.Children.array[i]) + ";";
-	}
-	return text + "}";
 }
 
 TEST(CookedDefFile, WorkedExampleSavesAndLoadsByteForByte)
@@ -209,12 +193,12 @@ TEST(CookedDefFile, EveryTruncationReadsAPrefixOfTheTreeAndStopsAtTheEnd)
 {
 	const NDefFileNode sample = Sample();
 	const std::string full = Cooked(sample);
-	EXPECT_EQ(Dump(Loaded(full).Root), Dump(sample));
+	EXPECT_EQ(NodeDump(Loaded(full).Root), NodeDump(sample));
 	for (size_t length = 0; length < full.size(); length++)
 	{
 		NDefFile file = Loaded(full.substr(0, length));
-		EXPECT_TRUE(IsPrefixOf(file.Root, sample)) << "cut at " << length << ": " << Dump(file.Root);
-		EXPECT_NE(Dump(file.Root), Dump(sample)) << "cut at " << length;
+		EXPECT_TRUE(IsPrefixOf(file.Root, sample)) << "cut at " << length << ": " << NodeDump(file.Root);
+		EXPECT_NE(NodeDump(file.Root), NodeDump(sample)) << "cut at " << length;
 	}
 }
 
@@ -242,7 +226,7 @@ TEST(CookedDefFile, DamagedCountsAndLengthsStopTheRead)
 	};
 	for (const Case& c : cases)
 	{
-		EXPECT_EQ(Dump(Loaded(c.bytes).Root), c.tree) << c.title;
+		EXPECT_EQ(NodeDump(Loaded(c.bytes).Root), c.tree) << c.title;
 	}
 }
 
@@ -290,7 +274,7 @@ TEST(CookedDefFile, NodesStandAloneInsideAnotherContainerAndMergeIntoTheTarget)
 	EXPECT_FALSE(NDefFile::LoadCooked_Node(in, past));
 	fclose(in);
 
-	EXPECT_EQ(Dump(readFirst), Dump(first));
+	EXPECT_EQ(NodeDump(readFirst), NodeDump(first));
 	EXPECT_EQ(merged.Name, NHashedString("Player"));
 	EXPECT_TRUE(merged.GetKeyValue(NHashedString("Existing")) == "kept");
 	EXPECT_TRUE(merged.GetKeyValue(NHashedString("Lives")) == "9");
@@ -329,8 +313,8 @@ TEST(CookedDefFile, NodesLargerThanAReadBlockFollowOneAnotherInAFileAndAPipe)
 	EXPECT_TRUE(NDefFile::LoadCooked_Node(in, readSecond, budget));
 	EXPECT_EQ(budget, 0);
 	fclose(in);
-	EXPECT_EQ(Dump(readBig), Dump(big));
-	EXPECT_EQ(Dump(readSecond), Dump(second));
+	EXPECT_EQ(NodeDump(readBig), NodeDump(big));
+	EXPECT_EQ(NodeDump(readSecond), NodeDump(second));
 
 	int ends[2];
 	ASSERT_EQ(pipe(ends), 0);
@@ -349,8 +333,8 @@ TEST(CookedDefFile, NodesLargerThanAReadBlockFollowOneAnotherInAFileAndAPipe)
 	EXPECT_FALSE(NDefFile::LoadCooked_Node(piped, past));
 	writer.join();
 	fclose(piped);
-	EXPECT_EQ(Dump(pipedBig), Dump(big));
-	EXPECT_EQ(Dump(pipedSecond), Dump(second));
+	EXPECT_EQ(NodeDump(pipedBig), NodeDump(big));
+	EXPECT_EQ(NodeDump(pipedSecond), NodeDump(second));
 }
 
 TEST(CookedDefFile, SingleStringWriters)
@@ -396,7 +380,7 @@ TEST(CookedDefFile, XMLToCookedToTreeToCookedRoundTrip)
 
 	NDefFile loaded;
 	loaded.LoadCooked("cooked.ndd");
-	EXPECT_EQ(Dump(loaded.Root), Dump(source.Root));
+	EXPECT_EQ(NodeDump(loaded.Root), NodeDump(source.Root));
 	EXPECT_EQ(Cooked(loaded.Root), cooked);
 	const NDefFileNode& trigger =
 	    loaded.Root.GetChildByName(NHashedString("Entity")).GetChildByName(NHashedString("Component"), 1);

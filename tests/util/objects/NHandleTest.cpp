@@ -93,3 +93,13 @@ TEST_F(NHandleTest, TableDeletedAtShutDownLeavesOldKeysResolvingToNull)
 	delete survivor;
 	EXPECT_EQ((NRTTIBase*)handle, nullptr);
 }
+
+TEST_F(NHandleTest, ObjectsOutlivingTheTableAtShutDownDoNotBringItBack)
+{
+	NEntity* survivor = new NEntity();
+	NHandleTable::bShutDown = true;
+	delete NHandleTable::Instance;
+	delete survivor;
+	EXPECT_EQ(NHandleTable::Instance, nullptr);
+	NHandleTable::bShutDown = false;
+}

@@ -1,0 +1,5 @@
+#include "NBasingComponent.h"
+
+void NBasingComponent::TryUnbase(bool) {}
+
+void NBasingComponent::TryUnbaseChildren(bool) {}

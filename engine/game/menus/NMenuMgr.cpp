@@ -1,0 +1,38 @@
+#include "NMenuMgr.h"
+
+#include "NGameMenu.h"
+
+NMenuMgr* NMenuMgr::Instance = nullptr;
+
+NMenuMgr::~NMenuMgr()
+{
+	if (Instance == this)
+	{
+		Instance = nullptr;
+	}
+}
+
+NMenuMgr* NMenuMgr::GetInstance()
+{
+	if (!Instance)
+	{
+		Instance = new NMenuMgr();
+	}
+	return Instance;
+}
+
+void NMenuMgr::OpenMenu(NGameMenu* menu, MenuNavigation)
+{
+	delete menu;
+}
+
+void NMenuMgr::CloseAll(MenuNavigation) {}
+
+void NMenuMgr::Update(float) {}
+
+void NMenuMgr::DoInput() {}
+
+bool NMenuMgr::Empty() const
+{
+	return true;
+}

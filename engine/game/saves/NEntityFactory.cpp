@@ -1,0 +1,3 @@
+#include "NEntityFactory.h"
+
+void NEntityFactory::SaveEntity(NEntity*) {}

@@ -22,14 +22,6 @@ const int STRINGS = 16;
 const int STRING_BYTES = 500;
 const int MEASURES = 200;
 
-std::string ContentFolder()
-{
-	std::string root = __FILE__;
-	root = root.substr(0, root.find_last_of('/'));
-	root = root.substr(0, root.find_last_of('/'));
-	return root + "/content/Engine/";
-}
-
 // Words of 2 to 9 letters, the same every run.
 std::string Prose(int bytes, unsigned int seed)
 {
@@ -68,7 +60,7 @@ public:
 			error = "no OpenGL context";
 			return false;
 		}
-		NStreamMgr::GetInstance()->AddSourceFolder(ContentFolder().c_str());
+		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_ENGINE_CONTENT);
 		renderer->CompileShader("__ZELM_Unlit.fxo", effect);
 		NGLObjectShader* shader = static_cast<NGLObjectShader*>(effect);
 		if (!shader || shader->techniques.count < 2 || shader->techniques[1]->passes.count < 1)

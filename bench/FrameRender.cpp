@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "AllocationCount.h"
@@ -32,13 +31,6 @@ namespace
 const int SPRITES = 1000;
 const int GROUPS = 3;
 const char* const GROUP_NAMES[GROUPS] = {"Back", "Middle", "Front"};
-
-std::string EngineContent()
-{
-	std::string root = __FILE__;
-	root = root.substr(0, root.find_last_of('/'));
-	return root.substr(0, root.find_last_of('/')) + "/content/Engine";
-}
 
 // A material answering the texture of the textured technique.
 class SpriteMaterial : public NMaterial
@@ -98,7 +90,7 @@ public:
 		NUtilVector<NHashedString> warnings;
 		if (!window || !NRenderer::GetInstance()->init(window, width, height, unusedA, unusedB, warnings))
 			return false;
-		NStreamMgr::GetInstance()->AddSourceFolder(EngineContent().c_str());
+		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_ENGINE_CONTENT);
 		MakeMaterials();
 		MakeSprites();
 		MakePass();

@@ -61,6 +61,31 @@ void BM_InternNames(benchmark::State& state)
 	state.SetItemsProcessed(state.iterations());
 }
 
+// Interning names the table does not hold yet, into a table that grows from empty to all of them.
+void BM_InternNewNames(benchmark::State& state)
+{
+	std::vector<std::string> const names = Names(state.range(0));
+	for (auto _ : state)
+	{
+		FreshTable const table;
+		for (std::string const& name : names)
+			benchmark::DoNotOptimize(NHashedString(name.c_str()).id);
+	}
+	state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_UnorderedMapInternNewNames(benchmark::State& state)
+{
+	std::vector<std::string> const names = Names(state.range(0));
+	for (auto _ : state)
+	{
+		std::unordered_map<std::string, int> table;
+		for (std::string const& name : names)
+			benchmark::DoNotOptimize(table.try_emplace(name, static_cast<int>(table.size())).first->second);
+	}
+	state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_UnorderedMapInternNames(benchmark::State& state)
 {
 	std::vector<std::string> const names = Names(state.range(0));
@@ -165,6 +190,8 @@ void BM_UnorderedMapFind(benchmark::State& state)
 
 BENCHMARK(BM_InternNames)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_UnorderedMapInternNames)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_InternNewNames)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_UnorderedMapInternNewNames)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_GetString)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_VectorIndexGetString)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_CompareNames)->Arg(1000);

@@ -21,3 +21,11 @@ function(zelm_library name)
   target_include_directories(${name} PUBLIC ${include_dirs})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
+
+# GCC 12 warns falsely on std::string concatenation at -O2 (its bug 105329); targets that build
+# much text that way turn the warning off.
+function(zelm_no_false_restrict_warning target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+endfunction()

@@ -16,6 +16,7 @@
 #include "NM3DFileInfo.h"
 #include "NMSTune.h"
 #include "NPackFile.h"
+#include "NSerialResource.h"
 #include "NStream.h"
 #include "NWaveFileHeader.h"
 #include "NXMLFile.h"
@@ -119,6 +120,31 @@ const char LOGIC_TEXT[] =
     "</Event><Condition><Combination Logic='OR'><Expression Text='x == 1'/></Combination>"
     "</Condition></Data>";
 
+// A save with a dead entity, variables and an empty node, and a file of the oldest version.
+void SaveFileSeeds()
+{
+	NSerialResource store;
+	NDefFileNode dead;
+	NDefFileNode& deletion = dead.AddChild();
+	deletion.Name = NHashedString("Delete");
+	deletion.Pairs.insert(NString("true"), NHashedString("Dead"));
+	store.SetSerialData(5, dead);
+	NDefFileNode data;
+	NDefFileNode& datum = data.AddChild();
+	datum.Name = NHashedString("Data");
+	NDefFileNode& value = datum.AddChild();
+	value.Name = NHashedString("Datum");
+	value.Pairs.insert(NString("Coins"), NHashedString("Name"));
+	value.Pairs.insert(NString("Int"), NHashedString("Type"));
+	value.Pairs.insert(NString("12"), NHashedString("Value"));
+	store.SetSerialData(0x80000003, data);
+	store.SetSerialData(7, NDefFileNode());
+	store.SaveToDisk(Seed("SaveFile", "autosave.nsd").c_str());
+	const char legacy[] = ".nsd\x01\x00\x00\x00\x01\x00\x00\x00\x05\x00\x00\x00\x01\x00\x00\x00"
+	                      "\x01\x00\x00\x00k\x01\x00\x00\x00v";
+	WriteText(Seed("SaveFile", "legacy.nsd"), std::string(legacy, sizeof(legacy) - 1));
+}
+
 void LogicSeeds()
 {
 	WriteText(Seed("LogicDefinitions", "data.xml"), LOGIC_TEXT);
@@ -178,6 +204,14 @@ void TuneSeeds()
 	older[54] = 0x80 + 64;
 	older[56] = 0x80;
 	WriteText(Seed("TuneFile", "older.nms"), std::string((const char*)older, sizeof(older)));
+}
+
+// Music strings using every command, and the classic statement's letters this reader skips.
+void MusicStringSeeds()
+{
+	WriteText(Seed("MusicString", "scale.txt"), "T120 O4 L4 CDEFG");
+	WriteText(Seed("MusicString", "settings.txt"), "T180 L8 O5 C#D.Eb P50 <A>B R4 1R C2. O3 P100 T60 G");
+	WriteText(Seed("MusicString", "classic.txt"), "MB T255 L16 O2 CC#DD#EFF#GG#AA#B > C N12 V8 ML c");
 }
 
 void HTTPSeeds()
@@ -278,9 +312,11 @@ int main(int argc, char** argv)
 	DefinitionSeeds();
 	WaveSeeds();
 	TuneSeeds();
+	MusicStringSeeds();
 	HTTPSeeds();
 	MapSeeds();
 	SheetSeeds();
 	LogicSeeds();
+	SaveFileSeeds();
 	return 0;
 }

@@ -9,7 +9,7 @@ packages=(
   xvfb xauth
   libxtst-dev  # the input tests send real key, button and motion events to Xvfb
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev libinih-dev liblua5.4-dev  # peers of the engine's readers and logic language, benchmarks only
+  libpugixml-dev libinih-dev liblua5.4-dev libglm-dev  # peers of the engine's readers, logic language and camera, benchmarks only
   libfreetype-dev fonts-dejavu-core
   imagemagick
   python3  # serves a real file to the HTTP client tests (http.server)

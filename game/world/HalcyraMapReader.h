@@ -23,6 +23,8 @@ public:
 	// False when the file cannot be opened or is damaged; the world then holds part of the file,
 	// which the caller drops.
 	bool Read();
+	// The version of the file, once its header is read.
+	const HalcyraMapVersion& Version() const { return version; }
 
 private:
 	HalcyraWorld& world;

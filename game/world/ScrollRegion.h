@@ -12,6 +12,8 @@ struct ScrollRegion
 {
 	// Compiling a region walks its rooms, so larger ones are refused when a map is read.
 	static constexpr int64_t MAX_ROOMS = 256;
+	// A region's static tile mesh indexes the vertices of one layer with 16 bits: four to a tile.
+	static constexpr int64_t MAX_DRAWN_TILES = 16384;
 
 	int32_t left = 0;
 	int32_t top = 0;

@@ -83,3 +83,15 @@ std::vector<std::string> StartupFixture::LogLines(const char* application)
 	}
 	return lines;
 }
+
+bool StartupFixture::PumpUntil(const std::function<bool()>& condition)
+{
+	for (int waited = 0; waited < 2000; waited += 5)
+	{
+		SDL_PumpEvents();
+		if (condition())
+			return true;
+		SDL_Delay(5);
+	}
+	return false;
+}

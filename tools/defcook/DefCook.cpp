@@ -82,15 +82,16 @@ bool BuildSource(const Options& options, NDefFile& file)
 		fprintf(stderr, "defcook: cannot read %s\n", options.source);
 		return false;
 	}
-	// Paths are taken as given: relative to the working folder, or absolute.
-	NStreamMgr::GetInstance()->AddSourceFolder("");
+	// The engine reads sources through its content sources, which take no absolute or climbing
+	// names, so the source's folder becomes one.
+	const char* name = NStreamMgr::GetInstance()->AddFolderOfFile(options.source);
 	if (HasExtension(options.source, ".xml"))
 	{
-		file.BuildFromXMLFile(options.source);
+		file.BuildFromXMLFile(name);
 	}
 	else if (HasExtension(options.source, ".ini"))
 	{
-		file.BuildFromINIFile(options.source);
+		file.BuildFromINIFile(name);
 	}
 	else
 	{

@@ -3,6 +3,7 @@
 #include <climits>
 #include <sstream>
 
+#include "SourceWords.h"
 #include "TuneWords.h"
 
 namespace
@@ -58,9 +59,9 @@ std::string TuneSource::ReadVoice(const Words& words)
 	long duty = 0;
 	if (words.size() != 7 || words[2] != "volume" || words[4] != "duty" ||
 	    (words[6] != "on" && words[6] != "off") ||
-	    !TuneWords::ReadInteger(words[1], 0, NMSTune::VOICES - 1, voice) ||
-	    !TuneWords::ReadInteger(words[3], 0, NMSTune::MAX_VOLUME, volume) ||
-	    !TuneWords::ReadInteger(words[5], 0, NMSTune::MAX_DUTY, duty))
+	    !SourceWords::ReadInteger(words[1], 0, NMSTune::VOICES - 1, voice) ||
+	    !SourceWords::ReadInteger(words[3], 0, NMSTune::MAX_VOLUME, volume) ||
+	    !SourceWords::ReadInteger(words[5], 0, NMSTune::MAX_DUTY, duty))
 		return "expected \"voice <0-3> volume <0-15> duty <0-3> <on|off>\"";
 	if (voiceGiven[voice])
 		return "voice " + words[1] + " is set twice";
@@ -75,7 +76,7 @@ std::string TuneSource::ReadVoice(const Words& words)
 std::string TuneSource::ReadLoop(const Words& words)
 {
 	long index = 0;
-	if (words.size() != 2 || !TuneWords::ReadInteger(words[1], -1, INT32_MAX, index))
+	if (words.size() != 2 || !SourceWords::ReadInteger(words[1], -1, INT32_MAX, index))
 		return "expected \"loop <event index, or -1 for the start>\"";
 	if (loopGiven)
 		return "the loop event is set twice";
@@ -134,7 +135,7 @@ std::string TuneSource::ReadEventOptions(const Words& words, NMSEvent& event)
 
 std::string TuneSource::EventLine(const NMSEvent& event)
 {
-	std::string line = TuneWords::Time(event.time) + " " + TuneWords::Status(event.status) + " " +
+	std::string line = SourceWords::FloatText(event.time) + " " + TuneWords::Status(event.status) + " " +
 	                   TuneWords::Note(event.note, event.status == NMSEvent::STATUS_DRUM) + " " +
 	                   TuneWords::Velocity(event.velocity);
 	if (event.bend != 0)

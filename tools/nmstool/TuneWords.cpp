@@ -1,12 +1,12 @@
 #include "TuneWords.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "NMSEvent.h"
+#include "SourceWords.h"
 
 namespace
 {
@@ -23,7 +23,7 @@ bool ReadFlagged(const std::string& word, uint8_t& value)
 	long number = 0;
 	if (word == NONE)
 		value = 0;
-	else if (TuneWords::ReadInteger(word, 0, 127, number))
+	else if (SourceWords::ReadInteger(word, 0, 127, number))
 		value = (uint8_t)(NMSEvent::VALID + number);
 	else
 		return TuneWords::ReadByte(word, value);
@@ -42,7 +42,7 @@ bool ReadNoteName(const std::string& word, uint8_t& note)
 		octaveAt = 2;
 	}
 	long octave = 0;
-	if (!TuneWords::ReadInteger(word.substr(octaveAt), -1, 9, octave))
+	if (!SourceWords::ReadInteger(word.substr(octaveAt), -1, 9, octave))
 		return false;
 	long const number = (octave + 1) * 12 + semitone;
 	if (number < 0 || number > 127)
@@ -51,17 +51,6 @@ bool ReadNoteName(const std::string& word, uint8_t& note)
 	return true;
 }
 } // namespace
-
-bool TuneWords::ReadInteger(const std::string& word, long low, long high, long& value)
-{
-	char* end = nullptr;
-	errno = 0;
-	long const number = strtol(word.c_str(), &end, 10);
-	if (word.empty() || *end != 0 || errno != 0 || number < low || number > high)
-		return false;
-	value = number;
-	return true;
-}
 
 bool TuneWords::ReadByte(const std::string& word, uint8_t& value)
 {
@@ -84,24 +73,11 @@ std::string TuneWords::Byte(uint8_t value)
 
 bool TuneWords::ReadTime(const std::string& word, float& time)
 {
-	char* end = nullptr;
-	float const value = strtof(word.c_str(), &end);
-	if (word.empty() || *end != 0 || !std::isfinite(value) || value < 0.0f)
+	float value = 0.0f;
+	if (!SourceWords::ReadFloat(word, value) || value < 0.0f)
 		return false;
 	time = value;
 	return true;
-}
-
-std::string TuneWords::Time(float time)
-{
-	char text[64];
-	for (int digits = 1; digits <= 9; ++digits)
-	{
-		snprintf(text, sizeof(text), "%.*g", digits, (double)time);
-		if (strtof(text, nullptr) == time)
-			break;
-	}
-	return text;
 }
 
 bool TuneWords::ReadStatus(const std::string& word, uint8_t& status)
@@ -111,7 +87,7 @@ bool TuneWords::ReadStatus(const std::string& word, uint8_t& status)
 		status = NMSEvent::STATUS_DRUM;
 	else if (word == "noise")
 		status = NMSEvent::STATUS_NOISE;
-	else if (ReadInteger(word, 0, 2, voice))
+	else if (SourceWords::ReadInteger(word, 0, 2, voice))
 		status = (uint8_t)(NMSEvent::STATUS_VOICE + voice);
 	else
 		return ReadByte(word, status);
@@ -164,9 +140,8 @@ bool TuneWords::ReadBend(const std::string& word, uint8_t& bend)
 {
 	if (ReadByte(word, bend))
 		return true;
-	char* end = nullptr;
-	float const semitones = strtof(word.c_str(), &end);
-	if (word.empty() || *end != 0 || !std::isfinite(semitones))
+	float semitones = 0.0f;
+	if (!SourceWords::ReadFloat(word, semitones))
 		return false;
 	float const steps = semitones * BEND_STEPS_PER_SEMITONE + (float)BEND_CENTRE;
 	if (steps != std::floor(steps) || steps < (float)NMSEvent::VALID || steps > 255.0f)

@@ -9,10 +9,8 @@
 class TuneWords
 {
 public:
-	// Seconds, finite and not negative.
+	// Seconds, finite and not negative; written as SourceWords::FloatText.
 	static bool ReadTime(const std::string& word, float& time);
-	// The shortest text that reads back as the same float.
-	static std::string Time(float time);
 
 	// 0 and 1 (pulse), 2 (triangle), "drum" and "noise" (voice 3's two modes).
 	static bool ReadStatus(const std::string& word, uint8_t& status);
@@ -33,7 +31,4 @@ public:
 
 	static bool ReadByte(const std::string& word, uint8_t& value);
 	static std::string Byte(uint8_t value);
-
-	// A whole word as a whole number within the range.
-	static bool ReadInteger(const std::string& word, long low, long high, long& value);
 };

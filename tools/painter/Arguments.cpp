@@ -1,7 +1,8 @@
 #include "Arguments.h"
 
-#include <cerrno>
 #include <cstdlib>
+
+#include "SourceWords.h"
 
 namespace
 {
@@ -30,12 +31,8 @@ Slot SlotOf(const std::string& name)
 
 bool IsNumber(const std::string& text)
 {
-	if (text.empty() || text.size() > 12)
-		return false;
-	char* end = nullptr;
-	errno = 0;
-	const long long value = strtoll(text.c_str(), &end, 10);
-	return errno == 0 && *end == 0 && value >= LOWEST_NUMBER && value <= HIGHEST_NUMBER;
+	long value = 0;
+	return SourceWords::ReadInteger(text, LOWEST_NUMBER, HIGHEST_NUMBER, value);
 }
 
 bool Fits(Slot slot, const std::string& name, const std::string& word)
@@ -55,31 +52,9 @@ bool Fits(Slot slot, const std::string& name, const std::string& word)
 }
 } // namespace
 
-std::vector<std::string> Arguments::Split(const std::string& text)
-{
-	std::vector<std::string> words;
-	size_t at = 0;
-	while ((at = text.find_first_not_of(" \t", at)) != std::string::npos)
-	{
-		const size_t end = text.find_first_of(" \t", at);
-		words.push_back(text.substr(at, end - at));
-		at = end;
-	}
-	return words;
-}
-
-std::string Arguments::Trim(const std::string& text)
-{
-	const char* blanks = " \t\r";
-	const size_t first = text.find_first_not_of(blanks);
-	if (first == std::string::npos)
-		return std::string();
-	return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 bool Arguments::Parse(const std::string& form, const std::vector<std::string>& words, std::string& error)
 {
-	const std::vector<std::string> names = Split(form);
+	const std::vector<std::string> names = SourceWords::Split(form);
 	values.clear();
 	bool fits = words.size() == names.size();
 	for (size_t i = 1; fits && i < names.size(); ++i)

@@ -11,11 +11,6 @@
 class Arguments
 {
 public:
-	// The words of the text, between blanks and tabs.
-	static std::vector<std::string> Split(const std::string& text);
-	// The text without blanks, tabs and carriage returns at either end.
-	static std::string Trim(const std::string& text);
-
 	// False, with the reason in error, when the words do not follow the form.
 	bool Parse(const std::string& form, const std::vector<std::string>& words, std::string& error);
 

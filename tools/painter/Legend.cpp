@@ -1,6 +1,6 @@
 #include "Legend.h"
 
-#include "Arguments.h"
+#include "SourceWords.h"
 
 namespace
 {
@@ -13,14 +13,14 @@ bool IsPaintCharacter(char c)
 
 bool Legend::Define(const std::string& line, std::string& error)
 {
-	const std::string rest = Arguments::Trim(line.substr(line.empty() ? 0 : 1));
+	const std::string rest = SourceWords::Trim(line.substr(line.empty() ? 0 : 1));
 	if (line.empty() || !IsPaintCharacter(line[0]) || rest.empty() || rest[0] != '=')
 	{
 		error = "expected a legend line 'C = VALUE' with one printable character C, found '" + line + "'";
 		return false;
 	}
 	LegendValue value;
-	if (!LegendValue::Parse(Arguments::Trim(rest.substr(1)), value, error))
+	if (!LegendValue::Parse(SourceWords::Trim(rest.substr(1)), value, error))
 		return false;
 	entries[line[0]] = value;
 	return true;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Recipes.h"
+#include "SourceWords.h"
 
 namespace
 {
@@ -50,10 +51,10 @@ bool PaintSource::Paint(const std::string& path)
 
 bool PaintSource::IsCommandLine(const std::string& text)
 {
-	const std::vector<std::string> words = Arguments::Split(text);
+	const std::vector<std::string> words = SourceWords::Split(text);
 	for (const Command& command : COMMANDS)
 	{
-		const std::vector<std::string> form = Arguments::Split(command.form);
+		const std::vector<std::string> form = SourceWords::Split(command.form);
 		if (words[0] == form[0] && (words.size() > 1 || form.size() == 1))
 			return true;
 	}
@@ -62,10 +63,10 @@ bool PaintSource::IsCommandLine(const std::string& text)
 
 bool PaintSource::Run(const SourceLines::Line& line)
 {
-	const std::vector<std::string> words = Arguments::Split(line.text);
+	const std::vector<std::string> words = SourceWords::Split(line.text);
 	for (const Command& command : COMMANDS)
 	{
-		if (Arguments::Split(command.form)[0] != words[0])
+		if (SourceWords::Split(command.form)[0] != words[0])
 			continue;
 		Arguments args;
 		std::string error;

@@ -1,25 +1,14 @@
 #include "PaletteSource.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
-#include "Arguments.h"
 #include "LegendValue.h"
 #include "SignalPalette.h"
+#include "SourceWords.h"
 
 namespace
 {
 const size_t RGB_DIGITS = 6;
-
-bool ParseFloat(const std::string& text, float& value)
-{
-	char* end = nullptr;
-	errno = 0;
-	value = strtof(text.c_str(), &end);
-	return errno == 0 && end != text.c_str() && *end == 0 && std::isfinite(value);
-}
 
 std::string Hex(int index)
 {
@@ -34,7 +23,7 @@ bool PaletteSource::Read(const std::string& path)
 	if (!lines.Read(path))
 		return false;
 	SourceLines::Line line;
-	if (lines.Next(line) && Arguments::Split(line.text)[0] == "signal")
+	if (lines.Next(line) && SourceWords::Split(line.text)[0] == "signal")
 	{
 		if (!ReadSignal(line))
 			return false;
@@ -58,10 +47,10 @@ bool PaletteSource::Read(const std::string& path)
 
 bool PaletteSource::ReadSignal(const SourceLines::Line& line)
 {
-	const std::vector<std::string> words = Arguments::Split(line.text);
+	const std::vector<std::string> words = SourceWords::Split(line.text);
 	float tint, iScalar, qScalar;
-	if (words.size() != 4 || !ParseFloat(words[1], tint) || !ParseFloat(words[2], iScalar) ||
-	    !ParseFloat(words[3], qScalar))
+	if (words.size() != 4 || !SourceWords::ReadFloat(words[1], tint) ||
+	    !SourceWords::ReadFloat(words[2], iScalar) || !SourceWords::ReadFloat(words[3], qScalar))
 		return lines.Fail(line.number, "expected 'signal TINT I Q' with three numbers");
 	if (iScalar <= 0.0f || qScalar <= 0.0f)
 		return lines.Fail(line.number, "the I and Q weights must be above 0");
@@ -76,10 +65,10 @@ bool PaletteSource::ReadEntry(const SourceLines::Line& line, std::array<int, Pal
 	const size_t equals = line.text.find('=');
 	if (equals == std::string::npos)
 		return lines.Fail(line.number, expected);
-	const std::string colourText = Arguments::Trim(line.text.substr(equals + 1));
+	const std::string colourText = SourceWords::Trim(line.text.substr(equals + 1));
 	LegendValue index, colour;
 	std::string error;
-	if (!LegendValue::Parse(Arguments::Trim(line.text.substr(0, equals)), index, error) ||
+	if (!LegendValue::Parse(SourceWords::Trim(line.text.substr(0, equals)), index, error) ||
 	    !LegendValue::Parse(colourText, colour, error))
 		return lines.Fail(line.number, error);
 	if (index.isColour || !colour.isColour || colourText.size() != RGB_DIGITS)

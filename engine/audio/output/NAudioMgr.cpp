@@ -9,12 +9,15 @@
 #include "NAudioInterface.h"
 #include "NLogger.h"
 #include "NMultiSynth.h"
+#include "NOggVorbisFile.h"
+#include "NPCSpeaker.h"
 #include "NPointerList.h"
 #include "NSoundAsset.h"
 #include "NSoundGroup.h"
 #include "NStreamingAudio.h"
 #include "NStreamingAudioMgr.h"
 #include "NStreamingAudio_NMS.h"
+#include "NStreamingAudio_PCS.h"
 #include "NWaveFile.h"
 #include "QELTAudioBuffer.h"
 #include "QELTAudioMixer.h"
@@ -55,6 +58,13 @@ float ClampSetting(const char* setting, float value, float low, float high)
 		NLogger::Log(line);
 	}
 	return used;
+}
+
+// The extension is matched exactly as written: ".WAV" is no WAV.
+bool EndsIn(const char* path, const char* extension)
+{
+	size_t const length = strlen(path);
+	return length >= 4 && memcmp(path + length - 4, extension, 4) == 0;
 }
 } // namespace
 
@@ -159,18 +169,20 @@ void NAudioMgr::StopAllSounds()
 		node->entry.value->Stop();
 }
 
-NSoundAsset* NAudioMgr::MakeAsset(const char* path, NHashedString name, bool stream)
+NSoundAsset* NAudioMgr::MakeAsset(const char* path, NHashedString name)
 {
 	// Without a path the name picks a built-in synthesizer.
 	if (!path && name == NHashedString(NStreamingAudio_NMS::SOUND_NAME))
 		return new NMultiSynth();
-	size_t const length = path ? strlen(path) : 0;
-	// The extension is matched exactly as written: ".WAV" is no WAV.
-	bool const wav = length >= 4 && memcmp(path + length - 4, ".wav", 4) == 0;
-	if (wav && !stream)
+	if (!path && name == NHashedString(NStreamingAudio_PCS::SOUND_NAME))
+		return new NPCSpeaker();
+	if (path && EndsIn(path, ".wav"))
 		return new NWaveFile();
+	if (path && EndsIn(path, ".ogg"))
+		return new NOggVorbisFile();
 	LogRefusedLoad(name, path,
-	               stream ? "streamed sounds are not supported" : "only \".wav\" files are supported");
+	               path ? "only \".wav\" and \".ogg\" files are supported"
+	                    : "no file, and no built-in sound has that name");
 	return nullptr;
 }
 
@@ -208,7 +220,7 @@ NAudioInterface* NAudioMgr::LoadSound(const char* path, NHashedString name, NHas
 		loaded->IncRefCt();
 		return loaded;
 	}
-	NSoundAsset* const asset = MakeAsset(path, name, stream);
+	NSoundAsset* const asset = MakeAsset(path, name);
 	return asset ? LoadSoundFromAsset(asset, path, name, group, stream) : nullptr;
 }
 

@@ -46,9 +46,10 @@ public:
 
 	// The sound of that name, made when it is not loaded yet, with one more reference either way,
 	// in the group when one is named (made when missing). A path ending exactly in ".wav" gives an
-	// in-memory sound; no path and the name "MultiSynth" give the four-voice synthesizer, which
-	// plays only streamed. Null, logged, for anything that cannot be played: other streams, other
-	// kinds, files that are missing or no usable WAV.
+	// in-memory sound, or one read from the file as it plays when streamed; ".ogg" gives a silent
+	// streamed sound (there is no decoder); no path and the name "MultiSynth" or "PCSpeaker" give
+	// the four-voice synthesizer or the square-wave player, which play only streamed. Null, logged,
+	// for anything that cannot be played: other kinds, files that are missing or no usable WAV.
 	NAudioInterface* LoadSound(const char* path, NHashedString name, NHashedString group, bool stream);
 	// The same for an asset of the caller's own kind, which the manager owns from here on (and
 	// deletes at once when the name is loaded already). A streamed sound goes to the music thread
@@ -119,7 +120,7 @@ public:
 	bool muteWhenUnfocused = false;
 
 private:
-	NSoundAsset* MakeAsset(const char* path, NHashedString name, bool stream);
+	NSoundAsset* MakeAsset(const char* path, NHashedString name);
 	NAudioInterface* BuildSound(NSoundAsset* asset, const char* path, bool stream);
 	void OpenDevice();
 	// Deletes an in-memory sound; hands a streamed one to the music thread.

@@ -15,10 +15,30 @@ NSoundAsset::~NSoundAsset()
 
 bool NSoundAsset::InitFromFile(const char* path)
 {
-	if (path)
-		NStreamMgr::GetInstance()->GetFileInfo(path, entrySize, entryOffset, containerPath,
-		                                       NStreamMgr::SOURCE_CONTENT);
+	if (!path)
+		return true;
+	NStreamMgr::GetInstance()->GetFileInfo(path, entrySize, entryOffset, containerPath,
+	                                       NStreamMgr::SOURCE_CONTENT);
+	// A loose file names no container: its own path is where the folder lookup found it. Copied, as
+	// a pack may be let go while its sound still plays.
+	if (containerPath)
+		sourcePath = containerPath;
+	else if (entrySize >= 0)
+		sourcePath = NStreamMgr::FolderFileAppendedName;
 	return true;
+}
+
+FILE* NSoundAsset::OpenSource(int64_t offset) const
+{
+	if (sourcePath.GetText()[0] == 0)
+		return nullptr;
+	FILE* const file = fopen(sourcePath.GetText(), "rb");
+	if (file && fseeko(file, offset, SEEK_SET) != 0)
+	{
+		fclose(file);
+		return nullptr;
+	}
+	return file;
 }
 
 void NSoundAsset::PostInit(bool streamed)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
+#include "NString.h"
 #include "QELTAudioBufferDesc.h"
 #include "QELTAudioFormat.h"
 
@@ -21,8 +23,9 @@ public:
 	NSoundAsset(const NSoundAsset&) = delete;
 	NSoundAsset& operator=(const NSoundAsset&) = delete;
 
-	// Looks the file's entry up in the content sources when a path is given. False when the
-	// asset cannot be made from it (logged by the kind that refuses).
+	// Looks the file's entry up in the content sources when a path is given, noting the file that
+	// holds it for streaming. False when the asset cannot be made from it (logged by the kind that
+	// refuses).
 	virtual bool InitFromFile(const char* path);
 	// Notes whether the sound streams and sizes the buffer description accordingly.
 	virtual void PostInit(bool stream);
@@ -52,6 +55,13 @@ public:
 	// The asset owns the buffer from here on.
 	void SetBuffer(QELTAudioBuffer* newBuffer) { buffer = newBuffer; }
 	bool IsStream() const { return stream; }
+	int GetEntryOffset() const { return entryOffset; }
+	// The file that holds the entry: the pack's, or a loose file's own path as the stream manager
+	// found it; empty when no content source had the entry.
+	const NString& GetSourcePath() const { return sourcePath; }
+	// Opens the source path for binary reading at the given byte offset into it; null when there is
+	// none or it will not open there.
+	FILE* OpenSource(int64_t offset) const;
 
 	void IncRefCt() { ++refCount; }
 	int DecRefCt() { return --refCount; }
@@ -65,6 +75,7 @@ protected:
 	int entrySize = 0;
 	int entryOffset = 0;
 	char* containerPath = nullptr;
+	NString sourcePath;
 	// File position of the first sample byte, and the bytes from there to the entry's end.
 	int dataStart = 0;
 	int dataLength = 0;

@@ -1,8 +1,11 @@
 #include "NWaveFile.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "NLogger.h"
 #include "NSound.h"
+#include "NStreamingAudio_Wave.h"
 
 NWaveFile::NWaveFile() {}
 
@@ -39,6 +42,21 @@ uint32_t NWaveFile::GetBufferSize_Memory()
 	// The chunk's stated size is only believed as far as the entry holds bytes.
 	uint32_t const held = dataLength > 0 ? (uint32_t)dataLength : 0;
 	return header.dataSize < held ? header.dataSize : held;
+}
+
+uint32_t NWaveFile::GetBufferSize_Stream()
+{
+	bool const playable = (format.channels == 1 || format.channels == 2) &&
+	                      (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
+	                      format.samplesPerSecond <= MAX_STREAM_RATE;
+	if (playable)
+		return NSoundAsset::GetBufferSize_Stream();
+	char line[300];
+	snprintf(line, sizeof(line),
+	         "NWaveFile: %u channels of %u bits at %u Hz cannot be streamed, the sound plays silence",
+	         format.channels, format.bitsPerSample, format.samplesPerSecond);
+	NLogger::Log(line);
+	return 0;
 }
 
 bool NWaveFile::EndInSilence(unsigned char* target, uint32_t count, FILE* from)
@@ -89,5 +107,7 @@ void NWaveFile::PostInitBuffer(void* first, uint32_t firstLength, void* second, 
 
 NAudioInterface* NWaveFile::GetAudioInterface()
 {
+	if (stream)
+		return new NStreamingAudio_Wave();
 	return new NSound();
 }

@@ -6,7 +6,9 @@
 #include "NWaveFileHeader.h"
 
 // A RIFF/WAVE PCM sound. In memory, the buffer holds the "data" chunk, cut to what the file's entry
-// holds. The file opened to read it stays open from InitFromFile to PostInitBuffer.
+// holds. Streamed, the buffer is a ring of the stream length that holds the first of the samples,
+// which run to the end of the file's entry, and the music thread reads on from there. The file
+// opened to read it stays open from InitFromFile to PostInitBuffer.
 class NWaveFile : public NSoundAsset
 {
 public:
@@ -20,9 +22,15 @@ public:
 	void PreFillBuffer(void* first, uint32_t firstLength, void* second, uint32_t secondLength) override;
 	// Unlocks and rewinds the buffer, then closes the file.
 	void PostInitBuffer(void* first, uint32_t firstLength, void* second, uint32_t secondLength) override;
-	// A new in-memory sound.
+	// A new in-memory sound, or streamed sound when streaming.
 	NAudioInterface* GetAudioInterface() override;
 	uint32_t GetBufferSize_Memory() override;
+	// The stream length of the format, for formats the mixer plays (1 or 2 channels of 8 or 16 bits)
+	// at up to MAX_STREAM_RATE. Others stream silence from an empty ring, logged: the header is
+	// outside input, and a ring sized from an absurd one would take gigabytes.
+	uint32_t GetBufferSize_Stream() override;
+
+	static const uint32_t MAX_STREAM_RATE = 384000;
 
 	// Reads the header of a content file into this asset's; with fileOut, hands over the open
 	// file at its first sample byte.

@@ -204,6 +204,21 @@ bool NStreamingAudio::MsT_RingPlaying()
 	return false;
 }
 
+uint32_t NStreamingAudio::MsT_PlayedSinceFill(uint32_t play, uint32_t size) const
+{
+	if (lastFillPosition < play)
+		return play - lastFillPosition;
+	if (lastFillPosition > play)
+		return size + play - lastFillPosition;
+	return 0;
+}
+
+bool NStreamingAudio::WorthRefilling(uint32_t amount, uint32_t size)
+{
+	float const fraction = NAudioMgr::GetInstance()->GetStreamUpdatePercent();
+	return amount > (uint32_t)((float)size * fraction);
+}
+
 bool NStreamingAudio::MsT_FindWindow(uint32_t& play, uint32_t& write, uint32_t& amount)
 {
 	QELTAudioBuffer* const ring = GetRing();
@@ -214,16 +229,11 @@ bool NStreamingAudio::MsT_FindWindow(uint32_t& play, uint32_t& write, uint32_t& 
 	// A device block longer than the ring leaves the write position at its very end.
 	play %= size;
 	write %= size;
-	uint32_t played = 0;
-	if (lastFillPosition < play)
-		played = play - lastFillPosition;
-	else if (lastFillPosition > play)
-		played = size + play - lastFillPosition;
+	uint32_t const played = MsT_PlayedSinceFill(play, size);
 	uint32_t const ahead = write >= play ? write - play : size + write - play;
 	uint32_t const room = size - ahead;
 	amount = 2 * played < room ? 2 * played : room;
-	float const fraction = NAudioMgr::GetInstance()->GetStreamUpdatePercent();
-	return amount > (uint32_t)((float)size * fraction);
+	return WorthRefilling(amount, size);
 }
 
 void NStreamingAudio::MsT_WriteWindow(const void* image, uint32_t write, uint32_t amount)

@@ -77,6 +77,11 @@ protected:
 	// the ring plays; a ring found stopped after its source ended, both positions at 0, is rewound
 	// with MsT_Stop.
 	bool MsT_RingPlaying();
+	// Bytes the device has played since the last refill, up to the play position (within a ring of
+	// that size).
+	uint32_t MsT_PlayedSinceFill(uint32_t play, uint32_t size) const;
+	// True when that many bytes exceed the update fraction of a ring of that size: a refill is due.
+	static bool WorthRefilling(uint32_t amount, uint32_t size);
 	// The region to render this pass: the play and write positions (within the ring) and the
 	// amount of bytes from the write position, twice what was played since the last refill but
 	// never into the block the device is playing. True when that amount exceeds the update

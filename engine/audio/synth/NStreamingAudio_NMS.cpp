@@ -11,7 +11,7 @@
 #include "NReverbChain.h"
 #include "NReverbLink.h"
 #include "NSoundAsset.h"
-#include "QuickSort.h"
+#include "PlayingTunes.h"
 
 namespace
 {
@@ -38,11 +38,6 @@ const float TRIANGLE_LEVEL = 0.46875f;
 const float TRIANGLE_STEP = 0.0625f;
 // The highest owner byte a tune can hold: 255 marks a voice no tune owns.
 const int32_t HIGHEST_OWNER = CBufferElement::NO_OWNER - 1;
-
-int ComparePriority(const NMSTune_Playing* a, const NMSTune_Playing* b, void*)
-{
-	return (a->priority > b->priority) - (a->priority < b->priority);
-}
 
 // The owner byte of a priority: negative ones act as 0, and 255 or more never read as no owner.
 uint8_t OwnerRank(int32_t priority)
@@ -185,7 +180,7 @@ void NStreamingAudio_NMS::StopTune(NHashedString name)
 
 void NStreamingAudio_NMS::SortTunes()
 {
-	QuickSort(tunes.array, tunes.count, ComparePriority, nullptr);
+	PlayingTunes::SortByPriority(tunes);
 }
 
 void NStreamingAudio_NMS::MsT_UpdateStream()
@@ -197,24 +192,13 @@ void NStreamingAudio_NMS::MsT_UpdateStream()
 	uint32_t amount = 0;
 	if (!MsT_RingPlaying() || !MsT_FindWindow(play, write, amount))
 		return;
-	RemoveFinishedTunes();
+	PlayingTunes::RemoveFinished(tunes);
 	CommitReverb(write / 2);
 	NReverbChain::Cycle(reverbChain);
 	FillNMSBuffer(play, write, amount);
 	ConvertWindow(write / 2, amount / 2);
 	reverbPosition = write / 2;
 	MsT_WriteWindow(outputSamples, write, amount);
-}
-
-void NStreamingAudio_NMS::RemoveFinishedTunes()
-{
-	for (unsigned int i = 0; i < tunes.count;)
-	{
-		if (tunes[i].finished)
-			tunes.erase(i);
-		else
-			++i;
-	}
 }
 
 void NStreamingAudio_NMS::CommitReverb(uint32_t writeSample)

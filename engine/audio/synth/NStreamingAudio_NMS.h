@@ -8,6 +8,7 @@
 #include "NMSTune_Playing.h"
 #include "NReverbSettings.h"
 #include "NStreamingAudio.h"
+#include "NSynthAsset.h"
 #include "NUtilVector.h"
 
 class NReverbLink;
@@ -26,7 +27,7 @@ class NStreamingAudio_NMS : public NStreamingAudio
 public:
 	// The name the audio manager builds the synthesizer for, loaded with no path.
 	static constexpr const char* SOUND_NAME = "MultiSynth";
-	static constexpr uint32_t SAMPLE_RATE = 44100;
+	static constexpr uint32_t SAMPLE_RATE = NSynthAsset::SAMPLE_RATE;
 	static constexpr int NOTES = 144;
 	// Drum notes are the General MIDI percussion keys 35 to 81.
 	static constexpr int FIRST_DRUM = 35;
@@ -89,7 +90,6 @@ private:
 	uint32_t WriteDelayBytes() const;
 	// The voices the tunes after the one at index claim from it.
 	uint8_t TakenVoices(unsigned int index, bool exclusiveChannels) const;
-	void RemoveFinishedTunes();
 	// Runs the samples the device played since the last update through the committed reverb lines
 	// and clears their elements.
 	void CommitReverb(uint32_t writeSample);

@@ -12,6 +12,7 @@
 #include "NTimer.h"
 #include "NUtilMap.h"
 #include "NUtilVector.h"
+#include "NVec2.h"
 #include "NVec4.h"
 #include "ScreenResolution.h"
 
@@ -335,13 +336,41 @@ public:
 	void SetCurrentScreenRes();
 	void SetAllVideoOptions(int width, int height, bool vsync, bool fullscreen, bool fullscreenWindowed,
 	                        bool stretch, int fxaa, int tate);
+	void ApplyAllVideoOptions();
+	void SetResolution(int width, int height);
+	void ToggleFullscreen();
+	void SwitchToWindowed();
+	void SetCurrentWindowStyle(bool beforeReset);
+	void ResizeWindow();
+	void CenterWindow();
 	void ResetRenderer();
+	// Fullscreen windowed, or a window exactly the size of the desktop.
+	bool EffectivelyFullscreenWindowed();
 	void LockCursor(bool force);
 	void UnlockCursor();
 	void TryCooperativeLevelChange(bool force);
-	// The control registry's news that the player took up another device family.
 	void OnPrimaryDeviceChanged(EHighLevelDevice previous, EHighLevelDevice current);
+	// The window has the keyboard focus, so grabbing the cursor takes nothing from another window.
 	bool AppWndHasFocus();
+	// "640x480", "640 480", "640 x 480": false for anything else or a number beyond an int.
+	static bool ParseSetResCommand(const char* text, int& width, int& height);
+	// The size a preference falls back to: the desktop in fullscreen (once measured), else the
+	// largest standard window strictly inside the desktop.
+	void GetDefaultWindowSize(bool fullscreen, int& width, int& height);
+	// Sizes outside 1 to MAX_WINDOW_SIZE are never used for the window.
+	static const int MAX_WINDOW_SIZE = 16384;
+	static bool UsableWindowSize(int width, int height);
+
+	// Screenshots from the final target, as "screen_NNNN.bmp" in the per-user folder.
+	void SaveScreenshot();
+	void SaveScreenshot_Legacy();
+	// No browser is started; fullscreen is left so the user can reach one.
+	void OpenURL(const NString& url);
+	void OpenDonationWindow();
+	static const char* DonationSite;
+
+	// The mouse in game pixels from the top left, or from -1 to 1 (y up) when normalised.
+	NVec2 GetGameMousePos(bool normalised);
 
 	// The exception-context stack.
 	void PushExceptionString(const NHashedString& name);
@@ -572,6 +601,9 @@ private:
 	void LoadPreferences();
 	void SetUpLocalisation(bool critical);
 	void ReadHostName();
-	void ApplyVideoOptions();
 	void GrabCursor(bool grab);
+	void KeepWindowSizesUsable();
+	void SetCanvas();
+	void ReportWindowFailure();
+	bool StretchedToDesktop();
 };

@@ -9,16 +9,12 @@
 #include "NSubroutineMgr.h"
 #include "NWindowSub.h"
 
-// Window activation, pausing, edit mode, quitting and the game flow; a game adds its own work
+// Pausing, edit mode, quitting and the game flow; a game adds its own work
 // around the engine's versions.
 
 void NBaseGame::CreateSubfolders() {}
 
 void NBaseGame::SetUpAchievements() {}
-
-void NBaseGame::ActivateWindow(bool) {}
-
-void NBaseGame::DeactivateWindow() {}
 
 void NBaseGame::CloseWindow() {}
 

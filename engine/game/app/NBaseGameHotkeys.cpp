@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "NCamera.h"
 #include "NControlConfig.h"
 #include "NGLObjectTechniquePass.h"
 #include "NInputHandler.h"
@@ -76,6 +77,11 @@ void NBaseGame::RunHotkeys()
 	{
 		ToggleEditMode();
 	}
+	if (alt && (KeyEdge(input, SDL_SCANCODE_RETURN) || KeyEdge(input, SDL_SCANCODE_KP_ENTER)))
+	{
+		NLogger::LogFileOnly("************************** Alt + Enter **************************");
+		ToggleFullscreen();
+	}
 	if (KeyEdge(input, SDL_SCANCODE_LGUI) || KeyEdge(input, SDL_SCANCODE_RGUI))
 	{
 		NLogger::LogFileOnly("************************** Windows key **************************");
@@ -86,4 +92,28 @@ void NBaseGame::RunHotkeys()
 	}
 }
 
-void NBaseGame::DoDebugCameraMovement() {}
+// A free camera on raw keys: W, S, A, D, Space and left Ctrl move it three units a second, Q
+// and E roll it, and the mouse turns it.
+void NBaseGame::DoDebugCameraMovement()
+{
+	NCamera* camera = GetCamera();
+	if (GamePaused() || !camera)
+	{
+		return;
+	}
+	const NInputHandler& input = *NInputHandler::GetInstance();
+	auto axis = [&](SDL_Scancode positive, SDL_Scancode negative)
+	{ return (KeyDown(input, positive) ? 1.0f : 0.0f) - (KeyDown(input, negative) ? 1.0f : 0.0f); };
+	const float distance = 3.0f * stepDelta;
+	camera->moveForward(axis(SDL_SCANCODE_W, SDL_SCANCODE_S) * distance);
+	camera->moveLeft(axis(SDL_SCANCODE_A, SDL_SCANCODE_D) * distance);
+	camera->adjustRoll(axis(SDL_SCANCODE_E, SDL_SCANCODE_Q) * 1.5f * stepDelta);
+	camera->moveUp(axis(SDL_SCANCODE_SPACE, SDL_SCANCODE_LCTRL) * distance);
+	if (engineDelta > 0.0f)
+	{
+		// The mouse moved over the whole frame; each step takes its share.
+		const float share = -0.001f * (stepDelta / engineDelta);
+		camera->adjustYaw((float)input.current.mouseDX * share);
+		camera->adjustPitch((float)input.current.mouseDY * share);
+	}
+}

@@ -214,6 +214,11 @@ void NBaseGame::render()
 	{
 		renderer->Present();
 	}
+	if (screenshotStaged)
+	{
+		SaveScreenshot_Legacy();
+		UnstageScreenshot();
+	}
 }
 
 // Each ring keeps its running sum beside it; the averages divide by the whole ring.

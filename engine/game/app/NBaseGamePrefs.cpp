@@ -13,32 +13,12 @@
 #include "NSoundGroup.h"
 #include "NWindowSub.h"
 
-namespace
-{
-// The largest standard window that fits strictly inside the desktop.
-void WindowedDefault(int desktopWidth, int desktopHeight, int& width, int& height)
-{
-	const int sizes[][2] = {{1024, 768}, {800, 600}, {640, 480}};
-	for (const auto& size : sizes)
-	{
-		if (desktopWidth > size[0] && desktopHeight > size[1])
-		{
-			width = size[0];
-			height = size[1];
-			return;
-		}
-	}
-	width = 320;
-	height = 240;
-}
-} // namespace
-
 void NBaseGame::registerConfigVars()
 {
 	LogTrace("registerConfigVars");
 	int windowedWidth = 0;
 	int windowedHeight = 0;
-	WindowedDefault(desktopWidth, desktopHeight, windowedWidth, windowedHeight);
+	GetDefaultWindowSize(false, windowedWidth, windowedHeight);
 
 	NConfigFile& prefs = PrefsFile;
 	const NHashedString none = gNullStr;
@@ -127,12 +107,6 @@ void NBaseGame::CreateSoundGroups()
 	ConfigCallback_Audio();
 }
 
-void NBaseGame::ApplyVideoOptions()
-{
-	SetAllVideoOptions(Fullscreen ? WidthFullscreen : WidthWindowed, Fullscreen ? HeightFullscreen : HeightWindowed,
-	                   VSync, Fullscreen, FullscreenWindowed, FullscreenWindowedStretch, FXAA, Tate);
-}
-
 void NBaseGame::ConfigCallback_Language()
 {
 	NBaseGame* game = GetInstance();
@@ -196,7 +170,7 @@ void NBaseGame::ConfigCallback_Video()
 {
 	if (NBaseGame* game = GetInstance())
 	{
-		game->ApplyVideoOptions();
+		game->ApplyAllVideoOptions();
 	}
 }
 
@@ -216,7 +190,7 @@ void NBaseGame::ConfigCallback_Tate()
 	{
 		game->Tate = 0;
 	}
-	game->ApplyVideoOptions();
+	game->ApplyAllVideoOptions();
 }
 
 void NBaseGame::ConfigCallback_PixelRatio()
@@ -230,7 +204,7 @@ void NBaseGame::ConfigCallback_PixelRatio()
 	{
 		game->PixelSize = 1.0f;
 	}
-	game->ApplyVideoOptions();
+	game->ApplyAllVideoOptions();
 }
 
 void NBaseGame::ConfigCallback_Brightness()

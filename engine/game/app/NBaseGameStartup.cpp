@@ -111,21 +111,7 @@ void NBaseGame::SetUpLocalisation(bool critical)
 
 bool NBaseGame::GetConfigFilePath(const char* fileName, char* path)
 {
-	char folder[LOCAL_APP_DATA_PATH_SIZE];
-	GetLocalAppDataPath(folder, GetLocalAppDataPathName(), GetConfigFolderName(), true);
-	path[0] = 0;
-	if (!folder[0])
-	{
-		return false;
-	}
-	const int length = snprintf(path, LOCAL_APP_DATA_PATH_SIZE, "%s%s", folder, fileName);
-	if (length < 0 || length >= LOCAL_APP_DATA_PATH_SIZE)
-	{
-		path[0] = 0;
-		NLogger::Log(Text("The per-user path of %s is too long; it is not used", fileName));
-		return false;
-	}
-	return true;
+	return GetLocalAppDataFilePath(path, GetLocalAppDataPathName(), GetConfigFolderName(), fileName);
 }
 
 void NBaseGame::addStreamSources()
@@ -190,6 +176,11 @@ void NBaseGame::init()
 	void* windowClass = nullptr;
 	setupWindowClass(windowClass);
 	setupWindow();
+	// Without a window nothing else can start; the frame loop will not run.
+	if (!window)
+	{
+		return;
+	}
 	LogTrace("RNG seeding");
 	srand((unsigned int)time(nullptr));
 	LogTrace("Initializing frame time array");
@@ -233,6 +224,11 @@ void NBaseGame::ReadHostName()
 void NBaseGame::postinit()
 {
 	LogTrace("postinit");
+	// Start-up stopped when no window could be made.
+	if (!window)
+	{
+		return;
+	}
 	if (!startupStopped)
 	{
 		if (Fullscreen && !FullscreenWindowed)
@@ -242,11 +238,8 @@ void NBaseGame::postinit()
 		windowShown = true;
 		int width = backBufferWidth;
 		int height = backBufferHeight;
-		if (window)
-		{
-			SDL_ShowWindow(window->window);
-			SDL_GetWindowSize(window->window, &width, &height);
-		}
+		SDL_ShowWindow(window->window);
+		SDL_GetWindowSize(window->window, &width, &height);
 		SetAllVideoOptions(width, height, VSync, Fullscreen, FullscreenWindowed, FullscreenWindowedStretch, FXAA,
 		                   Tate);
 		ResetRenderer();

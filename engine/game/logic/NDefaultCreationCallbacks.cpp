@@ -1,6 +1,116 @@
 #include "NDefaultCreationCallbacks.h"
 
-NDefinedComponent* NDefaultCreationCallbacks::DefaultCreation(NEntity*, NHashedString)
+#include "NAllegianceComponent.h"
+#include "NCheckpointComponent.h"
+#include "NDataComponent.h"
+#include "NEntity.h"
+#include "NGUIDComponent.h"
+
+NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
+
+namespace
 {
-	return nullptr;
+struct TagRow
+{
+	const char* tag;
+	NCreationHandler handler;
+};
+
+// Every engine tag; a row is listed before its class exists, so that its tag is known and
+// skipped until then.
+const TagRow EngineTags[] = {
+    {"AI", nullptr},
+    {"Allegiance", NDefaultCreationCallbacks::HandleAllegiance},
+    {"Alleg", NDefaultCreationCallbacks::HandleAllegiance},
+    {"Anim", nullptr},
+    {"Animate", nullptr},
+    {"Animation", nullptr},
+    {"Audio", nullptr},
+    {"Base", nullptr},
+    {"Basing", nullptr},
+    {"Cam", nullptr},
+    {"Camera", nullptr},
+    {"Check", NDefaultCreationCallbacks::HandleCheckpoint},
+    {"Checkpoint", NDefaultCreationCallbacks::HandleCheckpoint},
+    {"Coll", nullptr},
+    {"Collision", nullptr},
+    {"Collide", nullptr},
+    {"Data", NDefaultCreationCallbacks::HandleData},
+    {"Delete", nullptr},
+    {"Deletion", nullptr},
+    {"DialogConsumer", nullptr},
+    {"DialogProvider", nullptr},
+    {"Facing", nullptr},
+    {"Frob", nullptr},
+    {"GUID", NDefaultCreationCallbacks::HandleGUID},
+    {"Health", nullptr},
+    {"Inventory", nullptr},
+    {"Knockback", nullptr},
+    {"Lifetime", nullptr},
+    {"Light", nullptr},
+    {"Loc", nullptr},
+    {"LocProxy", nullptr},
+    {"Mana", nullptr},
+    {"Melee", nullptr},
+    {"Name", nullptr},
+    {"Physics", nullptr},
+    {"Jump", nullptr},
+    {"Gravity", nullptr},
+    {"Pickup", nullptr},
+    {"Popup", nullptr},
+    {"Pusher", nullptr},
+    {"Renderable", nullptr},
+    {"Render", nullptr},
+    {"Respawn", nullptr},
+    {"Script", nullptr},
+    {"Shadow", nullptr},
+    {"Shield", nullptr},
+    {"Space", nullptr},
+    {"Spatial", nullptr},
+    {"Spawn", nullptr},
+    {"SPI", nullptr},
+    {"Sprite", nullptr},
+    {"Timer", nullptr},
+    {"Walk", nullptr},
+};
+} // namespace
+
+NDefinedComponent* NDefaultCreationCallbacks::DefaultCreation(NEntity* entity, NHashedString tag)
+{
+	TryInitMap();
+	const auto* found = TagMap.find(tag);
+	NCreationHandler handler = found ? found->entry.value : nullptr;
+	return handler ? handler(entity) : nullptr;
+}
+
+void NDefaultCreationCallbacks::TryInitMap()
+{
+	if (TagMap.count > 0)
+	{
+		return;
+	}
+	for (const TagRow& row : EngineTags)
+	{
+		TagMap.insert(row.handler, NHashedString(row.tag, false));
+	}
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleAllegiance(NEntity* entity)
+{
+	return entity->AddComponent<NAllegianceComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleCheckpoint(NEntity* entity)
+{
+	return entity->AddComponent<NCheckpointComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleData(NEntity* entity)
+{
+	return entity->AddComponent<NDataComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleGUID(NEntity* entity)
+{
+	return entity->AddComponent<NGUIDComponent>();
 }

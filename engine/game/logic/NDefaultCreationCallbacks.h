@@ -1,14 +1,29 @@
 #pragma once
 
 #include "NHashedString.h"
+#include "NUtilMap.h"
 
 class NDefinedComponent;
 class NEntity;
 
-// The engine's creation callback. No engine component reads definitions yet, so it
-// knows no tag.
+// Makes or reuses the entity's component of one class.
+typedef NDefinedComponent* (*NCreationHandler)(NEntity* entity);
+
+// The engine's creation callback: the engine's component tags, several spellings to a class.
+// A tag whose class is not part of the engine yet has a null handler and resolves to nothing.
 class NDefaultCreationCallbacks
 {
 public:
 	static NDefinedComponent* DefaultCreation(NEntity* entity, NHashedString tag);
+	// Fills TagMap on first use; later calls leave it as it is.
+	static void TryInitMap();
+
+	// Each answers the entity's component of its class (or of a class derived from it), adding
+	// one when there is none; the node is the component's own to read.
+	static NDefinedComponent* HandleAllegiance(NEntity* entity);
+	static NDefinedComponent* HandleCheckpoint(NEntity* entity);
+	static NDefinedComponent* HandleData(NEntity* entity);
+	static NDefinedComponent* HandleGUID(NEntity* entity);
+
+	static NUtilMap<NCreationHandler, NHashedString> TagMap;
 };

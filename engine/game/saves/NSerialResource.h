@@ -1,14 +1,50 @@
 #pragma once
 
-// The save store: the saved state of entities by identifier. Nothing is kept in it yet; it
-// exists so that shut-down releases it in its place.
+#include <cstdio>
+
+#include "NDefFileNode.h"
+#include "NUtilMap.h"
+
+// The save store: one saved node per entity, keyed by the entity's identifier, and the save file
+// that holds them between runs. Whoever needs the store and finds Instance null creates it.
 class NSerialResource
 {
 public:
 	NSerialResource() = default;
-	~NSerialResource();
+	virtual ~NSerialResource();
 	NSerialResource(const NSerialResource&) = delete;
 	NSerialResource& operator=(const NSerialResource&) = delete;
 
+	// Empties the store, then reads the file into it. A missing file leaves it empty; so does a
+	// damaged one, which is logged and set aside beside itself with ".bad" added, so that the
+	// next save cannot overwrite it.
+	virtual void LoadFromDisk(const char* path);
+	// Writes every node that holds anything, in ascending identifier order, as a new file that
+	// replaces the old one whole; false, logged, with the old file untouched, when it fails.
+	virtual bool SaveToDisk(const char* path);
+	virtual void Clear();
+
+	// True for a stored node, an empty one too.
+	bool HasSerialData(unsigned int guid);
+	// The stored node, or the empty dummy node; valid until the store changes.
+	NDefFileNode& GetSerialData(unsigned int guid);
+	// Stores a copy, replacing whatever was stored under the identifier.
+	void SetSerialData(unsigned int guid, const NDefFileNode& node);
+
+	// Empties the store and deletes the file at path when there is one; false when the file is
+	// still there afterwards.
+	bool ClearAndDelete(const char* path);
+
+	// The save file in the per-user "Saves/" folder, into a buffer of LOCAL_APP_DATA_PATH_SIZE
+	// bytes; false, with an empty path, when the per-user path is refused.
+	static bool GetSaveFilePath(char* path);
+
 	static NSerialResource* Instance;
+
+private:
+	NUtilMap<NDefFileNode, unsigned int> nodes;
+
+	// Why the bytes were refused, or null when they read whole into the store.
+	const char* ReadEntries(const char* bytes, long size);
+	bool WriteEntries(FILE* file);
 };

@@ -148,6 +148,19 @@ public:
 		array = grown;
 	}
 
+	// Grows the storage at once to the capacity that adding elements one at a time up to n would
+	// reach; never shrinks it.
+	void reserve(unsigned int n)
+	{
+		if (capacity >= n)
+			return;
+		unsigned int grown = capacity == 0 ? 1 : capacity;
+		while (grown < n)
+			grown *= 2;
+		capacity = grown;
+		copy(false);
+	}
+
 	void clear()
 	{
 		count = 0;

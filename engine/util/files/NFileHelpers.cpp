@@ -10,6 +10,7 @@
 #include "NCore.h"
 #include "NLogger.h"
 #include "NString.h"
+#include "NStringMgr.h"
 #include "NUtilVector.h"
 
 uint32_t LoadLittleU32(const unsigned char* bytes)
@@ -182,6 +183,25 @@ void GetLocalAppDataPath(char* path, const char* appName, const char* subfolder,
 	{
 		mkdir(path, 0777);
 	}
+}
+
+bool GetLocalAppDataFilePath(char* path, const char* appName, const char* subfolder, const char* fileName)
+{
+	char folder[LOCAL_APP_DATA_PATH_SIZE];
+	GetLocalAppDataPath(folder, appName, subfolder, true);
+	path[0] = 0;
+	if (!folder[0])
+	{
+		return false;
+	}
+	const int length = snprintf(path, LOCAL_APP_DATA_PATH_SIZE, "%s%s", folder, fileName);
+	if (length < 0 || length >= LOCAL_APP_DATA_PATH_SIZE)
+	{
+		path[0] = 0;
+		NLogger::Log(Text("The per-user path of %s is too long; it is not used", fileName));
+		return false;
+	}
+	return true;
 }
 
 static bool IsDirectory(const char* path, bool& isDirectory)

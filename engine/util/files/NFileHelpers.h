@@ -44,6 +44,10 @@ bool GetChecksum(const char* path, uint32_t& checksum);
 // into path (at least LOCAL_APP_DATA_PATH_SIZE bytes); creates the subfolder when asked.
 // A path that does not fit is refused: path becomes empty and the refusal is logged.
 void GetLocalAppDataPath(char* path, const char* appName, const char* subfolder, bool create);
+// The file of that name in the per-user subfolder (created when missing). A per-user path
+// that is refused, or too long once the name is added, leaves path empty, is logged and
+// answers false, so that the name alone never stands for a file in the working folder.
+bool GetLocalAppDataFilePath(char* path, const char* appName, const char* subfolder, const char* fileName);
 
 // Appends the files (or folders) under root that match the glob pattern, named relative to root.
 // With recursive set, descends into subfolders whose own names match the pattern.

@@ -131,22 +131,20 @@ bool NCookedReader::ReadString(const char*& text, int& length)
 	return true;
 }
 
-// A name or key, NUL-terminated for interning; the empty text when it cannot be read.
-bool NCookedReader::ReadName(const char*& name)
+// A name or key, interned; the empty text's name when it cannot be read.
+bool NCookedReader::ReadName(NHashedString& name)
 {
 	const char* text = nullptr;
 	int length = 0;
 	bool read = ReadString(text, length);
-	name = SharedCopy(text, length);
+	name = names.Intern(text, length);
 	return read;
 }
 
 bool NCookedReader::LoadNode(NDefFileNode& target, int maxDepth)
 {
-	const char* name = nullptr;
 	// A name that cannot be read leaves the empty name, as an empty file gives.
-	bool named = ReadName(name);
-	target.Name = NHashedString(name, false);
+	bool named = ReadName(target.Name);
 	return named && LoadBody(target, 0, maxDepth);
 }
 
@@ -160,13 +158,13 @@ bool NCookedReader::LoadBody(NDefFileNode& target, int depth, int maxDepth)
 	}
 	for (int i = 0; i < pairCount; i++)
 	{
-		const char* text = nullptr;
-		int length = 0;
-		if (!ReadName(text))
+		NHashedString key;
+		if (!ReadName(key))
 		{
 			return false;
 		}
-		NHashedString key(text, false);
+		const char* text = nullptr;
+		int length = 0;
 		if (!ReadString(text, length))
 		{
 			return false;
@@ -180,14 +178,14 @@ bool NCookedReader::LoadBody(NDefFileNode& target, int depth, int maxDepth)
 	}
 	for (int i = 0; i < childCount; i++)
 	{
-		const char* name = nullptr;
+		NHashedString name;
 		// A child is only added once its name has been read.
 		if (!ReadName(name))
 		{
 			return false;
 		}
 		NDefFileNode& child = target.AddChild();
-		child.Name = NHashedString(name, false);
+		child.Name = name;
 		if (!LoadBody(child, depth + 1, maxDepth))
 		{
 			return false;

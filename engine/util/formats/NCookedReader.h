@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NHashedStringCache.h"
+
 #include <cstdio>
 
 class NDefFileNode;
@@ -20,12 +22,16 @@ public:
 	NCookedReader& operator=(const NCookedReader&) = delete;
 
 	bool Skip(long size);
+	bool ReadU32(unsigned int& value);
 	// One length-prefixed string: text points at its bytes, which are not NUL-terminated and stay
 	// valid until the next read. On failure text is empty.
 	bool ReadString(const char*& text, int& length);
 	// One node and its subtree into target, merging with what it holds; nodes nested deeper than
 	// maxDepth end the read.
 	bool LoadNode(NDefFileNode& target, int maxDepth);
+
+	// What is left of the budget; 0 once a read failed.
+	long BytesLeft() const { return left; }
 
 	// A NUL-terminated copy of a string in the one buffer shared by every cooked read, valid until
 	// the next copy.
@@ -47,12 +53,13 @@ private:
 	bool exact = false;
 	// The file ended inside the budget: everything up to its end was read, as field by field.
 	bool endReached = false;
+	// Files name the same few keys and nodes over and over.
+	NHashedStringCache names;
 
 	bool Fail();
 	bool Need(long size);
 	bool Fill(long size);
-	bool ReadU32(unsigned int& value);
 	bool ReadCount(int& count);
-	bool ReadName(const char*& name);
+	bool ReadName(NHashedString& name);
 	bool LoadBody(NDefFileNode& target, int depth, int maxDepth);
 };

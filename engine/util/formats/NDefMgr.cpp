@@ -4,6 +4,15 @@ NDefMgr* NDefMgr::Instance = nullptr;
 
 NDefMgr::NDefMgr() : Delegate(nullptr) {}
 
+NDefMgr* NDefMgr::GetInstance()
+{
+	if (!Instance)
+	{
+		Instance = new NDefMgr();
+	}
+	return Instance;
+}
+
 void NDefMgr::Clear()
 {
 	DefMap.clear();

@@ -18,6 +18,8 @@ public:
 
 	// Created with new by the first user that finds it null.
 	static NDefMgr* Instance;
+	// Instance, created when it is null.
+	static NDefMgr* GetInstance();
 
 	NDefMgr();
 	NDefMgr(const NDefMgr&) = delete;

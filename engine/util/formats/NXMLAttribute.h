@@ -1,9 +1,10 @@
 #pragma once
 
 #include "NString.h"
+#include "NXMLArenaObject.h"
 
 // One attribute of an XML element, as written.
-class NXMLAttribute
+class NXMLAttribute : public NXMLArenaObject
 {
 public:
 	NString Name;
@@ -11,4 +12,5 @@ public:
 
 	NXMLAttribute() = default;
 	NXMLAttribute(const NString& name, const NString& value);
+	NXMLAttribute(NString&& name, NString&& value);
 };

@@ -3,6 +3,7 @@
 #include "NFileHelpers.h"
 #include "NLogTrace.h"
 #include "NStreamMgr.h"
+#include "NXMLArena.h"
 #include "NXMLScan.h"
 #include "NXMLText.h"
 
@@ -10,9 +11,9 @@
 
 using namespace NXMLText;
 
-static NString TakeUntil(const char*& cursor, const char* end, const char* stops)
+static NString TakeUntil(const char*& cursor, const char* end, bool equalsEnds)
 {
-	const char* start = SpanUntil(cursor, end, stops);
+	const char* start = SpanUntil(cursor, end, equalsEnds);
 	return NString(start, (int)(cursor - start));
 }
 
@@ -49,17 +50,19 @@ void NXMLFile::ParseTreesFromText(NUtilVector<NXMLTree*>& trees, const char* tex
 	}
 	const char* nul = static_cast<const char*>(memchr(text, 0, length));
 	NXMLScan scan;
-	ParseRange(trees, text, nul ? nul : text + length, parent, 0, scan);
+	NXMLArena arena;
+	ParseRange(trees, text, nul ? nul : text + length, parent, 0, scan, arena);
 }
 
 void NXMLFile::ParseElement(const char*& cursor, int length, NUtilVector<NXMLTree*>& trees)
 {
 	NXMLScan scan;
-	ParseElementAt(cursor, cursor + (length > 0 ? length : 0), trees, 0, scan);
+	NXMLArena arena;
+	ParseElementAt(cursor, cursor + (length > 0 ? length : 0), trees, 0, scan, arena);
 }
 
 void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, const char* end, NXMLTree* parent,
-                          int nesting, NXMLScan& scan)
+                          int nesting, NXMLScan& scan, NXMLArena& arena)
 {
 	const char* cursor = begin;
 	while (!AtEnd(cursor, end))
@@ -67,7 +70,7 @@ void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, cons
 		if (*cursor == '<')
 		{
 			cursor++;
-			ParseElementAt(cursor, end, trees, nesting, scan);
+			ParseElementAt(cursor, end, trees, nesting, scan, arena);
 			continue;
 		}
 		SkipWhite(cursor, end);
@@ -92,7 +95,7 @@ void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, cons
 }
 
 void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees, int nesting,
-                              NXMLScan& scan)
+                              NXMLScan& scan, NXMLArena& arena)
 {
 	SkipWhite(cursor, end);
 	if (!AtEnd(cursor, end) && (*cursor == '!' || *cursor == '?'))
@@ -108,10 +111,9 @@ void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<
 	{
 		return;
 	}
-	NXMLTree* tree = new NXMLTree();
-	tree->Name = static_cast<NString&&>(name);
+	NXMLTree* tree = new (arena) NXMLTree(static_cast<NString&&>(name));
 	trees.push(tree);
-	ParseAttributes(cursor, end, tree->Attributes);
+	ParseAttributes(cursor, end, tree->Attributes, arena);
 	SkipWhite(cursor, end);
 	if (AtEnd(cursor, end))
 	{
@@ -152,17 +154,18 @@ void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<
 	}
 	if (closing > content && nesting < MAX_NESTING)
 	{
-		ParseRange(tree->Children, content, closing, tree, nesting + 1, scan);
+		ParseRange(tree->Children, content, closing, tree, nesting + 1, scan, arena);
 	}
 }
 
 // Reads attributes until one has no name; the list's storage is sized once, as pushing them one by
 // one would leave it.
-void NXMLFile::ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes)
+void NXMLFile::ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes,
+                               NXMLArena& arena)
 {
 	NXMLAttribute* read[ATTRIBUTE_BATCH];
 	unsigned int count = 0;
-	while (NXMLAttribute* attribute = ParseAttribute(cursor, end))
+	while (NXMLAttribute* attribute = ReadAttribute(cursor, end, &arena))
 	{
 		if (count == ATTRIBUTE_BATCH)
 		{
@@ -177,15 +180,9 @@ void NXMLFile::ParseAttributes(const char*& cursor, const char* end, NUtilVector
 void NXMLFile::AppendAttributes(NUtilVector<NXMLAttribute*>& attributes, NXMLAttribute* const* read,
                                 unsigned int count)
 {
-	unsigned int capacity = attributes.capacity ? attributes.capacity : 1;
-	while (capacity < attributes.count + count)
+	if (count > 0)
 	{
-		capacity *= 2;
-	}
-	if (count > 0 && capacity != attributes.capacity)
-	{
-		attributes.capacity = capacity;
-		attributes.copy(false);
+		attributes.reserve(attributes.count + count);
 	}
 	for (unsigned int i = 0; i < count; i++)
 	{
@@ -203,7 +200,7 @@ NString NXMLFile::ParseElementName(const char*& cursor, const char* end)
 NString NXMLFile::ParseAttributeName(const char*& cursor, const char* end)
 {
 	SkipWhite(cursor, end);
-	return TakeUntil(cursor, end, "=/>");
+	return TakeUntil(cursor, end, true);
 }
 
 NString NXMLFile::ParseAttributeValue(const char*& cursor, const char* end)
@@ -216,7 +213,7 @@ NString NXMLFile::ParseAttributeValue(const char*& cursor, const char* end)
 	char quote = *cursor;
 	if (quote != '"' && quote != '\'')
 	{
-		return TakeUntil(cursor, end, ">/");
+		return TakeUntil(cursor, end, false);
 	}
 	const char* start = ++cursor;
 	bool closed = SkipTo(cursor, end, quote);
@@ -230,22 +227,28 @@ NString NXMLFile::ParseAttributeValue(const char*& cursor, const char* end)
 
 NXMLAttribute* NXMLFile::ParseAttribute(const char*& cursor, const char* end)
 {
+	return ReadAttribute(cursor, end, nullptr);
+}
+
+NXMLAttribute* NXMLFile::ReadAttribute(const char*& cursor, const char* end, NXMLArena* arena)
+{
 	NString name = ParseAttributeName(cursor, end);
 	SkipWhite(cursor, end);
-	NString value;
-	if (!AtEnd(cursor, end) && *cursor == '=')
+	const bool valued = !AtEnd(cursor, end) && *cursor == '=';
+	if (valued)
 	{
 		cursor++;
-		value = ParseAttributeValue(cursor, end);
 	}
+	NString value = valued ? ParseAttributeValue(cursor, end) : NString();
 	if (name.byteLength == 0)
 	{
 		return nullptr;
 	}
-	NXMLAttribute* attribute = new NXMLAttribute();
-	attribute->Name = static_cast<NString&&>(name);
-	attribute->Value = static_cast<NString&&>(value);
-	return attribute;
+	if (arena)
+	{
+		return new (*arena) NXMLAttribute(static_cast<NString&&>(name), static_cast<NString&&>(value));
+	}
+	return new NXMLAttribute(static_cast<NString&&>(name), static_cast<NString&&>(value));
 }
 
 char NXMLFile::AdvancePastWhitespace(const char*& cursor, const char* end)

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+class NXMLArena;
 class NXMLScan;
 
 // Reader and writer of the engine's XML subset: elements, attributes, nesting and
@@ -54,11 +55,15 @@ private:
 
 	// scan searches for the end of each outermost element (nesting 0) and answers for the elements
 	// inside it.
+	// The elements and attributes read come from arena.
 	static void ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, const char* end,
-	                       NXMLTree* parent, int nesting, NXMLScan& scan);
+	                       NXMLTree* parent, int nesting, NXMLScan& scan, NXMLArena& arena);
 	static void ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees,
-	                           int nesting, NXMLScan& scan);
-	static void ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes);
+	                           int nesting, NXMLScan& scan, NXMLArena& arena);
+	static void ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes,
+	                            NXMLArena& arena);
+	// An attribute from arena, or with room of its own when there is none.
+	static NXMLAttribute* ReadAttribute(const char*& cursor, const char* end, NXMLArena* arena);
 	static void AppendAttributes(NUtilVector<NXMLAttribute*>& attributes, NXMLAttribute* const* read,
 	                             unsigned int count);
 	static void WriteTree(const NXMLTree& tree, FILE* file, int depth);

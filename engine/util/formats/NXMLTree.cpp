@@ -6,6 +6,8 @@
 
 NXMLTree::NXMLTree(const NString& name) : Name(name) {}
 
+NXMLTree::NXMLTree(NString&& name) : Name(static_cast<NString&&>(name)) {}
+
 NXMLTree::~NXMLTree()
 {
 	for (unsigned int i = 0; i < Attributes.count; i++)

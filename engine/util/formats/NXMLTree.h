@@ -3,11 +3,12 @@
 #include "NHashedString.h"
 #include "NString.h"
 #include "NUtilVector.h"
+#include "NXMLArenaObject.h"
 #include "NXMLAttribute.h"
 
 // One XML element: its name, attributes, child elements and the trimmed text runs
 // found between its children. Owns its attributes and children.
-class NXMLTree
+class NXMLTree : public NXMLArenaObject
 {
 public:
 	NString Name;
@@ -17,6 +18,7 @@ public:
 
 	NXMLTree() = default;
 	explicit NXMLTree(const NString& name);
+	explicit NXMLTree(NString&& name);
 	~NXMLTree();
 	NXMLTree(const NXMLTree&) = delete;
 	NXMLTree& operator=(const NXMLTree&) = delete;

@@ -37,6 +37,20 @@ NComponent* NEntity::FindComponentThatIsA(NHashedString name)
 	return nullptr;
 }
 
+NUtilVector<NComponent*> NEntity::GetAllComponents() const
+{
+	NUtilVector<NComponent*> all;
+	for (NUtilMapIter<NComponent* const, NHashedString> it(components); it.isValid(); it.next())
+	{
+		NComponent* component = it.value();
+		if (component != nullptr && component->GetClassName() == it.key())
+		{
+			all.push(component);
+		}
+	}
+	return all;
+}
+
 void NEntity::Attach(NComponent* component, NHashedString name)
 {
 	component->owner = this;

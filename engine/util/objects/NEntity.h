@@ -5,6 +5,7 @@
 #include "NComponent.h"
 #include "NUtilMap.h"
 #include "NUtilMapIter.h"
+#include "NUtilVector.h"
 
 // An object of the world: a set of components, at most one per class, found by class.
 class NEntity : public NRTTIBase
@@ -52,6 +53,10 @@ public:
 		Attach(component, T::StaticGetClassName());
 		return component;
 	}
+
+	// Each component once, in the order of its class name's id; names a base-class look-up
+	// cached are passed over. A copy, so the caller may add or look up components meanwhile.
+	NUtilVector<NComponent*> GetAllComponents() const;
 
 	// How many names the component map holds, cached base-class names included.
 	unsigned int GetComponentEntryCount() const { return components.count; }

@@ -39,30 +39,34 @@ int NHashedStringTable::intern(char const* text, bool caseSensitive)
 	char const* const stored = NHashedStringEntry::StoredForm(text, cut);
 	uint32_t const hash = NTextIndex::Hash(stored);
 	int const bucket = static_cast<int>(hash & BucketMask);
-	return addStored(bucket, stored, hash, caseSensitive) << PositionShift | bucket;
+	return addStored(bucket, stored, hash, caseSensitive);
 }
 
 int NHashedStringTable::add(int bucket, char const* text, bool caseSensitive)
 {
 	char cut[NHashedStringEntry::MaxLength + 1];
 	char const* const stored = NHashedStringEntry::StoredForm(text, cut);
-	return addStored(bucket, stored, NTextIndex::Hash(stored), caseSensitive);
+	return addStored(bucket, stored, NTextIndex::Hash(stored), caseSensitive) >> PositionShift;
 }
 
 int NHashedStringTable::addStored(int bucket, char const* stored, uint32_t hash, bool caseSensitive)
 {
+	uint32_t const key = (hash & ~static_cast<uint32_t>(BucketMask)) | static_cast<uint32_t>(bucket);
 	SDL_LockMutex(mutex);
-	NHashedStringChain& chain = chains[bucket];
-	int position = chain.Find(stored, hash, caseSensitive);
-	if (position < 0)
+	// Entries that match ignoring case share the key and are found in chain order, so the first
+	// found is the first of the chain.
+	int id = ids.Find(stored, key, !caseSensitive);
+	if (id < 0)
 	{
 		NHashedStringEntry* const entry = new NHashedStringEntry(stored);
+		NHashedStringChain& chain = chains[bucket];
 		NHashedStringEntry* const tail = chain.Tail();
 		(tail ? tail->next : buckets[bucket]) = entry;
-		position = chain.Append(entry, hash);
+		id = chain.Append(entry) << PositionShift | bucket;
+		ids.Insert(entry->text, key, id);
 	}
 	SDL_UnlockMutex(mutex);
-	return position;
+	return id;
 }
 
 NHashedString NHashedStringTable::GetStringFromID(int id)

@@ -2,14 +2,16 @@
 
 #include "NHashedString.h"
 #include "NHashedStringChain.h"
+#include "NTextIndex.h"
 
 class NHashedStringEntry;
 struct SDL_mutex;
 
 // The process-wide table of interned names: 1024 buckets of append-only chains,
 // guarded by one mutex so names can be interned and read from any thread. Beside
-// each chain its entries are held by position and indexed by text, so interning a
-// known name and reading the text of an id cost the same however long chains grow.
+// each chain its entries are held by position, and one index over every entry finds a
+// text's id, so interning a known name and reading the text of an id cost the same
+// however long chains grow and however many names there are.
 class NHashedStringTable
 {
 public:
@@ -22,6 +24,8 @@ public:
 	SDL_mutex* mutex;
 	NHashedStringEntry* buckets[BucketCount];
 	NHashedStringChain chains[BucketCount];
+	// Every entry by its text and bucket: the text's hash with its bucket bits set to the bucket.
+	NTextIndex ids{true};
 
 	NHashedStringTable();
 	~NHashedStringTable();
@@ -51,6 +55,7 @@ public:
 	void recCleanup(NHashedStringEntry* entry);
 
 private:
-	// Interns a text as it is stored (cut to the longest stored length), by its hash ignoring case.
+	// Interns a text as it is stored (cut to the longest stored length), by its hash ignoring case;
+	// returns its id.
 	int addStored(int bucket, char const* stored, uint32_t hash, bool caseSensitive);
 };

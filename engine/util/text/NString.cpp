@@ -4,6 +4,7 @@
 #include "NTextHelpers.h"
 #include "QuickSort.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -60,11 +61,28 @@ int NextCharacter(char const* bytes, int pos, int count)
 	return pos;
 }
 
+// Whether the eight bytes at bytes are each below 0x7F, so each is a character of its own.
+bool EightPlainBytes(char const* bytes)
+{
+	uint64_t word;
+	std::memcpy(&word, bytes, sizeof word);
+	// A byte of 0x7F reaches the top bit when one is added; one of 0x80 or above has it already.
+	return (((word + 0x0101010101010101ull) | word) & 0x8080808080808080ull) == 0;
+}
+
 int CountCharacters(char const* bytes, int count)
 {
 	int characters = 0;
-	for (int pos = 0; pos < count; pos = NextCharacter(bytes, pos, count))
+	int pos = 0;
+	while (pos < count)
 	{
+		if (pos + 8 <= count && EightPlainBytes(bytes + pos))
+		{
+			characters += 8;
+			pos += 8;
+			continue;
+		}
+		pos = static_cast<unsigned char>(bytes[pos]) < ImageMarker ? pos + 1 : NextCharacter(bytes, pos, count);
 		++characters;
 	}
 	return characters;

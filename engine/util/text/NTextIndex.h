@@ -5,10 +5,12 @@
 #include "NUtilVector.h"
 
 // A hash index from texts to the numbers of the records that hold them, in open-addressed slots at
-// most half full. The index points at the texts it was given, which stay where they are while they
-// are indexed. The first number stored under a text stays; texts match byte for byte or ignoring
-// the case of ASCII letters, as the index was made. Either way a text is found by its hash ignoring
-// case (Hash), which callers compute once and pass in.
+// most seven eighths full: slots keep each text's whole hash, so a probe passes other texts without
+// reading them, and a small table stays in the caches. The index points at the texts it was given, which stay where they are while they
+// are indexed. Texts match byte for byte or ignoring the case of ASCII letters: as the index was
+// made, or as a search asks. Among the texts that match a search, the first one stored is found.
+// Texts are found by a hash that callers compute once and pass in; texts that may match must be
+// given the same hash (Hash ignores case, so it serves either way).
 class NTextIndex
 {
 public:
@@ -17,10 +19,13 @@ public:
 	// The hash a text is indexed by: the case-insensitive text hash that also picks name buckets.
 	static uint32_t Hash(char const* text);
 
-	// The number stored under the text, or -1.
-	int Find(char const* text, uint32_t hash) const;
+	// The number stored under the first matching text, or -1.
+	int Find(char const* text, uint32_t hash) const { return Find(text, hash, ignoreCase); }
+	int Find(char const* text, uint32_t hash, bool anyCase) const;
 	// Stores number under the text unless one is stored there; returns the number stored under it.
 	int Add(char const* text, uint32_t hash, int number);
+	// Stores number under the text even where matching texts are stored: it is found after them.
+	void Insert(char const* text, uint32_t hash, int number);
 	// Forgets every text, keeping room for count of them.
 	void Clear(unsigned int count);
 
@@ -40,8 +45,9 @@ private:
 	unsigned int shift = 32;
 	bool ignoreCase;
 
-	// The slot holding the text, or the empty slot where it belongs.
-	unsigned int Probe(char const* text, uint32_t hash) const;
+	// Whether count slots have room for that many records.
+	static bool Holds(unsigned int records, unsigned int count) { return records * 8 <= count * 7; }
 	unsigned int Home(uint32_t hash) const { return (hash * 2654435769u) >> shift; }
+	void Place(Slot const& slot);
 	void Resize(unsigned int count);
 };

@@ -8,10 +8,16 @@
 
 #include "FreshAudioMgr.h"
 #include "LogCapture.h"
+#include "NPointerList.h"
 #include "NSound.h"
 #include "NSoundAsset.h"
 #include "NSoundGroup.h"
 #include "NSoundInst.h"
+#include "NStreamingAudioMgr.h"
+#include "NStreamingAudio_NMS.h"
+#include "NStreamingAudio_Ogg.h"
+#include "NStreamingAudio_PCS.h"
+#include "NStreamingAudio_Wave.h"
 #include "QELTAudioBuffer.h"
 #include "WavFixtures.h"
 
@@ -58,7 +64,7 @@ TEST_F(AudioMgr, OneNameLoadedTwiceIsOneSoundUntilItsSecondUnload)
 TEST_F(AudioMgr, KindsThatCannotPlayAreRefusedWithALogLine)
 {
 	content.Write("ding.WAV", Wav(1, 22050, 8, Numbered(30)));
-	content.Write("ding.ogg", "OggS");
+	content.Write("ding.OGG", "OggS");
 	struct Case
 	{
 		const char* path;
@@ -66,16 +72,18 @@ TEST_F(AudioMgr, KindsThatCannotPlayAreRefusedWithALogLine)
 		bool stream;
 		const char* logged;
 	};
+	const char* const files = "only \".wav\" and \".ogg\" files are supported";
+	const char* const noFile = "no file, and no built-in sound has that name";
 	const Case cases[] = {
-	    {"ding.WAV", "Upper", false, "only \".wav\" files are supported"},
-	    {"ding.ogg", "Ogg", false, "only \".wav\" files are supported"},
-	    {"wav", "Short", false, "only \".wav\" files are supported"},
-	    {nullptr, "NoPath", false, "only \".wav\" files are supported"},
+	    {"ding.WAV", "Upper", false, files},
+	    {"ding.WAV", "UpperStream", true, files},
+	    {"ding.OGG", "UpperOgg", true, files},
+	    {"wav", "Short", false, files},
+	    {nullptr, "NoPath", false, noFile},
+	    {nullptr, "NoPathStream", true, noFile},
 	    // With a path the name picks no built-in kind.
-	    {"tune.nms", "MultiSynth", true, "streamed sounds are not supported"},
-	    {nullptr, "PCSpeaker", true, "streamed sounds are not supported"},
-	    {"ding.ogg", "OggStream", true, "streamed sounds are not supported"},
-	    {"ding.wav", "WavStream", true, "streamed sounds are not supported"},
+	    {"tune.nms", "MultiSynth", true, files},
+	    {"tune.nms", "PCSpeaker", true, files},
 	};
 	for (const Case& c : cases)
 	{
@@ -88,6 +96,46 @@ TEST_F(AudioMgr, KindsThatCannotPlayAreRefusedWithALogLine)
 		EXPECT_EQ(Mgr()->GetSound(NHashedString(c.name)), nullptr) << c.name;
 	}
 	EXPECT_EQ(Mgr()->GetSoundGroup(NHashedString("Group")), nullptr);
+	EXPECT_EQ(Buffers(), 0u);
+}
+
+TEST_F(AudioMgr, TheExtensionOrTheBuiltInNamePicksTheKind)
+{
+	content.Write("music.ogg", "OggS");
+	struct Case
+	{
+		const char* path;
+		const char* name;
+		bool stream;
+		const char* kind;
+	};
+	const Case cases[] = {
+	    {"ding.wav", "Wav", false, "sound"},
+	    {"ding.wav", "WavStream", true, "wav stream"},
+	    // Ogg files always stream; without a decoder they are silent.
+	    {"music.ogg", "Ogg", false, "ogg stream"},
+	    {"music.ogg", "OggStream", true, "ogg stream"},
+	    {nullptr, "MultiSynth", true, "synthesizer"},
+	    {nullptr, "PCSpeaker", true, "square-wave player"},
+	};
+	for (const Case& c : cases)
+	{
+		NAudioInterface* sound = Mgr()->LoadSound(c.path, NHashedString(c.name), gNullStr, c.stream);
+		ASSERT_NE(sound, nullptr) << c.name;
+		std::string const kind = dynamic_cast<NSound*>(sound)                 ? "sound"
+		                         : dynamic_cast<NStreamingAudio_Wave*>(sound) ? "wav stream"
+		                         : dynamic_cast<NStreamingAudio_Ogg*>(sound)  ? "ogg stream"
+		                         : dynamic_cast<NStreamingAudio_NMS*>(sound)  ? "synthesizer"
+		                         : dynamic_cast<NStreamingAudio_PCS*>(sound)  ? "square-wave player"
+		                                                                      : "other";
+		EXPECT_EQ(kind, c.kind) << c.name;
+		// Streamed kinds wait for the music thread.
+		EXPECT_EQ(ListContains(NStreamingAudioMgr::StreamingSounds_Added, sound->GetStreamingSound()),
+		          kind != "sound")
+		    << c.name;
+		Mgr()->UnloadSound(NHashedString(c.name));
+	}
+	NStreamingAudioMgr::MsT_RunPass();
 	EXPECT_EQ(Buffers(), 0u);
 }
 

@@ -5,9 +5,11 @@
 
 #include "FreshAudioMgr.h"
 #include "LogCapture.h"
+#include "MixerOutput.h"
 #include "NAudioInterface.h"
 #include "NSoundAsset.h"
 #include "NStreamMgr.h"
+#include "NStreamingAudioMgr.h"
 #include "NWaveFile.h"
 #include "PackFixtures.h"
 #include "QELTAudioBuffer.h"
@@ -146,6 +148,40 @@ TEST_F(WaveFile, AssetTakesItsFormatAndNotesWhereTheSamplesRun)
 	EXPECT_EQ(wav.BufferLen_Bytes(), 300u);
 }
 
+TEST_F(WaveFile, TheAssetNamesTheFileThatHoldsItsEntryAndOpensItThere)
+{
+	content.Write("loose.wav", Wav(1, 44100, 8, Numbered(40)));
+	TempFolder folder;
+	const std::string pack = folder.File("sounds.npk");
+	ASSERT_TRUE(PackFixtures::BuildPack(
+	    pack, {{"first.bin", "0123456789"}, {"packed.wav", Wav(1, 44100, 8, Numbered(40))}}));
+	NStreamMgr::GetInstance()->AddSourcePack(pack.c_str());
+	struct Case
+	{
+		const char* name;
+		std::string source;
+	};
+	// A loose file is named by its own path, as no container holds it.
+	const Case cases[] = {{"loose.wav", content.Path("loose.wav")}, {"packed.wav", pack}};
+	for (const Case& c : cases)
+	{
+		NWaveFile wav;
+		ASSERT_TRUE(wav.InitFromFile(c.name)) << c.name;
+		EXPECT_EQ(std::string(wav.GetSourcePath().GetText()), c.source);
+		FILE* file = wav.OpenSource(wav.GetDataStart());
+		ASSERT_NE(file, nullptr) << c.name;
+		char first[4] = {};
+		EXPECT_EQ(fread(first, 1, 4, file), 4u);
+		EXPECT_EQ(std::string(first, 4), Numbered(4)) << c.name;
+		fclose(file);
+	}
+	NStreamMgr::GetInstance()->RemoveSourcePack(pack.c_str());
+	NWaveFile missing;
+	EXPECT_FALSE(missing.InitFromFile("missing.wav"));
+	EXPECT_STREQ(missing.GetSourcePath().GetText(), "");
+	EXPECT_EQ(missing.OpenSource(0), nullptr);
+}
+
 TEST_F(WaveFile, BufferLengthsFollowTheFormatAndAnswerZeroWithoutADivisor)
 {
 	struct Case
@@ -204,6 +240,43 @@ TEST_F(WaveFile, StreamRingsHoldWholeFramesAndNeverNothing)
 		ASSERT_TRUE(wav.InitFromFile("ring.wav"));
 		EXPECT_EQ(wav.GetBufferSize_Stream(), c.bytes) << c.length << " s at " << c.rate;
 	}
+}
+
+TEST_F(WaveFile, FormatsTheMixerCannotPlayStreamSilenceFromAnEmptyRing)
+{
+	struct Case
+	{
+		uint16_t channels;
+		uint32_t rate;
+		uint16_t bits;
+		uint32_t bytes;
+	};
+	const Case cases[] = {
+	    {2, 384000, 16, 768000},          {1, 384000, 8, 192000}, {2, 384001, 16, 0},
+	    {2, 0xFFFFFFFFu, 16, 0},          {3, 44100, 16, 0},      {1, 44100, 24, 0},
+	    {0xFFFF, 0xFFFFFFFFu, 0xFFFF, 0},
+	};
+	for (const Case& c : cases)
+	{
+		std::string const name = "fmt" + std::to_string(&c - cases) + ".wav";
+		content.Write(name, Wav(c.channels, c.rate, c.bits, Numbered(64)));
+		LogCapture log;
+		NWaveFile wav;
+		ASSERT_TRUE(wav.InitFromFile(name.c_str())) << name;
+		EXPECT_EQ(wav.GetBufferSize_Stream(), c.bytes) << name;
+		EXPECT_EQ(log.Text().find("cannot be streamed, the sound plays silence") != std::string::npos,
+		          c.bytes == 0)
+		    << name;
+	}
+	// Loaded streamed, such a sound plays nothing and leaves no trace.
+	content.Write("wide.wav", Wav(6, 48000, 32, Numbered(600)));
+	NAudioInterface* wide = Mgr()->LoadSound("wide.wav", NHashedString("Wide"), gNullStr, true);
+	ASSERT_NE(wide, nullptr);
+	EXPECT_EQ(wide->GetAsset()->GetBuffer()->GetSize(), 0u);
+	wide->Play(true);
+	NStreamingAudioMgr::MsT_RunPass();
+	NStreamingAudioMgr::MsT_RunPass();
+	EXPECT_EQ(MixerOutput::Mix(64), std::vector<MixerOutput::Frame>(64, MixerOutput::Frame{0, 0}));
 }
 
 class FillBuffer : public WaveFile

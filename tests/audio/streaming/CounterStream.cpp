@@ -4,7 +4,6 @@
 
 #include "CallRecord.h"
 #include "CounterAsset.h"
-#include "NAudioMgr.h"
 #include "QELTAudioBuffer.h"
 
 namespace
@@ -61,13 +60,8 @@ void CounterStream::Refill()
 	uint32_t play = 0;
 	uint32_t write = 0;
 	ring->GetCurrentPosition(play, write);
-	uint32_t const size = ring->GetSize();
-	uint32_t played = 0;
-	if (lastFillPosition < play)
-		played = play - lastFillPosition;
-	else if (lastFillPosition > play)
-		played = size + play - lastFillPosition;
-	if (played <= (uint32_t)((float)size * NAudioMgr::GetInstance()->GetStreamUpdatePercent()))
+	uint32_t const played = MsT_PlayedSinceFill(play, ring->GetSize());
+	if (!WorthRefilling(played, ring->GetSize()))
 		return;
 	void* first = nullptr;
 	void* second = nullptr;

@@ -8,6 +8,7 @@
 #include "NMSTune.h"
 #include "NOfflineAudio.h"
 #include "NStreamingAudio_NMS.h"
+#include "OfflineHeard.h"
 #include "SynthTunes.h"
 
 // The synthesizer as the game loads it ("MultiSynth", streamed), played through the offline device
@@ -37,20 +38,7 @@ protected:
 	}
 
 	// The left channel of the device's next blocks; the right one must match it.
-	std::vector<int> Render(uint32_t blocks)
-	{
-		std::vector<uint8_t> bytes;
-		device.Render(blocks, bytes);
-		std::vector<int> left;
-		for (size_t at = 0; at + 4 <= bytes.size(); at += 4)
-		{
-			int const l = (int16_t)(uint16_t)(bytes[at] | bytes[at + 1] << 8);
-			int const r = (int16_t)(uint16_t)(bytes[at + 2] | bytes[at + 3] << 8);
-			EXPECT_EQ(l, r) << "frame " << at / 4;
-			left.push_back(l);
-		}
-		return left;
-	}
+	std::vector<int> Render(uint32_t blocks) { return OfflineHeard(device, blocks); }
 
 	// Plays the synthesizer looping, as the game starts it once.
 	void Start() { synth->Play(true); }

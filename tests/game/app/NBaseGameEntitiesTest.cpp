@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "NBaseGame.h"
+#include "NDataComponent.h"
 #include "NDeleteComponent.h"
+#include "NGUIDComponent.h"
 #include "NMenuMgr.h"
 #include "NRenderableComponent.h"
 #include "NRenderableInterface.h"
+#include "NSerialResource.h"
 #include "NTickableManager.h"
 #include "NUtilMapIter.h"
 #include "TestEntities.h"
+#include "TestValues.h"
 
 namespace
 {
@@ -30,6 +34,7 @@ protected:
 		NCore::Instance = nullptr;
 		delete NMenuMgr::Instance;
 		delete NTickableManager::Instance;
+		delete NSerialResource::Instance;
 	}
 
 	template <class T> T* Make(const char* name, bool deletable = false)
@@ -146,6 +151,23 @@ TEST_F(EntityLists, TheGameStepDeletesEveryMarkedEntityInListOrder)
 	game.update_game();
 	EXPECT_EQ(ended, (Names{"dead", "half dead", "deleted"}));
 	EXPECT_EQ(Listed(), (Names{"unmarked", "lamp"}));
+}
+
+TEST_F(EntityLists, TheGameStepSavesAnEntityBeforeItDeletesIt)
+{
+	Crate* crate = Add<Crate>("crate", true);
+	crate->AddComponent<NGUIDComponent>()->SetGUID(0x2A);
+	NDataComponent* data = crate->AddComponent<NDataComponent>();
+	data->CreateMappedValue(NHashedString("Opened"));
+	data->SetValue(NHashedString("Opened"), BoolValue(true));
+	Mark(crate);
+	game.update_game();
+	EXPECT_EQ(ended, Names{"crate"});
+	ASSERT_NE(NSerialResource::Instance, nullptr);
+	const NDefFileNode& saved = NSerialResource::Instance->GetSerialData(0x2A);
+	ASSERT_EQ(saved.Children.count, 1u);
+	EXPECT_TRUE(saved.Children[0].GetChildByName(NHashedString("Datum")).GetKeyValue(NHashedString("Name")) ==
+	            "Opened");
 }
 
 // A deletion made from inside another never deletes an entity twice and never passes over one

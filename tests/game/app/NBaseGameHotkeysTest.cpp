@@ -1,15 +1,18 @@
 #include <X11/keysym.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "MathTestHelpers.h"
+#include "NCamera.h"
 #include "StartupFixture.h"
 #include "TestFiles.h"
 #include "XInputWindow.h"
 
 namespace
 {
-// Counts its quits.
+// Counts its quits; flies its camera on request.
 class HotkeyGame : public StartupGame
 {
 public:
@@ -18,8 +21,10 @@ public:
 		++quits;
 		NBaseGame::QuitGame();
 	}
+	bool GameWantsDebugCameraMovement() override { return debugCamera; }
 
 	int quits = 0;
+	bool debugCamera = false;
 };
 
 // Real key presses from the X server reach the engine's hotkeys through the input poll of
@@ -93,4 +98,64 @@ TEST_F(HotkeyGL, TheWindowsKeyIsOnlyLogged)
 	EXPECT_NE(log.find("************************** Windows key **************************"), std::string::npos);
 	EXPECT_EQ(hotkeys->quits, 0);
 	EXPECT_FALSE(hotkeys->editMode);
+}
+
+TEST_F(HotkeyGL, AltEnterTogglesFullscreen)
+{
+	StartWithKeys();
+	Chord({XK_Return});
+	EXPECT_FALSE(hotkeys->Fullscreen) << "Enter alone";
+	Chord({XK_Alt_L, XK_Return});
+	EXPECT_TRUE(hotkeys->Fullscreen);
+	EXPECT_EQ(hotkeys->backBufferWidth, 1920);
+	Chord({XK_Alt_R, XK_KP_Enter});
+	EXPECT_FALSE(hotkeys->Fullscreen);
+	EXPECT_EQ(hotkeys->backBufferWidth, 320);
+	const std::string log = ReadBytes(UserFolder() + "Logs/Log.txt");
+	EXPECT_NE(log.find("************************** Alt + Enter **************************"), std::string::npos);
+}
+
+TEST_F(HotkeyGL, TheDebugCameraFliesOnRawKeysAndTheMouse)
+{
+	StartWithKeys();
+	NCamera camera;
+	hotkeys->defaultCamera = &camera;
+	hotkeys->debugCamera = true;
+	// Frames of a sixteenth of a second, each one game step long.
+	hotkeys->throttlingDone = true;
+	hotkeys->fixedEngineDelta = 0.0625f;
+	struct Case
+	{
+		const char* what;
+		std::vector<KeySym> keys;
+		NVec3 moved;
+	};
+	const Case cases[] = {
+	    {"W: forward", {XK_w}, NVec3(0.1875f, 0, 0)},
+	    {"S: back", {XK_s}, NVec3(-0.1875f, 0, 0)},
+	    {"A and Space: left and up", {XK_a, XK_space}, NVec3(0, 0.1875f, 0.1875f)},
+	    {"D and left Ctrl: right and down", {XK_d, XK_Control_L}, NVec3(0, -0.1875f, -0.1875f)},
+	};
+	for (const Case& c : cases)
+	{
+		const NVec3 before = camera.pos;
+		for (KeySym key : c.keys)
+			keys.PressKey(key);
+		hotkeys->RunFrame();
+		for (KeySym key : c.keys)
+			keys.ReleaseKey(key);
+		hotkeys->RunFrame();
+		EXPECT_TRUE(VecNear(camera.pos - before, c.moved)) << c.what;
+	}
+	keys.MoveBy(100, 0);
+	hotkeys->RunFrame();
+	EXPECT_TRUE(VecNear(camera.forward, NVec3(std::cos(0.1f), -std::sin(0.1f), 0), 1e-4f)) << "turned right";
+
+	hotkeys->editMode = true;
+	const NVec3 before = camera.pos;
+	keys.PressKey(XK_w);
+	hotkeys->RunFrame();
+	keys.ReleaseKey(XK_w);
+	EXPECT_EQ(camera.pos, before) << "a paused game's camera stays";
+	hotkeys->defaultCamera = nullptr;
 }

@@ -66,10 +66,12 @@ TEST_F(NBaseGamePrefsTest, WindowedDefaultIsTheLargestSizeStrictlyInsideTheDeskt
 {
 	struct Case
 	{
-		int desktopWidth, desktopHeight, width, height;
+		int desktopWidth, desktopHeight, width, height, fullscreenWidth, fullscreenHeight;
 	};
-	const Case cases[] = {{1920, 1080, 1024, 768}, {1025, 769, 1024, 768}, {1024, 768, 800, 600},
-	                      {800, 600, 640, 480},    {640, 480, 320, 240},   {-1, -1, 320, 240}};
+	// An unmeasured desktop is no size for a window: fullscreen falls back to the window's default.
+	const Case cases[] = {{1920, 1080, 1024, 768, 1920, 1080}, {1025, 769, 1024, 768, 1025, 769},
+	                      {1024, 768, 800, 600, 1024, 768},    {800, 600, 640, 480, 800, 600},
+	                      {640, 480, 320, 240, 640, 480},      {-1, -1, 320, 240, 320, 240}};
 	for (const Case& c : cases)
 	{
 		Game().desktopWidth = c.desktopWidth;
@@ -77,8 +79,8 @@ TEST_F(NBaseGamePrefsTest, WindowedDefaultIsTheLargestSizeStrictlyInsideTheDeskt
 		Game().registerConfigVars();
 		EXPECT_EQ(Game().WidthWindowed, c.width) << c.desktopWidth << " x " << c.desktopHeight;
 		EXPECT_EQ(Game().HeightWindowed, c.height) << c.desktopWidth << " x " << c.desktopHeight;
-		EXPECT_EQ(Game().WidthFullscreen, c.desktopWidth);
-		EXPECT_EQ(Game().HeightFullscreen, c.desktopHeight);
+		EXPECT_EQ(Game().WidthFullscreen, c.fullscreenWidth) << c.desktopWidth << " x " << c.desktopHeight;
+		EXPECT_EQ(Game().HeightFullscreen, c.fullscreenHeight) << c.desktopWidth << " x " << c.desktopHeight;
 	}
 }
 
@@ -205,4 +207,21 @@ TEST_F(NBaseGamePrefsTest, VideoPreferencesSetTheScreenBeforeAWindowExists)
 	EXPECT_EQ(Game().backBufferWidth, 800);
 	EXPECT_EQ(Game().window, nullptr);
 	EXPECT_EQ(NRenderer::Instance, nullptr);
+}
+
+TEST_F(NBaseGamePrefsTest, WindowSizesNoWindowCanTakeFallBackToTheDefaults)
+{
+	Game().registerConfigVars();
+	Load("\r\n[Video]\r\nWidthWindowed: 0\r\nHeightWindowed: 70000\r\nWidthFullscreen: -1920\r\nFullscreen: false\r\n");
+	EXPECT_EQ(Game().WidthWindowed, 1024);
+	EXPECT_EQ(Game().HeightWindowed, 768);
+	EXPECT_EQ(Game().WidthFullscreen, 1920);
+	EXPECT_EQ(Game().HeightFullscreen, 1080);
+	EXPECT_EQ(Game().backBufferWidth, 1024);
+	// A size with no video option after it in the file is checked when the screen is next set,
+	// as start-up does before it makes the window.
+	Load("\r\n[Video]\r\nWidthWindowed: 99999\r\n");
+	Game().SetCurrentScreenRes();
+	EXPECT_EQ(Game().WidthWindowed, 1024);
+	EXPECT_EQ(Game().backBufferWidth, 1024);
 }

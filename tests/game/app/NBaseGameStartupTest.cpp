@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,6 +35,45 @@ const char* const WindowedConfig = "DoLogging: true\r\n"
                                    "HeightWindowed: 480\r\n"
                                    "Fullscreen: false\r\n";
 
+// What applying the video options logs while there is no window to apply them to, once for
+// each video preference registered.
+std::vector<std::string> VideoOptionsWithoutAWindow(int times)
+{
+	std::vector<std::string> lines;
+	for (int i = 0; i < times; ++i)
+	{
+		lines.insert(lines.end(), {"SetAllVideoOptions() called",
+		                           "Setting window style on video options applied. (Pre-reset)",
+		                           "Resetting renderer (SetAllVideoOptions())",
+		                           "Setting window style on video options applied. (Post-reset)"});
+	}
+	return lines;
+}
+
+std::vector<std::string> RendererResetLines()
+{
+	return {"#### NBaseGame::OnPreResetRenderer",
+	        "BEGIN NRenderer::TryRenewDynamicResourcesAndFullscreen",
+	        "!bDeviceLost, calling RenewDynamicResources",
+	        "Finished calling RenewDynamicResources",
+	        "END NRenderer::TryRenewDynamicResourcesAndFullscreen",
+	        "#### NBaseGame::OnPostResetRenderer"};
+}
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
+{
+	std::vector<std::string> lines;
+	for (const std::vector<std::string>& part : parts)
+		lines.insert(lines.end(), part.begin(), part.end());
+	return lines;
+}
+
+// The log lines of sizing the window to the back buffer.
+std::vector<std::string> ResizeWindowLines()
+{
+	return {"Window adjustment (resize)", "SDLDEBUG: Setting window size.", "SDLDEBUG: Setting window size to 640x480."};
+}
+
 std::string ExecutableFolder()
 {
 	char path[PATH_MAX + 1] = {};
@@ -54,72 +94,41 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 		if (line.rfind("#### Initialization took ", 0) == 0 && line.find(" seconds. Resetting gTimer.") != std::string::npos)
 			line = "#### Initialization took (seconds). Resetting gTimer.";
 	}
-	std::vector<std::string> expected(8, "SetAllVideoOptions() called");
-	const std::vector<std::string> rest = {
-	    "#### Load version info.",
-	    "LoadINIFile",
-	    "ZELM Base Game (1.00.0000) QELT Game Engine (1.08.0000)",
-	    "Loading config vars from file...",
-	    "SetAllVideoOptions() called",
-	    "Initializing localization... (CRITICAL)",
-	    "Load table of contents...",
-	    "AddLocLanguages",
-	    "LoadINIFile",
-	    "AddLocStringFiles",
-	    "Set default path...",
-	    "Registering console command callbacks...",
-	    "Running command line arguments (first pass)...",
-	    "Get and parse screen modes...",
-	    "Initializing localization... (NON-CRITICAL)",
-	    "Set default path...",
-	    "init",
-	    "Set current screen res...",
-	    "Date and time logging...",
-	    "Setting up windows...",
-	    "Window class registering",
-	    "setupWindowClass",
-	    "setupWindow",
-	    "Window creation",
-	    "RNG seeding",
-	    "Initializing frame time array",
-	    "Initializing step num array",
-	    "initSubSystems",
-	    " -- Init input",
-	    "InitInputDevices",
-	    "Enumerate joysticks",
-	    "EnumJoysticks",
-	    " -- Update controller state",
-	    " -- Toggle XInput",
-	    " -- Select joystick",
-	    " -- Init renderer",
-	    "setParams",
-	    "setDefaultState",
-	    "init succeeded",
-	    "Presenting a blank scene",
-	    " -- Init audio",
-	    "CreateSoundGroups",
-	    "LoadControlBindings",
-	    "postinit",
-	    "SetAllVideoOptions() called",
-	    // Both resets: the one of the video options and the one after them.
-	    "#### NBaseGame::OnPreResetRenderer",
-	    "BEGIN NRenderer::TryRenewDynamicResourcesAndFullscreen",
-	    "!bDeviceLost, calling RenewDynamicResources",
-	    "Finished calling RenewDynamicResources",
-	    "END NRenderer::TryRenewDynamicResourcesAndFullscreen",
-	    "#### NBaseGame::OnPostResetRenderer",
-	    "#### NBaseGame::OnPreResetRenderer",
-	    "BEGIN NRenderer::TryRenewDynamicResourcesAndFullscreen",
-	    "!bDeviceLost, calling RenewDynamicResources",
-	    "Finished calling RenewDynamicResources",
-	    "END NRenderer::TryRenewDynamicResourcesAndFullscreen",
-	    "#### NBaseGame::OnPostResetRenderer",
-	    "####",
-	    "#### Initialization took (seconds). Resetting gTimer.",
-	    "####",
-	    "Running command line arguments (second pass)...",
-	};
-	expected.insert(expected.end(), rest.begin(), rest.end());
+	const std::vector<std::string> resize = ResizeWindowLines();
+	const std::vector<std::string> expected = Joined({
+	    VideoOptionsWithoutAWindow(8),
+	    {"#### Load version info.", "LoadINIFile", "ZELM Base Game (1.00.0000) QELT Game Engine (1.08.0000)",
+	     "Loading config vars from file..."},
+	    VideoOptionsWithoutAWindow(1),
+	    {"Initializing localization... (CRITICAL)", "Load table of contents...", "AddLocLanguages", "LoadINIFile",
+	     "AddLocStringFiles", "Set default path...", "Registering console command callbacks...",
+	     "Running command line arguments (first pass)...", "Get and parse screen modes...",
+	     "Initializing localization... (NON-CRITICAL)", "Set default path...", "init", "Set current screen res...",
+	     "Date and time logging...", "Setting up windows...", "Window class registering", "setupWindowClass",
+	     "setupWindow", "Window creation"},
+	    resize,
+	    {"Window adjustment (center)", "RNG seeding", "Initializing frame time array", "Initializing step num array",
+	     "initSubSystems", " -- Init input", "InitInputDevices",
+	     "Enumerate joysticks", "EnumJoysticks", " -- Update controller state", " -- Toggle XInput", " -- Select joystick",
+	     " -- Init renderer", "setParams", "setDefaultState", "init succeeded", "Presenting a blank scene",
+	     " -- Init audio", "CreateSoundGroups", "LoadControlBindings", "postinit", "SetAllVideoOptions() called",
+	     "Setting window style on video options applied. (Pre-reset)",
+	     "SDLDEBUG: Setting fullscreen mode to windowed, maybe?",
+	     "Additional ResizeWindow() call for SDL because maybe it needs it?"},
+	    resize,
+	    // Both resets: the one of the video options and the one after them. The window is
+	    // sized again around the first but keeps its place.
+	    {"Resetting renderer (SetAllVideoOptions())"},
+	    RendererResetLines(),
+	    {"Setting window style on video options applied. (Post-reset)"},
+	    resize,
+	    {"SDLDEBUG: Setting fullscreen mode to windowed, maybe?",
+	     "Additional ResizeWindow() call for SDL because maybe it needs it?"},
+	    resize,
+	    RendererResetLines(),
+	    {"####", "#### Initialization took (seconds). Resetting gTimer.", "####",
+	     "Running command line arguments (second pass)..."},
+	});
 	EXPECT_EQ(lines, expected);
 }
 
@@ -272,11 +281,10 @@ TEST_F(StartupGL, AnEmptyCommandLineReachesNeitherPass)
 TEST_F(StartupGL, WithoutAPreferenceFileNothingIsLoggedAfterLoadingIt)
 {
 	StartUp();
-	std::vector<std::string> expected(8, "SetAllVideoOptions() called");
-	const std::vector<std::string> rest = {"#### Load version info.", "LoadINIFile",
-	                                       "ZELM Base Game (1.00.0000) QELT Game Engine (1.08.0000)",
-	                                       "Loading config vars from file..."};
-	expected.insert(expected.end(), rest.begin(), rest.end());
+	const std::vector<std::string> expected =
+	    Joined({VideoOptionsWithoutAWindow(8),
+	            {"#### Load version info.", "LoadINIFile", "ZELM Base Game (1.00.0000) QELT Game Engine (1.08.0000)",
+	             "Loading config vars from file..."}});
 	EXPECT_EQ(LogLines(), expected);
 	EXPECT_FALSE(game->DoLogging());
 }

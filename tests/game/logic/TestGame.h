@@ -1,16 +1,33 @@
 #pragma once
 
-#include "NBaseGame.h"
+#include <utility>
+#include <vector>
 
-// An application object whose answers to the logic core's questions a test sets.
+#include "NBaseGame.h"
+#include "NDefFileNode.h"
+
+// An application object whose answers to the logic core's and the entity factory's questions a
+// test sets, and which records the checkpoints it is told of.
 class TestGame : public NBaseGame
 {
 public:
 	NHandle GetPlayerHandle() override { return player; }
 	bool HACK_IsSpeedrunBest() override { return speedrunBest; }
 	bool HACK_IsRandomizerMode() override { return randomizerMode; }
+	bool HACK_AllowHalfDeadEntityCreation(NDefFileNode const& node) override
+	{
+		halfDeadNodes.push_back(node);
+		return allowHalfDead;
+	}
+	void GameDoCheckpoint(NHandle self, NHandle checkpoint) override
+	{
+		checkpoints.emplace_back(self, checkpoint);
+	}
 
 	NHandle player;
 	bool speedrunBest = false;
 	bool randomizerMode = false;
+	bool allowHalfDead = false;
+	std::vector<NDefFileNode> halfDeadNodes;
+	std::vector<std::pair<NHandle, NHandle>> checkpoints;
 };

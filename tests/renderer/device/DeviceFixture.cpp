@@ -23,7 +23,7 @@ void DeviceFixture::SetUp()
 	ASSERT_TRUE(renderer->init(window, width, height, unusedA, unusedB, warnings));
 	glViewport(0, 0, WIDTH, HEIGHT);
 	registryBaseline = NGLObjMgr::GetInstance()->objects.count;
-	NStreamMgr::GetInstance()->AddSourceFolder(SourcePath("content/Engine").c_str());
+	NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_ENGINE_CONTENT);
 	NStreamMgr::GetInstance()->AddSourceFolder(SourcePath("tests/renderer/data").c_str());
 }
 

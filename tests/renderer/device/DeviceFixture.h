@@ -16,7 +16,7 @@ class NGLObjectShader;
 class NGLObjectTechniquePass;
 
 // The real renderer on a hidden 64 x 64 window, reading content from the engine's
-// pack folder and the tests' data folder. Effects compiled through Compile are
+// content as the build makes it and from the tests' data folder. Effects compiled through Compile are
 // freed afterwards, and the GL-object registry must end as it began.
 class DeviceFixture : public testing::Test
 {

@@ -42,6 +42,29 @@ TEST(NUtilVector, CapacityFollowsPushesAndErasures)
 	EXPECT_EQ(shrunk, (std::vector<unsigned int>{8, 8, 4, 2, 1}));
 }
 
+// Room reserved at once is the room pushing one element at a time would reach, from any capacity;
+// the elements stay, and a smaller request changes nothing.
+TEST(NUtilVector, ReserveReachesWhatPushingWould)
+{
+	for (unsigned int start = 0; start < 6; ++start)
+	{
+		for (unsigned int wanted = 0; wanted < 40; ++wanted)
+		{
+			NUtilVector<std::string> reserved = Strings(std::vector<std::string>(start, "x"));
+			NUtilVector<std::string> pushed = Strings(std::vector<std::string>(start, "x"));
+			reserved.reserve(wanted);
+			while (pushed.count < wanted)
+				pushed.push("y");
+			unsigned int const expected = pushed.capacity;
+			EXPECT_EQ(reserved.capacity, expected) << start << " then " << wanted;
+			EXPECT_EQ(InUse(reserved), std::vector<std::string>(start, "x"));
+			while (reserved.count < wanted)
+				reserved.push("y");
+			EXPECT_EQ(reserved.capacity, expected) << "no further growth";
+		}
+	}
+}
+
 namespace
 {
 struct HoldCase

@@ -123,6 +123,29 @@ TEST(XMLFile, EveryPrefixOfADocumentParsesWithinItsLength)
 	}
 }
 
+// The steps that read element by element take the text up to its length or a NUL themselves: long
+// runs before a NUL, wherever it falls among the bytes passed together, end the text there.
+TEST(XMLFile, StepsStopAtANulAnywhereInALongRun)
+{
+	for (int run = 0; run < 20; run++)
+	{
+		const std::string content(run, 'x');
+		const std::string text = "a>" + content + std::string("\0</a><b/>", 9) + "</a>";
+		const char* cursor = text.data();
+		NUtilVector<NXMLTree*> trees;
+		NXMLFile::ParseElement(cursor, (int)text.size(), trees);
+		ASSERT_EQ(trees.count, 1u);
+		EXPECT_EQ(Dump(*trees.array[0]), run ? "a[]{}\"" + content + "\"" : "a[]{}") << run;
+		NXMLTree::DeleteTrees(trees);
+
+		NXMLTree element(NString("a"));
+		const std::string closed = content + std::string("\0</a>", 5) + "</a>";
+		cursor = closed.data();
+		EXPECT_EQ(NXMLFile::FindClosingTag(cursor, closed.data() + closed.size(), &element), nullptr) << run;
+		EXPECT_EQ(cursor, closed.data()) << run;
+	}
+}
+
 TEST(XMLFile, DeepNestingStopsAtTheLimitWithoutLosingTheOuterElements)
 {
 	const int depth = NXMLFile::MAX_NESTING + 50;
@@ -156,6 +179,53 @@ TEST(XMLFile, UnclosedNestingDoesNotExhaustTheStack)
 	NXMLFile file;
 	NXMLFile::ParseTreesFromText(file.Trees, text.data(), (int)text.size(), nullptr);
 	EXPECT_EQ(file.Trees.count, 1u);
+}
+
+// Each element and attribute a parse makes is owned on its own: kept ones outlive the rest of their
+// document, moved into trees made by hand or taken out of theirs, and documents parsed one after
+// another, with the trees of one deleted while the next is read, keep every element apart.
+TEST(XMLFile, ElementsAndAttributesOutliveTheRestOfTheirDocument)
+{
+	std::string text;
+	for (int i = 0; i < 3000; i++)
+	{
+		text += "<E n='" + std::to_string(i) + "' k='v'><S a='" + std::to_string(i) + "'/>t" + std::to_string(i) +
+		        "</E>";
+	}
+	NXMLTree* kept = new NXMLTree(NString("Kept"));
+	NUtilVector<NXMLTree*> detached;
+	{
+		NXMLFile file;
+		NXMLFile::ParseTreesFromText(file.Trees, text.data(), (int)text.size(), nullptr);
+		ASSERT_EQ(file.Trees.count, 3000u);
+		for (int i = 2999; i >= 0; i -= 100)
+		{
+			detached.push(file.Trees.array[i]);
+			file.Trees.erase((unsigned int)i);
+		}
+		for (unsigned int i = 0; i < file.Trees.count; i += 70)
+		{
+			NXMLTree* tree = file.Trees.array[i];
+			kept->Attributes.push(tree->Attributes.array[0]);
+			tree->Attributes.erase(0);
+			kept->Children.push(tree->Children.array[0]);
+			tree->Children.erase(0);
+		}
+		NXMLFile next;
+		NXMLFile::ParseTreesFromText(next.Trees, text.data(), 500, nullptr);
+		EXPECT_EQ(Dump(*next.Trees.array[1]), "E[n=1,k=v]{S[a=1]{}}\"t1\"");
+	}
+	ASSERT_EQ(detached.count, 30u);
+	for (unsigned int i = 0; i < detached.count; i++)
+	{
+		const std::string n = std::to_string(2999 - 100 * i);
+		EXPECT_EQ(Dump(*detached.array[i]), "E[n=" + n + ",k=v]{S[a=" + n + "]{}}\"t" + n + "\"");
+	}
+	ASSERT_EQ(kept->Attributes.count, 43u);
+	EXPECT_TRUE(kept->Attributes.array[41]->Value == "2898");
+	EXPECT_EQ(Dump(*kept->Children.array[41]), "S[a=2898]{}");
+	NXMLTree::DeleteTrees(detached);
+	delete kept;
 }
 
 TEST(XMLFile, TextsGoToTheGivenParent)

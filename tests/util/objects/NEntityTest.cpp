@@ -67,6 +67,21 @@ TEST_F(NEntityTest, AddComponentReturnsTheExistingOneWithoutAttachingAgain)
 	EXPECT_EQ(actor.GetComponentEntryCount(), 2u);
 }
 
+TEST_F(NEntityTest, AllComponentsListsEachOnceInClassNameOrderPassingCachedBaseNames)
+{
+	TestActor actor;
+	TestCircle* circle = actor.AddComponent<TestCircle>();
+	TestSpatial* spatial = actor.AddComponent<TestSpatial>();
+	actor.GetComponent<TestShape>();
+	actor.GetComponent<NComponent>();
+	ASSERT_EQ(actor.GetComponentEntryCount(), 4u);
+	const NUtilVector<NComponent*> all = actor.GetAllComponents();
+	ASSERT_EQ(all.count, 2u);
+	const bool circleFirst = TestCircle::StaticGetClassName() < TestSpatial::StaticGetClassName();
+	EXPECT_EQ(all[0], circleFirst ? static_cast<NComponent*>(circle) : spatial);
+	EXPECT_EQ(all[1], circleFirst ? static_cast<NComponent*>(spatial) : circle);
+}
+
 TEST_F(NEntityTest, RemoveAllComponentsDeletesEachOnceAndEmptiesTheMap)
 {
 	TestActor actor;

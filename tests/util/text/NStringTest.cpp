@@ -130,6 +130,38 @@ TEST(NString, PerceivedLengthCountsCharactersAndMarkers)
 	}
 }
 
+// Long texts are counted several bytes a step: a character of several bytes, a marker or a 0x7F
+// byte counts the same at every place among plain bytes, also across the steps.
+TEST(NString, PerceivedLengthOfLongTextsAtEveryPlace)
+{
+	struct Special
+	{
+		std::string bytes;
+		int characters;
+	} const specials[] = {
+	    {"\xC3\xA9", 1},
+	    {"\xF0\x9F\x98\x80", 1},
+	    {"\x7F" "ABCDEFGH", 1},
+	    {"\x80\x80\x80", 1},
+	    {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 5},
+	};
+	for (Special const& special : specials)
+	{
+		for (int before = 0; before < 20; ++before)
+		{
+			for (int after : {0, 1, 7, 8, 9, 17})
+			{
+				std::string const bytes = std::string(before, 'x') + special.bytes + std::string(after, '~');
+				NString const s(bytes.c_str(), static_cast<int>(bytes.size()));
+				EXPECT_EQ(s.charCount, before + special.characters + after) << Bytes(s);
+			}
+		}
+	}
+	// A marker cut short by the end of the text still counts once.
+	std::string const cut = std::string(10, 'x') + "\x7F" "AB";
+	EXPECT_EQ(NString(cut.c_str(), static_cast<int>(cut.size())).charCount, 11);
+}
+
 TEST(NString, CharacterAndByteCountsOfAPrefix)
 {
 	NString s("a");

@@ -1,7 +1,7 @@
 #include "SourceLines.h"
 
-#include "Arguments.h"
 #include "NFileHelpers.h"
+#include "SourceWords.h"
 
 bool SourceLines::Read(const std::string& sourcePath)
 {
@@ -21,7 +21,7 @@ bool SourceLines::Read(const std::string& sourcePath)
 		size_t end = text.find('\n', start);
 		if (end == std::string::npos)
 			end = text.size();
-		lines.push_back(Line{number, Arguments::Trim(text.substr(start, end - start))});
+		lines.push_back(Line{number, SourceWords::Trim(text.substr(start, end - start))});
 		start = end + 1;
 	}
 	return true;

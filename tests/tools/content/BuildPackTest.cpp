@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HalcyraWorld.h"
+#include "MapSources.h"
+#include "NDefFile.h"
+#include "NFileHelpers.h"
+#include "NImage.h"
+#include "NStreamMgr.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "ToolRun.h"
+
+// The content build step, run as the build runs it: a content folder of text sources becomes a
+// staged folder of what the game reads, every file at the top whatever folder its source lies in,
+// and a pack of that folder.
+
+namespace
+{
+class PackBuild
+{
+public:
+	PackBuild() { mkdir(Content().c_str(), 0755); }
+
+	// Writes a source under the content folder, making its folders.
+	void Source(const std::string& path, const std::string& text) const
+	{
+		for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1))
+			mkdir((Content() + "/" + path.substr(0, slash)).c_str(), 0755);
+		WriteBytes(Content() + "/" + path, text);
+	}
+
+	ToolRun Build() const
+	{
+		return ToolRun(CMAKE_PATH,
+		               {"-DFOLDER=" + Content(), "-DSTAGE=" + Stage(), "-DPACK=" + Pack(),
+		                "-DPACKTOOL=" PACKTOOL_PATH, "-DPAINTER=" PAINTER_PATH, "-DMAPTOOL=" MAPTOOL_PATH,
+		                "-DDEFCOOK=" DEFCOOK_PATH, "-DFONTSHEET=" FONTSHEET_PATH, "-P", BUILD_PACK_SCRIPT});
+	}
+
+	std::string Content() const { return folder.File("content"); }
+	std::string Stage() const { return folder.File("stage"); }
+	std::string Pack() const { return folder.File("Test.npk"); }
+
+private:
+	TempFolder folder{"pack-build"};
+};
+
+// CMake folds its messages over lines; the text with every run of white space as one blank.
+std::string Flat(const std::string& text)
+{
+	std::string flat;
+	for (char c : text)
+	{
+		const bool blank = c == ' ' || c == '\n';
+		if (!blank || (!flat.empty() && flat.back() != ' '))
+			flat += blank ? ' ' : c;
+	}
+	return flat;
+}
+
+const std::string ICE_MAP = "legend\n# = 0 1 2\n\n" + MapSources::Room(3, 4, "", {{0, 0, "#"}});
+
+// The pack's files, read as the game reads them.
+class PackSources
+{
+public:
+	explicit PackSources(const std::string& pack) { NStreamMgr::GetInstance()->AddSourcePack(pack.c_str()); }
+	~PackSources() { NStreamMgr::GetInstance()->CloseAllSources(); }
+	PackSources(const PackSources&) = delete;
+	PackSources& operator=(const PackSources&) = delete;
+};
+} // namespace
+
+TEST(BuildPack, SourcesBecomeWhatTheyMakeAtTheTopOfThePack)
+{
+	PackBuild build;
+	build.Source("maps/ice/Ice.map.txt", ICE_MAP);
+	build.Source("sheets/Ice.sheet.txt", "collision\n#.\n\nanim w period 1 frames 0,0\n");
+	build.Source("defs/KRV.vdd.xml", "<Campaign ID=\"KRV\"/>\n");
+	build.Source("defs/Thing.ndd.xml", "<Thing Health=\"3\"/>\n");
+	build.Source("art/a.paint.txt", "colours\na = 01\n\nimage a.bmp 8 8 sheet\nfill a\n");
+	build.Source("art/Signal.pal.txt", "signal 5.1831856 1.75 1.0\n");
+	build.Source("Small.font.txt",
+	             "# a font\nfont /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\nsize 8\nsheet 128\n");
+	build.Source("notes/keep.ini", "[Keep]\n");
+	build.Source("notes/README.md", "# notes stay out\n");
+	const ToolRun run = build.Build();
+	ASSERT_EQ(run.status, 0) << run.err;
+	EXPECT_EQ(FolderNames(build.Stage()),
+	          (std::vector<std::string>{"Ice.ani", "Ice.col", "Ice.cus", "Ice.map", "KRV.vdd", "Signal.pal",
+	                                    "Small.dds", "Small.uv", "Thing.ndd", "a.bmp", "keep.ini"}));
+
+	PackSources pack(build.Pack());
+	HalcyraWorld world;
+	world.OpenMapFile("Ice.map");
+	EXPECT_TRUE(world.HasRoom(3, 4));
+	EXPECT_EQ(world.RoomAt(3, 4).Cell(HalcyraRoom::BACKGROUND, 0, 0).row, 2);
+	PerPaletteDatum sheet;
+	world.LoadCollisionFile("Ice.col", sheet);
+	world.LoadAnimationsFile("Ice.ani", sheet, 0);
+	EXPECT_EQ(sheet.CellType(0, 0), 1);
+	EXPECT_EQ(sheet.collisionColumns, 2);
+	EXPECT_EQ(sheet.animatedTiles.count, 1u);
+	NDefFile campaign;
+	campaign.LoadCooked("KRV.vdd");
+	EXPECT_STREQ(
+	    campaign.Root.GetChildByName(NHashedString("Campaign")).GetKeyValue(NHashedString("ID")).GetText(),
+	    "KRV");
+	NDefFile thing;
+	thing.LoadCooked("Thing.ndd");
+	EXPECT_STREQ(
+	    thing.Root.GetChildByName(NHashedString("Thing")).GetKeyValue(NHashedString("Health")).GetText(),
+	    "3");
+	NImage image;
+	EXPECT_TRUE(image.loadBMP("a.bmp"));
+	EXPECT_EQ(ReadBytes(build.Stage() + "/keep.ini"), "[Keep]\n");
+	NUtilVector<NString> packed;
+	NStreamMgr::GetInstance()->ListFiles(packed, "*", false);
+	std::vector<std::string> names;
+	for (const NString& name : packed)
+		names.push_back(name.GetText());
+	std::sort(names.begin(), names.end());
+	EXPECT_EQ(names, FolderNames(build.Stage()));
+}
+
+TEST(BuildPack, TwoFilesLandingOnOneNameStopTheBuild)
+{
+	const struct
+	{
+		std::vector<std::string> paths;
+		std::string message;
+	} clashes[] = {
+	    {{"a/Ice.map.txt", "b/Ice.map.txt"}, "b/Ice.map.txt makes Ice.map, which the pack already holds"},
+	    {{"a/keep.ini", "b/keep.ini"}, "b/keep.ini lands on keep.ini, which the pack already holds"},
+	    {{"Ice.map", "maps/Ice.map.txt"}, "maps/Ice.map.txt makes Ice.map, which the pack already holds"},
+	    {{"Ice.sheet.txt", "b/Ice.col"}, "b/Ice.col lands on Ice.col"},
+	};
+	for (const auto& clash : clashes)
+	{
+		SCOPED_TRACE(clash.message);
+		PackBuild build;
+		for (const std::string& path : clash.paths)
+			build.Source(path, path.ends_with(".map.txt")     ? ICE_MAP
+			                   : path.ends_with(".sheet.txt") ? "collision\n#\n"
+			                                                  : "x");
+		const ToolRun run = build.Build();
+		EXPECT_NE(run.status, 0);
+		EXPECT_NE(Flat(run.err).find(clash.message), std::string::npos) << run.err;
+		EXPECT_FALSE(FileExists(build.Pack().c_str()));
+	}
+}
+
+TEST(BuildPack, ASourceItsToolRefusesStopsTheBuild)
+{
+	const struct
+	{
+		const char* path;
+		std::string text;
+		std::string message;
+	} refusals[] = {
+	    {"maps/Bad.map.txt", "room 0 0\n", "Bad.map.txt:1: the room (0, 0) has no bg grid"},
+	    {"Bad.sheet.txt", "anim w period 0 frames 0,0\n",
+	     "Bad.sheet.txt:1: the animated tile \"w\" needs a period"},
+	    {"Bad.font.txt", "font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\nsheet 128\n",
+	     "Bad.font.txt names no size: a font source has the lines 'font <file>', 'size <pixels>' and 'sheet "
+	     "<side>'"},
+	};
+	for (const auto& refusal : refusals)
+	{
+		SCOPED_TRACE(refusal.path);
+		PackBuild build;
+		build.Source(refusal.path, refusal.text);
+		const ToolRun run = build.Build();
+		EXPECT_NE(run.status, 0);
+		EXPECT_NE(Flat(run.err).find(refusal.message), std::string::npos) << run.err;
+		EXPECT_FALSE(FileExists(build.Pack().c_str()));
+	}
+}

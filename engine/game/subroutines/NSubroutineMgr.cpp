@@ -16,7 +16,17 @@ NSubroutineMgr* NSubroutineMgr::GetInstance()
 
 NSubroutineMgr::~NSubroutineMgr()
 {
-	FinishAllSubroutines();
+	Free();
+	// What a Deinit started meanwhile ends too, and what it asks for in turn never starts.
+	iterating = true;
+	for (NSubroutineRecord* record : records)
+	{
+		End(record);
+	}
+	for (const NDeferredSubroutine& start : deferred)
+	{
+		delete start.subroutine;
+	}
 	if (Instance == this)
 	{
 		Instance = nullptr;
@@ -25,6 +35,11 @@ NSubroutineMgr::~NSubroutineMgr()
 
 void NSubroutineMgr::RunSubroutine(NSubroutine* subroutine, NHashedString name, int priority)
 {
+	if (iterating)
+	{
+		deferred.push(NDeferredSubroutine{subroutine, name, priority});
+		return;
+	}
 	if (!subroutine)
 	{
 		return;
@@ -57,23 +72,42 @@ void NSubroutineMgr::RunSubroutine(NSubroutine* subroutine, NHashedString name, 
 void NSubroutineMgr::FinishSubroutine(NHashedString name)
 {
 	const int index = FindRecord(name);
-	if (index < 0)
+	if (index >= 0)
 	{
-		return;
+		NSubroutineRecord* record = records[index];
+		records.erase(index);
+		iterating = true;
+		End(record);
+		iterating = false;
 	}
-	NSubroutineRecord* record = records[index];
-	records.erase(index);
-	End(record);
+	PostIteration();
 }
 
 void NSubroutineMgr::FinishAllSubroutines()
 {
-	// Taken out first, so that a subroutine started from a Deinit survives.
-	NUtilVector<NSubroutineRecord*> ending = records;
-	records.clear();
-	for (NSubroutineRecord* record : ending)
+	iterating = true;
+	for (NSubroutineRecord* record : records)
 	{
 		End(record);
+	}
+	records.clear();
+	iterating = false;
+	PostIteration();
+}
+
+void NSubroutineMgr::Free()
+{
+	FinishAllSubroutines();
+}
+
+void NSubroutineMgr::PostIteration()
+{
+	// Taken out first, so that a start whose Init finishes another does not perform these twice.
+	NUtilVector<NDeferredSubroutine> starts = deferred;
+	deferred.clear();
+	for (const NDeferredSubroutine& start : starts)
+	{
+		RunSubroutine(start.subroutine, start.name, start.priority);
 	}
 }
 

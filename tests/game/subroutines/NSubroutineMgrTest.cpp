@@ -97,16 +97,46 @@ TEST_F(NSubroutineMgrTest, RecordsKeepAscendingPriority)
 	EXPECT_EQ(manager->records[0]->priority, -1);
 }
 
-TEST_F(NSubroutineMgrTest, FinishingAllLetsASubroutineStartedFromADeinitSurvive)
+TEST_F(NSubroutineMgrTest, StartsAskedForWhileFinishingWaitUntilTheFinishIsOver)
 {
-	JournalSubroutine* door = new JournalSubroutine(journal, "door");
-	door->onDeinit = [&]
-	{ manager->RunSubroutine(new JournalSubroutine(journal, "title"), NHashedString("Title"), 0); };
-	manager->RunSubroutine(door, NHashedString("Door"), 0);
-	manager->RunSubroutine(new JournalSubroutine(journal, "wipe"), NHashedString("Wipe"), 1);
-	journal.clear();
-	manager->FinishAllSubroutines();
-	EXPECT_EQ(journal, "door deinit;title init;door deleted;wipe deinit;wipe deleted;");
-	EXPECT_TRUE(manager->IsSubroutineRunning(NHashedString("Title")));
-	EXPECT_EQ(manager->records.count, 1u);
+	const struct
+	{
+		const char* what;
+		std::function<void(NSubroutineMgr&)> finish;
+		const char* journal;
+		bool titleRuns;
+	} cases[] = {
+	    {"finishing all", [](NSubroutineMgr& m) { m.FinishAllSubroutines(); },
+	     "door deinit;door deleted;wipe deinit;wipe deleted;title init;", true},
+	    {"finishing by name", [](NSubroutineMgr& m) { m.FinishSubroutine(NHashedString("Door")); },
+	     "door deinit;door deleted;title init;", true},
+	    // At shut-down what a Deinit starts is ended as well, and nothing is left behind.
+	    {"shutting down", [](NSubroutineMgr& m) { delete &m; },
+	     "door deinit;door deleted;wipe deinit;wipe deleted;title init;title deinit;title deleted;", false},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		delete NSubroutineMgr::Instance;
+		manager = NSubroutineMgr::GetInstance();
+		journal.clear();
+		JournalSubroutine* door = new JournalSubroutine(journal, "door");
+		door->onDeinit = [&]
+		{
+			JournalSubroutine* title = new JournalSubroutine(journal, "title");
+			title->name = NHashedString("Title");
+			// The start's own name is taken when the start is performed.
+			NSubroutineMgr::GetInstance()->RunSubroutine(title, NHashedString(), -1);
+		};
+		manager->RunSubroutine(door, NHashedString("Door"), 0);
+		manager->RunSubroutine(new JournalSubroutine(journal, "wipe"), NHashedString("Wipe"), 1);
+		journal.clear();
+		c.finish(*manager);
+		EXPECT_EQ(journal, c.journal);
+		if (c.titleRuns)
+		{
+			EXPECT_TRUE(manager->IsSubroutineRunning(NHashedString("Title")));
+			EXPECT_EQ(manager->deferred.count, 0u);
+		}
+	}
 }

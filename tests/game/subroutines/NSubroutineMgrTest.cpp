@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "NSubroutine.h"
@@ -84,17 +85,19 @@ TEST_F(NSubroutineMgrTest, InputIsBlockedWhileAnyRunningSubroutineBlocksIt)
 
 TEST_F(NSubroutineMgrTest, RecordsKeepAscendingPriority)
 {
-	const int priorities[] = {7, -3, 2, 7, 0};
-	const char* names[] = {"a", "b", "c", "d", "e"};
-	for (int i = 0; i < 5; ++i)
+	// The largest priority is compared, not subtracted, against the own -1.
+	const int priorities[] = {7, -3, std::numeric_limits<int>::max(), 2, 7, 0};
+	const char* names[] = {"a", "b", "c", "d", "e", "f"};
+	for (int i = 0; i < 6; ++i)
 		manager->RunSubroutine(new JournalSubroutine(journal, names[i]), NHashedString(names[i]),
 		                       priorities[i]);
-	ASSERT_EQ(manager->records.count, 5u);
+	ASSERT_EQ(manager->records.count, 6u);
 	for (unsigned int i = 1; i < manager->records.count; ++i)
 		EXPECT_LE(manager->records[i - 1]->priority, manager->records[i]->priority);
 	EXPECT_EQ(manager->records[0]->name, NHashedString("b"))
 	    << "a negative priority takes the subroutine's own, -1";
 	EXPECT_EQ(manager->records[0]->priority, -1);
+	EXPECT_EQ(manager->records[5]->name, NHashedString("c"));
 }
 
 TEST_F(NSubroutineMgrTest, StartsAskedForWhileFinishingWaitUntilTheFinishIsOver)

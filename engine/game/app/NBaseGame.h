@@ -603,6 +603,7 @@ private:
 	// The frame-rate and input-recorder captions in the default font.
 	void DrawCaptions();
 	void DeleteMarkedEntities();
+	void FinishSubroutines();
 	// False for a close request.
 	bool HandleWindowEvent(const SDL_WindowEvent& event);
 	void HandleResize();

@@ -74,7 +74,7 @@ NDefaultFont* MakeFont(NDefaultHUDMaterial* material, NHashedString group, const
 
 void SwitchTarget(NHashedString setter, NRenderTarget* target)
 {
-	if (NRenderPass* pass = NRenderer::GetInstance()->GetRenderPass(setter))
+	if (NRenderPass* pass = NRenderer::Instance ? NRenderer::Instance->GetRenderPass(setter) : nullptr)
 	{
 		pass->setsDefaultTarget = true;
 		pass->newDefaultTarget = target;
@@ -163,6 +163,9 @@ void NBaseGame::LoadEngineAssets()
 // The quads own their materials; the fonts, glyph sets and backdrop do not.
 void NBaseGame::UnloadEngineAssets()
 {
+	// A frame drawn after this must not switch to a target that is gone.
+	SwitchTarget(GetPreHUDRTSetterName(), nullptr);
+	SwitchTarget(GetFinalRTSetterName(), nullptr);
 	Delete(preHUDTarget);
 	Delete(preHUDQuad);
 	Delete(finalTarget);

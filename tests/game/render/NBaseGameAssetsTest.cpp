@@ -224,7 +224,12 @@ TEST_F(BaseGameAssetsGL, UnloadingTwiceFindsNothingTheSecondTime)
 
 	game->UnloadEngineAssets();
 	EXPECT_EQ(game->resolutionSensitives.count, listed - 5);
-	DrawFrame();
+	// Frames go on into the window, never into a target that is gone.
+	for (NHashedString setter : {game->GetPreHUDRTSetterName(), game->GetFinalRTSetterName()})
+		EXPECT_EQ(NRenderer::Instance->GetRenderPass(setter)->newDefaultTarget, nullptr)
+		    << setter.getString();
+	AddQuad(game->GetDefaultGroupName(), -1, 1, 1, -1, NColor8(0, 255, 0, 255));
+	EXPECT_EQ(DrawFrame().At(80, 60), NColor8(0, 255, 0, 255));
 }
 
 TEST_F(BaseGameAssetsGL, AMaterialForAMissingDepthBackdropIsDeleted)

@@ -261,7 +261,7 @@ TEST_F(CameraComponent, EveryUpdateDrawsADirectionFromTheCGenerator)
 	for (int update = 0; update < 3; ++update)
 	{
 		Step(1.0f / 64);
-		const double theta = draws[update] * 2 * std::numbers::pi / ((double)INT_MAX + 1);
+		const double theta = 2 * std::numbers::pi * draws[update] / ((double)INT_MAX + 1);
 		EXPECT_NEAR(Shake().offset.x, std::cos(theta), 2e-4) << "update " << update;
 		EXPECT_NEAR(Shake().offset.y, std::sin(theta), 2e-4) << "update " << update;
 		EXPECT_EQ(Shake().offset.z, 0.25f) << "update " << update;

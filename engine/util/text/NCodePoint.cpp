@@ -65,3 +65,38 @@ int NUTF8Helper::GetCodePoint(unsigned char const* text, int* length)
 	}
 	return codePoint;
 }
+
+int NUTF8Helper::CharacterLength(char const* text)
+{
+	const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
+	const int length = bytes ? SequenceLength(bytes[0]) : 0;
+	if (length == 0 || bytes[0] == 0)
+	{
+		return 0;
+	}
+	for (int i = 1; i < length; ++i)
+	{
+		// The terminator is no continuation byte, so nothing past it is read.
+		if ((bytes[i] & 0xC0) != 0x80)
+		{
+			return 0;
+		}
+	}
+	return length;
+}
+
+int NUTF8Helper::FitLength(char const* text, int limit)
+{
+	int fitted = 0;
+	while (text && text[fitted] != 0)
+	{
+		const int length = CharacterLength(text + fitted);
+		const int step = length > 0 ? length : 1;
+		if (fitted + step > limit)
+		{
+			break;
+		}
+		fitted += step;
+	}
+	return fitted;
+}

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "NCodePoint.h"
@@ -95,4 +96,51 @@ TEST(NCodePoint, WithoutUTF8EveryByteIsOneCharacter)
 		EXPECT_EQ(length, 1);
 	}
 	NCore::Instance = previous;
+}
+
+TEST(NCodePoint, CharacterLengthChecksEveryContinuationByte)
+{
+	struct Case
+	{
+		std::vector<unsigned char> bytes;
+		int length;
+	};
+	const Case cases[] = {
+	    {{'A'}, 1},
+	    {{0xC3, 0xA9}, 2},
+	    {{0xE2, 0x82, 0xAC, 'x'}, 3},
+	    {{0xF0, 0x9F, 0x98, 0x80}, 4},
+	    {{}, 0},
+	    {{0xA9}, 0},
+	    {{0xC3, 'A'}, 0},
+	    {{0xE2, 0x82, 'A'}, 0},
+	    {{0xF0, 0x9F, 0x98}, 0},
+	    {{0xF8, 0x80, 0x80, 0x80, 0x80}, 0},
+	};
+	for (const Case& c : cases)
+	{
+		auto text = Terminated(c.bytes);
+		EXPECT_EQ(NUTF8Helper::CharacterLength(reinterpret_cast<const char*>(text.get())), c.length)
+		    << c.bytes.size() << " bytes";
+	}
+	EXPECT_EQ(NUTF8Helper::CharacterLength(nullptr), 0);
+}
+
+TEST(NCodePoint, FitLengthNeverEndsInsideACharacter)
+{
+	const std::string e = "\xC3\xA9";
+	struct Case
+	{
+		std::string text;
+		int limit;
+		int fitted;
+	};
+	const Case cases[] = {
+	    {"abc", 64, 3},       {"abcdef", 4, 4},       {"ab" + e, 3, 2},        {"ab" + e, 4, 4},
+	    {e + e, 1, 0},        {"a\x80\x80" "b", 3, 3}, {"a\xC3", 64, 2},        {"", 8, 0},
+	    {"abc", 0, 0},        {"\xE2\x82\xAC" "x", 3, 3},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(NUTF8Helper::FitLength(c.text.c_str(), c.limit), c.fitted) << c.text << " in " << c.limit;
+	EXPECT_EQ(NUTF8Helper::FitLength(nullptr, 8), 0);
 }

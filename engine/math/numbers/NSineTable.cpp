@@ -46,8 +46,10 @@ float TableSine(float angle)
 	{
 		return 0.0f;
 	}
-	const int whole = static_cast<int>(position);
-	const float fraction = position - static_cast<float>(whole);
+	// Rounded down, so that a negative position lies between the two entries around it.
+	const float below = std::floor(position);
+	const int whole = static_cast<int>(below);
+	const float fraction = position - below;
 	// Masking wraps negative angles onto the table as well as positive ones.
 	const float here = sintable[whole & 255];
 	const float next = sintable[(whole + 1) & 255];

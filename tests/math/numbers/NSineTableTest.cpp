@@ -36,10 +36,12 @@ TEST(NSineTable, LookupInterpolatesAndWrapsEveryAngle)
 	    {255.5f * step, 0.5f * -0.024541f, "half-way between the last entry and the first"},
 	    {-64 * step, -1.0f, "a negative quarter turn"},
 	    {-1.5f * step, -0.036812f, "a negative angle between entries"},
+	    {-63.5f * step, -0.999849f, "a negative angle between entries near the trough"},
+	    {-0.5f * step, -0.012271f, "a negative angle between the last entry and the first"},
 	    {256 * step * 1000 + 64 * step, 1.0f, "a thousand turns on"},
 	};
 	for (const Case& c : cases)
-		EXPECT_NEAR(TableSine(c.angle), c.expected, 2e-4) << c.what;
+		EXPECT_NEAR(TableSine(c.angle), c.expected, 1e-4) << c.what;
 	// Far beyond the int range of the entry index, both ways.
 	for (float huge : {1e12f, -1e12f, 3e38f, -3e38f})
 		EXPECT_LE(std::fabs(TableSine(huge)), 1.0f) << huge;

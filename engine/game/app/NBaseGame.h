@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
+#include "ConsoleCommandData.h"
+#include "ConsoleCommandMatch.h"
 #include "DialogAudioCue.h"
 #include "EHighLevelDevice.h"
 #include "NCore.h"
+#include "NGameConsole.h"
 #include "NHandle.h"
 #include "NHashedString.h"
 #include "NINIFile.h"
@@ -330,10 +333,23 @@ public:
 
 	// One pass over the command line: tokenised and handed to runCommandLine, unless empty.
 	void commandLine(const char* text, bool secondPass);
-	// Cuts a line into words at blanks, a quoted stretch counting as one word; the words
-	// point into a shared buffer that stays valid until the next call. True once a word
-	// has been closed by a blank or a quote.
-	static bool parseCommand(const char* text, NUtilVector<char*>& tokens);
+	// Room for the words of one command line: 64 bytes of text and the NUL.
+	using CommandText = char[65];
+	// Cuts at most 64 bytes of a line (whole UTF-8 characters) into words at blanks, a quoted
+	// stretch counting as one word. The words point into the caller's buffer, so each caller keeps
+	// its own while a command it runs tokenises another line. True once a word has been closed by
+	// a blank or a quote: false exactly while the text is one bare word, still being typed.
+	static bool parseCommand(const char* text, NUtilVector<char*>& tokens, CommandText& buffer);
+
+	// The console command table. Registering a name again replaces its entry; names ignore case.
+	void RegisterConsoleCommand(NHashedString name, ConsoleCommandHandler handler, const NString& help,
+	                            bool devOnly);
+	// Echoes "> " and the line into the console, then runs its words.
+	void consoleCommand(const char* text);
+	// The commands the first word of the text could name, in table order: any that start with it
+	// while the word is still being typed, else the one it names; developer-only ones in developer
+	// mode only. Answers the word's length, 0 without a word.
+	int GetAutocompleteMatches(const char* text, NUtilVector<ConsoleCommandMatch>& matches);
 
 	// The path of a file in the per-user "Config/" folder (created when missing) into a
 	// buffer of LOCAL_APP_DATA_PATH_SIZE bytes; false, with an empty path, when it does not fit.
@@ -451,6 +467,7 @@ public:
 	static NHashedString AudioGroup_BGM;
 
 	NUtilVector<SDLTextInputMirror> cachedTextInput;
+	NUtilMap<ConsoleCommandData, NHashedString> consoleCommands;
 	// The last text-input event kept, so that SDL's repeat of an event is dropped.
 	uint32_t lastTextInputTime = 0;
 	NString lastTextInputText;
@@ -583,6 +600,7 @@ public:
 	NWindowSub* window = nullptr;
 	bool consoleHotkeyBlocked = false;
 	NUtilVector<ScreenResolution> displayModes;
+	NGameConsole console;
 	NConsoleBackdrop* consoleBackdrop = nullptr;
 	NTimer timer;
 	bool windowShown = false;

@@ -4,41 +4,33 @@
 
 #include <cstring>
 
+#include "NCodePoint.h"
 #include "NLocMgr.h"
 
 namespace
 {
-// Tokens point into this buffer until the next call; it holds 64 bytes of text.
-char CommandCopyBuffer[65];
-
 bool IsSeparator(char c)
 {
 	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Copies at most 64 bytes of the text, never cutting a UTF-8 character in two.
-void CopyCommand(const char* text)
+// At most 64 bytes of the text, never cutting a UTF-8 character in two.
+void CopyCommand(const char* text, NBaseGame::CommandText& buffer)
 {
-	std::memset(CommandCopyBuffer, 0, sizeof(CommandCopyBuffer));
-	if (!text)
+	std::memset(buffer, 0, sizeof(buffer));
+	if (text)
 	{
-		return;
+		std::memcpy(buffer, text, (size_t)NUTF8Helper::FitLength(text, (int)sizeof(buffer) - 1));
 	}
-	size_t length = strnlen(text, sizeof(CommandCopyBuffer) - 1);
-	while (length > 0 && text[length] != 0 && (text[length] & 0xC0) == 0x80)
-	{
-		--length;
-	}
-	std::memcpy(CommandCopyBuffer, text, length);
 }
 } // namespace
 
-bool NBaseGame::parseCommand(const char* text, NUtilVector<char*>& tokens)
+bool NBaseGame::parseCommand(const char* text, NUtilVector<char*>& tokens, CommandText& buffer)
 {
-	CopyCommand(text);
+	CopyCommand(text, buffer);
 	tokens.clear();
 	bool closed = false;
-	char* cursor = CommandCopyBuffer;
+	char* cursor = buffer;
 	for (;;)
 	{
 		while (IsSeparator(*cursor))
@@ -84,10 +76,10 @@ void NBaseGame::commandLine(const char* text, bool secondPass)
 	{
 		return;
 	}
+	CommandText words;
 	NUtilVector<char*> tokens;
-	parseCommand(text, tokens);
+	parseCommand(text, tokens, words);
 	runCommandLine(tokens, secondPass);
-	parseCommand("", tokens);
 }
 
 // The engine acts in the first pass only: "TestLoc" masks every localised text.
@@ -106,7 +98,5 @@ void NBaseGame::runCommandLine(NUtilVector<char*>& tokens, bool secondPass)
 	}
 }
 
-// The engine's console commands come with the console.
+// The engine's own console commands are not registered yet.
 void NBaseGame::RegisterConsoleCommands() {}
-
-void NBaseGame::runConsoleCommand(NUtilVector<char*>&) {}

@@ -50,11 +50,11 @@ void NBaseGame::OnPauseGame(bool paused)
 	}
 }
 
-// Menus and edit mode stop game time; the pause count does not.
+// Menus, the console and edit mode stop game time; the pause count does not.
 bool NBaseGame::GamePaused()
 {
 	const NMenuMgr* menus = NMenuMgr::Instance;
-	return (menus && !menus->Empty()) || editMode;
+	return (menus && !menus->Empty()) || console.isOpen || editMode;
 }
 
 void NBaseGame::ToggleEditMode()
@@ -63,9 +63,14 @@ void NBaseGame::ToggleEditMode()
 	{
 		return;
 	}
+	if (console.isOpen)
+	{
+		console.Toggle();
+	}
 	NMenuMgr::GetInstance()->CloseAll(MenuNavigation_Back);
 	editMode = !editMode;
 	PauseGame(editMode);
+	console.ConsoleLog(editMode ? "Edit mode enabled" : "Edit mode disabled");
 }
 
 // The frame loop ends at its next test.
@@ -136,7 +141,7 @@ void NBaseGame::FinishSubroutines()
 
 void NBaseGame::DumpAllContent()
 {
-	NLogger::Log("Dumping all content...");
+	console.ConsoleLog("Dumping all content...");
 	NStreamMgr::GetInstance()->DumpAllContent();
-	NLogger::Log("...done!");
+	console.ConsoleLog("...done!");
 }

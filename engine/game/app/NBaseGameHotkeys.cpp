@@ -67,14 +67,22 @@ void NBaseGame::update_engine()
 	TickStepNums();
 	NControlConfig* controls = NControlConfig::GetInstance();
 	const bool pausePressed = controls->IsDownEdge(NHashedString("General"), NHashedString("Pause"), 0.5f);
-	if (!GamePaused())
+	const bool consolePressed = !consoleHotkeyBlocked &&
+	                            controls->IsDownEdge(NHashedString("Utility"), NHashedString("OpenConsole"), 0.5f);
+	const bool toggle =
+	    (consolePressed || (pausePressed && console.isOpen)) && (!DemoMode || AllowConsoleInDemoMode());
+	if (toggle)
+	{
+		console.Toggle();
+	}
+	else if (!GamePaused())
 	{
 		if (pausePressed && !pauseMenuSuppressed)
 		{
 			NMenuMgr::GetInstance()->OpenMenu(GetPauseMenu(), MenuNavigation_Forward);
 		}
 	}
-	else
+	else if (!console.isOpen)
 	{
 		NMenuMgr::GetInstance()->DoInput();
 	}
@@ -85,6 +93,10 @@ void NBaseGame::update_engine()
 		StageScreenshot();
 	}
 	DrawCaptions();
+	if (console.isOpen)
+	{
+		console.Draw();
+	}
 }
 
 // The labels are looked up once, so they keep the language they were first shown in.

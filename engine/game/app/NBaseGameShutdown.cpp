@@ -85,6 +85,11 @@ void NBaseGame::SavePerUserFiles()
 	{
 		NControlConfig::GetInstance()->SaveControlFile(path);
 	}
+	// Without a loaded history, writing would replace the player's with an empty one.
+	if (console.memoryLoaded && GetConfigFilePath(GetConsoleMemoryFileName(), path))
+	{
+		console.SaveMemory(path);
+	}
 }
 
 // Threads are not joined: the wait gives them the time to end before the singletons they use

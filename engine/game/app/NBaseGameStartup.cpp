@@ -195,6 +195,14 @@ void NBaseGame::init()
 	stepNumSum = 0.0f;
 	editMode = false;
 	initSubSystems();
+	LogTrace("Initialize console...");
+	console.Init();
+	LogTrace("Load console memory...");
+	char memory[LOCAL_APP_DATA_PATH_SIZE];
+	if (GetConfigFilePath(GetConsoleMemoryFileName(), memory))
+	{
+		console.LoadMemory(memory);
+	}
 	SetPreHUDDefaultRenderTarget();
 	CreateRenderPasses();
 	SetFinalDefaultRenderTarget();
@@ -258,6 +266,10 @@ void NBaseGame::postinit()
 	LogTrace(Text("#### Initialization took %f seconds. Resetting gTimer.", seconds));
 	LogTrace("####");
 	gTimer->init();
+	if (!startupStopped && StartInConsole && !console.isOpen && (!DemoMode || AllowConsoleInDemoMode()))
+	{
+		console.Toggle();
+	}
 	LogTrace("Running command line arguments (second pass)...");
 	commandLine(commandLineText, true);
 }

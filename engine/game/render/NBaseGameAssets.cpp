@@ -136,6 +136,7 @@ void NBaseGame::LoadEngineAssets()
 	consoleBackdrop->material = new NConsoleBackdropMaterial(false);
 	AddToGroup(consoleBackdrop, GetConsoleBackdropGroupName());
 	consoleBackdrop->visible = false;
+	console.backdrop = consoleBackdrop;
 	consoleFont = MakeFont(new NDefaultFontMaterial(), GetConsoleGroupName(), "xbox_console", "gen_console");
 	defaultCamera = new NResSensCamera(FOV * DEGREES_TO_RADIANS, logicalAspect, 0.01f, 1000.0f);
 	defaultCamera->update();
@@ -179,6 +180,7 @@ void NBaseGame::UnloadEngineAssets()
 		DeleteWithMaterial(*set);
 	}
 	DeleteWithMaterial(consoleFont);
+	console.backdrop = nullptr;
 	DeleteWithMaterial(consoleBackdrop);
 	Delete(defaultCamera);
 }

@@ -171,4 +171,6 @@ TEST_F(ContentDumpGL, EveryPackEntryIsCopiedIntoThePerUserDumpFolder)
 	const std::vector<std::string> dumped = FolderNames(UserFolder() + "Content Dump/");
 	EXPECT_NE(std::find(dumped.begin(), dumped.end(), "Font_Tahoma_8_256.uv"), dumped.end());
 	EXPECT_EQ(std::find(dumped.begin(), dumped.end(), "loose.txt"), dumped.end()) << "folders are not packs";
+	EXPECT_STREQ(game->console.outputLines[22], "Dumping all content...");
+	EXPECT_STREQ(game->console.outputLines[23], "...done!");
 }

@@ -122,7 +122,8 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	     "initSubSystems", " -- Init input", "InitInputDevices",
 	     "Enumerate joysticks", "EnumJoysticks", " -- Update controller state", " -- Toggle XInput", " -- Select joystick",
 	     " -- Init renderer", "setParams", "setDefaultState", "init succeeded", "Presenting a blank scene",
-	     " -- Init audio", "SetPreHUDDefaultRenderTarget", "CreateRenderPasses", "SetFinalDefaultRenderTarget",
+	     " -- Init audio", "Initialize console...", "Load console memory...", "LoadINIFile",
+	     "SetPreHUDDefaultRenderTarget", "CreateRenderPasses", "SetFinalDefaultRenderTarget",
 	     "CreateHUDRenderPasses", "SetActualDefaultRenderTarget", "CreateFinalRenderPass", "CreateRenderGroups",
 	     "AssignGroupsToPasses", "CreateSoundGroups", "LoadControlBindings", "PreLoadEngineAssets"},
 	    // The seven glyph sets share one effect; the fonts share another, then come the console

@@ -82,13 +82,12 @@ bool ForgetfulGame::lastRunSawItself = false;
 
 std::vector<std::string> Tokens(const char* text, bool* closed = nullptr)
 {
+	NBaseGame::CommandText buffer;
 	NUtilVector<char*> tokens;
-	const bool result = NBaseGame::parseCommand(text, tokens);
+	const bool result = NBaseGame::parseCommand(text, tokens, buffer);
 	if (closed)
 		*closed = result;
-	std::vector<std::string> words(tokens.begin(), tokens.end());
-	NBaseGame::parseCommand("", tokens);
-	return words;
+	return std::vector<std::string>(tokens.begin(), tokens.end());
 }
 } // namespace
 

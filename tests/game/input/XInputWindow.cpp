@@ -14,6 +14,23 @@ template <typename T> void Forget(std::vector<T>& held, T item)
 {
 	held.erase(std::remove(held.begin(), held.end(), item), held.end());
 }
+
+// Takes one queued event that is not typed text; false when there is none.
+bool TakeOtherThanText(SDL_Event& event)
+{
+	return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_TEXTEDITING - 1) > 0 ||
+	       SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_TEXTINPUT + 1, SDL_LASTEVENT) > 0;
+}
+
+// The typed texts queued now; the last one's time stamp goes to newest.
+int QueuedTexts(Uint32& newest)
+{
+	SDL_Event events[256];
+	const int count = SDL_PeepEvents(events, 256, SDL_PEEKEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+	if (count > 0)
+		newest = events[count - 1].text.timestamp;
+	return count < 0 ? 0 : count;
+}
 } // namespace
 
 testing::AssertionResult XInputWindow::Open()
@@ -51,8 +68,14 @@ XInputWindow::~XInputWindow()
 			ReleaseKey(key);
 		for (unsigned int button : std::vector<unsigned int>(heldButtons))
 			ReleaseButton(button);
+		KeySym nothing = NoSymbol;
+		for (unsigned char key : lentKeys)
+			XChangeKeyboardMapping(display, key, 1, &nothing, 1);
+		XSync(display, False);
 		XCloseDisplay(display);
 	}
+	// Text nobody read would reach whatever pumps the events next.
+	SDL_FlushEvents(SDL_TEXTEDITING, SDL_TEXTINPUT);
 	if (window)
 		SDL_DestroyWindow(window);
 }
@@ -71,6 +94,57 @@ void XInputWindow::ReleaseKey(KeySym key)
 	XSync(display, False);
 	Forget(heldKeys, key);
 	EXPECT_TRUE(WaitFor(SDL_KEYUP));
+}
+
+unsigned char XInputWindow::KeyFor(KeySym character)
+{
+	if (const KeyCode mapped = XKeysymToKeycode(display, character))
+		return mapped;
+	int first = 0;
+	int last = 0;
+	XDisplayKeycodes(display, &first, &last);
+	int perKey = 0;
+	KeySym* map = XGetKeyboardMapping(display, (KeyCode)first, last - first + 1, &perKey);
+	int unused = 0;
+	for (int key = last; key >= first && !unused; --key)
+	{
+		const KeySym* syms = map + (size_t)(key - first) * perKey;
+		if (std::all_of(syms, syms + perKey, [](KeySym sym) { return sym == NoSymbol; }))
+			unused = key;
+	}
+	XFree(map);
+	if (!unused)
+	{
+		ADD_FAILURE() << "no unused key for keysym " << character;
+		return 0;
+	}
+	XChangeKeyboardMapping(display, unused, 1, &character, 1);
+	XSync(display, False);
+	lentKeys.push_back((unsigned char)unused);
+	return (unsigned char)unused;
+}
+
+void XInputWindow::Type(KeySym character)
+{
+	const unsigned char key = KeyFor(character);
+	while (SDL_GetTicks() <= lastTextTime)
+		SDL_Delay(1);
+	Uint32 newest = 0;
+	const int before = QueuedTexts(newest);
+	XTestFakeKeyEvent(display, key, True, CurrentTime);
+	XTestFakeKeyEvent(display, key, False, CurrentTime);
+	XSync(display, False);
+	EXPECT_TRUE(WaitUntil(
+	    [&]
+	    {
+		    SDL_Event event;
+		    while (TakeOtherThanText(event))
+		    {
+		    }
+		    return QueuedTexts(newest) > before;
+	    },
+	    "typed text"));
+	lastTextTime = newest;
 }
 
 void XInputWindow::PressButton(unsigned int button)
@@ -104,7 +178,7 @@ testing::AssertionResult XInputWindow::WaitFor(Uint32 type)
 	    {
 		    SDL_Event event;
 		    // A key the server repeats while it is held is not the press waited for.
-		    while (SDL_PollEvent(&event))
+		    while (TakeOtherThanText(event))
 			    seen = seen || (event.type == type && !(type == SDL_KEYDOWN && event.key.repeat));
 		    // A window that lost the keyboard (e.g. to the game's window going fullscreen) had SDL
 		    // release every key itself; the server's release then reaches SDL as nothing.

@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ConsoleLines.h"
+#include "NConsoleBackdrop.h"
+#include "StartupFixture.h"
+#include "TestFiles.h"
+
+namespace
+{
+using Lines = std::vector<std::string>;
+
+// Enters a line into the history once started, then quits at once.
+class HistoryGame : public StartupGame
+{
+public:
+	void postinit() override
+	{
+		StartupGame::postinit();
+		snprintf(console.memoryLines[NGameConsole::MEMORY_LINES - 1], NGameConsole::LINE_SIZE, "%s",
+		         "newest");
+	}
+	bool isRunning() override { return false; }
+};
+
+// A start-up that cannot open its window stops before the console exists; the run ends at once.
+class WindowlessGame : public StartupGame
+{
+public:
+	void setupWindow() override {}
+	bool isRunning() override { return false; }
+};
+
+class ConsoleStartupGL : public StartupFixture
+{
+protected:
+	static std::string History() { return ReadBytes(UserFolder() + "Config/ConsoleMemory.txt"); }
+};
+
+Lines SortedLines(const std::string& bytes)
+{
+	Lines lines;
+	for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+		lines.push_back(bytes.substr(start, end - start));
+	std::sort(lines.begin(), lines.end());
+	return lines;
+}
+} // namespace
+
+TEST_F(ConsoleStartupGL, StartUpReadsThePlayersHistoryAndShutDownWritesItBack)
+{
+	WriteUserFile("Config/", "ConsoleMemory.txt", "MemoryLine03: set Video VSync false\r\n");
+	Run(new HistoryGame());
+	EXPECT_EQ(OutputLines(game->console).size(), 4u) << "the banner";
+	EXPECT_EQ(SortedLines(History()), (Lines{"MemoryLine00: set Video VSync false", "MemoryLine01: newest"}));
+}
+
+TEST_F(ConsoleStartupGL, WithoutAFileTheHistoryStartsEmpty)
+{
+	Run(new HistoryGame());
+	EXPECT_EQ(History(), "MemoryLine00: newest\r\n");
+}
+
+TEST_F(ConsoleStartupGL, AStartUpThatStoppedWithoutAWindowLeavesThePlayersHistory)
+{
+	const std::string players = "MemoryLine00: quit\r\nMemoryLine01: show DevMode\r\n";
+	WriteUserFile("Config/", "ConsoleMemory.txt", players);
+	Run(new WindowlessGame());
+	EXPECT_EQ(History(), players);
+}
+
+TEST_F(ConsoleStartupGL, StartInConsoleOpensTheConsoleAtTheEndOfStartUpExceptInDemoMode)
+{
+	const struct
+	{
+		const char* prefs;
+		bool open;
+	} cases[] = {
+	    {"StartInConsole: true\r\n", true},
+	    {"StartInConsole: true\r\nDemoMode: true\r\n", false},
+	    {"StartInConsole: false\r\n", false},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.prefs);
+		WriteUserFile("Config/", "Config.ini", c.prefs);
+		StartUp();
+		EXPECT_EQ(game->console.isOpen, c.open);
+		EXPECT_EQ(game->GamePaused(), c.open);
+		EXPECT_EQ(game->consoleBackdrop->visible, c.open);
+		EXPECT_EQ(game->textInputs.count, c.open ? 1u : 0u);
+		TearDown();
+		game = nullptr;
+	}
+}
+
+// The backdrop goes with the engine's assets; the console no longer reaches for it.
+TEST_F(ConsoleStartupGL, TheConsoleOpensAndDrawsAfterTheEngineAssetsAreGone)
+{
+	StartUp();
+	ASSERT_EQ(game->console.backdrop, game->consoleBackdrop);
+	game->UnloadEngineAssets();
+	EXPECT_EQ(game->console.backdrop, nullptr);
+	game->console.Toggle();
+	game->console.Draw();
+	EXPECT_TRUE(game->console.isOpen);
+	game->console.Toggle();
+}

@@ -12,6 +12,7 @@
 #include "M3DFile.h"
 #include "NDefFile.h"
 #include "NFileHelpers.h"
+#include "NGameConsole.h"
 #include "NImage.h"
 #include "NM3DFileInfo.h"
 #include "NMSTune.h"
@@ -144,6 +145,15 @@ void SaveFileSeeds()
 	const char legacy[] = ".nsd\x01\x00\x00\x00\x01\x00\x00\x00\x05\x00\x00\x00\x01\x00\x00\x00"
 	                      "\x01\x00\x00\x00k\x01\x00\x00\x00v";
 	WriteText(Seed("SaveFile", "legacy.nsd"), std::string(legacy, sizeof(legacy) - 1));
+}
+
+void ConsoleMemorySeeds()
+{
+	NGameConsole console;
+	const char* lines[] = {"set Video VSync false", "say \"caf\xC3\xA9\" 'a b'", "quit"};
+	for (int i = 0; i < 3; ++i)
+		snprintf(console.memoryLines[20 + i], NGameConsole::LINE_SIZE, "%s", lines[i]);
+	console.SaveMemory(Seed("ConsoleMemory", "ConsoleMemory.txt").c_str());
 }
 
 void LogicSeeds()
@@ -319,5 +329,6 @@ int main(int argc, char** argv)
 	SheetSeeds();
 	LogicSeeds();
 	SaveFileSeeds();
+	ConsoleMemorySeeds();
 	return 0;
 }

@@ -70,30 +70,33 @@ TEST_F(ConsoleStartupGL, AStartUpThatStoppedWithoutAWindowLeavesThePlayersHistor
 	EXPECT_EQ(History(), players);
 }
 
-TEST_F(ConsoleStartupGL, StartInConsoleOpensTheConsoleAtTheEndOfStartUpExceptInDemoMode)
+// One start-up a process: the preferences stay bound to the application that registered them.
+struct StartInConsoleCase
 {
-	const struct
-	{
-		const char* prefs;
-		bool open;
-	} cases[] = {
-	    {"StartInConsole: true\r\n", true},
-	    {"StartInConsole: true\r\nDemoMode: true\r\n", false},
-	    {"StartInConsole: false\r\n", false},
-	};
-	for (const auto& c : cases)
-	{
-		SCOPED_TRACE(c.prefs);
-		WriteUserFile("Config/", "Config.ini", c.prefs);
-		StartUp();
-		EXPECT_EQ(game->console.isOpen, c.open);
-		EXPECT_EQ(game->GamePaused(), c.open);
-		EXPECT_EQ(game->consoleBackdrop->visible, c.open);
-		EXPECT_EQ(game->textInputs.count, c.open ? 1u : 0u);
-		TearDown();
-		game = nullptr;
-	}
+	const char* prefs;
+	bool open;
+};
+
+class StartInConsoleGL : public StartupFixture, public testing::WithParamInterface<StartInConsoleCase>
+{
+};
+
+TEST_P(StartInConsoleGL, OpensTheConsoleAtTheEndOfStartUpExceptInDemoMode)
+{
+	WriteUserFile("Config/", "Config.ini", GetParam().prefs);
+	StartUp();
+	const bool open = GetParam().open;
+	EXPECT_EQ(game->console.isOpen, open);
+	EXPECT_EQ(game->GamePaused(), open);
+	EXPECT_EQ(game->consoleBackdrop->visible, open);
+	EXPECT_EQ(game->textInputs.count, open ? 1u : 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Preferences, StartInConsoleGL,
+                         testing::Values(StartInConsoleCase{"StartInConsole: true\r\n", true},
+                                         StartInConsoleCase{"StartInConsole: true\r\nDemoMode: true\r\n",
+                                                            false},
+                                         StartInConsoleCase{"StartInConsole: false\r\n", false}));
 
 // The backdrop goes with the engine's assets; the console no longer reaches for it.
 TEST_F(ConsoleStartupGL, TheConsoleOpensAndDrawsAfterTheEngineAssetsAreGone)

@@ -110,7 +110,6 @@ TEST(NCodePoint, CharacterLengthChecksEveryContinuationByte)
 	    {{0xC3, 0xA9}, 2},
 	    {{0xE2, 0x82, 0xAC, 'x'}, 3},
 	    {{0xF0, 0x9F, 0x98, 0x80}, 4},
-	    {{}, 0},
 	    {{0xA9}, 0},
 	    {{0xC3, 'A'}, 0},
 	    {{0xE2, 0x82, 'A'}, 0},
@@ -123,6 +122,7 @@ TEST(NCodePoint, CharacterLengthChecksEveryContinuationByte)
 		EXPECT_EQ(NUTF8Helper::CharacterLength(reinterpret_cast<const char*>(text.get())), c.length)
 		    << c.bytes.size() << " bytes";
 	}
+	EXPECT_EQ(NUTF8Helper::CharacterLength(""), 0) << "the terminator";
 	EXPECT_EQ(NUTF8Helper::CharacterLength(nullptr), 0);
 }
 

@@ -1,0 +1,10 @@
+#include "Player.h"
+
+void Player::Tick_CalcUpdate(float, unsigned char) {}
+
+void Player::Tick_CommitUpdate(float, unsigned char) {}
+
+bool Player::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
+{
+	return NShaderParamInformant::SetParam(mapping, pass, source);
+}

@@ -26,7 +26,10 @@ namespace
 class DemoGame
 {
 public:
-	DemoGame() : application(new HalcyraGame(), "Quintarra", "DemoMode: true")
+	DemoGame()
+	    : application(new HalcyraGame(), "Quintarra",
+	                  "DemoMode: true\r\n[Video]\r\nFullscreen: false\r\nWidthWindowed: 640\r\n"
+	                  "HeightWindowed: 480\r\nVSync: false\r\n")
 	{
 		game = static_cast<HalcyraGame*>(application.game);
 		if (!application.Drawing())

@@ -12,7 +12,10 @@
 
 static void BM_IdleFrame(benchmark::State& state)
 {
-	static BenchApplication engine(new NBaseGame(), "ZELM Base Game");
+	// A small window without vertical sync.
+	static BenchApplication engine(new NBaseGame(), "ZELM Base Game",
+	                               "[Video]\r\nFullscreen: false\r\nWidthWindowed: 640\r\nHeightWindowed: 480\r\n"
+	                               "VSync: false\r\n");
 	if (!engine.Drawing())
 	{
 		state.SkipWithError("no OpenGL window");

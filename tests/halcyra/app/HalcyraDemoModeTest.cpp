@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <GL/glew.h>
 #include <X11/keysym.h>
 
 #include <cstring>
@@ -10,16 +11,9 @@
 #include "DemoIdleMenu.h"
 #include "HalcyraGameFixture.h"
 #include "NColor8.h"
-#include "NFont.h"
-#include "NMaterial.h"
+#include "NDefaultFont.h"
 #include "NMenuMgr.h"
-#include "NRenderGroup.h"
-#include "NRenderPass.h"
-#include "NRenderTarget.h"
 #include "NRenderer.h"
-#include "NShaderParamMapping.h"
-#include "NStreamMgr.h"
-#include "NTexMgr.h"
 #include "XInputWindow.h"
 
 // Demo mode's additions to the frame: the hashtag in the top right corner and the Left Ctrl + R
@@ -27,45 +21,19 @@
 
 namespace
 {
-const char* SHEET = "Font_Tahoma_8_256";
-
-// Text in screen pixels drawn from the engine's default font sheet into a target of the screen's
-// size.
-class HashtagTextMaterial : public NMaterial
-{
-public:
-	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override
-	{
-		if (mapping->name == NHashedString("Sheet"))
-		{
-			mapping->SetStringValue(NHashedString(SHEET));
-			return true;
-		}
-		if (mapping->name == NHashedString("ScreenSize"))
-		{
-			mapping->SetVectorValue(screenSize);
-			return true;
-		}
-		return NMaterial::SetParam(mapping, pass, source);
-	}
-
-	NVec4 screenSize;
-};
-
-// The engine's default font standing in for the game's hashtag font, which comes with the
-// game's own fonts.
+// The engine's HUD font standing in for the game's hashtag font, which comes with the game's own
+// fonts: the same sheet, drawn by the engine's HUD pass.
 class HashtagGL : public HalcyraGameFixture
 {
 protected:
 	void StartWithFont()
 	{
 		StartGame("DemoMode: true");
-		font = new NFont();
-		font->LoadMapping("Font_Tahoma_8_256.uv");
-		ASSERT_GT(font->lineHeight, 0) << "the engine pack's default font";
+		font = halcyra->GetDefaultFont();
+		ASSERT_NE(font, nullptr);
 		halcyra->hashtagFont = font;
-		font->MeasureText(HalcyraGame::HASHTAG, (int)strlen(HalcyraGame::HASHTAG), width, height, 0.5f, 0.5f,
-		                  0, 0);
+		font->MeasureText(HalcyraGame::HASHTAG, (int)strlen(HalcyraGame::HASHTAG), width, height, 0.5f, 0.5f, 0,
+		                  0);
 		ASSERT_GT(width, 0.0f);
 	}
 
@@ -73,9 +41,6 @@ protected:
 	{
 		if (halcyra)
 			halcyra->hashtagFont = nullptr;
-		if (NRenderer::Instance)
-			NRenderer::Instance->RemoveRenderableFromAll(font);
-		delete font;
 		HalcyraGameFixture::TearDown();
 	}
 
@@ -130,48 +95,35 @@ TEST_F(HashtagGL, TheHashtagLightsPixelsInTheTopRightCornerAndNowhereElse)
 {
 	StartWithFont();
 	NRenderer* renderer = NRenderer::Instance;
-	NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_SOURCE_DIR "/tests/halcyra/app/data/");
-	ASSERT_NE(NTexMgr::GetInstance()->loadTexture("Font_Tahoma_8_256.dds", NHashedString(SHEET), nullptr),
-	          nullptr);
-	NShader* effect = renderer->loadShader("HashtagText.fxo", NHashedString("HashtagText.fxo"));
-	ASSERT_NE(effect, nullptr);
-	const int screenWidth = halcyra->logicalWidth;
-	const int screenHeight = halcyra->logicalHeight;
-	HashtagTextMaterial material;
-	material.SetDefaultTechnique(effect, NHashedString("Draw"));
-	material.screenSize = NVec4((float)screenWidth, (float)screenHeight, 0.0f, 0.0f);
-	font->material = &material;
-	NRenderTarget frame(NHashedString("Hashtag Frame"), screenWidth, screenHeight, NTF_RGBA, false, true);
-	NRenderPass* pass = renderer->CreateRenderPass(NHashedString("Hashtag Pass"));
-	pass->targets.push(&frame);
-	pass->clearColorFlag = true;
-	pass->clearColorValue = NColor8(0, 0, 0, 255);
-	renderer->CreateRenderGroup(NHashedString("Hashtag Group"));
-	renderer->AddGroupToRenderPass(NHashedString("Hashtag Group"), NHashedString("Hashtag Pass"));
-	renderer->AddRenderableToRenderGroup(font, NHashedString("Hashtag Group"));
-
-	halcyra->RunFrame();
-
+	halcyra->update_engine();
+	// The whole frame through the engine's passes, the window read before it is shown.
+	renderer->Begin();
+	renderer->RenderAll(NHashedString());
+	const int screenWidth = renderer->backBufferWidth;
+	const int screenHeight = renderer->backBufferHeight;
+	ASSERT_EQ(screenWidth, halcyra->logicalWidth);
 	std::vector<NColor8> pixels((size_t)screenWidth * screenHeight);
-	frame.CopyToBuffer(pixels.data(), (unsigned int)(pixels.size() * 4), NHashedString());
+	glReadPixels(0, 0, screenWidth, screenHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+	renderer->End();
+	renderer->Present();
+
+	// The window holds the bottom row first; its bottom-left corner shows the background.
+	const int background = pixels[0].r;
 	const float left = (float)screenWidth - width - 6.0f;
 	int inside = 0;
 	int outside = 0;
 	for (int y = 0; y < screenHeight; ++y)
 		for (int x = 0; x < screenWidth; ++x)
 		{
-			// The copy holds the bottom row first.
 			const NColor8& pixel = pixels[(size_t)(screenHeight - 1 - y) * screenWidth + x];
-			if (pixel.r < 20)
+			if (pixel.r < background + 20)
 				continue;
-			EXPECT_LE(pixel.r, 81) << "white at a third of full strength, over black";
+			EXPECT_LE(pixel.r, background + (255 - background) * 81 / 255) << "white at alpha 80";
 			const bool inBox = x >= left && x < left + width && y < height;
 			++(inBox ? inside : outside);
 		}
 	EXPECT_GT(inside, 20) << "the hashtag's glyphs";
 	EXPECT_EQ(outside, 0);
-	font->material = nullptr;
-	pass->targets.clear();
 }
 
 using DemoKeysGL = HalcyraGameFixture;

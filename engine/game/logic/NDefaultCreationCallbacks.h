@@ -22,8 +22,11 @@ public:
 	// one when there is none; the node is the component's own to read.
 	static NDefinedComponent* HandleAllegiance(NEntity* entity);
 	static NDefinedComponent* HandleCheckpoint(NEntity* entity);
+	static NDefinedComponent* HandleCollision(NEntity* entity);
 	static NDefinedComponent* HandleData(NEntity* entity);
 	static NDefinedComponent* HandleGUID(NEntity* entity);
+	static NDefinedComponent* HandlePusher(NEntity* entity);
+	static NDefinedComponent* HandleSpatial(NEntity* entity);
 
 	static NUtilMap<NCreationHandler, NHashedString> TagMap;
 };

@@ -5,12 +5,16 @@
 
 #include "CollisionResponse.h"
 #include "NAABB.h"
+#include "NBasingComponent.h"
+#include "NCollisionInstance.h"
 #include "NCollisionInterface.h"
 #include "NCollisionInterfaceController.h"
+#include "NEntity.h"
 #include "NExpandedCollision.h"
 #include "NLogger.h"
 #include "NMath.h"
 #include "NPhysicsGlobals.h"
+#include "NSpatialComponent.h"
 
 NGameOctree* NGameOctree::Instance = nullptr;
 bool NGameOctree::Querying = false;
@@ -203,12 +207,36 @@ bool NGameOctree::SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisio
 	return candidate->GetBoundingAABB().Moved(placed).Grown(skinWidth).IsSeparatedFrom(query);
 }
 
-// Shapes of one entity never meet, nor a base and what rides on it. Telling that needs the entities
-// behind both controllers (their spatial components) and their basing links: until those components
-// exist no controller leads to an entity, and no candidate is skipped here.
-bool NGameOctree::SharesEntityOrRides(NCollisionInterface*, NCollisionInterface*)
+// Shapes of one entity never meet, nor a base and what rides on it. Only shapes placed by the
+// spatial components of living entities are told apart.
+bool NGameOctree::SharesEntityOrRides(NCollisionInterface* mover, NCollisionInterface* candidate)
 {
-	return false;
+	NSpatialComponent* moverSpace = SpatialOf(mover);
+	NSpatialComponent* candidateSpace = SpatialOf(candidate);
+	if (moverSpace == nullptr || candidateSpace == nullptr)
+	{
+		return false;
+	}
+	NEntity* moverEntity = moverSpace->owner;
+	NEntity* candidateEntity = candidateSpace->owner;
+	if (moverEntity == nullptr || candidateEntity == nullptr)
+	{
+		return false;
+	}
+	if (moverSpace == candidateSpace || moverEntity == candidateEntity)
+	{
+		return true;
+	}
+	NBasingComponent* candidateBasing = candidateEntity->GetComponent<NBasingComponent>();
+	return candidateBasing != nullptr && candidateBasing->parent == moverEntity &&
+	       moverEntity->GetComponent<NBasingComponent>() != nullptr;
+}
+
+NSpatialComponent* NGameOctree::SpatialOf(NCollisionInterface* shape)
+{
+	NCollisionInterfaceController* controller =
+	    Cast<NCollisionInstance>(shape) != nullptr ? shape->GetController() : nullptr;
+	return controller != nullptr ? Cast<NSpatialComponent>(controller->GetCollisionOwner()) : nullptr;
 }
 
 void NGameOctree::SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,

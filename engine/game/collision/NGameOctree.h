@@ -7,6 +7,7 @@
 class NAABB;
 class NCollisionInterface;
 class NExpandedCollision;
+class NSpatialComponent;
 
 // The world collision list: every live collision shape in order of enrolment (a flat list; no tree
 // stands behind the name), and the only two collision queries there are. Sweeps and overlap queries
@@ -74,6 +75,8 @@ private:
 	                              const NUtilVector<NCollisionResult>& results, const NAABB& query,
 	                              unsigned int flags, unsigned int mask);
 	bool SharesEntityOrRides(NCollisionInterface* mover, NCollisionInterface* candidate);
+	// The spatial component that places the shape, if that is what places it.
+	static NSpatialComponent* SpatialOf(NCollisionInterface* shape);
 	void SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,
 	                                const SweepState& state, NCollisionResult& best, unsigned int flags);
 	void SweepInner_3_ResolveResults(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,

@@ -2,6 +2,7 @@
 
 #include "NBaseGame.h"
 #include "NCollisionComponent.h"
+#include "NCollisionInterface.h"
 #include "NEntity.h"
 #include "NSpatialComponent.h"
 #include "NTickableGameFixed.h"

@@ -18,6 +18,14 @@
 // are put back afterwards.
 class MovementWorld : public DefinitionWorld
 {
+public:
+	// Definition texts.
+	static std::string Vector(const char* parent, const NVec3& v);
+	// A collision node with a box of that half size, the keys and children given added.
+	static std::string Box(const NVec3& halfExtents, const std::string& keys = "", const std::string& children = "");
+	// An event whose one action records its tokens with self and other.
+	static std::string Recording(const char* event, const char* words);
+
 protected:
 	MovementWorld();
 	~MovementWorld() override;
@@ -33,12 +41,6 @@ protected:
 	// Game steps through the application's game step, and a render tick at the fraction given.
 	void Step(int count = 1);
 	void Render(float alpha);
-
-	static std::string Vector(const char* parent, const NVec3& v);
-	// A collision node with a box of that half size, the keys and children given added.
-	static std::string Box(const NVec3& halfExtents, const std::string& keys = "", const std::string& children = "");
-	// An event whose one action records its tokens with self and other.
-	static std::string Recording(const char* event, const char* words);
 
 	// A binary fraction, so that positions and times add up exactly.
 	static constexpr float Dt = 1.0f / 64.0f;

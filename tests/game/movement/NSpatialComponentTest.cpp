@@ -42,6 +42,19 @@ void AfterCarry(NEntity* rider, NEntity*)
 {
 	moves.push_back("post " + std::to_string(rider->GetComponent<NSpatialComponent>()->currentState.position.x));
 }
+
+// Callbacks that take the components of other entities away while their base carries them.
+NEntity* Stripped = nullptr;
+
+void StripAnother(NEntity*, NEntity*)
+{
+	Stripped->RemoveAllComponents();
+}
+
+void StripTheBase(NEntity*, NEntity* base)
+{
+	base->RemoveAllComponents();
+}
 } // namespace
 
 TEST_F(SpatialComponent, DefinitionReplacesOnlyTheComponentsItNamesAndStartsAtRest)
@@ -252,4 +265,31 @@ TEST_F(SpatialComponent, ABaseCarriesItsRidersHeldOnesRigidlyStandingOnesThrough
 	EXPECT_NEAR(standing->Position().x, 2.5f - 0.015f, EPSILON);
 	EXPECT_EQ(moves, (std::vector<std::string>{"pre 2.000000 on base", "post 2.485000"}));
 	EXPECT_EQ(standing->Spatial()->currentState.rotation, NQuat());
+}
+
+TEST_F(SpatialComponent, CarryingPassesOverRidersAndBasesThatTheRidersCallbacksStrip)
+{
+	DrivenBody* base = Body("<Spatial/>");
+	base->SetPriority(-1);
+	NBasingComponent* carrying = base->AddComponent<NBasingComponent>();
+	DrivenBody* riders[3];
+	for (int i = 0; i < 3; ++i)
+	{
+		riders[i] = Body("<Spatial>" + Vector("Position", NVec3(0, -2.0f * (i + 1), 0)) + "</Spatial>" +
+		                 Box(NVec3(0.5f, 0.5f, 0)));
+		riders[i]->AddComponent<NBasingComponent>()->parent = base;
+		carrying->children.push(riders[i]);
+	}
+	// The first rider's callbacks strip the second rider before its turn, then the base itself.
+	Stripped = riders[1];
+	riders[0]->GetComponent<NBasingComponent>()->preBaseMovedCallback = StripAnother;
+	riders[0]->GetComponent<NBasingComponent>()->postBaseMovedCallback = StripTheBase;
+
+	base->Velocity() = NVec3(64, 0, 0);
+	Step();
+	EXPECT_EQ(riders[0]->Position(), NVec3(1, -2, 0));
+	EXPECT_EQ(riders[1]->Spatial(), nullptr);
+	EXPECT_EQ(base->Spatial(), nullptr);
+	// The base was gone before the third rider's turn.
+	EXPECT_EQ(riders[2]->Position(), NVec3(0, -6, 0));
 }

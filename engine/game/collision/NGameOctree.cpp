@@ -113,7 +113,7 @@ NUtilVector<NExpandedCollision>& NGameOctree::Geometry()
 	return geometry;
 }
 
-bool NGameOctree::BeginQuery(const char* query)
+bool NGameOctree::BeginQuery(const char* query, NCollisionInterface* mover)
 {
 	if (Querying)
 	{
@@ -121,6 +121,10 @@ bool NGameOctree::BeginQuery(const char* query)
 		return false;
 	}
 	Querying = true;
+	queryMover.spatial = SpatialOf(mover);
+	queryMover.entity = queryMover.spatial != nullptr ? queryMover.spatial->owner : nullptr;
+	queryMover.carries =
+	    queryMover.entity != nullptr && queryMover.entity->GetComponent<NBasingComponent>() != nullptr;
 	return true;
 }
 
@@ -133,7 +137,7 @@ bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterf
 		AppendFinal(results, start);
 		return true;
 	}
-	if (!BeginQuery("Sweep"))
+	if (!BeginQuery("Sweep", mover))
 	{
 		AppendFinal(results, start);
 		return true;
@@ -172,7 +176,7 @@ bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterf
 bool NGameOctree::Intersects(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
                              const NVec3& position, unsigned int flags, unsigned int mask)
 {
-	if (!BeginQuery("Intersects"))
+	if (!BeginQuery("Intersects", mover))
 	{
 		return results.count > 0;
 	}
@@ -194,7 +198,7 @@ bool NGameOctree::SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisio
                                            unsigned int flags, unsigned int mask)
 {
 	if (candidate == mover || candidate->IsTracePrimitive() || !candidate->PassesFilters(flags, mask) ||
-	    SharesEntityOrRides(mover, candidate))
+	    SharesEntityOrRides(candidate))
 	{
 		return true;
 	}
@@ -209,27 +213,28 @@ bool NGameOctree::SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisio
 
 // Shapes of one entity never meet, nor a base and what rides on it. Only shapes placed by the
 // spatial components of living entities are told apart.
-bool NGameOctree::SharesEntityOrRides(NCollisionInterface* mover, NCollisionInterface* candidate)
+bool NGameOctree::SharesEntityOrRides(NCollisionInterface* candidate) const
 {
-	NSpatialComponent* moverSpace = SpatialOf(mover);
+	if (queryMover.entity == nullptr)
+	{
+		return false;
+	}
 	NSpatialComponent* candidateSpace = SpatialOf(candidate);
-	if (moverSpace == nullptr || candidateSpace == nullptr)
+	NEntity* candidateEntity = candidateSpace != nullptr ? candidateSpace->owner : nullptr;
+	if (candidateEntity == nullptr)
 	{
 		return false;
 	}
-	NEntity* moverEntity = moverSpace->owner;
-	NEntity* candidateEntity = candidateSpace->owner;
-	if (moverEntity == nullptr || candidateEntity == nullptr)
-	{
-		return false;
-	}
-	if (moverSpace == candidateSpace || moverEntity == candidateEntity)
+	if (candidateSpace == queryMover.spatial || candidateEntity == queryMover.entity)
 	{
 		return true;
 	}
+	if (!queryMover.carries)
+	{
+		return false;
+	}
 	NBasingComponent* candidateBasing = candidateEntity->GetComponent<NBasingComponent>();
-	return candidateBasing != nullptr && candidateBasing->parent == moverEntity &&
-	       moverEntity->GetComponent<NBasingComponent>() != nullptr;
+	return candidateBasing != nullptr && candidateBasing->parent == queryMover.entity;
 }
 
 NSpatialComponent* NGameOctree::SpatialOf(NCollisionInterface* shape)

@@ -160,14 +160,18 @@ TEST_F(SweptMove, AMoveStopsAtTheContactOnlyForShapesItsMaskMeets)
 {
 	Body(At(NVec3(3, 0, 0)) + "<Collision Blocker=\"true\"><Primitive Type=\"Box\" Filter=\"4\">" +
 	     Vector("Extents", NVec3(0.5f, 4, 0)) + "</Primitive></Collision>");
-	for (const char* mask : {"3", "4", "ffffffff"})
+	const struct
 	{
-		DrivenBody* mover = Mover(std::string("Sweep=\"") + mask + "\"");
+		const char* mask;
+		bool met;
+	} cases[] = {{"3", false}, {"4", true}, {"ffffffff", true}, {"", false}};
+	for (const auto& c : cases)
+	{
+		DrivenBody* mover = Mover(std::string("Sweep=\"") + c.mask + "\"");
 		mover->Velocity() = NVec3(64, 0, 0);
 		mover->Spatial()->DoSweptMove(NVec3(), NVec3(6, 0, 0));
-		const bool met = mask[0] != '3';
-		EXPECT_NEAR(mover->Position().x, met ? 2 - 0.015f : 6, EPSILON) << mask;
-		EXPECT_EQ(mover->Velocity(), met ? NVec3() : NVec3(64, 0, 0)) << mask;
+		EXPECT_NEAR(mover->Position().x, c.met ? 2 - 0.015f : 6, EPSILON) << c.mask;
+		EXPECT_EQ(mover->Velocity(), c.met ? NVec3() : NVec3(64, 0, 0)) << c.mask;
 		DeleteBody(mover);
 	}
 }

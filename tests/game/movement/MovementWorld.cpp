@@ -6,6 +6,8 @@
 
 #include "DefinitionXml.h"
 #include "NDefFile.h"
+#include "NDefaultActionCallbacks.h"
+#include "NLogicApplicator.h"
 #include "NStreamMgr.h"
 #include "TestActions.h"
 
@@ -15,6 +17,8 @@ MovementWorld::MovementWorld()
 	NStreamMgr::GetInstance()->AddSourceFolder((folder.Path() + "/").c_str());
 	NString::SeedStandardSymbols();
 	TestActions::Reset();
+	savedActions = NLogicApplicator::ActionCallbacks;
+	NLogicApplicator::AddActionCallback(NDefaultActionCallbacks::DefaultAction);
 	NSpatialComponent::MyGlobalCallback = nullptr;
 	game.stepDelta = Dt;
 }
@@ -23,6 +27,7 @@ MovementWorld::~MovementWorld()
 {
 	bodies.clear();
 	NSpatialComponent::MyGlobalCallback = nullptr;
+	NLogicApplicator::ActionCallbacks = savedActions;
 	NStreamMgr::GetInstance()->RemoveSourceFolder((folder.Path() + "/").c_str());
 }
 

@@ -6,6 +6,7 @@
 
 #include "CollisionSettings.h"
 #include "DefinitionWorld.h"
+#include "NLogicApplicator.h"
 #include "NGameOctree.h"
 #include "NVec3.h"
 #include "TempFolder.h"
@@ -14,7 +15,7 @@
 // Bodies built through the engine's applicator from definitions the test writes as XML, cooked with
 // the engine's writer into a folder of the test's own inside the per-user folder; an application
 // object whose game step ticks them; a world collision list of the test's own; the test actions
-// registered, for events to record what they saw. The physics settings and the global hit callback
+// registered, for events to record what they saw, followed by the engine's built-in actions. The physics settings and the global hit callback
 // are put back afterwards.
 class MovementWorld : public DefinitionWorld
 {
@@ -53,6 +54,7 @@ protected:
 
 private:
 	TempFolder folder;
+	NUtilVector<NActionCallback> savedActions;
 	int defined = 0;
 	std::vector<std::unique_ptr<DrivenBody>> bodies;
 };

@@ -4,6 +4,7 @@
 #include "DefinitionXml.h"
 #include "MovementWorld.h"
 #include "NCollisionBox.h"
+#include "NLogicCore.h"
 #include "TestActions.h"
 
 namespace
@@ -247,4 +248,48 @@ TEST_F(CollisionComponent, SwitchingOnPassesOverShapesItsCallbacksDeleteAndSurvi
 	selfish->Collision()->SetCollision(true);
 	EXPECT_EQ(selfish->Collision(), nullptr);
 	EXPECT_EQ(list->collisions.count, 2u);
+}
+
+TEST_F(CollisionComponent, TheCollisionActionSwitchesTheNamedEntitysShapesOnTheWholeWordOnly)
+{
+	const struct
+	{
+		const char* line;
+		bool on;
+	} cases[] = {
+	    {"collision Self disable", false}, {"Collision Self DISABLE", false}, {"collision Self disabled", true},
+	    {"collision Self off", true},      {"collision Other disable", true}, {"collision Nobody disable", true},
+	    {"collision Self", true},
+	};
+	DrivenBody* other = Body("<Spatial/>");
+	for (const auto& c : cases)
+	{
+		DrivenBody* body = Body("<Spatial/>" + Box(NVec3(1, 1, 0)));
+		NLogicCore::Action(c.line, body->Collision()->GetHandle(), other->GetHandle());
+		EXPECT_EQ(body->Main()->PassesFilters(0, 1), c.on) << c.line;
+		DeleteBody(body);
+	}
+
+	// Switched back on, the shapes report what they overlap.
+	DrivenBody* body = Body("<Spatial/>" + Box(NVec3(1, 1, 0), "", Recording("OnTouch", "touched Other")));
+	DrivenBody* wall = Wall(NVec3(1, 0, 0), NVec3(1, 1, 0));
+	NLogicCore::Action("collision Self disable", body->Collision()->GetHandle(), NHandle());
+	NLogicCore::Action("collision Self Enable", body->Collision()->GetHandle(), NHandle());
+	EXPECT_TRUE(body->Main()->PassesFilters(0, 1));
+	ASSERT_EQ(TestActions::Calls.size(), 1u);
+	EXPECT_EQ(TestActions::Calls[0].other, wall);
+}
+
+TEST_F(CollisionComponent, AnEventThatSwitchesItsShapesOffStillHearsOfEveryOverlapFoundBefore)
+{
+	DrivenBody* body = Body("<Spatial/>" + Box(NVec3(1, 1, 0), "",
+	                                           "<Event Name=\"OnTouch\"><Action Text=\"collision Self disable\"/>"
+	                                           "<Action Text=\"record touched Other\"/></Event>"));
+	DrivenBody* first = Wall(NVec3(1, 0, 0), NVec3(1, 1, 0));
+	DrivenBody* second = Wall(NVec3(-1, 0, 0), NVec3(1, 1, 0));
+	body->Collision()->SetCollision(true);
+	EXPECT_FALSE(body->Main()->PassesFilters(0, 1));
+	ASSERT_EQ(TestActions::Calls.size(), 2u);
+	EXPECT_EQ(TestActions::Calls[0].other, first);
+	EXPECT_EQ(TestActions::Calls[1].other, second);
 }

@@ -1,7 +1,8 @@
 // libFuzzer target: any XML text read as entity definitions (each top-level child one entity, its
 // children the components through the engine's creation tags) must build, switch collision, step,
 // sweep, push, render and delete without fault, also when the entities' events strip entities of
-// their components or switch collision from inside the moves and overlap reports.
+// their components or run the built-in actions ("collision" among them) from inside the moves and
+// overlap reports.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "NBaseGame.h"
 #include "NCollisionComponent.h"
 #include "NDefFile.h"
+#include "NDefaultActionCallbacks.h"
 #include "NDefaultCreationCallbacks.h"
 #include "NDefinitionApplicator.h"
 #include "NDefinedComponent.h"
@@ -23,25 +25,16 @@ namespace
 {
 const float Step = 1.0f / 64.0f;
 
-// "strip" takes every component from self's entity; "switch" turns its collision off and on again.
-bool Meddle(const NHashedString& name, const NUtilVector<NString>&, NHandle self, NHandle)
+// "strip" takes every component from self's entity.
+bool Strip(const NHashedString& name, const NUtilVector<NString>&, NHandle self, NHandle)
 {
-	static const NHashedString Strip("strip");
-	static const NHashedString Switch("switch");
+	static const NHashedString StripName("strip");
 	NEntity* entity = NLogicCore::GetEntityFromHandle(self);
-	if (entity == nullptr || (name != Strip && name != Switch))
+	if (name != StripName || entity == nullptr)
 	{
 		return false;
 	}
-	if (name == Strip)
-	{
-		entity->RemoveAllComponents();
-	}
-	else if (NCollisionComponent* collision = entity->GetComponent<NCollisionComponent>())
-	{
-		collision->SetCollision(false);
-		collision->SetCollision(true);
-	}
+	entity->RemoveAllComponents();
 	return true;
 }
 
@@ -52,7 +45,8 @@ bool Prepare()
 	NCore::Instance = &game;
 	NString::SeedStandardSymbols();
 	NDefinitionApplicator::AddCreationCallback(NDefaultCreationCallbacks::DefaultCreation);
-	NLogicApplicator::AddActionCallback(Meddle);
+	NLogicApplicator::AddActionCallback(Strip);
+	NLogicApplicator::AddActionCallback(NDefaultActionCallbacks::DefaultAction);
 	return true;
 }
 

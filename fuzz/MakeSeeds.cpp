@@ -121,12 +121,14 @@ const char LOGIC_TEXT[] =
     "</Event><Condition><Combination Logic='OR'><Expression Text='x == 1'/></Combination>"
     "</Condition></Data>";
 
-// A pusher falling onto a pushable box beside a blocking wall whose touch switches collision.
+// A pusher whose touch switches its collision, falling onto a pushable box beside a wall that strips
+// itself when touched.
 const char MOVEMENT_TEXT[] =
     "<Bodies><Mover><Spatial><Velocity><Vector X='64' Y='-32'/></Velocity>"
     "<Acceleration><Vector Y='-128'/></Acceleration></Spatial><Pusher CanPush='true'/>"
     "<Collision Sweep='3'><Primitive Type='Box' Response='Bounce'><Extents><Vector X='0.5' Y='0.5'/></Extents>"
-    "</Primitive><Event Name='OnTouch'><Action Text='switch'/></Event></Collision></Mover>"
+    "</Primitive><Event Name='OnTouch'><Action Text='collision Self disable'/>"
+    "<Action Text='collision Self enable'/></Event></Collision></Mover>"
     "<Box><Space><Position><Vector X='1.5' Y='-0.5'/></Position></Space><Pusher CanBePushed='TRUE'/>"
     "<Coll><Primitive Type='Box' Filter='2'><Extents><Vector X='0.5' Y='0.5'/></Extents></Primitive></Coll></Box>"
     "<Wall><Spatial><Position><Vector X='3'/></Position></Spatial><Collide Blocker='true'>"

@@ -1,5 +1,14 @@
 #include "Player.h"
 
+#include "NBasingComponent.h"
+#include "NSpatialComponent.h"
+
+Player::Player()
+{
+	AddComponent<NSpatialComponent>();
+	AddComponent<NBasingComponent>();
+}
+
 void Player::Tick_CalcUpdate(float, unsigned char) {}
 
 void Player::Tick_CommitUpdate(float, unsigned char) {}

@@ -2,13 +2,15 @@
 
 #include "NActorEntity.h"
 
-// The one entity the player steers. For now it has no behaviour of its own: its movement,
-// powerups, saved progress and sprite come with the player itself.
+// The one entity the player steers: its place in the world and the base it may ride on. Its
+// movement, powerups, saved progress and sprite come with the player's own behaviour.
 class Player : public NActorEntity
 {
 	NRTTI_DECLARE(Player, NActorEntity)
 
 public:
+	Player();
+
 	void Tick_CalcUpdate(float time, unsigned char group) override;
 	void Tick_CommitUpdate(float time, unsigned char group) override;
 	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override;

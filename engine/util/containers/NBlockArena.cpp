@@ -17,12 +17,13 @@ struct Header
 	void* block;
 	std::size_t room;
 };
+
+thread_local NBlockArena* current = nullptr;
 } // namespace
 
 SDL_SpinLock NBlockArena::keptLock = 0;
 NBlockArena::Block* NBlockArena::kept = nullptr;
 int NBlockArena::keptCount = 0;
-thread_local NBlockArena* NBlockArena::current = nullptr;
 
 NBlockArena::~NBlockArena()
 {
@@ -62,6 +63,13 @@ void* NBlockArena::AllocateAlone(std::size_t objectSize)
 void* NBlockArena::AllocateInCurrent(std::size_t size)
 {
 	return current ? current->Allocate(size) : AllocateAlone(size);
+}
+
+NBlockArena* NBlockArena::MakeCurrent(NBlockArena* arena)
+{
+	NBlockArena* const previous = current;
+	current = arena;
+	return previous;
 }
 
 void NBlockArena::Release(void* object)

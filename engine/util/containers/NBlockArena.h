@@ -55,11 +55,12 @@ private:
 	static SDL_SpinLock keptLock;
 	static Block* kept;
 	static int keptCount;
-	static thread_local NBlockArena* current;
 
 	Block* block = nullptr;
 	std::size_t used = 0;
 
+	// Makes an arena, or none, current on this thread; returns the one current before.
+	static NBlockArena* MakeCurrent(NBlockArena* arena);
 	static Block* NewBlock(std::size_t size);
 	// Gives up one hold on a block; the last one keeps or frees it.
 	static void Drop(Block* block);

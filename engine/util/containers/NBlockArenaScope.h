@@ -8,8 +8,8 @@
 class NBlockArenaScope
 {
 public:
-	explicit NBlockArenaScope(NBlockArena& arena) : previous(NBlockArena::current) { NBlockArena::current = &arena; }
-	~NBlockArenaScope() { NBlockArena::current = previous; }
+	explicit NBlockArenaScope(NBlockArena& arena) : previous(NBlockArena::MakeCurrent(&arena)) {}
+	~NBlockArenaScope() { NBlockArena::MakeCurrent(previous); }
 	NBlockArenaScope(const NBlockArenaScope&) = delete;
 	NBlockArenaScope& operator=(const NBlockArenaScope&) = delete;
 

@@ -192,6 +192,11 @@ void NStreamingAudio::MsT_PassMsg(uint32_t) {}
 
 void NStreamingAudio::MsT_InitialBufferFill(void*, uint32_t) {}
 
+bool NStreamingAudio::MsT_RefillWindow(uint32_t& play, uint32_t& write, uint32_t& amount)
+{
+	return MsT_RingPlaying() && MsT_FindWindow(play, write, amount);
+}
+
 bool NStreamingAudio::MsT_RingPlaying()
 {
 	if (!Stopped())

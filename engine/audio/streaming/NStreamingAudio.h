@@ -73,20 +73,27 @@ public:
 protected:
 	QELTAudioBuffer* GetRing() const;
 
-	// The refill rule of the sounds that render ahead of the device (the synthesizers). True while
-	// the ring plays; a ring found stopped after its source ended, both positions at 0, is rewound
-	// with MsT_Stop.
-	bool MsT_RingPlaying();
+	// The refill rule of the sounds that render ahead of the device (the synthesizers): the window
+	// to render this pass while the ring plays (the two private steps below). False when none.
+	bool MsT_RefillWindow(uint32_t& play, uint32_t& write, uint32_t& amount);
+
 	// Bytes the device has played since the last refill, up to the play position (within a ring of
 	// that size).
 	uint32_t MsT_PlayedSinceFill(uint32_t play, uint32_t size) const;
 	// True when that many bytes exceed the update fraction of a ring of that size: a refill is due.
 	static bool WorthRefilling(uint32_t amount, uint32_t size);
+
+private:
+	// True while the ring plays; a ring found stopped after its source ended, both positions at 0,
+	// is rewound with MsT_Stop.
+	bool MsT_RingPlaying();
 	// The region to render this pass: the play and write positions (within the ring) and the
 	// amount of bytes from the write position, twice what was played since the last refill but
 	// never into the block the device is playing. True when that amount exceeds the update
 	// fraction of the ring; an empty ring never has room.
 	bool MsT_FindWindow(uint32_t& play, uint32_t& write, uint32_t& amount);
+
+protected:
 	// Copies amount bytes of the rendered ring image, from the write position on and wrapping to
 	// its start, into the ring. The device's next block starts at the write position, so the copy
 	// runs under the mixer mutex: the device never reads a half-copied block. The last fill

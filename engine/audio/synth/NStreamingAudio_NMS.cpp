@@ -190,7 +190,7 @@ void NStreamingAudio_NMS::MsT_UpdateStream()
 	uint32_t play = 0;
 	uint32_t write = 0;
 	uint32_t amount = 0;
-	if (!MsT_RingPlaying() || !MsT_FindWindow(play, write, amount))
+	if (!MsT_RefillWindow(play, write, amount))
 		return;
 	PlayingTunes::RemoveFinished(tunes);
 	CommitReverb(write / 2);

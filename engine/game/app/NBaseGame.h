@@ -590,6 +590,7 @@ private:
 	void RunEngineTicks();
 	void RunHotkeys();
 	void DeleteMarkedEntities();
+	void FinishSubroutines();
 	// False for a close request.
 	bool HandleWindowEvent(const SDL_WindowEvent& event);
 	void HandleResize();

@@ -6,6 +6,7 @@
 #include "NLogger.h"
 #include "NMenuMgr.h"
 #include "NStreamMgr.h"
+#include "NSubroutineMgr.h"
 #include "NWindowSub.h"
 
 // Pausing, edit mode, quitting and the game flow; a game adds its own work
@@ -83,6 +84,7 @@ void NBaseGame::QuitGame()
 	{
 		ToggleEditMode();
 	}
+	FinishSubroutines();
 }
 
 void NBaseGame::OnQuit()
@@ -119,7 +121,17 @@ bool NBaseGame::OnNewGameStart()
 void NBaseGame::OnTitleScreenOpened(NGameMenu*)
 {
 	ClearDynamicEntities(false);
+	FinishSubroutines();
 	ToggleDynamicEntityVisibility(false);
+}
+
+// Nothing runs without a manager, so none is made for this.
+void NBaseGame::FinishSubroutines()
+{
+	if (NSubroutineMgr::Instance)
+	{
+		NSubroutineMgr::Instance->FinishAllSubroutines();
+	}
 }
 
 void NBaseGame::DumpAllContent()

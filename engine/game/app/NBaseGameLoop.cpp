@@ -78,6 +78,7 @@ void NBaseGame::upkeep()
 		SplitGameDelta();
 	}
 	NInputHandler::GetInstance()->poll(engineDelta, NControlConfig::GetInstance()->primaryDevice);
+	NControlConfig::GetInstance()->Tick(engineDelta, engineTime, 1);
 	NStringMgr::GetInstance()->update();
 	NAudioMgr::GetInstance()->Update();
 	RunEngineTicks();
@@ -171,6 +172,7 @@ void NBaseGame::OnStartupThrottlingDisabled() {}
 
 void NBaseGame::update_game()
 {
+	NControlConfig::GetInstance()->Tick(stepDelta, gameTime, 2);
 	TickList(NTickGroup_Game, stepDelta);
 	DeleteMarkedEntities();
 	if (GameWantsDebugCameraMovement())

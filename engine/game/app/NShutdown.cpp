@@ -22,6 +22,7 @@
 #include "NSteamworks.h"
 #include "NStreamMgr.h"
 #include "NStringMgr.h"
+#include "NSubroutineMgr.h"
 #include "NTexMgr.h"
 #include "NThreadTagger.h"
 #include "NTickableManager.h"
@@ -73,6 +74,8 @@ NShutdown::NShutdown()
 		NStreamMgr::Instance->CloseAllSources();
 	}
 	Release(NStreamMgr::Instance);
+	// Its subroutines are finished as it goes.
+	Release(NSubroutineMgr::Instance);
 	Release(NLogger::Instance);
 	Release(NLocMgr::Instance);
 	Release(NLangMgr::Instance);

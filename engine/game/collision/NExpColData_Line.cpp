@@ -9,20 +9,8 @@ bool NExpColData_Line::Sweep(NCollisionResult& result, const NVec3& start, const
 	const NVec3 along = p1 - p0;
 	const NVec3 direction = Normalize(along);
 	const NVec3 normal(direction.y, -direction.x, 0.0f);
-	const NVec3 travel = end - start;
-	const float approach = Dot(normal, travel);
-	if (!(approach < 0.0f))
-	{
-		return true;
-	}
-	const float time = Dot(normal, p0 - start) / approach;
-	if (!(time >= 0.0f))
-	{
-		return true;
-	}
-	const NVec3 planePoint = start + travel * time;
-	NExpandedCollision::WriteContact(result, planePoint, normal, time);
-	if (!NExpandedCollision::KeepSkinAway(result, start, end))
+	NVec3 planePoint;
+	if (!NExpandedCollision::HitPlaneFront(result, start, end, p0, normal, planePoint))
 	{
 		return true;
 	}

@@ -7,20 +7,8 @@ bool NExpColData_Triangle::Sweep(NCollisionResult& result, const NVec3& start, c
                                  unsigned int) const
 {
 	const NVec3 normal = Normalize(Cross(Normalize(p1 - p0), Normalize(p2 - p0)));
-	const NVec3 travel = end - start;
-	const float approach = Dot(normal, travel);
-	if (!(approach < 0.0f))
-	{
-		return true;
-	}
-	const float time = Dot(normal, p0 - start) / approach;
-	if (!(time >= 0.0f))
-	{
-		return true;
-	}
-	const NVec3 planePoint = start + travel * time;
-	NExpandedCollision::WriteContact(result, planePoint, normal, time);
-	if (!NExpandedCollision::KeepSkinAway(result, start, end))
+	NVec3 planePoint;
+	if (!NExpandedCollision::HitPlaneFront(result, start, end, p0, normal, planePoint))
 	{
 		return true;
 	}

@@ -95,3 +95,22 @@ bool NExpandedCollision::KeepSkinAway(NCollisionResult& result, const NVec3& sta
 	result.position = start + (end - start) * time;
 	return true;
 }
+
+bool NExpandedCollision::HitPlaneFront(NCollisionResult& result, const NVec3& start, const NVec3& end,
+                                       const NVec3& point, const NVec3& normal, NVec3& planePoint)
+{
+	const NVec3 travel = end - start;
+	const float approach = Dot(normal, travel);
+	if (!(approach < 0.0f))
+	{
+		return false;
+	}
+	const float time = Dot(normal, point - start) / approach;
+	if (!(time >= 0.0f))
+	{
+		return false;
+	}
+	planePoint = start + travel * time;
+	WriteContact(result, planePoint, normal, time);
+	return KeepSkinAway(result, start, end);
+}

@@ -41,6 +41,10 @@ public:
 	// For the primitives' sweeps: holds the written contact the world list's skin width in front of
 	// its surface; false when that leaves it beyond the end of the segment.
 	static bool KeepSkinAway(NCollisionResult& result, const NVec3& start, const NVec3& end);
+	// For the flat primitives' sweeps: the segment meeting the front of the plane through point with
+	// normal, written and held skin away; planePoint gets where it crossed. False for no contact.
+	static bool HitPlaneFront(NCollisionResult& result, const NVec3& start, const NVec3& end,
+	                          const NVec3& point, const NVec3& normal, NVec3& planePoint);
 
 	int kind = KIND_NONE;
 	// The record of the kind; only that member is ever read.

@@ -137,6 +137,24 @@ float NDefinedInput::PadAxisReading(const CompleteInputState& state) const
 	}
 }
 
+bool NDefinedInput::IsSameInput(const NDefinedInput& other) const
+{
+	if (kind != other.kind)
+	{
+		return false;
+	}
+	if (kind == Kind_Button)
+	{
+		return source == other.source && code == other.code;
+	}
+	if (kind == Kind_Axis)
+	{
+		auto signClass = [](float value) { return (value > 0.0f) - (value < 0.0f); };
+		return source == other.source && signClass(direction) == signClass(other.direction);
+	}
+	return true;
+}
+
 EHighLevelDevice NDefinedInput::GetHighLevelDevice() const
 {
 	if (kind == Kind_Button)

@@ -65,6 +65,9 @@ public:
 	void GetState_Inner(const CompleteInputState& state, float& value, bool& active,
 	                    bool& fromMouseMotion) const;
 	EHighLevelDevice GetHighLevelDevice() const;
+	// Whether two bindings name one physical input: buttons by source and code, axes by
+	// number and the sign of the direction, other kinds by kind alone. The time never counts.
+	bool IsSameInput(const NDefinedInput& other) const;
 
 	// The key name of the input's display text; writes its section unless the input
 	// names nothing, which gives a "Bad button"/"Bad axis" key.

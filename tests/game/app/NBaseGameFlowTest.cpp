@@ -9,6 +9,8 @@
 
 #include "NBaseGame.h"
 #include "NMenuMgr.h"
+#include "NSubroutine.h"
+#include "NSubroutineMgr.h"
 #include "NTickableManager.h"
 #include "QELTTextInput.h"
 #include "StartupFixture.h"
@@ -51,6 +53,7 @@ protected:
 		NCore::WantsToQuit = false;
 		delete NMenuMgr::Instance;
 		delete NTickableManager::Instance;
+		delete NSubroutineMgr::Instance;
 	}
 
 	static SDL_TextInputEvent Typed(const char* text)
@@ -111,6 +114,27 @@ TEST_F(GameFlow, QuittingInEditModeLeavesItAndEndsTheGame)
 	EXPECT_FALSE(game.windowShown);
 	EXPECT_EQ(ended, std::vector<std::string>{"crate"});
 	EXPECT_EQ(game.dynamicEntities.count, 0u);
+}
+
+TEST_F(GameFlow, QuittingAndTheTitleScreenEndEverySubroutine)
+{
+	const struct
+	{
+		const char* what;
+		void (*act)(NBaseGame&);
+	} cases[] = {
+	    {"the title screen", [](NBaseGame& g) { g.OnTitleScreenOpened(nullptr); }},
+	    {"quitting", [](NBaseGame& g) { g.QuitGame(); }},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		NSubroutineMgr* manager = NSubroutineMgr::GetInstance();
+		for (const char* name : {"Door", "Cutscene"})
+			manager->RunSubroutine(new NSubroutine(), NHashedString(name), 0);
+		c.act(game);
+		EXPECT_EQ(manager->records.count, 0u);
+	}
 }
 
 TEST_F(GameFlow, TextGoesToTheReceiverOnTopOfTheStack)

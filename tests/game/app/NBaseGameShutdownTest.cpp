@@ -29,6 +29,8 @@
 #include "NSteamworks.h"
 #include "NStreamMgr.h"
 #include "NStringMgr.h"
+#include "NSubroutine.h"
+#include "NSubroutineMgr.h"
 #include "NTexMgr.h"
 #include "NThreadTagger.h"
 #include "NTickableManager.h"
@@ -73,6 +75,7 @@ public:
 		NMenuMgr::GetInstance();
 		NInputRecorder::GetInstance();
 		NThreadTagger::GetInstance();
+		NSubroutineMgr::GetInstance()->RunSubroutine(new NSubroutine(), NHashedString("Cutscene"), 0);
 		Crate* drawn = new Crate("dynamic", &ended);
 		drawn->AddComponent<NRenderableComponent>()->AddRenderable(&quad, NHashedString("Quad"));
 		dynamicEntities.push(drawn);
@@ -160,6 +163,7 @@ TEST_F(ShutdownGL, RunLeavesNoEngineSingletonBehind)
 	    {"NTexMgr", NTexMgr::Instance},
 	    {"NShaderMgr", NShaderMgr::Instance},
 	    {"NStreamMgr", NStreamMgr::Instance},
+	    {"NSubroutineMgr", NSubroutineMgr::Instance},
 	    {"NLogger", NLogger::Instance},
 	    {"NLocMgr", NLocMgr::Instance},
 	    {"NLangMgr", NLangMgr::Instance},

@@ -19,6 +19,7 @@ public:
 		halfDeadNodes.push_back(node);
 		return allowHalfDead;
 	}
+	unsigned int HACK_GetSessionGUID() override { return session; }
 	void GameDoCheckpoint(NHandle self, NHandle checkpoint) override
 	{
 		checkpoints.emplace_back(self, checkpoint);
@@ -28,6 +29,7 @@ public:
 	bool speedrunBest = false;
 	bool randomizerMode = false;
 	bool allowHalfDead = false;
+	unsigned int session = 0;
 	std::vector<NDefFileNode> halfDeadNodes;
 	std::vector<std::pair<NHandle, NHandle>> checkpoints;
 };

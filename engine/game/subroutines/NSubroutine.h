@@ -1,0 +1,26 @@
+#pragma once
+
+#include "NHashedString.h"
+
+// A small object that runs across frames under the subroutine manager (a room
+// transition, a door wipe, the intro splash). The manager owns it once it is handed over.
+class NSubroutine
+{
+public:
+	NSubroutine() = default;
+	virtual ~NSubroutine() = default;
+	NSubroutine(const NSubroutine&) = delete;
+	NSubroutine& operator=(const NSubroutine&) = delete;
+
+	virtual void Init() {}
+	virtual void Deinit() {}
+	// False for a subroutine that does all its work in Init and Deinit and is never kept.
+	virtual bool NeedsRecord() { return true; }
+
+	// While any running subroutine sets it, control groups that honour blocking read as idle.
+	bool blocksInput = false;
+	// Used when it is started without a name of its own.
+	NHashedString name;
+	// Used when it is started with a negative priority.
+	int priority = -1;
+};

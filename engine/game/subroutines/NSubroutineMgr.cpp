@@ -1,0 +1,154 @@
+#include "NSubroutineMgr.h"
+
+#include "NSubroutine.h"
+#include "QuickSort.h"
+
+NSubroutineMgr* NSubroutineMgr::Instance = nullptr;
+
+NSubroutineMgr* NSubroutineMgr::GetInstance()
+{
+	if (!Instance)
+	{
+		Instance = new NSubroutineMgr();
+	}
+	return Instance;
+}
+
+NSubroutineMgr::~NSubroutineMgr()
+{
+	Free();
+	// What a Deinit started meanwhile ends too, and what it asks for in turn never starts.
+	iterating = true;
+	for (NSubroutineRecord* record : records)
+	{
+		End(record);
+	}
+	for (const NDeferredSubroutine& start : deferred)
+	{
+		delete start.subroutine;
+	}
+	if (Instance == this)
+	{
+		Instance = nullptr;
+	}
+}
+
+void NSubroutineMgr::RunSubroutine(NSubroutine* subroutine, NHashedString name, int priority)
+{
+	if (iterating)
+	{
+		deferred.push(NDeferredSubroutine{subroutine, name, priority});
+		return;
+	}
+	if (!subroutine)
+	{
+		return;
+	}
+	if (name == NHashedString())
+	{
+		name = subroutine->name;
+	}
+	if (priority < 0)
+	{
+		priority = subroutine->priority;
+	}
+	if (name == NHashedString() || FindRecord(name) >= 0)
+	{
+		delete subroutine;
+		return;
+	}
+	if (!subroutine->NeedsRecord())
+	{
+		subroutine->Init();
+		subroutine->Deinit();
+		delete subroutine;
+		return;
+	}
+	records.push(new NSubroutineRecord{subroutine, name, priority});
+	QuickSort(records.array, records.count, SortSubroutines, nullptr);
+	subroutine->Init();
+}
+
+void NSubroutineMgr::FinishSubroutine(NHashedString name)
+{
+	const int index = FindRecord(name);
+	if (index >= 0)
+	{
+		NSubroutineRecord* record = records[index];
+		records.erase(index);
+		iterating = true;
+		End(record);
+		iterating = false;
+	}
+	PostIteration();
+}
+
+void NSubroutineMgr::FinishAllSubroutines()
+{
+	iterating = true;
+	for (NSubroutineRecord* record : records)
+	{
+		End(record);
+	}
+	records.clear();
+	iterating = false;
+	PostIteration();
+}
+
+void NSubroutineMgr::Free()
+{
+	FinishAllSubroutines();
+}
+
+void NSubroutineMgr::PostIteration()
+{
+	// Taken out first, so that a start whose Init finishes another does not perform these twice.
+	NUtilVector<NDeferredSubroutine> starts = deferred;
+	deferred.clear();
+	for (const NDeferredSubroutine& start : starts)
+	{
+		RunSubroutine(start.subroutine, start.name, start.priority);
+	}
+}
+
+bool NSubroutineMgr::IsBlockingInput() const
+{
+	for (const NSubroutineRecord* record : records)
+	{
+		if (record->subroutine->blocksInput)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool NSubroutineMgr::IsSubroutineRunning(NHashedString name) const
+{
+	return FindRecord(name) >= 0;
+}
+
+int NSubroutineMgr::SortSubroutines(NSubroutineRecord* const* a, NSubroutineRecord* const* b, void*)
+{
+	// Compared, not subtracted, so that far-apart priorities cannot overflow.
+	return ((*a)->priority > (*b)->priority) - ((*a)->priority < (*b)->priority);
+}
+
+int NSubroutineMgr::FindRecord(NHashedString name) const
+{
+	for (unsigned int i = 0; i < records.count; ++i)
+	{
+		if (records[i]->name == name)
+		{
+			return (int)i;
+		}
+	}
+	return -1;
+}
+
+void NSubroutineMgr::End(NSubroutineRecord* record)
+{
+	record->subroutine->Deinit();
+	delete record->subroutine;
+	delete record;
+}

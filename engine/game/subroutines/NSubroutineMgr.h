@@ -1,0 +1,64 @@
+#pragma once
+
+#include "NHashedString.h"
+#include "NUtilVector.h"
+
+class NSubroutine;
+
+// Keeps the running subroutines, one per name, in ascending priority. Nothing updates
+// them yet: a subroutine runs from its start until it is finished by name or with all.
+class NSubroutineMgr
+{
+public:
+	struct NSubroutineRecord
+	{
+		NSubroutine* subroutine;
+		NHashedString name;
+		int priority;
+	};
+	// A start asked for while the list is being walked, performed once the walk is over.
+	struct NDeferredSubroutine
+	{
+		NSubroutine* subroutine;
+		NHashedString name;
+		int priority;
+	};
+
+	static NSubroutineMgr* GetInstance();
+	static NSubroutineMgr* Instance;
+
+	NSubroutineMgr() = default;
+	// Finishes what still runs.
+	~NSubroutineMgr();
+	NSubroutineMgr(const NSubroutineMgr&) = delete;
+	NSubroutineMgr& operator=(const NSubroutineMgr&) = delete;
+
+	// Takes the subroutine over. The null name and a negative priority mean its own. One
+	// without a name, or whose name already runs, is deleted unstarted; one that needs no
+	// record is initialised, deinitialised and deleted at once. Asked for while the list
+	// is being walked, the start waits, unresolved, until the walk is over.
+	void RunSubroutine(NSubroutine* subroutine, NHashedString name, int priority);
+	// Deinitialises and deletes the subroutine of that name, if one runs, then performs
+	// the starts its Deinit asked for.
+	void FinishSubroutine(NHashedString name);
+	// The same for every running subroutine, in list order; a subroutine started from a
+	// Deinit starts after the list is emptied, so it survives.
+	void FinishAllSubroutines();
+	// Shut-down's finish-all.
+	void Free();
+	// Performs the waiting starts in the order they were asked for.
+	void PostIteration();
+	bool IsBlockingInput() const;
+	bool IsSubroutineRunning(NHashedString name) const;
+
+	static int SortSubroutines(NSubroutineRecord* const* a, NSubroutineRecord* const* b, void* context);
+
+	NUtilVector<NSubroutineRecord*> records;
+	NUtilVector<NDeferredSubroutine> deferred;
+	// Set while the list is walked, so that starts wait.
+	bool iterating = false;
+
+private:
+	int FindRecord(NHashedString name) const;
+	static void End(NSubroutineRecord* record);
+};

@@ -22,8 +22,8 @@ thread_local NBlockArena* current = nullptr;
 } // namespace
 
 SDL_SpinLock NBlockArena::keptLock = 0;
-NBlockArena::Block* NBlockArena::kept = nullptr;
-int NBlockArena::keptCount = 0;
+NBlockArena::Block* NBlockArena::kept[SIZES] = {};
+int NBlockArena::keptCount[SIZES] = {};
 
 NBlockArena::~NBlockArena()
 {
@@ -90,25 +90,33 @@ void NBlockArena::Release(void* object)
 	Drop(static_cast<Block*>(header.block));
 }
 
+int NBlockArena::SizeIndex(std::size_t size)
+{
+	int index = 0;
+	while ((FIRST_BLOCK << index) < size)
+	{
+		index++;
+	}
+	return index;
+}
+
 NBlockArena::Block* NBlockArena::NewBlock(std::size_t size)
 {
-	if (size == LAST_BLOCK)
+	const int index = SizeIndex(size);
+	SDL_AtomicLock(&keptLock);
+	Block* reused = kept[index];
+	if (reused)
 	{
-		SDL_AtomicLock(&keptLock);
-		Block* reused = kept;
-		if (reused)
-		{
-			kept = reused->next;
-			keptCount--;
-		}
-		SDL_AtomicUnlock(&keptLock);
-		if (reused)
-		{
-			ASAN_UNPOISON_MEMORY_REGION(reused, size);
-			reused->holders.store(1, std::memory_order_relaxed);
-			reused->next = nullptr;
-			return reused;
-		}
+		kept[index] = reused->next;
+		keptCount[index]--;
+	}
+	SDL_AtomicUnlock(&keptLock);
+	if (reused)
+	{
+		ASAN_UNPOISON_MEMORY_REGION(reused, size);
+		reused->holders.store(1, std::memory_order_relaxed);
+		reused->next = nullptr;
+		return reused;
 	}
 	Block* fresh = new (new char[size]) Block();
 	fresh->size = size;
@@ -122,23 +130,21 @@ void NBlockArena::Drop(Block* block)
 	{
 		return;
 	}
-	if (block->size == LAST_BLOCK)
-	{
-		SDL_AtomicLock(&keptLock);
-		const bool keep = keptCount < KEPT_BLOCKS;
-		if (keep)
-		{
-			block->next = kept;
-			kept = block;
-			keptCount++;
-		}
-		SDL_AtomicUnlock(&keptLock);
-		if (keep)
-		{
-			return;
-		}
-	}
 	const std::size_t size = block->size;
+	const int index = SizeIndex(size);
+	SDL_AtomicLock(&keptLock);
+	const bool keep = keptCount[index] < KEPT_BLOCKS[index];
+	if (keep)
+	{
+		block->next = kept[index];
+		kept[index] = block;
+		keptCount[index]++;
+	}
+	SDL_AtomicUnlock(&keptLock);
+	if (keep)
+	{
+		return;
+	}
 	block->~Block();
 	ASAN_UNPOISON_MEMORY_REGION(block, size);
 	delete[] reinterpret_cast<char*>(block);

@@ -47,20 +47,24 @@ private:
 	// The first block is small, for small reads; each next one twice the size, up to the last.
 	static constexpr std::size_t FIRST_BLOCK = 4096;
 	static constexpr std::size_t LAST_BLOCK = 65536;
-	// Blocks of the last size kept for later reads: 16 MB, the room of a few megabytes of document.
-	// Memory the heap handed back to the system costs a page fault per page when taken again, as
-	// much as the read itself.
-	static constexpr int KEPT_BLOCKS = 256;
+	static constexpr int SIZES = 5;
+	// Blocks kept for later reads, of each size from the first: a few of the smaller ones, which
+	// every read starts with, and 16 MB of the last, the room of a few megabytes of document. Memory
+	// the heap handed back to the system costs a page fault per page when taken again, as much as
+	// the read itself, and a large block taken from the heap makes it sort every small piece of
+	// memory given back before.
+	static constexpr int KEPT_BLOCKS[SIZES] = {4, 4, 4, 4, 256};
 
 	static SDL_SpinLock keptLock;
-	static Block* kept;
-	static int keptCount;
+	static Block* kept[SIZES];
+	static int keptCount[SIZES];
 
 	Block* block = nullptr;
 	std::size_t used = 0;
 
 	// Makes an arena, or none, current on this thread; returns the one current before.
 	static NBlockArena* MakeCurrent(NBlockArena* arena);
+	static int SizeIndex(std::size_t size);
 	static Block* NewBlock(std::size_t size);
 	// Gives up one hold on a block; the last one keeps or frees it.
 	static void Drop(Block* block);

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "AllocationCount.h"
-#include "BenchUserFolder.h"
+#include "BenchApplication.h"
 #include "NBaseGame.h"
 #include "NDefaultFont.h"
 #include "NInputHandler.h"
-#include "NRenderer.h"
+#include "NTickableBase.h"
 #include "NStreamMgr.h"
 
 // The developer console's work per frame while it is open. No library a user would pick does
@@ -140,48 +140,41 @@ SDL_TextInputEvent Typed(char c)
 
 static void BM_ConsoleDraw(benchmark::State& state)
 {
-	BenchUserFolder folder("[Video]\r\nFullscreen: false\r\nWidthWindowed: 1920\r\nHeightWindowed: 1080\r\n"
-	                       "VSync: false\r\n");
-	ConsoleGame* game = new ConsoleGame();
-	NCore::Instance = game;
-	game->preinit();
-	game->init();
-	game->postinit();
+	static BenchApplication application(new ConsoleGame(), "ZELM Base Game",
+	                                    "[Video]\r\nFullscreen: false\r\nWidthWindowed: 1920\r\n"
+	                                    "HeightWindowed: 1080\r\nVSync: false\r\n");
+	NBaseGame* game = application.game;
 	NDefaultFont* font = game->GetDefaultConsoleFont();
-	if (!font)
-		state.SkipWithError("no OpenGL window");
-	else
+	if (!application.Drawing() || !font)
 	{
-		NGameConsole& console = game->console;
-		RegisterEngineCommands(*game);
-		// Ten matches: the nine engine commands that start with "s" and are not for developers
-		// only, and one more.
-		game->RegisterConsoleCommand(NHashedString("say"), DoNothing, NString("text"), false);
-		console.Toggle();
-		for (int line = 0; line < NGameConsole::OUTPUT_LINES; ++line)
-			console.ConsoleLog(std::string(256, (char)('a' + line % 26)).c_str());
-		console.skipNextText = false;
-		console.InputText(Typed('s'));
-		console.ReadInput();
-		for (int i = 0; i < NGameConsole::INPUT_LIMIT; ++i)
-			console.inputLine[i] = 'x';
-		console.inputLine[0] = 's';
-		console.inputLength = console.cursor = NGameConsole::INPUT_LIMIT;
-		if (console.matches.count != 10)
-			state.SkipWithError("not ten matches");
-		const long before = AllocationCount();
-		for (auto _ : state)
-		{
-			font->Tick_CommitUpdate(0.0f, 1);
-			console.Draw();
-		}
-		state.counters["allocs_per_draw"] =
-		    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
-		console.Toggle();
+		state.SkipWithError("no OpenGL window");
+		return;
 	}
-	game->deinit();
-	delete game;
-	NCore::Instance = nullptr;
+	NGameConsole& console = game->console;
+	RegisterEngineCommands(*game);
+	// Ten matches: the nine engine commands that start with "s" and are not for developers only,
+	// and one more.
+	game->RegisterConsoleCommand(NHashedString("say"), DoNothing, NString("text"), false);
+	console.Toggle();
+	for (int line = 0; line < NGameConsole::OUTPUT_LINES; ++line)
+		console.ConsoleLog(std::string(256, (char)('a' + line % 26)).c_str());
+	console.skipNextText = false;
+	console.InputText(Typed('s'));
+	console.ReadInput();
+	for (int i = 1; i < NGameConsole::INPUT_LIMIT; ++i)
+		console.inputLine[i] = 'x';
+	console.inputLength = console.cursor = NGameConsole::INPUT_LIMIT;
+	if (console.matches.count != 10)
+		state.SkipWithError("not ten matches");
+	const long before = AllocationCount();
+	for (auto _ : state)
+	{
+		font->Tick_CommitUpdate(0.0f, NTickGroup_Engine);
+		console.Draw();
+	}
+	state.counters["allocs_per_draw"] =
+	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+	console.Toggle();
 }
 BENCHMARK(BM_ConsoleDraw)->Unit(benchmark::kMicrosecond);
 

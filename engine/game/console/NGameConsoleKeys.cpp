@@ -41,11 +41,7 @@ int NextCharacter(const char* line, int position)
 bool NGameConsole::KeyActs(NInputHandler& input, SDL_Scancode key, bool repeating)
 {
 	CompleteInputState& now = input.current;
-	if (!now.keys[key])
-	{
-		return false;
-	}
-	if (!input.previous.keys[key])
+	if (input.IsKeyDownEdge(key))
 	{
 		if (repeating)
 		{
@@ -54,7 +50,7 @@ bool NGameConsole::KeyActs(NInputHandler& input, SDL_Scancode key, bool repeatin
 		}
 		return true;
 	}
-	if (repeating && now.repeatKey == key && now.repeatDelay <= 0.0f)
+	if (repeating && input.IsKeyDown(key) && now.repeatKey == key && now.repeatDelay <= 0.0f)
 	{
 		now.repeatDelay = RepeatInterval;
 		return true;
@@ -120,7 +116,7 @@ void NGameConsole::ReadInput()
 		cursor = inputLength;
 		lastEditTime = now;
 	}
-	const bool ctrl = input.current.keys[SDL_SCANCODE_LCTRL] || input.current.keys[SDL_SCANCODE_RCTRL];
+	const bool ctrl = input.IsKeyDown(SDL_SCANCODE_LCTRL) || input.IsKeyDown(SDL_SCANCODE_RCTRL);
 	if (ctrl && KeyActs(input, SDL_SCANCODE_C, false))
 	{
 		CopyConsoleOutputToClipboard();

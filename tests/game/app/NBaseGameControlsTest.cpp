@@ -267,3 +267,61 @@ TEST_F(EngineControlsGL, TheLeftAndMiddleButtonsClickAndTheRightDoesNot)
 		EXPECT_FALSE(Down("Menus", "Click")) << b.name;
 	}
 }
+
+namespace
+{
+// Binds Pause to F1 in its first frame, then quits.
+class RebindingGame : public StartupGame
+{
+public:
+	void update_engine() override
+	{
+		NBaseGame::update_engine();
+		if (!rebound)
+		{
+			NControlConfig* registry = NControlConfig::GetInstance();
+			registry->AddInputForControl(NHashedString("General"), NHashedString("Pause"),
+			                             NDefinedInput::Button(NDefinedInput::Button_Key, SDL_SCANCODE_F1));
+			rebound = true;
+			SDL_Event quit = {};
+			quit.type = SDL_QUIT;
+			SDL_PushEvent(&quit);
+		}
+	}
+
+	bool rebound = false;
+};
+
+// A start-up that cannot open its window stops before the controls exist; the run ends at once.
+class WindowlessGame : public StartupGame
+{
+public:
+	void setupWindow() override {}
+	bool isRunning() override { return false; }
+};
+
+using ControlBindingsGL = StartupFixture;
+} // namespace
+
+TEST_F(ControlBindingsGL, WhatARunChangedIsWhatTheNextStartReads)
+{
+	Run(new RebindingGame());
+	StartUp(new StartupGame());
+	NControlConfig* registry = NControlConfig::GetInstance();
+	const NInputControl* pause = registry->GetControl(NHashedString("General"), NHashedString("Pause"));
+	ASSERT_NE(pause, nullptr);
+	ASSERT_EQ(pause->count, 4u);
+	EXPECT_EQ((*pause)[3].code, SDL_SCANCODE_F1);
+	EXPECT_EQ((*pause)[0].code, SDL_SCANCODE_ESCAPE);
+	// The second application was only started; TearDown shuts down what ran.
+	game->deinit();
+}
+
+TEST_F(ControlBindingsGL, AStartUpThatStoppedWithoutAWindowLeavesThePlayersFile)
+{
+	const std::string players = std::string("xbnd\x02\0\0\0qelt", 12) + "of an older version";
+	WriteUserFile("Config/", "ControlBindings.bnd", players);
+	Run(new WindowlessGame());
+	EXPECT_EQ(NControlConfig::Instance, nullptr);
+	EXPECT_EQ(ReadBytes(UserFolder() + "Config/ControlBindings.bnd"), players);
+}

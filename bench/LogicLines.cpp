@@ -6,14 +6,15 @@
 
 #include "AllocationCount.h"
 #include "NDataComponent.h"
+#include "NDefaultActionCallbacks.h"
 #include "NDefFileNode.h"
 #include "NEntity.h"
 #include "NLogicApplicator.h"
 #include "NLogicCore.h"
 
 // The logic language as events run it: an action line, a query line, an event of five children
-// and a pass of 100 deferred actions, each with its heap allocations per call. The action is a
-// small "add" of the kind the built-in actions are: an entity token, a variable and an operand.
+// and a pass of 100 deferred actions, each with its heap allocations per call. The action is the
+// built-in "add", through the engine's action callback: an entity token, a variable and an operand.
 // Beside them, the same work in Lua, the language a user would embed instead: compiled from its
 // text at every call, as logic lines are read, and compiled once.
 
@@ -63,31 +64,14 @@ public:
 	lua_State* state;
 };
 
-bool Add(const NHashedString& name, const NUtilVector<NString>& tokens, NHandle self, NHandle other)
-{
-	static const NHashedString AddName("add");
-	if (name != AddName)
-	{
-		return false;
-	}
-	GenericData amount;
-	NLogicCore::GetDataFromLiteralOrVariable(self, other, tokens[3], amount);
-	NEntity* const target =
-	    NLogicCore::ResolveEntityFromToken(NHashedString(tokens[1].GetText()), self, other);
-	if (target != nullptr)
-	{
-		NLogicCore::IncDataFromHandle(target->GetHandle(), NHashedString(tokens[2].GetText()), amount);
-	}
-	return true;
-}
-
 // Two entities with data components; self holds the integer Coins.
 class World
 {
 public:
 	World()
 	{
-		static const bool Registered = (NLogicApplicator::AddActionCallback(Add), true);
+		static const bool Registered =
+		    (NLogicApplicator::AddActionCallback(NDefaultActionCallbacks::DefaultAction), true);
 		(void)Registered;
 		NString::SeedStandardSymbols();
 		data = self.AddComponent<NDataComponent>();

@@ -1,21 +1,25 @@
 // libFuzzer target: any XML text read as component definitions with events, variables and
-// query nodes must load, run its action and query lines, save and load back without fault.
+// query nodes must load, run its action and query lines (the engine's built-in actions first,
+// as the game registers them), save and load back without fault.
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "NDataComponent.h"
+#include "NDefaultActionCallbacks.h"
 #include "NDefFile.h"
+#include "NDeleteComponent.h"
 #include "NEntity.h"
 #include "NLogicApplicator.h"
 #include "NLogicCore.h"
+#include "NRenderableComponent.h"
 #include "NXMLFile.h"
 
 namespace
 {
-// Reads every argument as an operand and as an entity token, as the built-in actions do;
-// "defer" queues its first argument as a line.
+// The game's callback: what the engine does not take, it reads every argument of as an operand
+// and as an entity token; "defer" queues its first argument as a line.
 bool ReadArguments(const NHashedString& name, const NUtilVector<NString>& tokens, NHandle self, NHandle other)
 {
 	for (unsigned int i = 1; i < tokens.count; ++i)
@@ -36,7 +40,8 @@ bool ReadArguments(const NHashedString& name, const NUtilVector<NString>& tokens
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	static const bool Ready =
-	    (NString::SeedStandardSymbols(), NLogicApplicator::AddActionCallback(ReadArguments), true);
+	    (NString::SeedStandardSymbols(), NLogicApplicator::AddActionCallback(NDefaultActionCallbacks::DefaultAction),
+	     NLogicApplicator::AddActionCallback(ReadArguments), true);
 	(void)Ready;
 	NXMLFile xml;
 	NXMLFile::ParseTreesFromText(xml.Trees, reinterpret_cast<const char*>(data), static_cast<int>(size),
@@ -47,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	NEntity entity;
 	NEntity other;
 	NDataComponent* const component = entity.AddComponent<NDataComponent>();
+	// Something for "delete" and "render" to act on.
+	entity.AddComponent<NDeleteComponent>();
+	entity.AddComponent<NRenderableComponent>();
 	other.AddComponent<NDataComponent>();
 	for (const NDefFileNode& node : root.Children)
 	{

@@ -118,6 +118,7 @@ const char LOGIC_TEXT[] =
     "<Data><Datum Name='Coins' Type='Int' Value='3'/><Datum Name='At' Type='Vec3' Value='1 2'/>"
     "<Event Name='OnTouch'><Action Text='add Self Coins 1.5'/>"
     "<Action Text=\"defer 'add Other x 1'\" Defer='TRUE'/>"
+    "<Action Text='delete Self semiperm'/><Action Text='render Self'/><Action Text='clear'/>"
     "<Query Text='Coins &gt;= 3'><True><Action Text='set Self Name \"a\"'/></True></Query>"
     "</Event><Condition><Combination Logic='OR'><Expression Text='x == 1'/></Combination>"
     "</Condition></Data>";

@@ -1,7 +1,65 @@
 #include "NDefaultActionCallbacks.h"
 
-bool NDefaultActionCallbacks::DefaultAction(const NHashedString&, const NUtilVector<NString>&, NHandle,
-                                            NHandle)
+NUtilMap<NActionHandler, NHashedString> NDefaultActionCallbacks::TagMap;
+
+namespace
 {
-	return false;
+struct ActionRow
+{
+	const char* name;
+	NActionHandler handler;
+};
+
+const ActionRow EngineActions[] = {
+    {"add", NDefaultActionCallbacks::Act_Inc},
+    {"inc", NDefaultActionCallbacks::Act_Inc},
+    {"sub", NDefaultActionCallbacks::Act_Dec},
+    {"dec", NDefaultActionCallbacks::Act_Dec},
+    {"cs", NDefaultActionCallbacks::Act_CS},
+    {"set", NDefaultActionCallbacks::Act_CS},
+    {"init", NDefaultActionCallbacks::Act_Init},
+    {"clear", NDefaultActionCallbacks::Act_Clear},
+    {"damage", NDefaultActionCallbacks::Act_Damage},
+    {"delete", NDefaultActionCallbacks::Act_Delete},
+    {"pickup", NDefaultActionCallbacks::Act_Pickup},
+    {"initdialog", NDefaultActionCallbacks::Act_InitDialog},
+    {"spawn", NDefaultActionCallbacks::Act_Spawn},
+    {"rest", NDefaultActionCallbacks::Act_Rest},
+    {"run", NDefaultActionCallbacks::Act_RunFunction},
+    {"runscript", NDefaultActionCallbacks::Act_RunFunction},
+    {"runfunction", NDefaultActionCallbacks::Act_RunFunction},
+    {"timer", NDefaultActionCallbacks::Act_Timer},
+    {"anim", NDefaultActionCallbacks::Act_Anim},
+    {"render", NDefaultActionCallbacks::Act_Render},
+    {"collision", NDefaultActionCallbacks::Act_Collision},
+    {"initphysics", NDefaultActionCallbacks::Act_InitPhysics},
+    {"respawn", NDefaultActionCallbacks::Act_Respawn},
+    {"checkpoint", NDefaultActionCallbacks::Act_Checkpoint},
+};
+} // namespace
+
+bool NDefaultActionCallbacks::DefaultAction(const NHashedString& name, const NUtilVector<NString>& tokens,
+                                            NHandle self, NHandle other)
+{
+	TryInitMap();
+	const auto* found = TagMap.find(name);
+	const NActionHandler handler = found ? found->entry.value : nullptr;
+	if (handler == nullptr)
+	{
+		return false;
+	}
+	handler(tokens, self, other);
+	return true;
+}
+
+void NDefaultActionCallbacks::TryInitMap()
+{
+	if (TagMap.count > 0)
+	{
+		return;
+	}
+	for (const ActionRow& row : EngineActions)
+	{
+		TagMap.insert(row.handler, NHashedString(row.name, false));
+	}
 }

@@ -1,6 +1,7 @@
 #include "NDefaultCreationCallbacks.h"
 
 #include "NAllegianceComponent.h"
+#include "NCameraComponent.h"
 #include "NCheckpointComponent.h"
 #include "NDataComponent.h"
 #include "NEntity.h"
@@ -28,8 +29,8 @@ const TagRow EngineTags[] = {
     {"Audio", nullptr},
     {"Base", nullptr},
     {"Basing", nullptr},
-    {"Cam", nullptr},
-    {"Camera", nullptr},
+    {"Cam", NDefaultCreationCallbacks::HandleCamera},
+    {"Camera", NDefaultCreationCallbacks::HandleCamera},
     {"Check", NDefaultCreationCallbacks::HandleCheckpoint},
     {"Checkpoint", NDefaultCreationCallbacks::HandleCheckpoint},
     {"Coll", nullptr},
@@ -98,6 +99,11 @@ void NDefaultCreationCallbacks::TryInitMap()
 NDefinedComponent* NDefaultCreationCallbacks::HandleAllegiance(NEntity* entity)
 {
 	return entity->AddComponent<NAllegianceComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleCamera(NEntity* entity)
+{
+	return entity->AddComponent<NCameraComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleCheckpoint(NEntity* entity)

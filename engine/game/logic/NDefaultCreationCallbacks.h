@@ -21,6 +21,7 @@ public:
 	// Each answers the entity's component of its class (or of a class derived from it), adding
 	// one when there is none; the node is the component's own to read.
 	static NDefinedComponent* HandleAllegiance(NEntity* entity);
+	static NDefinedComponent* HandleCamera(NEntity* entity);
 	static NDefinedComponent* HandleCheckpoint(NEntity* entity);
 	static NDefinedComponent* HandleData(NEntity* entity);
 	static NDefinedComponent* HandleGUID(NEntity* entity);

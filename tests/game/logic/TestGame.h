@@ -6,8 +6,8 @@
 #include "NBaseGame.h"
 #include "NDefFileNode.h"
 
-// An application object whose answers to the logic core's and the entity factory's questions a
-// test sets, and which records the checkpoints it is told of.
+// An application object whose answers to the logic core's, the entity factory's and the camera
+// components' questions a test sets, and which records the checkpoints it is told of.
 class TestGame : public NBaseGame
 {
 public:
@@ -19,15 +19,20 @@ public:
 		halfDeadNodes.push_back(node);
 		return allowHalfDead;
 	}
+	unsigned int HACK_GetSessionGUID() override { return session; }
 	void GameDoCheckpoint(NHandle self, NHandle checkpoint) override
 	{
 		checkpoints.emplace_back(self, checkpoint);
 	}
+	NCamera* GetDefaultCameraForComponents() override { return componentCamera; }
 
 	NHandle player;
 	bool speedrunBest = false;
 	bool randomizerMode = false;
 	bool allowHalfDead = false;
+	unsigned int session = 0;
 	std::vector<NDefFileNode> halfDeadNodes;
 	std::vector<std::pair<NHandle, NHandle>> checkpoints;
+	// Not owned.
+	NCamera* componentCamera = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "GenericData.h"
 
 // Logic values of one type each, built the way the engine builds them: a default value, then
@@ -9,3 +11,7 @@ GenericData FloatValue(float value);
 GenericData BoolValue(bool value);
 GenericData StringValue(const char* text);
 GenericData NameValue(const char* text);
+
+// A value as text: its type and the field of its type ("int 4", "string coin", "type 0" for the
+// empty value), for tests that must tell an integer 4 from a float 4.0.
+std::string Describe(const GenericData& value);

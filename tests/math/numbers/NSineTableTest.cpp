@@ -40,6 +40,9 @@ TEST(NSineTable, LookupInterpolatesAndWrapsEveryAngle)
 	};
 	for (const Case& c : cases)
 		EXPECT_NEAR(TableSine(c.angle), c.expected, 2e-4) << c.what;
+	// Far beyond the int range of the entry index, both ways.
+	for (float huge : {1e12f, -1e12f, 3e38f, -3e38f})
+		EXPECT_LE(std::fabs(TableSine(huge)), 1.0f) << huge;
 	EXPECT_EQ(TableSine(std::nanf("")), 0.0f);
 	EXPECT_EQ(TableSine(INFINITY), 0.0f);
 }

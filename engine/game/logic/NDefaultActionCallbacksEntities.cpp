@@ -1,0 +1,102 @@
+#include "NDefaultActionCallbacks.h"
+
+#include <cstdio>
+
+#include "NBaseGame.h"
+#include "NBasingComponent.h"
+#include "NCheckpointComponent.h"
+#include "NDefFileNode.h"
+#include "NDeleteComponent.h"
+#include "NEntityFactory.h"
+#include "NLogicCore.h"
+
+// The actions on whole entities: their deletion, creation and checkpoints.
+
+namespace
+{
+// A word beginning "perm" deletes for good, one beginning "semiperm" for the session; every
+// other word, and none, plainly.
+EDeletionMode DeletionMode(const NUtilVector<NString>& tokens)
+{
+	if (tokens.count < 3)
+	{
+		return EDeletionMode_Delete;
+	}
+	const NString& word = tokens[2];
+	if (word.Left(4) ^ "perm")
+	{
+		return EDeletionMode_Dead;
+	}
+	return (word.Left(8) ^ "semiperm") ? EDeletionMode_HalfDead : EDeletionMode_Delete;
+}
+
+// What a half-dead entity keeps: the session it died in, so that the game can bring it back in
+// another.
+NDefFileNode SessionNode()
+{
+	static const NHashedString SessionName("SessionGUID");
+	NBaseGame* const game = NBaseGame::GetInstance();
+	char session[16];
+	snprintf(session, sizeof(session), "%08x", game != nullptr ? game->HACK_GetSessionGUID() : 0u);
+	NDefFileNode node = NDefFileNode::GetDummyNode();
+	node.isDummy = false;
+	node.Name = SessionName;
+	node.Pairs.insert(NString(session), SessionName);
+	return node;
+}
+} // namespace
+
+// Waits for the health component: nothing can be damaged yet.
+void NDefaultActionCallbacks::Act_Damage(const NUtilVector<NString>&, NHandle, NHandle) {}
+
+void NDefaultActionCallbacks::Act_Delete(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	NDeleteComponent* const deletion =
+	    tokens.count >= 2 ? NLogicCore::ResolveFromToken<NDeleteComponent>(tokens[1], self, other) : nullptr;
+	if (deletion == nullptr)
+	{
+		return;
+	}
+	const EDeletionMode mode = DeletionMode(tokens);
+	deletion->TryDelete(mode, mode == EDeletionMode_HalfDead ? SessionNode() : NDefFileNode::GetDummyNode());
+}
+
+// Waits for the pickup component: nothing can be picked up yet.
+void NDefaultActionCallbacks::Act_Pickup(const NUtilVector<NString>&, NHandle, NHandle) {}
+
+// The coins' motion waits for the spatial and physics components.
+void NDefaultActionCallbacks::Act_Spawn(const NUtilVector<NString>&, NHandle, NHandle)
+{
+	static const NHashedString Coin("Coin.ndd");
+	NBaseGame* const game = NBaseGame::GetInstance();
+	if (game == nullptr)
+	{
+		return;
+	}
+	for (int pass = 0; pass < 3; ++pass)
+	{
+		NEntity* const coin = NEntityFactory::BuildEntity<NEntity>(Coin, NHandle());
+		if (coin == nullptr)
+		{
+			continue;
+		}
+		if (NBasingComponent* basing = coin->GetComponent<NBasingComponent>())
+		{
+			basing->TryUnbase(true);
+		}
+		game->dynamicEntities.push(coin);
+	}
+}
+
+// Waits for the respawn component: nothing can be rebuilt yet.
+void NDefaultActionCallbacks::Act_Respawn(const NUtilVector<NString>&, NHandle, NHandle) {}
+
+void NDefaultActionCallbacks::Act_Checkpoint(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	NCheckpointComponent* const checkpoint =
+	    tokens.count >= 2 ? NLogicCore::ResolveFromToken<NCheckpointComponent>(tokens[1], self, other) : nullptr;
+	if (checkpoint != nullptr)
+	{
+		checkpoint->DoCheckpointWith(self);
+	}
+}

@@ -123,32 +123,37 @@ void NBaseGame::CreateControls()
 void NBaseGame::SetUpDefaultControlBindings()
 {
 	LogTrace("SetUpDefaultControlBindings");
-	const std::initializer_list<NDefinedInput> accept = {
-	    Key(SDL_SCANCODE_RETURN), Key(SDL_SCANCODE_KP_ENTER), Pad(SDL_CONTROLLER_BUTTON_A),
-	    Pad(SDL_CONTROLLER_BUTTON_START), Joy(1), Joy(9)};
-	const std::initializer_list<NDefinedInput> cancel = {Key(SDL_SCANCODE_ESCAPE), Pad(SDL_CONTROLLER_BUTTON_B),
-	                                                     Joy(2)};
+	const std::initializer_list<NDefinedInput> accept = {Key(SDL_SCANCODE_RETURN),
+	                                                     Key(SDL_SCANCODE_KP_ENTER),
+	                                                     Pad(SDL_CONTROLLER_BUTTON_A),
+	                                                     Pad(SDL_CONTROLLER_BUTTON_START),
+	                                                     Joy(1),
+	                                                     Joy(9)};
+	const std::initializer_list<NDefinedInput> cancel = {Key(SDL_SCANCODE_ESCAPE),
+	                                                     Pad(SDL_CONTROLLER_BUTTON_B), Joy(2)};
 	// Code 2 is the left button and 1 the middle one; the right button is left free.
 	const std::initializer_list<NDefinedInput> click = {Mouse(0), Mouse(1), Mouse(2)};
 	BindDeviceRecognition();
 	Bind("General", "Pause", {Key(SDL_SCANCODE_ESCAPE), Pad(SDL_CONTROLLER_BUTTON_START), Joy(9)});
 	Bind("Utility", "OpenConsole", {Key(SDL_SCANCODE_GRAVE), Key(SDL_SCANCODE_LANG5)});
-	Bind("Utility", "Screenshot", {Key(SDL_SCANCODE_PRINTSCREEN), Key(SDL_SCANCODE_KP_MINUS), Key(SDL_SCANCODE_F12)});
+	Bind("Utility", "Screenshot",
+	     {Key(SDL_SCANCODE_PRINTSCREEN), Key(SDL_SCANCODE_KP_MINUS), Key(SDL_SCANCODE_F12)});
 	Bind("Menus", "NavUp",
-	     {Key(SDL_SCANCODE_W), Key(SDL_SCANCODE_UP), Key(SDL_SCANCODE_KP_8), Pad(SDL_CONTROLLER_BUTTON_DPAD_UP),
-	      Plus(NDefinedInput::Axis_XboxLSY), Plus(NDefinedInput::Axis_JoyPOVHatY),
-	      Minus(NDefinedInput::Axis_JoyPosY)});
+	     {Key(SDL_SCANCODE_W), Key(SDL_SCANCODE_UP), Key(SDL_SCANCODE_KP_8),
+	      Pad(SDL_CONTROLLER_BUTTON_DPAD_UP), Plus(NDefinedInput::Axis_XboxLSY),
+	      Plus(NDefinedInput::Axis_JoyPOVHatY), Minus(NDefinedInput::Axis_JoyPosY)});
 	Bind("Menus", "NavDown",
-	     {Key(SDL_SCANCODE_S), Key(SDL_SCANCODE_DOWN), Key(SDL_SCANCODE_KP_2), Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN),
-	      Minus(NDefinedInput::Axis_XboxLSY), Minus(NDefinedInput::Axis_JoyPOVHatY),
-	      Plus(NDefinedInput::Axis_JoyPosY)});
+	     {Key(SDL_SCANCODE_S), Key(SDL_SCANCODE_DOWN), Key(SDL_SCANCODE_KP_2),
+	      Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Minus(NDefinedInput::Axis_XboxLSY),
+	      Minus(NDefinedInput::Axis_JoyPOVHatY), Plus(NDefinedInput::Axis_JoyPosY)});
 	Bind("Menus", "NavLeft",
-	     {Key(SDL_SCANCODE_A), Key(SDL_SCANCODE_LEFT), Key(SDL_SCANCODE_KP_4), Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
-	      Minus(NDefinedInput::Axis_XboxLSX), Minus(NDefinedInput::Axis_JoyPOVHatX),
-	      Minus(NDefinedInput::Axis_JoyPosX)});
+	     {Key(SDL_SCANCODE_A), Key(SDL_SCANCODE_LEFT), Key(SDL_SCANCODE_KP_4),
+	      Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT), Minus(NDefinedInput::Axis_XboxLSX),
+	      Minus(NDefinedInput::Axis_JoyPOVHatX), Minus(NDefinedInput::Axis_JoyPosX)});
 	Bind("Menus", "NavRight",
-	     {Key(SDL_SCANCODE_D), Key(SDL_SCANCODE_RIGHT), Key(SDL_SCANCODE_KP_6), Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
-	      Plus(NDefinedInput::Axis_XboxLSX), Plus(NDefinedInput::Axis_JoyPOVHatX), Plus(NDefinedInput::Axis_JoyPosX)});
+	     {Key(SDL_SCANCODE_D), Key(SDL_SCANCODE_RIGHT), Key(SDL_SCANCODE_KP_6),
+	      Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), Plus(NDefinedInput::Axis_XboxLSX),
+	      Plus(NDefinedInput::Axis_JoyPOVHatX), Plus(NDefinedInput::Axis_JoyPosX)});
 	Bind("Menus", "NavNext", {Key(SDL_SCANCODE_TAB)});
 	Bind("Menus", "Accept", accept);
 	Bind("Menus", "PrevTab", {Key(SDL_SCANCODE_Q), Pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER), Joy(4)});

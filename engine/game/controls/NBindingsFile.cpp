@@ -56,7 +56,8 @@ void NBindingsFile::ApplyTo(NControlConfig& registry)
 
 bool NBindingsFile::Write(FILE* file, const NControlConfig& registry)
 {
-	bool written = fwrite(TAG, 1, sizeof(TAG), file) == sizeof(TAG) && WriteLittleU32(file, (uint32_t)VERSION) &&
+	bool written = fwrite(TAG, 1, sizeof(TAG), file) == sizeof(TAG) &&
+	               WriteLittleU32(file, (uint32_t)VERSION) &&
 	               fwrite(ENGINE_TAG, 1, sizeof(ENGINE_TAG), file) == sizeof(ENGINE_TAG) &&
 	               WriteLittleU32(file, registry.groups.count);
 	for (const NControlGroup* group : registry.groups)
@@ -239,14 +240,15 @@ const char* NBindingsFile::ReadInput(NDefinedInput& input)
 	}
 	if (input.kind != NDefinedInput::Kind_Axis)
 	{
-		return Text("the input at byte %ld is of kind %d, neither a button (1) nor an axis (2)", start, input.kind);
+		return Text("the input at byte %ld is of kind %d, neither a button (1) nor an axis (2)", start,
+		            input.kind);
 	}
 	float direction = 0.0f;
 	memcpy(&direction, &code, sizeof(direction));
 	if (direction != 1.0f && direction != -1.0f)
 	{
-		return Text("the axis input at byte %ld points %g (bits %08x), neither +1 nor -1", start, (double)direction,
-		            code);
+		return Text("the axis input at byte %ld points %g (bits %08x), neither +1 nor -1", start,
+		            (double)direction, code);
 	}
 	input.direction = direction;
 	return nullptr;

@@ -16,7 +16,8 @@ bool NControlConfig::SaveControlFile(const char* path)
 	{
 		return true;
 	}
-	NLogger::Log(Text("The bindings file %s could not be written; the one before it stays", path ? path : ""));
+	NLogger::Log(
+	    Text("The bindings file %s could not be written; the one before it stays", path ? path : ""));
 	return false;
 }
 

@@ -55,7 +55,8 @@ TEST_F(EngineControls, FiveGroupsWithTheirFlagsAndControlsInOrder)
 	    {"General", true, false, true, false, "Pause"},
 	    {"Utility", false, true, true, false, "OpenConsole, *Screenshot, *DeviceRecognition"},
 	    {"Menus", false, false, true, false,
-	     "NavUp, NavDown, NavLeft, NavRight, NavNext, Accept, Cancel, Click, PrevTab, NextTab, PageUp, PageDown"},
+	     "NavUp, NavDown, NavLeft, NavRight, NavNext, Accept, Cancel, Click, PrevTab, NextTab, PageUp, "
+	     "PageDown"},
 	    {"VisOnly", false, false, true, true, "*PressStart"},
 	    {"GameTimeSubs", false, false, false, true, "*Accept, *Cancel, *Click"},
 	};
@@ -102,7 +103,8 @@ TEST_F(EngineControls, TheDefaultsGiveEachControlItsInputsInOrder)
 	     "axis 1+, axis 1-, axis 2+, axis 2-, axis 34+, axis 34-, axis 35+, axis 35-, axis 36+, axis 36-, "
 	     "axis 37+, axis 37-, axis 4+, axis 4-, axis 5+, axis 5-, axis 11+, axis 11-, axis 12+, axis 12-, "
 	     "axis 18+, axis 18-, axis 19+, axis 19-, axis 7+, axis 7-, axis 8+, axis 8-, axis 14+, axis 14-, "
-	     "axis 15+, axis 15-, axis 21+, axis 21-, axis 22+, axis 22-, axis 32+, axis 32-, axis 33+, axis 33-"},
+	     "axis 15+, axis 15-, axis 21+, axis 21-, axis 22+, axis 22-, axis 32+, axis 32-, axis 33+, axis "
+	     "33-"},
 	    {"Menus", "NavUp", "key 26, key 82, key 96, pad 11, axis 35+, axis 33+, axis 5-"},
 	    {"Menus", "NavDown", "key 22, key 81, key 90, pad 12, axis 35-, axis 33-, axis 5+"},
 	    {"Menus", "NavLeft", "key 4, key 80, key 92, pad 13, axis 34-, axis 32-, axis 4-"},
@@ -120,7 +122,8 @@ TEST_F(EngineControls, TheDefaultsGiveEachControlItsInputsInOrder)
 	    {"GameTimeSubs", "Cancel", cancel},
 	    {"GameTimeSubs", "Click", click},
 	};
-	EXPECT_NE(Logged([&] { registry->ResetToDefaults(); }).find(": SetUpDefaultControlBindings"), std::string::npos);
+	EXPECT_NE(Logged([&] { registry->ResetToDefaults(); }).find(": SetUpDefaultControlBindings"),
+	          std::string::npos);
 	int bound = 0;
 	for (const auto& c : controls)
 	{
@@ -154,8 +157,9 @@ TEST_F(EngineControls, PromptsShowTheFirstDefaultOfTheFamilyInUse)
 		EXPECT_EQ(Describe(registry->GetBestInputForControl(NHashedString("Menus"), NHashedString("NavUp"))),
 		          f.navUp)
 		    << f.device;
-		EXPECT_EQ(Describe(registry->GetBestInputForControl(NHashedString("General"), NHashedString("Pause"))),
-		          f.pause)
+		EXPECT_EQ(
+		    Describe(registry->GetBestInputForControl(NHashedString("General"), NHashedString("Pause"))),
+		    f.pause)
 		    << f.device;
 		EXPECT_EQ(Describe(registry->GetBestInputForControl(NHashedString("Menus"), NHashedString("PageUp"))),
 		          f.pageUp)
@@ -177,7 +181,8 @@ TEST_F(EngineControls, APerUserPathTooLongLeavesTheDefaultsAndTouchesNoFile)
 	free(before);
 	EXPECT_NE(log.find("too long"), std::string::npos) << log;
 	EXPECT_EQ(FolderNames(working.Path()), std::vector<std::string>{"ControlBindings.bnd"});
-	EXPECT_EQ(ReadBytes(working.File("ControlBindings.bnd")), "xbnd") << "not read as the bindings, nor replaced";
+	EXPECT_EQ(ReadBytes(working.File("ControlBindings.bnd")), "xbnd")
+	    << "not read as the bindings, nor replaced";
 	EXPECT_EQ(Inputs("Menus", "NavUp"), "key 26, key 82, key 96, pad 11, axis 35+, axis 33+, axis 5-");
 	EXPECT_EQ(Inputs("General", "Pause"), "key 41, pad 6, joy 9");
 	char* perUser = SDL_GetPrefPath(game->GetPublisherName(), game->userFolder.c_str());

@@ -45,7 +45,10 @@ struct Bytes
 	// The length counts the NUL.
 	Bytes& Name(const std::string& name) { return Word((uint32_t)name.size() + 1).Raw(name + '\0'); }
 	Bytes& Header() { return Raw("xbnd").Word(3).Raw("qelt"); }
-	Bytes& Key(int scancode) { return Word(NDefinedInput::Kind_Button).Word(NDefinedInput::Button_Key).Word(scancode); }
+	Bytes& Key(int scancode)
+	{
+		return Word(NDefinedInput::Kind_Button).Word(NDefinedInput::Button_Key).Word(scancode);
+	}
 	Bytes& Axis(int number, float direction)
 	{
 		return Word(NDefinedInput::Kind_Axis).Word(number).Bits(direction);
@@ -98,8 +101,8 @@ protected:
 		std::vector<std::string> lines;
 		for (const NControlGroup* group : registry->groups)
 			for (const NNamedControl* control : group->controls)
-				lines.push_back(std::string(group->name.getString()) + "/" + control->name.getString() + ": " +
-				                Inputs(group->name.getString(), control->name.getString()));
+				lines.push_back(std::string(group->name.getString()) + "/" + control->name.getString() +
+				                ": " + Inputs(group->name.getString(), control->name.getString()));
 		return lines;
 	}
 
@@ -120,7 +123,8 @@ protected:
 	{
 		registry->RemoveAllInputsFromControlInGroup(General, Pause);
 		registry->AddInputForControl(General, Pause, NDefinedInput::Axis(NDefinedInput::Axis_XboxRT, -1.0f));
-		registry->AddInputForControl(General, Pause, NDefinedInput::Button(NDefinedInput::Button_Key, SDL_SCANCODE_F1));
+		registry->AddInputForControl(General, Pause,
+		                             NDefinedInput::Button(NDefinedInput::Button_Key, SDL_SCANCODE_F1));
 		registry->RemoveAllInputsFromControlInGroup(Menus, NHashedString("NavNext"));
 		Bind("Menus", "NavNext", NDefinedInput::Button(NDefinedInput::Button_Joystick, 3));
 		Bind("Menus", "NavNext", NDefinedInput::Button(NDefinedInput::Button_Key, SDL_SCANCODE_TAB));
@@ -197,7 +201,8 @@ TEST_F(BindingsFile, AnotherVersionOrEngineKeepsTheDefaultsAndLeavesTheFile)
 	    {"version 2 without more", Bytes().Raw("xbnd").Word(2).bytes, false},
 	    {"version 4", Bytes().Raw("xbnd").Word(4).Raw("qelt").Raw(pauseOnF1.bytes).bytes, false},
 	    {"another engine", Bytes().Raw("xbnd").Word(3).Raw("abcd").Raw(pauseOnF1.bytes).bytes, false},
-	    {"another engine in capitals", Bytes().Raw("xbnd").Word(3).Raw("QELT").Raw(pauseOnF1.bytes).bytes, false},
+	    {"another engine in capitals", Bytes().Raw("xbnd").Word(3).Raw("QELT").Raw(pauseOnF1.bytes).bytes,
+	     false},
 	    {"another tag", Bytes().Raw("abcd").Word(3).Raw("qelt").Raw(pauseOnF1.bytes).bytes, true},
 	};
 	for (const auto& c : cases)
@@ -270,19 +275,24 @@ TEST_F(BindingsFile, ADamagedFileIsRefusedWholeLoggedAndKeptAside)
 	    {"empty", "", "its 0 bytes are too few for its tag"},
 	    {"cut in the tag", "xbn", "its 3 bytes are too few for its tag"},
 	    {"tag alone", "xbnd", "it ends inside its version"},
-	    {"cut in the engine tag", Bytes().Raw("xbnd").Word(3).Raw("qe").bytes, "it ends inside its engine tag"},
+	    {"cut in the engine tag", Bytes().Raw("xbnd").Word(3).Raw("qe").bytes,
+	     "it ends inside its engine tag"},
 	    {"negative group count", Bytes().Header().Word(-1).bytes, "its -1 groups at byte 12 cannot fit"},
-	    {"huge group count", damaged([](Bytes& f) { f.bytes[12] = '\xff'; }), "its 255 groups at byte 12 cannot"},
+	    {"huge group count", damaged([](Bytes& f) { f.bytes[12] = '\xff'; }),
+	     "its 255 groups at byte 12 cannot"},
 	    {"name length 0", damaged([](Bytes& f) { f.Word(0); }), "group 2 of 2: the name length 0 at byte"},
 	    {"negative name length", damaged([](Bytes& f) { f.Word(-6).Raw("Menus").Word(0); }),
 	     "the name length -6 at byte"},
 	    {"huge name length", damaged([](Bytes& f) { f.Word(0x7fffffff).Raw("Menus").Word(0); }),
 	     "the name of 2147483647 bytes at byte"},
-	    {"name past the end", damaged([](Bytes& f) { f.Word(7).Raw("Menus"); }), "runs past the end of the file"},
+	    {"name past the end", damaged([](Bytes& f) { f.Word(7).Raw("Menus"); }),
+	     "runs past the end of the file"},
 	    {"name without its NUL", damaged([](Bytes& f) { f.Word(5).Raw("Menus").Word(0); }),
 	     "does not end with its NUL"},
-	    {"cut in a count", damaged([](Bytes& f) { f.Name("Menus").Raw("\1"); }), "it ends inside the count of controls"},
-	    {"huge control count", damaged([](Bytes& f) { f.Name("Menus").Word(0x10000000).Name("Accept").Word(0); }),
+	    {"cut in a count", damaged([](Bytes& f) { f.Name("Menus").Raw("\1"); }),
+	     "it ends inside the count of controls"},
+	    {"huge control count",
+	     damaged([](Bytes& f) { f.Name("Menus").Word(0x10000000).Name("Accept").Word(0); }),
 	     "its 268435456 controls at byte"},
 	    {"negative input count", damaged([](Bytes& f) { f.Control("Menus", "Accept", -1); }),
 	     "group 2 of 2, control 1 of 1: its -1 inputs"},
@@ -292,13 +302,16 @@ TEST_F(BindingsFile, ADamagedFileIsRefusedWholeLoggedAndKeptAside)
 	     "input 1 of 1: the input at byte"},
 	    {"kind 3", damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Word(3).Word(1).Word(4); }),
 	     "is of kind 3, neither a button (1) nor an axis (2)"},
-	    {"direction 0", damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Axis(34, 0.0f); }), "points 0 "},
+	    {"direction 0", damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Axis(34, 0.0f); }),
+	     "points 0 "},
 	    {"direction -0", damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Axis(34, -0.0f); }),
 	     "(bits 80000000), neither +1 nor -1"},
-	    {"direction 2", damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Axis(34, 2.0f); }), "points 2 "},
+	    {"direction 2", damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Axis(34, 2.0f); }),
+	     "points 2 "},
 	    {"direction -0.5", damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Axis(34, -0.5f); }),
 	     "points -0.5 "},
-	    {"direction NaN", damaged([=](Bytes& f) { f.Control("Menus", "Accept", 1).Axis(34, nan); }), "points nan "},
+	    {"direction NaN", damaged([=](Bytes& f) { f.Control("Menus", "Accept", 1).Axis(34, nan); }),
+	     "points nan "},
 	    {"direction infinite", damaged([=](Bytes& f) { f.Control("Menus", "Accept", 1).Axis(34, infinity); }),
 	     "points inf "},
 	};
@@ -311,7 +324,8 @@ TEST_F(BindingsFile, ADamagedFileIsRefusedWholeLoggedAndKeptAside)
 		EXPECT_EQ(ReadBytes(bad), c.bytes);
 		EXPECT_NE(log.find("The bindings file " + path + " was refused: "), std::string::npos) << log;
 		EXPECT_NE(log.find(c.reason), std::string::npos) << log;
-		EXPECT_NE(log.find("It is kept as " + bad + "; the default bindings stay in force."), std::string::npos)
+		EXPECT_NE(log.find("It is kept as " + bad + "; the default bindings stay in force."),
+		          std::string::npos)
 		    << log;
 		unlink(bad.c_str());
 	}

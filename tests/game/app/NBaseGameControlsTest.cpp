@@ -330,3 +330,16 @@ TEST_F(ControlBindingsGL, AStartUpThatStoppedWithoutAWindowLeavesThePlayersFile)
 	EXPECT_EQ(NControlConfig::Instance, nullptr);
 	EXPECT_EQ(ReadBytes(UserFolder() + "Config/ControlBindings.bnd"), players);
 }
+
+// Nothing reads DeviceRecognition by name; binding the mouse's motion is what makes moving the
+// mouse take the prompts back to keyboard and mouse.
+TEST_F(EngineControlsGL, MovingTheMouseMakesKeyboardAndMouseTheDeviceInUse)
+{
+	NControlConfig* registry = NControlConfig::GetInstance();
+	registry->primaryDevice = HLD_GameController;
+	pausing->RunFrame();
+	EXPECT_EQ(registry->primaryDevice, HLD_GameController) << "nothing moved";
+	x.MoveBy(40, 0);
+	pausing->RunFrame();
+	EXPECT_EQ(registry->primaryDevice, HLD_KeyboardMouse);
+}

@@ -308,18 +308,37 @@ public:
 using ControlBindingsGL = StartupFixture;
 } // namespace
 
-TEST_F(ControlBindingsGL, WhatARunChangedIsWhatTheNextStartReads)
+// Shut-down writes what the run changed.
+TEST_F(ControlBindingsGL, ARunSavesTheBindingsItChanged)
 {
 	Run(new RebindingGame());
+	NControlConfig* registry = NControlConfig::GetInstance();
+	game->CreateControls();
+	registry->LoadControlFile((UserFolder() + "Config/ControlBindings.bnd").c_str());
+	const NInputControl* pause = registry->GetControl(NHashedString("General"), NHashedString("Pause"));
+	ASSERT_NE(pause, nullptr);
+	ASSERT_EQ(pause->count, 4u);
+	EXPECT_EQ((*pause)[0].code, SDL_SCANCODE_ESCAPE);
+	EXPECT_EQ((*pause)[3].code, SDL_SCANCODE_F1);
+	delete registry;
+}
+
+// Start-up reads the file after the defaults: Pause on F1 alone, the rest as they were.
+TEST_F(ControlBindingsGL, StartUpReadsThePlayersFile)
+{
+	WriteUserFile("Config/", "ControlBindings.bnd",
+	              std::string("xbnd\x03\0\0\0qelt\x01\0\0\0"
+	                          "\x08\0\0\0General\0\x01\0\0\0"
+	                          "\x06\0\0\0Pause\0\x01\0\0\0"
+	                          "\x01\0\0\0\x01\0\0\0\x3a\0\0\0",
+	                          58));
 	StartUp(new StartupGame());
 	NControlConfig* registry = NControlConfig::GetInstance();
 	const NInputControl* pause = registry->GetControl(NHashedString("General"), NHashedString("Pause"));
 	ASSERT_NE(pause, nullptr);
-	ASSERT_EQ(pause->count, 4u);
-	EXPECT_EQ((*pause)[3].code, SDL_SCANCODE_F1);
-	EXPECT_EQ((*pause)[0].code, SDL_SCANCODE_ESCAPE);
-	// The second application was only started; TearDown shuts down what ran.
-	game->deinit();
+	ASSERT_EQ(pause->count, 1u);
+	EXPECT_EQ((*pause)[0].code, SDL_SCANCODE_F1);
+	EXPECT_EQ(registry->GetControl(NHashedString("Menus"), NHashedString("Cancel"))->count, 3u);
 }
 
 TEST_F(ControlBindingsGL, AStartUpThatStoppedWithoutAWindowLeavesThePlayersFile)

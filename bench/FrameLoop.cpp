@@ -1,11 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
 #include "AllocationCount.h"
+#include "BenchUserFolder.h"
 #include "NBaseGame.h"
 #include "NRenderer.h"
 
@@ -15,40 +11,11 @@
 // an empty draw with its present, with the heap allocations made per frame. Needs a display
 // (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do).
 
-namespace
-{
-// Start-up writes per-user files: they go to a folder of the benchmark's own, with a small
-// window without vertical sync.
-class BenchUserFolder
-{
-public:
-	BenchUserFolder()
-	{
-		char pattern[] = "/tmp/halcyra-bench-XXXXXX";
-		if (mkdtemp(pattern))
-			path = pattern;
-		setenv("XDG_DATA_HOME", path.c_str(), 1);
-		setenv("HALCYRA_HEADLESS", "1", 0);
-		setenv("SDL_AUDIODRIVER", "dummy", 0);
-		const std::filesystem::path config = path + "/Brightcairn/ZELM Base Game/Config";
-		std::filesystem::create_directories(config);
-		std::ofstream(config / "Config.ini") << "[Video]\r\nFullscreen: false\r\nWidthWindowed: 640\r\n"
-		                                        "HeightWindowed: 480\r\nVSync: false\r\n";
-	}
-	~BenchUserFolder()
-	{
-		std::error_code ignored;
-		std::filesystem::remove_all(path, ignored);
-	}
-
-private:
-	std::string path;
-};
-} // namespace
-
 static void BM_IdleFrame(benchmark::State& state)
 {
-	BenchUserFolder folder;
+	// A small window without vertical sync.
+	BenchUserFolder folder("[Video]\r\nFullscreen: false\r\nWidthWindowed: 640\r\nHeightWindowed: 480\r\n"
+	                       "VSync: false\r\n");
 	NBaseGame* game = new NBaseGame();
 	NCore::Instance = game;
 	game->preinit();

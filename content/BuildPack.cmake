@@ -10,8 +10,10 @@
 #   <x>.ndd.xml     <x>.ndd (defcook)                  <x>.vdd.xml    <x>.vdd (defcook)
 #   <x>.font.txt    <x>.dds and <x>.uv (fontsheet), from the lines "font <file>", "size <pixels>"
 #                   and "sheet <side>"
-# ".md" notes stay out; every other file is copied as it is. Two files that would land on one name
-# stop the build, as does a source a tool refuses (the tool names file and line).
+#   <x>.in          <x>, each line #include "<piece>" replaced by that piece, a file of the source's
+#                   own folder, in which the same is done (the effects' shared shader code and states)
+# ".md" notes and ".inc" pieces stay out; every other file is copied as it is. Two files that would
+# land on one name stop the build, as does a source a tool refuses (the tool names file and line).
 file(REMOVE_RECURSE ${STAGE} ${STAGE}-made)
 file(MAKE_DIRECTORY ${STAGE})
 file(GLOB_RECURSE files RELATIVE ${FOLDER} ${FOLDER}/*)
@@ -45,11 +47,40 @@ function(font_arguments source out)
   set(${out} ${font} ${size} ${sheet} PARENT_SCOPE)
 endfunction()
 
+# The source with its #include lines replaced by the pieces they name, written to out. Pieces may
+# include pieces in turn, a few levels deep.
+function(expand_includes source out)
+  get_filename_component(folder ${source} DIRECTORY)
+  file(READ ${source} text)
+  foreach(depth RANGE 8)
+    string(REGEX MATCHALL "#include \"[^\"\n]*\"\n?" lines "${text}")
+    if(NOT lines)
+      file(WRITE ${out} "${text}")
+      return()
+    endif()
+    foreach(line ${lines})
+      string(REGEX REPLACE "#include \"(.*)\"\n?" "\\1" piece "${line}")
+      if(piece MATCHES "/" OR NOT EXISTS ${folder}/${piece} OR IS_DIRECTORY ${folder}/${piece})
+        message(FATAL_ERROR "${source} includes ${piece}, which is not a file of its folder")
+      endif()
+      file(READ ${folder}/${piece} included)
+      string(REPLACE "${line}" "${included}" text "${text}")
+    endforeach()
+  endforeach()
+  message(FATAL_ERROR "${source} includes pieces more than 8 levels deep (a piece including itself?)")
+endfunction()
+
 foreach(file ${files})
   get_filename_component(name ${file} NAME)
   set(source ${FOLDER}/${file})
   set(made ${STAGE}-made)
-  if(name MATCHES "\\.md$")
+  if(name MATCHES "\\.(md|inc)$")
+    continue()
+  elseif(name MATCHES "^(.+)\\.in$")
+    if(EXISTS ${STAGE}/${CMAKE_MATCH_1})
+      message(FATAL_ERROR "${source} makes ${CMAKE_MATCH_1}, which the pack already holds")
+    endif()
+    expand_includes(${source} ${STAGE}/${CMAKE_MATCH_1})
     continue()
   elseif(name MATCHES "\\.paint\\.txt$")
     set(command ${PAINTER} paint ${source} ${made})

@@ -20,6 +20,11 @@ NBaseGame* NBaseGame::GetInstance()
 	return dynamic_cast<NBaseGame*>(Instance);
 }
 
+NBaseGame* NBaseGame::GetRunningInstance()
+{
+	return dynamic_cast<NBaseGame*>(Instance);
+}
+
 int NBaseGame::RunApplication(NBaseGame* (*create)())
 {
 	NBaseGame* game = dynamic_cast<NBaseGame*>(Instance);

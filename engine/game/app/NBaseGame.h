@@ -58,6 +58,9 @@ public:
 	// NCore::Instance as the application object; null while that is some other core.
 	// Without any instance, and unless the process is quitting, a plain one is made.
 	static NBaseGame* GetInstance();
+	// NCore::Instance as the application object, never made on demand: null in tests without
+	// one and after the application has gone.
+	static NBaseGame* GetRunningInstance();
 
 	// The program's entry: stores the game that create makes as the instance (replacing
 	// a plain core some early lookup left there), runs it and deletes it.
@@ -290,6 +293,14 @@ public:
 	virtual bool HACK_AllowHalfDeadEntityCreation(NDefFileNode const& node);
 	virtual bool HACK_IsSpeedrunBest();
 	virtual bool HACK_IsRandomizerMode();
+
+	// The engine's fonts, glyph sets, console backdrop, default camera and full-screen targets
+	// with their quads (made by init, deleted by deinit; a second unload finds nothing).
+	void LoadEngineAssets();
+	void UnloadEngineAssets();
+	// The depth backdrop draws with the material from now on; without one the material is
+	// deleted. Either way the caller gives it up.
+	void AssignDepthBackdropMaterial(NMaterialInterface* material);
 
 	// Start-up steps.
 	void initSubSystems();
@@ -589,6 +600,8 @@ private:
 	void SplitGameDelta();
 	void RunEngineTicks();
 	void RunHotkeys();
+	// The frame-rate and input-recorder captions in the default font.
+	void DrawCaptions();
 	void DeleteMarkedEntities();
 	void FinishSubroutines();
 	// False for a close request.

@@ -3,11 +3,16 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "NCamera.h"
+#include "NColor8.h"
 #include "NControlConfig.h"
+#include "NDefaultFont.h"
 #include "NGLObjectTechniquePass.h"
 #include "NInputHandler.h"
+#include "NInputRecorder.h"
+#include "NLocMgr.h"
 #include "NLogger.h"
 #include "NMenuMgr.h"
 #include "NUtilMapIter.h"
@@ -23,6 +28,22 @@ bool KeyDown(const NInputHandler& input, SDL_Scancode key)
 bool KeyEdge(const NInputHandler& input, SDL_Scancode key)
 {
 	return KeyDown(input, key) && input.previous.keys[key] == 0;
+}
+
+// A string of the table "General", cut to the buffer.
+void CopyLabel(char* buffer, size_t size, const char* key)
+{
+	const NString text = NLocMgr::GetInstance()->GetString(NHashedString("General"), NHashedString(),
+	                                                       NHashedString(key));
+	snprintf(buffer, size, "%s", text.GetText());
+}
+
+// White text with a black shadow one pixel down and right, at the left margin.
+void DrawCaption(NDefaultFont* font, const char* text, float y)
+{
+	const NColor8 white(255, 255, 255, 255);
+	font->DrawShadowedText(text, (int)strlen(text), 8.0f, y, 1.0f, 1.0f, white, white, false, 0.0f, 0.0f, 1.0f,
+	                       1.0f);
 }
 
 void PrintRenderStates()
@@ -62,6 +83,43 @@ void NBaseGame::update_engine()
 	if (controls->IsDownEdge(NHashedString("Utility"), NHashedString("Screenshot"), 0.5f))
 	{
 		StageScreenshot();
+	}
+	DrawCaptions();
+}
+
+// The labels are looked up once, so they keep the language they were first shown in.
+void NBaseGame::DrawCaptions()
+{
+	NDefaultFont* font = GetDefaultFont();
+	if (!font)
+	{
+		return;
+	}
+	if (ShowFPS)
+	{
+		static char label[32];
+		static bool labelRead = false;
+		static char caption[40];
+		if (!labelRead)
+		{
+			labelRead = true;
+			CopyLabel(label, sizeof label, "FPS");
+		}
+		snprintf(caption, sizeof caption, "%s: %d\n", label, (int)GetAverageFPS());
+		DrawCaption(font, caption, 8.0f);
+	}
+	const int recorder = NInputRecorder::GetInstance()->state;
+	if (recorder == 1 || recorder == 2)
+	{
+		static char labels[2][40];
+		static bool labelsRead[2] = {};
+		char* label = labels[recorder - 1];
+		if (!labelsRead[recorder - 1])
+		{
+			labelsRead[recorder - 1] = true;
+			CopyLabel(label, sizeof labels[0], recorder == 1 ? "RM_Rec" : "RM_Play");
+		}
+		DrawCaption(font, label, 8.0f + 2.0f * (float)font->lineHeight);
 	}
 }
 

@@ -47,6 +47,7 @@ void NBaseGame::deinit()
 	NSteamworks::GetInstance()->StoreStats();
 	ClearDynamicEntities(false);
 	ClearPersistentEntities(false);
+	UnloadEngineAssets();
 	delete[] frameTimes;
 	frameTimes = nullptr;
 	delete[] stepNums;

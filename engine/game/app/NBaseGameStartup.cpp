@@ -207,6 +207,7 @@ void NBaseGame::init()
 	CreateControls();
 	LoadControlBindings();
 	PreLoadEngineAssets();
+	LoadEngineAssets();
 }
 
 void NBaseGame::ReadHostName()

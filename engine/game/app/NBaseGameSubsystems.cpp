@@ -97,7 +97,7 @@ void NBaseGame::ShowWarningBox(NHashedString section, const NUtilVector<NHashedS
 
 void NBaseGame::StaticOnPreResetRenderer()
 {
-	if (NBaseGame* game = dynamic_cast<NBaseGame*>(Instance))
+	if (NBaseGame* game = GetRunningInstance())
 	{
 		game->OnPreResetRenderer();
 	}
@@ -105,7 +105,7 @@ void NBaseGame::StaticOnPreResetRenderer()
 
 void NBaseGame::StaticOnPostResetRenderer()
 {
-	if (NBaseGame* game = dynamic_cast<NBaseGame*>(Instance))
+	if (NBaseGame* game = GetRunningInstance())
 	{
 		game->OnPostResetRenderer();
 	}
@@ -113,7 +113,7 @@ void NBaseGame::StaticOnPostResetRenderer()
 
 void NBaseGame::StaticOnLostDevice()
 {
-	if (NBaseGame* game = dynamic_cast<NBaseGame*>(Instance))
+	if (NBaseGame* game = GetRunningInstance())
 	{
 		game->OnLostDevice();
 	}

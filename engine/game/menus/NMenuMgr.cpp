@@ -36,3 +36,12 @@ bool NMenuMgr::Empty() const
 {
 	return true;
 }
+
+float NMenuMgr::GetOpacityForBackdrop() const
+{
+	return 0.0f;
+}
+
+void NMenuMgr::OverrideXOffset(float&) const {}
+
+void NMenuMgr::OverrideYOffset(float&) const {}

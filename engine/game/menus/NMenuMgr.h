@@ -27,4 +27,12 @@ public:
 	void DoInput();
 	// True while no menu is open.
 	bool Empty() const;
+	// The menu backdrop's opacity: 0 while no menu is open.
+	float GetOpacityForBackdrop() const;
+	// The top menu's say on the menu layer's offsets; unchanged while no menu is open.
+	void OverrideXOffset(float& offset) const;
+	void OverrideYOffset(float& offset) const;
+
+	// How far the top menu is pushed sideways, in screen units (the screen is 2 wide).
+	float slideOffset = 0.0f;
 };

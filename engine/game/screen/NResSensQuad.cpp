@@ -3,10 +3,9 @@
 #include <SDL.h>
 
 #include "NBaseGame.h"
-#include "NIndBuf.h"
+#include "MeshBuffers.h"
 #include "NMaterialInterface.h"
 #include "NPrimGen.h"
-#include "NVertBuf.h"
 #include "NWindowSub.h"
 
 NResSensQuad::NResSensQuad() : NResSensQuad(1.0f, 1.0f, false) {}
@@ -36,18 +35,7 @@ void NResSensQuad::CreateBuffers(int width, int height)
 
 void NResSensQuad::DestroyBuffers()
 {
-	if (vertexBuffer)
-	{
-		vertexBuffer->free();
-		delete vertexBuffer;
-		vertexBuffer = nullptr;
-	}
-	if (indexBuffer)
-	{
-		indexBuffer->free();
-		delete indexBuffer;
-		indexBuffer = nullptr;
-	}
+	FreeMeshBuffers(*this);
 }
 
 void NResSensQuad::ResolutionChanged(int width, int height)

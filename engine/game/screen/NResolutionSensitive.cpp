@@ -21,7 +21,7 @@ NResolutionSensitive::~NResolutionSensitive()
 
 NBaseGame* NResolutionSensitive::RunningGame()
 {
-	return dynamic_cast<NBaseGame*>(NCore::Instance);
+	return NBaseGame::GetRunningInstance();
 }
 
 int NResolutionSensitive::LogicalScreenWidth()

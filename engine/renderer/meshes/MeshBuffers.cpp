@@ -10,3 +10,19 @@ void SetMeshBuffers(NMesh& mesh, NVertStr* streams, int streamCount, int vertexC
 	mesh.vertexBuffer = new NVertBuf(streams, streamCount, vertexCount, false);
 	mesh.indexBuffer = new NIndBuf(indices, indexCount, false);
 }
+
+void FreeMeshBuffers(NMesh& mesh)
+{
+	if (mesh.vertexBuffer)
+	{
+		mesh.vertexBuffer->free();
+		delete mesh.vertexBuffer;
+		mesh.vertexBuffer = nullptr;
+	}
+	if (mesh.indexBuffer)
+	{
+		mesh.indexBuffer->free();
+		delete mesh.indexBuffer;
+		mesh.indexBuffer = nullptr;
+	}
+}

@@ -7,3 +7,5 @@ struct NVertStr;
 // are copied to the GPU (not dynamic). The buffers it held before are left to their owner.
 void SetMeshBuffers(NMesh& mesh, NVertStr* streams, int streamCount, int vertexCount, unsigned short* indices,
                     int indexCount);
+// Frees and deletes the mesh's vertex and index buffers, leaving it without any.
+void FreeMeshBuffers(NMesh& mesh);

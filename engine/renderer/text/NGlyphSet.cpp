@@ -1,5 +1,6 @@
 #include "NGlyphSet.h"
 
+#include "NGlyphSetMgr.h"
 #include "NRenderer.h"
 
 NGlyphSet::NGlyphSet() : quads(MAX_QUADS)
@@ -10,6 +11,9 @@ NGlyphSet::NGlyphSet() : quads(MAX_QUADS)
 
 NGlyphSet::~NGlyphSet()
 {
+	// Fonts find sets through the registry, which must never hand out one that is gone.
+	if (NGlyphSetMgr::Instance)
+		NGlyphSetMgr::Instance->RemoveGlyphSet(this);
 	quads.Retire(*this);
 }
 

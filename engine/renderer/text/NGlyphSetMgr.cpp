@@ -1,5 +1,8 @@
 #include "NGlyphSetMgr.h"
 
+#include "NUtilMapIter.h"
+#include "NUtilVector.h"
+
 NGlyphSetMgr* NGlyphSetMgr::Instance = nullptr;
 
 NGlyphSetMgr* NGlyphSetMgr::GetInstance()
@@ -21,6 +24,21 @@ NGlyphSet* NGlyphSetMgr::GetGlyphSet(NHashedString setName, NHashedString varian
 		return nullptr;
 	const VariantMap::Node* found = variants->entry.value.find(variantName);
 	return found ? found->entry.value : nullptr;
+}
+
+void NGlyphSetMgr::RemoveGlyphSet(const NGlyphSet* set)
+{
+	for (NUtilMapIter<VariantMap, NHashedString> family(glyphSets); family.isValid(); family.next())
+	{
+		NUtilVector<NHashedString> gone;
+		for (NUtilMapIter<NGlyphSet*, NHashedString> variant(family.value()); variant.isValid(); variant.next())
+		{
+			if (variant.value() == set)
+				gone.push(variant.key());
+		}
+		for (const NHashedString& name : gone)
+			family.value().remove(name);
+	}
 }
 
 void NGlyphSetMgr::Clear()

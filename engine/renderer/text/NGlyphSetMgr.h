@@ -25,6 +25,8 @@ public:
 	void AddGlyphSet(NGlyphSet* set, NHashedString setName, NHashedString variantName);
 	// Null when either name is not registered; a failed lookup adds nothing.
 	NGlyphSet* GetGlyphSet(NHashedString setName, NHashedString variantName) const;
+	// Forgets every registration of the set; a glyph set leaves the registry as it is deleted.
+	void RemoveGlyphSet(const NGlyphSet* set);
 	void Clear();
 
 	NUtilMap<VariantMap, NHashedString> glyphSets;

@@ -118,8 +118,8 @@ TEST_F(HotkeyGL, AltEnterTogglesFullscreen)
 TEST_F(HotkeyGL, TheDebugCameraFliesOnRawKeysAndTheMouse)
 {
 	StartWithKeys();
-	NCamera camera;
-	hotkeys->defaultCamera = &camera;
+	ASSERT_NE(hotkeys->GetCamera(), nullptr);
+	NCamera& camera = *hotkeys->GetCamera();
 	hotkeys->debugCamera = true;
 	// Frames of a sixteenth of a second, each one game step long.
 	hotkeys->throttlingDone = true;
@@ -157,5 +157,4 @@ TEST_F(HotkeyGL, TheDebugCameraFliesOnRawKeysAndTheMouse)
 	hotkeys->RunFrame();
 	keys.ReleaseKey(XK_w);
 	EXPECT_EQ(camera.pos, before) << "a paused game's camera stays";
-	hotkeys->defaultCamera = nullptr;
 }

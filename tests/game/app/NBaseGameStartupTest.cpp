@@ -60,6 +60,17 @@ std::vector<std::string> RendererResetLines()
 	        "#### NBaseGame::OnPostResetRenderer"};
 }
 
+// Effects compiled from their files: each reads the state file of its one pass.
+std::vector<std::string> EffectLoadLines(int effects)
+{
+	std::vector<std::string> lines;
+	for (int i = 0; i < effects; ++i)
+	{
+		lines.insert(lines.end(), {"BuildINIFile", "        Build INI file text....", "ParseINIFileText"});
+	}
+	return lines;
+}
+
 std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
 {
 	std::vector<std::string> lines;
@@ -111,8 +122,16 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	     "initSubSystems", " -- Init input", "InitInputDevices",
 	     "Enumerate joysticks", "EnumJoysticks", " -- Update controller state", " -- Toggle XInput", " -- Select joystick",
 	     " -- Init renderer", "setParams", "setDefaultState", "init succeeded", "Presenting a blank scene",
-	     " -- Init audio", "CreateSoundGroups", "CreateControls", "LoadControlBindings",
-	     "SetUpDefaultControlBindings", "postinit", "SetAllVideoOptions() called",
+	     " -- Init audio", "SetPreHUDDefaultRenderTarget", "CreateRenderPasses", "SetFinalDefaultRenderTarget",
+	     "CreateHUDRenderPasses", "SetActualDefaultRenderTarget", "CreateFinalRenderPass", "CreateRenderGroups",
+	     "AssignGroupsToPasses", "CreateSoundGroups", "CreateControls", "LoadControlBindings",
+	     "SetUpDefaultControlBindings", "PreLoadEngineAssets"},
+	    // The seven glyph sets share one effect; the fonts share another, then come the console
+	    // backdrop's and the two full-screen passes'.
+	    EffectLoadLines(1),
+	    {"LoadEngineAssets"},
+	    EffectLoadLines(4),
+	    {"postinit", "SetAllVideoOptions() called",
 	     "Setting window style on video options applied. (Pre-reset)",
 	     "SDLDEBUG: Setting fullscreen mode to windowed, maybe?",
 	     "Additional ResizeWindow() call for SDL because maybe it needs it?"},
@@ -126,6 +145,8 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	    {"SDLDEBUG: Setting fullscreen mode to windowed, maybe?",
 	     "Additional ResizeWindow() call for SDL because maybe it needs it?"},
 	    resize,
+	    // The pre-HUD quad's material is made anew for the options' FXAA level.
+	    EffectLoadLines(1),
 	    RendererResetLines(),
 	    {"####", "#### Initialization took (seconds). Resetting gTimer.", "####",
 	     "Running command line arguments (second pass)..."},

@@ -106,7 +106,9 @@ testing::AssertionResult XInputWindow::WaitFor(Uint32 type)
 		    // A key the server repeats while it is held is not the press waited for.
 		    while (SDL_PollEvent(&event))
 			    seen = seen || (event.type == type && !(type == SDL_KEYDOWN && event.key.repeat));
-		    return seen;
+		    // A window that lost the keyboard (e.g. to the game's window going fullscreen) had SDL
+		    // release every key itself; the server's release then reaches SDL as nothing.
+		    return seen || (type == SDL_KEYUP && SDL_GetKeyboardFocus() != window);
 	    },
 	    "an SDL event");
 }

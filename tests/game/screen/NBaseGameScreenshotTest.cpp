@@ -19,7 +19,7 @@ namespace
 const char* const Config = "DoLogging: true\r\n\r\n[Video]\r\nWidthWindowed: 64\r\nHeightWindowed: 48\r\n"
                            "Fullscreen: false\r\n";
 
-// A started application with a final target the size of its 64 x 48 screen.
+// A started application, whose final target is the size of its 64 x 48 screen.
 class ScreenshotGL : public StartupFixture
 {
 protected:
@@ -27,15 +27,7 @@ protected:
 	{
 		WriteUserFile("Config/", "Config.ini", Config);
 		StartUp();
-		game->finalTarget =
-		    new NResSensTarget(NHashedString("__ZELM_Final_Pass_Texture"), NTF_RGB, false, false);
-	}
-
-	void TearDown() override
-	{
-		delete game->finalTarget;
-		game->finalTarget = nullptr;
-		StartupFixture::TearDown();
+		ASSERT_NE(game->finalTarget, nullptr);
 	}
 
 	static std::string Folder() { return UserFolder() + "Screenshots/"; }

@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "NMaterialInterface.h"
+#include "CountedMaterial.h"
+#include "NResSensCamera.h"
 #include "NResSensQuad.h"
 #include "NResSensTarget.h"
 #include "StartupFixture.h"
 
 namespace
 {
-// Counts the pass materials made and deleted.
-class CountedMaterial : public NMaterialInterface
-{
-public:
-	CountedMaterial() { ++alive; }
-	~CountedMaterial() override { --alive; }
-	static int alive;
-};
-
-int CountedMaterial::alive = 0;
-
 class MaterialGame : public StartupGame
 {
 public:
@@ -34,6 +24,7 @@ TEST_F(ResSensObjectsGL, TargetsKeepTheirShareOfTheLogicalScreen)
 {
 	WriteUserFile("Config/", "Config.ini", Config);
 	StartUp();
+	const unsigned int engineObjects = game->resolutionSensitives.count;
 	NResSensTarget whole(NHashedString("Whole"), NTF_RGBA, false, false);
 	NResSensTarget part(0.5f, 0.25f, NHashedString("Part"), NTF_RGB, false, true);
 	EXPECT_EQ(whole.width, 640);
@@ -46,22 +37,47 @@ TEST_F(ResSensObjectsGL, TargetsKeepTheirShareOfTheLogicalScreen)
 	EXPECT_EQ(whole.height, 300);
 	EXPECT_EQ(part.width, 250);
 	EXPECT_EQ(part.height, 75);
-	EXPECT_EQ(game->resolutionSensitives.count, 2u);
+	EXPECT_EQ(game->resolutionSensitives.count, engineObjects + 2);
 }
 
 TEST_F(ResSensObjectsGL, VideoOptionsGiveThePreHUDQuadANewMaterial)
 {
 	WriteUserFile("Config/", "Config.ini", Config);
 	StartUp(new MaterialGame());
-	game->preHUDQuad = new NResSensQuad();
-	ASSERT_NE(game->preHUDQuad->vertexBuffer, nullptr);
-	game->preHUDQuad->material = new CountedMaterial();
+	NResSensQuad* quad = game->preHUDQuad;
+	ASSERT_NE(quad, nullptr);
+	ASSERT_NE(quad->vertexBuffer, nullptr);
+	const NMaterialInterface* first = quad->material;
+	EXPECT_EQ(CountedMaterial::alive, 1);
 	game->SetResolution(800, 600);
 	EXPECT_EQ(CountedMaterial::alive, 1) << "the old material is gone, a new one in its place";
-	EXPECT_NE(game->preHUDQuad->material, nullptr);
-	EXPECT_NE(game->preHUDQuad->vertexBuffer, nullptr);
-	delete game->preHUDQuad;
+	EXPECT_NE(quad->material, nullptr);
+	EXPECT_NE(quad->material, first);
+	EXPECT_NE(quad->vertexBuffer, nullptr);
+	delete quad;
 	game->preHUDQuad = nullptr;
 	EXPECT_EQ(CountedMaterial::alive, 0) << "the quad owns its material";
-	EXPECT_EQ(game->resolutionSensitives.count, 0u);
+	for (NResolutionSensitive* listed : game->resolutionSensitives)
+		EXPECT_NE(listed, static_cast<NResolutionSensitive*>(quad)) << "the quad left the list";
+}
+
+// Objects built in tests or destroyed by late destructors find no application to join or leave:
+// they never make one, and never reach into the list of one that is gone.
+TEST(ResSensObjects, OnlyARunningApplicationListsThem)
+{
+	ASSERT_EQ(NCore::Instance, nullptr);
+	{
+		NResSensCamera alone;
+		EXPECT_EQ(NCore::Instance, nullptr) << "no application made for it";
+	}
+	EXPECT_EQ(NCore::Instance, nullptr);
+
+	NBaseGame* game = new NBaseGame();
+	NCore::Instance = game;
+	NResSensCamera* outliving = new NResSensCamera();
+	EXPECT_EQ(game->resolutionSensitives.count, 1u);
+	delete game;
+	EXPECT_EQ(NCore::Instance, nullptr);
+	delete outliving;
+	EXPECT_EQ(NCore::Instance, nullptr);
 }

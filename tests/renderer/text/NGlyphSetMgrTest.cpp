@@ -77,3 +77,15 @@ TEST_F(GlyphSetRegistry, ClearForgetsEverySetAndLeavesTheSetsAlone)
 	EXPECT_EQ(registry()->glyphSets.count, 0u);
 	EXPECT_EQ(first->glyphs.count, 1u);
 }
+
+// Fonts look sets up while they draw: a set that is gone must not be found, under any of its names.
+TEST_F(GlyphSetRegistry, ADeletedSetLeavesEveryNameItWasRegisteredUnder)
+{
+	registry()->AddGlyphSet(first, xbox, hud);
+	registry()->AddGlyphSet(first, xbox, menu);
+	registry()->AddGlyphSet(second, NHashedString("gen"), hud);
+	sets[0].reset();
+	EXPECT_EQ(registry()->GetGlyphSet(xbox, hud), nullptr);
+	EXPECT_EQ(registry()->GetGlyphSet(xbox, menu), nullptr);
+	EXPECT_EQ(registry()->GetGlyphSet(NHashedString("gen"), hud), second);
+}

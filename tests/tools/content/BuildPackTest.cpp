@@ -129,6 +129,23 @@ TEST(BuildPack, SourcesBecomeWhatTheyMakeAtTheTopOfThePack)
 	EXPECT_EQ(names, FolderNames(build.Stage()));
 }
 
+// Effects share code and states through pieces, which may include pieces themselves.
+TEST(BuildPack, IncludeLinesAreReplacedByThePiecesTheyName)
+{
+	PackBuild build;
+	build.Source("fx/Fx_PS.glsl.in", "#version 130\n#include \"Shared.inc\"\nvoid main() {}\n");
+	build.Source("fx/Shared.inc", "// shared; with a semicolon\nfloat a = 1.0;\n#include \"Deeper.inc\"\n");
+	build.Source("fx/Deeper.inc", "float b = 2.0;\n");
+	build.Source("fx/Fx_State.ini.in", "#include \"Deeper.inc\"\n[Extra]\n");
+	const ToolRun run = build.Build();
+	ASSERT_EQ(run.status, 0) << run.err;
+	EXPECT_EQ(FolderNames(build.Stage()), (std::vector<std::string>{"Fx_PS.glsl", "Fx_State.ini"}))
+	    << "pieces are not packed";
+	EXPECT_EQ(ReadBytes(build.Stage() + "/Fx_PS.glsl"),
+	          "#version 130\n// shared; with a semicolon\nfloat a = 1.0;\nfloat b = 2.0;\nvoid main() {}\n");
+	EXPECT_EQ(ReadBytes(build.Stage() + "/Fx_State.ini"), "float b = 2.0;\n[Extra]\n");
+}
+
 TEST(BuildPack, TwoFilesLandingOnOneNameStopTheBuild)
 {
 	const struct
@@ -140,6 +157,7 @@ TEST(BuildPack, TwoFilesLandingOnOneNameStopTheBuild)
 	    {{"a/keep.ini", "b/keep.ini"}, "b/keep.ini lands on keep.ini, which the pack already holds"},
 	    {{"Ice.map", "maps/Ice.map.txt"}, "maps/Ice.map.txt makes Ice.map, which the pack already holds"},
 	    {{"Ice.sheet.txt", "b/Ice.col"}, "b/Ice.col lands on Ice.col"},
+	    {{"a/Fx.glsl", "b/Fx.glsl.in"}, "b/Fx.glsl.in makes Fx.glsl, which the pack already holds"},
 	};
 	for (const auto& clash : clashes)
 	{
@@ -170,6 +188,12 @@ TEST(BuildPack, ASourceItsToolRefusesStopsTheBuild)
 	    {"Bad.font.txt", "font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\nsheet 128\n",
 	     "Bad.font.txt names no size: a font source has the lines 'font <file>', 'size <pixels>' and 'sheet "
 	     "<side>'"},
+	    {"fx/Gone.glsl.in", "#version 130\n#include \"Gone.inc\"\n",
+	     "fx/Gone.glsl.in includes Gone.inc, which is not a file of its folder"},
+	    {"fx/Away.glsl.in", "#include \"../Away.glsl.in\"\n",
+	     "fx/Away.glsl.in includes ../Away.glsl.in, which is not a file of its folder"},
+	    {"fx/Self.glsl.in", "#include \"Self.glsl.in\"\n",
+	     "fx/Self.glsl.in includes pieces more than 8 levels deep (a piece including itself?)"},
 	};
 	for (const auto& refusal : refusals)
 	{

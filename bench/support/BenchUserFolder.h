@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// A per-user folder of the benchmark's own for an application object's start-up, which writes
+// per-user files: XDG_DATA_HOME points into a new temporary folder holding the engine's
+// "Config.ini" with the given text, message boxes only log and audio goes to SDL's dummy driver.
+// The folder is removed with the object.
+class BenchUserFolder
+{
+public:
+	explicit BenchUserFolder(const std::string& config);
+	~BenchUserFolder();
+	BenchUserFolder(const BenchUserFolder&) = delete;
+	BenchUserFolder& operator=(const BenchUserFolder&) = delete;
+
+private:
+	std::string path;
+};

@@ -1,0 +1,6 @@
+#include "NDefaultFont.h"
+
+NDefaultFont::NDefaultFont()
+{
+	LoadMapping("Font_Tahoma_8_256.uv");
+}

@@ -354,6 +354,9 @@ TEST_F(ControlBindingsGL, AStartUpThatStoppedWithoutAWindowLeavesThePlayersFile)
 // mouse take the prompts back to keyboard and mouse.
 TEST_F(EngineControlsGL, MovingTheMouseMakesKeyboardAndMouseTheDeviceInUse)
 {
+	// Motion is read per second of engine time, which start-up throttling holds at zero at first.
+	pausing->throttlingDone = true;
+	pausing->fixedEngineDelta = 0.0625f;
 	NControlConfig* registry = NControlConfig::GetInstance();
 	registry->primaryDevice = HLD_GameController;
 	pausing->RunFrame();

@@ -123,6 +123,20 @@ const char LOGIC_TEXT[] =
     "</Event><Condition><Combination Logic='OR'><Expression Text='x == 1'/></Combination>"
     "</Condition></Data>";
 
+// A pusher whose touch switches its collision, falling onto a pushable box beside a wall that strips
+// itself when touched.
+const char MOVEMENT_TEXT[] =
+    "<Bodies><Mover><Spatial><Velocity><Vector X='64' Y='-32'/></Velocity>"
+    "<Acceleration><Vector Y='-128'/></Acceleration></Spatial><Pusher CanPush='true'/>"
+    "<Collision Sweep='3'><Primitive Type='Box' Response='Bounce'><Extents><Vector X='0.5' Y='0.5'/></Extents>"
+    "</Primitive><Event Name='OnTouch'><Action Text='collision Self disable'/>"
+    "<Action Text='collision Self enable'/></Event></Collision></Mover>"
+    "<Box><Space><Position><Vector X='1.5' Y='-0.5'/></Position></Space><Pusher CanBePushed='TRUE'/>"
+    "<Coll><Primitive Type='Box' Filter='2'><Extents><Vector X='0.5' Y='0.5'/></Extents></Primitive></Coll></Box>"
+    "<Wall><Spatial><Position><Vector X='3'/></Position></Spatial><Collide Blocker='true'>"
+    "<Primitive Type='Box'><Extents><Vector X='0.5' Y='4'/></Extents></Primitive>"
+    "<Event Name='OnTouch'><Action Text='strip'/></Event></Collide></Wall></Bodies>";
+
 // A save with a dead entity, variables and an empty node, and a file of the oldest version.
 void SaveFileSeeds()
 {
@@ -163,6 +177,7 @@ void ControlBindingsSeeds()
 void LogicSeeds()
 {
 	WriteText(Seed("LogicDefinitions", "data.xml"), LOGIC_TEXT);
+	WriteText(Seed("MovementDefinitions", "bodies.xml"), MOVEMENT_TEXT);
 }
 
 void DefinitionSeeds()

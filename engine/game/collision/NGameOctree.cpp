@@ -5,12 +5,16 @@
 
 #include "CollisionResponse.h"
 #include "NAABB.h"
+#include "NBasingComponent.h"
+#include "NCollisionInstance.h"
 #include "NCollisionInterface.h"
 #include "NCollisionInterfaceController.h"
+#include "NEntity.h"
 #include "NExpandedCollision.h"
 #include "NLogger.h"
 #include "NMath.h"
 #include "NPhysicsGlobals.h"
+#include "NSpatialComponent.h"
 
 NGameOctree* NGameOctree::Instance = nullptr;
 bool NGameOctree::Querying = false;
@@ -109,7 +113,7 @@ NUtilVector<NExpandedCollision>& NGameOctree::Geometry()
 	return geometry;
 }
 
-bool NGameOctree::BeginQuery(const char* query)
+bool NGameOctree::BeginQuery(const char* query, NCollisionInterface* mover)
 {
 	if (Querying)
 	{
@@ -117,6 +121,10 @@ bool NGameOctree::BeginQuery(const char* query)
 		return false;
 	}
 	Querying = true;
+	queryMover.spatial = SpatialOf(mover);
+	queryMover.entity = queryMover.spatial != nullptr ? queryMover.spatial->owner : nullptr;
+	queryMover.carries =
+	    queryMover.entity != nullptr && queryMover.entity->GetComponent<NBasingComponent>() != nullptr;
 	return true;
 }
 
@@ -129,7 +137,7 @@ bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterf
 		AppendFinal(results, start);
 		return true;
 	}
-	if (!BeginQuery("Sweep"))
+	if (!BeginQuery("Sweep", mover))
 	{
 		AppendFinal(results, start);
 		return true;
@@ -168,7 +176,7 @@ bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterf
 bool NGameOctree::Intersects(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
                              const NVec3& position, unsigned int flags, unsigned int mask)
 {
-	if (!BeginQuery("Intersects"))
+	if (!BeginQuery("Intersects", mover))
 	{
 		return results.count > 0;
 	}
@@ -190,7 +198,7 @@ bool NGameOctree::SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisio
                                            unsigned int flags, unsigned int mask)
 {
 	if (candidate == mover || candidate->IsTracePrimitive() || !candidate->PassesFilters(flags, mask) ||
-	    SharesEntityOrRides(mover, candidate))
+	    SharesEntityOrRides(candidate))
 	{
 		return true;
 	}
@@ -203,12 +211,37 @@ bool NGameOctree::SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisio
 	return candidate->GetBoundingAABB().Moved(placed).Grown(skinWidth).IsSeparatedFrom(query);
 }
 
-// Shapes of one entity never meet, nor a base and what rides on it. Telling that needs the entities
-// behind both controllers (their spatial components) and their basing links: until those components
-// exist no controller leads to an entity, and no candidate is skipped here.
-bool NGameOctree::SharesEntityOrRides(NCollisionInterface*, NCollisionInterface*)
+// Shapes of one entity never meet, nor a base and what rides on it. Only shapes placed by the
+// spatial components of living entities are told apart.
+bool NGameOctree::SharesEntityOrRides(NCollisionInterface* candidate) const
 {
-	return false;
+	if (queryMover.entity == nullptr)
+	{
+		return false;
+	}
+	NSpatialComponent* candidateSpace = SpatialOf(candidate);
+	NEntity* candidateEntity = candidateSpace != nullptr ? candidateSpace->owner : nullptr;
+	if (candidateEntity == nullptr)
+	{
+		return false;
+	}
+	if (candidateSpace == queryMover.spatial || candidateEntity == queryMover.entity)
+	{
+		return true;
+	}
+	if (!queryMover.carries)
+	{
+		return false;
+	}
+	NBasingComponent* candidateBasing = candidateEntity->GetComponent<NBasingComponent>();
+	return candidateBasing != nullptr && candidateBasing->parent == queryMover.entity;
+}
+
+NSpatialComponent* NGameOctree::SpatialOf(NCollisionInterface* shape)
+{
+	NCollisionInterfaceController* controller =
+	    Cast<NCollisionInstance>(shape) != nullptr ? shape->GetController() : nullptr;
+	return controller != nullptr ? Cast<NSpatialComponent>(controller->GetCollisionOwner()) : nullptr;
 }
 
 void NGameOctree::SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,

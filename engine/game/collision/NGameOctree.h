@@ -6,7 +6,9 @@
 
 class NAABB;
 class NCollisionInterface;
+class NEntity;
 class NExpandedCollision;
+class NSpatialComponent;
 
 // The world collision list: every live collision shape in order of enrolment (a flat list; no tree
 // stands behind the name), and the only two collision queries there are. Sweeps and overlap queries
@@ -67,13 +69,23 @@ private:
 		bool done = false;
 	};
 
+	// What stands behind the present query's mover, asked once per query instead of per candidate.
+	struct QueryMover
+	{
+		NSpatialComponent* spatial = nullptr;
+		NEntity* entity = nullptr;
+		bool carries = false;
+	};
+
 	static NUtilVector<NExpandedCollision>& Geometry();
 
-	bool BeginQuery(const char* query);
+	bool BeginQuery(const char* query, NCollisionInterface* mover);
 	bool SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisionInterface* candidate,
 	                              const NUtilVector<NCollisionResult>& results, const NAABB& query,
 	                              unsigned int flags, unsigned int mask);
-	bool SharesEntityOrRides(NCollisionInterface* mover, NCollisionInterface* candidate);
+	bool SharesEntityOrRides(NCollisionInterface* candidate) const;
+	// The spatial component that places the shape, if that is what places it.
+	static NSpatialComponent* SpatialOf(NCollisionInterface* shape);
 	void SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,
 	                                const SweepState& state, NCollisionResult& best, unsigned int flags);
 	void SweepInner_3_ResolveResults(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
@@ -83,6 +95,8 @@ private:
 	NVec3 Slide(NCollisionInterface* mover, const NVec3& remainder, const NVec3& normal);
 	void IntersectionInner_2_TestPrimitive(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
 	                                       NCollisionInterface* candidate, const NVec3& position);
+
+	QueryMover queryMover;
 
 	// Whether a query is running; shared like the scratch list.
 	static bool Querying;

@@ -21,3 +21,11 @@ void NDeleteComponent::TryDelete(EDeletionMode requested, const NDefFileNode& no
 }
 
 void NDeleteComponent::NotifyFollowers() {}
+
+NHashedString NDeleteComponent::GetSerialDataTag()
+{
+	static const NHashedString Tag("Delete");
+	return Tag;
+}
+
+void NDeleteComponent::CollateSerialData(NDefFileNode&) {}

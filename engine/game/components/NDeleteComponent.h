@@ -1,16 +1,19 @@
 #pragma once
 
 #include "EDeletionMode.h"
-#include "NComponent.h"
 #include "NDefFileNode.h"
+#include "NSerialComponent.h"
 
 // How an entity asks to be deleted: a request records its mode and hides the entity at once;
 // the application deletes the entity at the end of the game step.
-class NDeleteComponent : public NComponent
+class NDeleteComponent : public NSerialComponent
 {
-	NRTTI_DECLARE(NDeleteComponent, NComponent)
+	NRTTI_DECLARE(NDeleteComponent, NSerialComponent)
 
 public:
+	NHashedString GetSerialDataTag() override;
+	// Nothing is saved yet.
+	void CollateSerialData(NDefFileNode& node) override;
 	// Ignored while the component is not deletable or for mode 0; otherwise the mode replaces
 	// the last one, mode 2 keeps a copy of the node, and the entity's renderables are hidden.
 	void TryDelete(EDeletionMode requested, const NDefFileNode& node);

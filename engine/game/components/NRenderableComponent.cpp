@@ -15,3 +15,11 @@ void NRenderableComponent::SetVisibility(bool visible)
 		it.value()->visible = visible;
 	}
 }
+
+NHashedString NRenderableComponent::GetSerialDataTag()
+{
+	static const NHashedString Tag("Renderable");
+	return Tag;
+}
+
+void NRenderableComponent::CollateSerialData(NDefFileNode&) {}

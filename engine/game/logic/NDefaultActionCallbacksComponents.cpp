@@ -1,5 +1,6 @@
 #include "NDefaultActionCallbacks.h"
 
+#include "NCollisionComponent.h"
 #include "NLogicCore.h"
 #include "NRenderableComponent.h"
 
@@ -13,25 +14,33 @@ bool ReadSwitch(const NString& word, bool& on)
 	on = word ^ "enable";
 	return on || (word ^ "disable");
 }
-} // namespace
 
-void NDefaultActionCallbacks::Act_Render(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+// Token 1 names the entity, token 2 switches its component of class T through the setter.
+template <typename T>
+void SwitchComponent(const NUtilVector<NString>& tokens, NHandle self, NHandle other, void (T::*set)(bool))
 {
 	if (tokens.count < 3)
 	{
 		return;
 	}
-	NRenderableComponent* const renderables =
-	    NLogicCore::ResolveFromToken<NRenderableComponent>(tokens[1], self, other);
-	bool visible = false;
-	if (renderables != nullptr && ReadSwitch(tokens[2], visible))
+	T* const component = NLogicCore::ResolveFromToken<T>(tokens[1], self, other);
+	bool on = false;
+	if (component != nullptr && ReadSwitch(tokens[2], on))
 	{
-		renderables->SetVisibility(visible);
+		(component->*set)(on);
 	}
 }
+} // namespace
 
-// Waits for the collision component.
-void NDefaultActionCallbacks::Act_Collision(const NUtilVector<NString>&, NHandle, NHandle) {}
+void NDefaultActionCallbacks::Act_Render(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	SwitchComponent(tokens, self, other, &NRenderableComponent::SetVisibility);
+}
+
+void NDefaultActionCallbacks::Act_Collision(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	SwitchComponent(tokens, self, other, &NCollisionComponent::SetCollision);
+}
 
 // Waits for the shadow component.
 void NDefaultActionCallbacks::Act_Rest(const NUtilVector<NString>&, NHandle, NHandle) {}

@@ -3,9 +3,12 @@
 #include "NAllegianceComponent.h"
 #include "NCameraComponent.h"
 #include "NCheckpointComponent.h"
+#include "NCollisionComponent.h"
 #include "NDataComponent.h"
 #include "NEntity.h"
 #include "NGUIDComponent.h"
+#include "NPusherComponent.h"
+#include "NSpatialComponent.h"
 
 NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
 
@@ -33,9 +36,9 @@ const TagRow EngineTags[] = {
     {"Camera", NDefaultCreationCallbacks::HandleCamera},
     {"Check", NDefaultCreationCallbacks::HandleCheckpoint},
     {"Checkpoint", NDefaultCreationCallbacks::HandleCheckpoint},
-    {"Coll", nullptr},
-    {"Collision", nullptr},
-    {"Collide", nullptr},
+    {"Coll", NDefaultCreationCallbacks::HandleCollision},
+    {"Collision", NDefaultCreationCallbacks::HandleCollision},
+    {"Collide", NDefaultCreationCallbacks::HandleCollision},
     {"Data", NDefaultCreationCallbacks::HandleData},
     {"Delete", nullptr},
     {"Deletion", nullptr},
@@ -59,15 +62,15 @@ const TagRow EngineTags[] = {
     {"Gravity", nullptr},
     {"Pickup", nullptr},
     {"Popup", nullptr},
-    {"Pusher", nullptr},
+    {"Pusher", NDefaultCreationCallbacks::HandlePusher},
     {"Renderable", nullptr},
     {"Render", nullptr},
     {"Respawn", nullptr},
     {"Script", nullptr},
     {"Shadow", nullptr},
     {"Shield", nullptr},
-    {"Space", nullptr},
-    {"Spatial", nullptr},
+    {"Space", NDefaultCreationCallbacks::HandleSpatial},
+    {"Spatial", NDefaultCreationCallbacks::HandleSpatial},
     {"Spawn", nullptr},
     {"SPI", nullptr},
     {"Sprite", nullptr},
@@ -111,6 +114,11 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleCheckpoint(NEntity* entity)
 	return entity->AddComponent<NCheckpointComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleCollision(NEntity* entity)
+{
+	return entity->AddComponent<NCollisionComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleData(NEntity* entity)
 {
 	return entity->AddComponent<NDataComponent>();
@@ -119,4 +127,14 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleData(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleGUID(NEntity* entity)
 {
 	return entity->AddComponent<NGUIDComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandlePusher(NEntity* entity)
+{
+	return entity->AddComponent<NPusherComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleSpatial(NEntity* entity)
+{
+	return entity->AddComponent<NSpatialComponent>();
 }

@@ -23,8 +23,11 @@ public:
 	static NDefinedComponent* HandleAllegiance(NEntity* entity);
 	static NDefinedComponent* HandleCamera(NEntity* entity);
 	static NDefinedComponent* HandleCheckpoint(NEntity* entity);
+	static NDefinedComponent* HandleCollision(NEntity* entity);
 	static NDefinedComponent* HandleData(NEntity* entity);
 	static NDefinedComponent* HandleGUID(NEntity* entity);
+	static NDefinedComponent* HandlePusher(NEntity* entity);
+	static NDefinedComponent* HandleSpatial(NEntity* entity);
 
 	static NUtilMap<NCreationHandler, NHashedString> TagMap;
 };

@@ -1,24 +1,8 @@
 #include "CollisionWorld.h"
 
-#include "NPhysicsGlobals.h"
-
-CollisionWorld::CollisionWorld()
-    : savedList(NGameOctree::Instance), savedUp(NPhysicsGlobals::WorldUp),
-      savedHorizontal(NPhysicsGlobals::SlideAlphaHorizontal),
-      savedVertical(NPhysicsGlobals::SlideAlphaVertical)
-{
-	NGameOctree::Instance = nullptr;
-	list = NGameOctree::GetInstance();
-}
-
 CollisionWorld::~CollisionWorld()
 {
 	shapes.clear();
-	delete NGameOctree::Instance;
-	NGameOctree::Instance = savedList;
-	NPhysicsGlobals::WorldUp = savedUp;
-	NPhysicsGlobals::SlideAlphaHorizontal = savedHorizontal;
-	NPhysicsGlobals::SlideAlphaVertical = savedVertical;
 }
 
 NCollisionBox* CollisionWorld::Box(const NVec3& centre, const NVec3& halfExtents)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CollisionResponse.h"
+#include "CollisionSettings.h"
 #include "NCollisionBox.h"
 #include "NCollisionResult.h"
 #include "NCollisionSphere.h"
@@ -18,7 +19,7 @@
 class CollisionWorld : public testing::Test
 {
 protected:
-	CollisionWorld();
+	CollisionWorld() = default;
 	~CollisionWorld() override;
 
 	// A shape of class T whose controller stands at the position.
@@ -50,13 +51,13 @@ protected:
 
 	static bool Yes(NCollisionInterface*, NCollisionInterface*) { return true; }
 
-	NGameOctree* list = nullptr;
+private:
+	CollisionSettings settings;
+
+protected:
+	NGameOctree* const list = settings.list;
 
 private:
-	NGameOctree* savedList = nullptr;
-	NVec3 savedUp;
-	float savedHorizontal = 0.0f;
-	float savedVertical = 0.0f;
 	std::vector<std::unique_ptr<TestPlacement>> placements;
 	std::vector<std::unique_ptr<NCollisionInstance>> shapes;
 };

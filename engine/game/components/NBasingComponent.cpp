@@ -1,5 +1,0 @@
-#include "NBasingComponent.h"
-
-void NBasingComponent::TryUnbase(bool) {}
-
-void NBasingComponent::TryUnbaseChildren(bool) {}

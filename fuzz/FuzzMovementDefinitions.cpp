@@ -1,0 +1,106 @@
+// libFuzzer target: any XML text read as entity definitions (each top-level child one entity, its
+// children the components through the engine's creation tags) must build, switch collision, step,
+// sweep, push, render and delete without fault, also when the entities' events strip entities of
+// their components or run the built-in actions ("collision" among them) from inside the moves and
+// overlap reports.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "NBaseGame.h"
+#include "NCollisionComponent.h"
+#include "NDefFile.h"
+#include "NDefaultActionCallbacks.h"
+#include "NDefaultCreationCallbacks.h"
+#include "NDefinitionApplicator.h"
+#include "NDefinedComponent.h"
+#include "NEntity.h"
+#include "NLogicApplicator.h"
+#include "NLogicCore.h"
+#include "NSpatialComponent.h"
+#include "NXMLFile.h"
+
+namespace
+{
+const float Step = 1.0f / 64.0f;
+
+// "strip" takes every component from self's entity.
+bool Strip(const NHashedString& name, const NUtilVector<NString>&, NHandle self, NHandle)
+{
+	static const NHashedString StripName("strip");
+	NEntity* entity = NLogicCore::GetEntityFromHandle(self);
+	if (name != StripName || entity == nullptr)
+	{
+		return false;
+	}
+	entity->RemoveAllComponents();
+	return true;
+}
+
+bool Prepare()
+{
+	static NBaseGame game;
+	game.stepDelta = Step;
+	NCore::Instance = &game;
+	NString::SeedStandardSymbols();
+	NDefinitionApplicator::AddCreationCallback(NDefaultCreationCallbacks::DefaultCreation);
+	NLogicApplicator::AddActionCallback(Strip);
+	NLogicApplicator::AddActionCallback(NDefaultActionCallbacks::DefaultAction);
+	return true;
+}
+
+// Each live entity's spatial component, looked up afresh since events may have stripped it.
+template <class Visit> void ForEachSpatial(std::vector<std::unique_ptr<NEntity>>& entities, Visit visit)
+{
+	for (std::unique_ptr<NEntity>& entity : entities)
+	{
+		if (NSpatialComponent* spatial = entity->GetComponent<NSpatialComponent>())
+		{
+			visit(spatial);
+		}
+	}
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	static const bool Ready = Prepare();
+	(void)Ready;
+	NXMLFile xml;
+	NXMLFile::ParseTreesFromText(xml.Trees, reinterpret_cast<const char*>(data), static_cast<int>(size), nullptr);
+	NDefFileNode root;
+	NDefFile::BuildFromXMLFile_TreeArray(root, xml.Trees);
+
+	std::vector<std::unique_ptr<NEntity>> entities;
+	for (const NDefFileNode& definition : root.Children)
+	{
+		entities.push_back(std::make_unique<NEntity>());
+		for (const NDefFileNode& node : definition.Children)
+		{
+			if (NDefinedComponent* component = NDefinitionApplicator::GetComponent(entities.back().get(), node.Name))
+			{
+				component->ApplyDefinitionData(node);
+			}
+		}
+	}
+	for (std::unique_ptr<NEntity>& entity : entities)
+	{
+		if (NCollisionComponent* collision = entity->GetComponent<NCollisionComponent>())
+		{
+			collision->SetCollision(true);
+		}
+	}
+	for (int step = 0; step < 4; ++step)
+	{
+		ForEachSpatial(entities, [](NSpatialComponent* spatial) { spatial->Integrate(Step); });
+		ForEachSpatial(entities,
+		               [](NSpatialComponent* spatial)
+		               {
+			               spatial->Interpolate(0.5f);
+			               spatial->GetWorldMatrixQuantized(true, NVec3(0.25f, 0.75f, 0));
+		               });
+		NLogicCore::RunDeferredActions();
+	}
+	return 0;
+}

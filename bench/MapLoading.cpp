@@ -79,7 +79,8 @@ private:
 		{
 			const std::string name = "sheet" + std::to_string(i) + ".bmp";
 			sheet.saveBMP((folder + name).c_str());
-			game->campaignPalettes.push(Node("Palette", {{"Name", "Sheet" + std::to_string(i)}, {"Src", name}}));
+			game->campaignPalettes.push(
+			    Node("Palette", {{"Name", "Sheet" + std::to_string(i)}, {"Src", name}}));
 		}
 		HalcyraWorld rooms;
 		for (int x = 0; x < 8; ++x)

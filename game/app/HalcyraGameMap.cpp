@@ -97,7 +97,8 @@ void SetPassClearColour(const char* pass, NColor8 colour)
 void AddForcedDepths(const NDefFileNode& palette, PerPaletteDatum& datum)
 {
 	const NHashedString force("Force");
-	const NDefFileNode& anaglyph = palette.GetChildByName(NHashedString(KEY_METADATA)).GetChildByName(NHashedString("Anaglyph"));
+	const NDefFileNode& anaglyph =
+	    palette.GetChildByName(NHashedString(KEY_METADATA)).GetChildByName(NHashedString("Anaglyph"));
 	for (const NDefFileNode& child : anaglyph.Children)
 	{
 		if (child.Name != force)

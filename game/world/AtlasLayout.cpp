@@ -21,7 +21,8 @@ AtlasLayout::AtlasLayout(const std::vector<Size>& sheets, int32_t maxSide)
 	side = std::min(SideFor(area), maxSide);
 	while (!Pack(sheets, maxSide) && side < maxSide)
 		side = (int32_t)std::min<int64_t>((int64_t)side * 2, maxSide);
-	overflowed = std::any_of(placements.begin(), placements.end(), [](const Placement& p) { return !p.placed; });
+	overflowed =
+	    std::any_of(placements.begin(), placements.end(), [](const Placement& p) { return !p.placed; });
 }
 
 bool AtlasLayout::Pack(const std::vector<Size>& sheets, int32_t maxSide)
@@ -42,8 +43,8 @@ bool AtlasLayout::Pack(const std::vector<Size>& sheets, int32_t maxSide)
 		{
 			// Left out at the corner it would have had; the shelves stay as they were for the next
 			// sheet. One larger than the largest side is no reason to grow the atlas.
-			placements[i] = Placement{(int32_t)std::min<int64_t>(left, side), (int32_t)std::min<int64_t>(top, side),
-			                          false};
+			placements[i] = Placement{(int32_t)std::min<int64_t>(left, side),
+			                          (int32_t)std::min<int64_t>(top, side), false};
 			fitted = fitted && (width > maxSide || height > maxSide);
 			continue;
 		}

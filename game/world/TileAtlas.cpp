@@ -51,12 +51,13 @@ void ReportLeftOut(const std::vector<NString>& files, const AtlasLayout& layout)
 void Upload(const NImage& atlas)
 {
 	const int side = atlas.width;
-	NTexture* texture = NRenderer::GetInstance()->makeTexture(side, side, NTF_RGBA,
-	                                                          NHashedString(TileAtlas::TEXTURE_NAME), false, false, false);
+	NTexture* texture = NRenderer::GetInstance()->makeTexture(
+	    side, side, NTF_RGBA, NHashedString(TileAtlas::TEXTURE_NAME), false, false, false);
 	if (!texture || texture->width != side || texture->height != side)
 	{
-		NLogger::Log((std::string("The tile atlas texture \"") + TileAtlas::TEXTURE_NAME + "\" is held at another size (" +
-		              std::to_string(side) + " x " + std::to_string(side) + " wanted); nothing is written")
+		NLogger::Log((std::string("The tile atlas texture \"") + TileAtlas::TEXTURE_NAME +
+		              "\" is held at another size (" + std::to_string(side) + " x " + std::to_string(side) +
+		              " wanted); nothing is written")
 		                 .c_str());
 		return;
 	}

@@ -24,8 +24,8 @@ TEST_P(AtlasSide, IsTheSmallestPowerOfTwoWhoseSquareHoldsTheArea)
 
 INSTANTIATE_TEST_SUITE_P(Areas, AtlasSide,
                          testing::Values(SideCase{0, 1}, SideCase{1, 1}, SideCase{2, 2}, SideCase{4, 2},
-                                         SideCase{5, 4}, SideCase{16, 4}, SideCase{17, 8}, SideCase{49152, 256},
-                                         SideCase{65536, 256}, SideCase{65537, 512},
+                                         SideCase{5, 4}, SideCase{16, 4}, SideCase{17, 8},
+                                         SideCase{49152, 256}, SideCase{65536, 256}, SideCase{65537, 512},
                                          SideCase{(int64_t)1 << 40, 1 << 20}));
 
 using Size = AtlasLayout::Size;
@@ -65,7 +65,8 @@ TEST_P(AtlasPacking, PlacesSheetsOnShelvesInSheetOrder)
 		{
 			EXPECT_EQ(got.x, c.placements[i].x) << "sheet " << i;
 			EXPECT_EQ(got.y, c.placements[i].y) << "sheet " << i;
-			EXPECT_LE(got.x + c.sheets[i].width, layout.Side()) << "sheet " << i << " runs past the right edge";
+			EXPECT_LE(got.x + c.sheets[i].width, layout.Side())
+			    << "sheet " << i << " runs past the right edge";
 			EXPECT_LE(got.y + c.sheets[i].height, layout.Side()) << "sheet " << i << " runs past the bottom";
 		}
 	}
@@ -79,11 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PackCase{"NoSheets", {}, LARGE, 1, {}},
         PackCase{"EmptySheetsTakeNoRoom", {{0, 0}, {1, 1}, {0, 0}}, LARGE, 1, {{0, 0}, {0, 0}, {1, 0}}},
-        PackCase{"ThreeSquares",
-                 {{128, 128}, {128, 128}, {128, 128}},
-                 LARGE,
-                 256,
-                 {{0, 0}, {128, 0}, {0, 128}}},
+        PackCase{
+            "ThreeSquares", {{128, 128}, {128, 128}, {128, 128}}, LARGE, 256, {{0, 0}, {128, 0}, {0, 128}}},
         PackCase{"ShelfRunsOutSoTheSideDoubles",
                  {{128, 256}, {128, 128}, {256, 64}},
                  LARGE,

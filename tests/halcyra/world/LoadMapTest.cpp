@@ -43,13 +43,14 @@ struct SheetFile
 };
 
 const SheetFile SHEETS[] = {
-    {"a.bmp", 128, 128, 1}, {"b.bmp", 128, 128, 2}, {"c.bmp", 128, 128, 3},
+    {"a.bmp", 128, 128, 1},    {"b.bmp", 128, 128, 2},   {"c.bmp", 128, 128, 3},
     {"tall.bmp", 128, 256, 4}, {"wide.bmp", 256, 64, 5},
 };
 
 const SheetFile& Sheet(const std::string& file)
 {
-	return *std::find_if(std::begin(SHEETS), std::end(SHEETS), [&](const SheetFile& s) { return file == s.file; });
+	return *std::find_if(std::begin(SHEETS), std::end(SHEETS),
+	                     [&](const SheetFile& s) { return file == s.file; });
 }
 
 // Where a sheet should lie in the atlas.
@@ -176,9 +177,9 @@ protected:
 				if (got[0] != want.r || got[1] != want.g || got[2] != want.b || got[3] != 255)
 				{
 					if (++wrong <= 5)
-						ADD_FAILURE() << "texel (" << x << ", " << y << ") is " << (int)got[0] << " " << (int)got[1]
-						              << " " << (int)got[2] << " " << (int)got[3] << ", wanted index "
-						              << expected[(size_t)y * side + x];
+						ADD_FAILURE() << "texel (" << x << ", " << y << ") is " << (int)got[0] << " "
+						              << (int)got[1] << " " << (int)got[2] << " " << (int)got[3]
+						              << ", wanted index " << expected[(size_t)y * side + x];
 				}
 			}
 		}
@@ -378,7 +379,8 @@ TEST_F(LoadMapGL, AnUnknownMapLeavesNoRoomsOfThePreviousOneAndCanBeLeftAgain)
 	ExpectAtlas(1, {});
 	const std::vector<std::string> lines = LogLines("Quintarra");
 	EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-	                        [](const std::string& line) { return line.find("\"Nowhere\"") != std::string::npos; }),
+	                        [](const std::string& line)
+	                        { return line.find("\"Nowhere\"") != std::string::npos; }),
 	          1);
 
 	halcyra->LoadMap("Three");
@@ -399,7 +401,8 @@ TEST_F(LoadMapGL, ASheetLargerThanAnyTextureIsLeftOutWithOneBox)
 	ExpectData(halcyra->world, {{0, 0, 1.0f / 256}, {0, 0.5f, 0}});
 	const std::vector<std::string> lines = LogLines("Quintarra");
 	EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-	                        [](const std::string& line) { return line.find("out of space") != std::string::npos; }),
+	                        [](const std::string& line)
+	                        { return line.find("out of space") != std::string::npos; }),
 	          1)
 	    << "one box";
 	EXPECT_TRUE(HasLine(lines, "huge.bmp"));
@@ -420,9 +423,10 @@ TEST_F(LoadMapGL, SheetsThatCannotBeUsedStayEmptyButKeepTheirPlace)
 
 TEST_F(LoadMapGL, AnAtlasNameHeldAtAnotherSizeIsNotWrittenInto)
 {
-	NRenderer::Instance->makeTexture(4, 4, NTF_RGBA, NHashedString("Texture_WorldTiles"), false, false, false);
-	NTexture* held =
-	    NRenderer::Instance->makeTexture(4, 4, NTF_RGBA, NHashedString("Texture_WorldTiles"), false, false, false);
+	NRenderer::Instance->makeTexture(4, 4, NTF_RGBA, NHashedString("Texture_WorldTiles"), false, false,
+	                                 false);
+	NTexture* held = NRenderer::Instance->makeTexture(4, 4, NTF_RGBA, NHashedString("Texture_WorldTiles"),
+	                                                  false, false, false);
 	const std::vector<uint8_t> before = ReadRGBA(held, 4, 4);
 	halcyra->LoadMap("Three");
 	ASSERT_EQ(Atlas(), held);

@@ -6,10 +6,12 @@ int32_t AtlasLayout::SideFor(int64_t area)
 {
 	if (area <= 1)
 		return 1;
+	// No texture is larger than 2^30 on a side, and stopping there keeps side * side in range.
+	constexpr int64_t LARGEST = (int64_t)1 << 30;
 	int64_t side = 2;
-	while (side * side < area)
+	while (side < LARGEST && side * side < area)
 		side *= 2;
-	return (int32_t)std::min<int64_t>(side, INT32_MAX / 2 + 1);
+	return (int32_t)side;
 }
 
 AtlasLayout::AtlasLayout(const std::vector<Size>& sheets, int32_t maxSide)

@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, AtlasSide,
                          testing::Values(SideCase{0, 1}, SideCase{1, 1}, SideCase{2, 2}, SideCase{4, 2},
                                          SideCase{5, 4}, SideCase{16, 4}, SideCase{17, 8},
                                          SideCase{49152, 256}, SideCase{65536, 256}, SideCase{65537, 512},
-                                         SideCase{(int64_t)1 << 40, 1 << 20}));
+                                         SideCase{(int64_t)1 << 40, 1 << 20}, SideCase{INT64_MAX, 1 << 30}));
 
 using Size = AtlasLayout::Size;
 using Placement = AtlasLayout::Placement;

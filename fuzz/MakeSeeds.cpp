@@ -10,6 +10,8 @@
 #include "HalcyraSheetWriter.h"
 #include "HalcyraWorld.h"
 #include "M3DFile.h"
+#include "NBaseGame.h"
+#include "NControlConfig.h"
 #include "NDefFile.h"
 #include "NFileHelpers.h"
 #include "NGameConsole.h"
@@ -168,6 +170,18 @@ void ConsoleMemorySeeds()
 	for (int i = 0; i < 3; ++i)
 		snprintf(console.memoryLines[20 + i], NGameConsole::LINE_SIZE, "%s", lines[i]);
 	console.SaveMemory(Seed("ConsoleMemory", "ConsoleMemory.txt").c_str());
+}
+
+// The engine's controls with their defaults, and a file of another version.
+void ControlBindingsSeeds()
+{
+	NControlConfig* registry = NControlConfig::GetInstance();
+	NBaseGame::GetInstance()->CreateControls();
+	registry->ResetToDefaults();
+	registry->SaveControlFile(Seed("ControlBindings", "defaults.bnd").c_str());
+	const char older[] = "xbnd\x02\x00\x00\x00qelt\x00\x00\x00\x00";
+	WriteText(Seed("ControlBindings", "version2.bnd"), std::string(older, sizeof(older) - 1));
+	delete registry;
 }
 
 void LogicSeeds()
@@ -345,5 +359,6 @@ int main(int argc, char** argv)
 	LogicSeeds();
 	SaveFileSeeds();
 	ConsoleMemorySeeds();
+	ControlBindingsSeeds();
 	return 0;
 }

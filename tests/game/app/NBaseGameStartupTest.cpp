@@ -125,7 +125,8 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	     " -- Init audio", "Initialize console...", "Load console memory...", "LoadINIFile",
 	     "SetPreHUDDefaultRenderTarget", "CreateRenderPasses", "SetFinalDefaultRenderTarget",
 	     "CreateHUDRenderPasses", "SetActualDefaultRenderTarget", "CreateFinalRenderPass", "CreateRenderGroups",
-	     "AssignGroupsToPasses", "CreateSoundGroups", "LoadControlBindings", "PreLoadEngineAssets"},
+	     "AssignGroupsToPasses", "CreateSoundGroups", "CreateControls", "LoadControlBindings",
+	     "SetUpDefaultControlBindings", "PreLoadEngineAssets"},
 	    // The seven glyph sets share one effect; the fonts share another, then come the console
 	    // backdrop's and the two full-screen passes'.
 	    EffectLoadLines(1),

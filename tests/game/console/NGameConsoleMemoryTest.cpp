@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ConsoleLines.h"
+#include "InterruptedSave.h"
 #include "LogCapture.h"
 #include "NGameConsole.h"
 #include "TempFolder.h"
@@ -124,4 +125,25 @@ TEST_F(ConsoleMemory, AFileThatCannotBeWrittenIsLoggedAndReportedAsFailed)
 	EXPECT_FALSE(console.SaveMemory(path.c_str()));
 	EXPECT_NE(log.Text().find("The console history could not be written to \"" + path + "\""),
 	          std::string::npos);
+}
+
+// A save killed in the middle of its write, or one that runs out of disk, leaves the history that
+// was there whole; the next save writes the new one.
+TEST_F(ConsoleMemory, AnInterruptedSaveLeavesThePreviousHistory)
+{
+	const std::string previous = "MemoryLine00: say previous\r\n";
+	snprintf(console.memoryLines[23], NGameConsole::LINE_SIZE, "%s", "set Video Fullscreen false");
+	for (SaveCut cut : {SaveCut::DiskFull, SaveCut::Killed})
+	{
+		WriteBytes(Path(), previous);
+		EXPECT_TRUE(SaveCutShort(cut, 16, [&] { return console.SaveMemory(Path().c_str()); }));
+		EXPECT_EQ(ReadBytes(Path()), previous);
+		if (cut == SaveCut::DiskFull)
+		{
+			EXPECT_EQ(FolderNames(folder.Path()), Lines{"ConsoleMemory.txt"})
+			    << "a failed write is cleared away";
+		}
+	}
+	ASSERT_TRUE(console.SaveMemory(Path().c_str()));
+	EXPECT_EQ(ReadBytes(Path()), "MemoryLine00: set Video Fullscreen false\r\n");
 }

@@ -16,8 +16,8 @@ class NInputHandler;
 // application toggles it, feeds it typed text through its text-input stack and draws it each
 // frame while it is open; keys are read straight from the input handler's snapshots.
 //
-// Every line holds whole UTF-8 characters only: text that does not fit is dropped a character at
-// a time, and the caret and the deleting keys step over whole characters.
+// Every line holds whole UTF-8 characters only: a character that does not fit is dropped whole
+// (with what follows it), and the caret and the deleting keys step over whole characters.
 class NGameConsole : public QELTTextInput
 {
 public:
@@ -38,7 +38,8 @@ public:
 	void ClearMemory();
 	// Opens a closed console (pausing the game and showing the backdrop) or closes an open one.
 	void Toggle();
-	// Takes and leaves the text-input stack only: no pause, no backdrop.
+	// Take and leave the text-input stack (opening resets as Toggle does), without the pause and
+	// the backdrop.
 	void Open();
 	void Close();
 

@@ -2,6 +2,9 @@
 
 namespace
 {
+// More bodies than one body shoves in a crowded game step.
+const unsigned int PushesReserved = 8;
+
 void ReadFlag(const NDefFileNode& node, const char* key, bool& flag)
 {
 	const NHashedString name(key);
@@ -12,9 +15,11 @@ void ReadFlag(const NDefFileNode& node, const char* key, bool& flag)
 }
 } // namespace
 
+// The queue's storage is there from the start and stays, so that game steps allocate nothing.
 NPusherComponent::NPusherComponent()
 {
 	pushAttempts.noShrink = true;
+	pushAttempts.reserve(PushesReserved);
 }
 
 void NPusherComponent::ApplyDefinitionData(const NDefFileNode& node)

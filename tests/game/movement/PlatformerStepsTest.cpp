@@ -572,3 +572,31 @@ TEST_F(PlatformerSteps, AWalkingBodyMeetsSteepGroundAsAWallAndAFallingOneAsItIs)
 	EXPECT_EQ(hits[0].other, slope);
 	EXPECT_EQ(hits[0].normal, hits[0].geometricNormal);
 }
+
+TEST_F(PlatformerSteps, ANearlyVerticalSlopeIsSteepGroundAndAWallAtOnce)
+{
+	Slope(80);
+	for (bool hugging : {false, true})
+	{
+		PlatformerActor* player = PointPlayer(NVec3(20, -20 * std::tan(80 * 3.14159265f / 180) - 2, 0));
+		NPhysicsComponent* physics = Physics(player);
+		physics->wallHugEnabled = hugging;
+		for (int i = 0; i < 30 && Calls("slide").empty(); ++i)
+		{
+			Step();
+		}
+		ASSERT_EQ(Calls("slide").size(), 1u) << hugging;
+		EXPECT_TRUE(physics->onSteepGround) << hugging;
+		EXPECT_FALSE(physics->grounded) << hugging;
+		EXPECT_TRUE(physics->touchingWall) << hugging;
+		EXPECT_EQ(physics->wallNormal, Calls("slide")[0].normal) << hugging;
+		EXPECT_EQ(Calls("hug").size(), hugging ? 1u : 0u) << hugging;
+		if (hugging)
+		{
+			EXPECT_NEAR(physics->wallPushDir.x, -1.0f, 1e-6f);
+			EXPECT_EQ(physics->wallPushDir.y, 0.0f);
+		}
+		DeleteBody(player);
+		ForgetCalls();
+	}
+}

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-BenchUserFolder::BenchUserFolder(const std::string& config)
+BenchUserFolder::BenchUserFolder(const std::string& config, const char* application)
 {
 	char pattern[] = "/tmp/halcyra-bench-XXXXXX";
 	if (mkdtemp(pattern))
@@ -12,7 +12,7 @@ BenchUserFolder::BenchUserFolder(const std::string& config)
 	setenv("XDG_DATA_HOME", path.c_str(), 1);
 	setenv("HALCYRA_HEADLESS", "1", 0);
 	setenv("SDL_AUDIODRIVER", "dummy", 0);
-	const std::filesystem::path folder = path + "/Brightcairn/ZELM Base Game/Config";
+	const std::filesystem::path folder = path + "/Brightcairn/" + application + "/Config";
 	std::filesystem::create_directories(folder);
 	std::ofstream(folder / "Config.ini") << config;
 }

@@ -3,13 +3,13 @@
 #include <string>
 
 // A per-user folder of the benchmark's own for an application object's start-up, which writes
-// per-user files: XDG_DATA_HOME points into a new temporary folder holding the engine's
-// "Config.ini" with the given text, message boxes only log and audio goes to SDL's dummy driver.
-// The folder is removed with the object.
+// per-user files: XDG_DATA_HOME points into a new temporary folder holding the application's
+// "Config.ini" with the given text (the engine's own by default), message boxes only log and audio
+// goes to SDL's dummy driver. The folder is removed with the object.
 class BenchUserFolder
 {
 public:
-	explicit BenchUserFolder(const std::string& config);
+	explicit BenchUserFolder(const std::string& config, const char* application = "ZELM Base Game");
 	~BenchUserFolder();
 	BenchUserFolder(const BenchUserFolder&) = delete;
 	BenchUserFolder& operator=(const BenchUserFolder&) = delete;

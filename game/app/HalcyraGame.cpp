@@ -1,7 +1,17 @@
 #include "HalcyraGame.h"
 
 #include "CustomTile.h"
+#include "HalcyraActionCallbacks.h"
+#include "HalcyraCreationCallbacks.h"
+#include "NAudioMgr.h"
+#include "NDefinitionApplicator.h"
+#include "NFileHelpers.h"
 #include "NHashedString.h"
+#include "NLogicApplicator.h"
+#include "NLogicCore.h"
+#include "NSerialResource.h"
+#include "NStreamingAudio_NMS.h"
+#include "Player.h"
 
 namespace
 {
@@ -35,25 +45,81 @@ bool HasChild(const NDefFileNode& node, const NHashedString& name)
 }
 } // namespace
 
-const char* HalcyraGame::GetLocalAppDataPathName()
+HalcyraGame* HalcyraGame::GetInstance()
 {
-	return "Quintarra";
+	if (!Instance && !WantsToQuit)
+	{
+		Instance = new HalcyraGame();
+	}
+	return dynamic_cast<HalcyraGame*>(Instance);
 }
 
 void HalcyraGame::preinit()
 {
 	NBaseGame::preinit();
+	NDefinitionApplicator::AddCreationCallback(HalcyraCreationCallbacks::ExtendedCreation);
+	NLogicApplicator::AddActionCallback(HalcyraActionCallbacks::ExtendedAction);
 }
 
+// A missing or refused save file leaves the store empty; the game starts afresh.
 void HalcyraGame::init()
 {
 	NBaseGame::init();
+	NSerialResource* store = NSerialResource::GetInstance();
+	char path[LOCAL_APP_DATA_PATH_SIZE];
+	if (NSerialResource::GetSaveFilePath(path))
+	{
+		store->LoadFromDisk(path);
+	}
+	else
+	{
+		store->Clear();
+	}
+	CreateAssets();
 }
 
-void HalcyraGame::postinit()
+// Nothing is made yet: the frame targets, cameras, quads, synthesizer and entities arrive with the
+// picture path and the player.
+void HalcyraGame::CreateAssets() {}
+
+void HalcyraGame::update_game()
 {
-	NBaseGame::postinit();
+	NBaseGame::update_game();
+	NLogicCore::RunDeferredActions();
 }
+
+// Once only: a second quit, or the asset teardown after it, must not drop a reference that is
+// someone else's. Without an audio manager the synthesizer has gone with it.
+void HalcyraGame::QuitGame()
+{
+	if (musicSynth && NAudioMgr::Instance)
+	{
+		NAudioMgr::Instance->UnloadSound(NHashedString(NStreamingAudio_NMS::SOUND_NAME));
+	}
+	musicSynth = nullptr;
+	NBaseGame::QuitGame();
+}
+
+void HalcyraGame::OnPauseGame(bool paused)
+{
+	if (musicSynth)
+	{
+		musicSynth->SetVolume(paused ? 0.35f : 1.0f);
+	}
+	NBaseGame::OnPauseGame(paused);
+}
+
+NHandle HalcyraGame::GetPlayerHandle()
+{
+	return player ? player->GetHandle() : NHandle();
+}
+
+void HalcyraGame::ActivateWindow()
+{
+	ActivateWindow(false);
+}
+
+void HalcyraGame::CheckAchievements(const NString&) {}
 
 POINT HalcyraGame::ChooseCustomTileState(const CustomTile& tile)
 {
@@ -66,7 +132,7 @@ POINT HalcyraGame::ChooseCustomTileState(const CustomTile& tile)
 	return tile.StateCell(alternative ? 1 : 0);
 }
 
-// Until the game makes its player there is no one to hold a powerup: no player, no aura.
+// Until the player keeps its powerups there is no one to hold one: no aura.
 bool HalcyraGame::PlayerHasPowerup(uint32_t) const
 {
 	return false;

@@ -2,28 +2,197 @@
 
 #include <cstdint>
 
+#include "HalcyraWorld.h"
 #include "NBaseGame.h"
+#include "NDefFile.h"
+#include "NDefFileNode.h"
+#include "NHandle.h"
+#include "NString.h"
+#include "NUtilMap.h"
+#include "NUtilVector.h"
+#include "NVec4.h"
 #include "POINT.h"
 
+class CompositeMaterial;
+class MonitorMaterial;
+class NFont;
+class NRenderTarget;
+class NStreamingAudio_NMS;
+class Player;
+class ScreenMaterial;
 struct CustomTile;
 
-// Halcyra's application object: the engine's start-up with the game's own steps
-// around it.
+// Halcyra's application object: the engine's start-up and frame with the game's own steps after
+// them, the game's answers to the engine's questions, and what the game owns for the whole run.
+// The objects its asset creation makes (fonts, glyph sets, targets, materials, cameras, player)
+// are null until then; every operation copes with their absence.
 class HalcyraGame : public NBaseGame
 {
 public:
-	const char* GetLocalAppDataPathName() override;
+	HalcyraGame() = default;
+	// Members only: the assets are gone with deinit.
+	~HalcyraGame() override = default;
 
+	// NCore::Instance as the game, made when there is none; null while that is another core.
+	static HalcyraGame* GetInstance();
+
+	const char* GetLocalAppDataPathName() override;
+	void update_engine() override;
+	// The engine's step, then the logic layer's deferred actions: they see the step's deletions.
+	void update_game() override;
+	// The game's creation and action callbacks come after the engine's.
 	void preinit() override;
+	// The engine's start-up, then the autosave into the save store, then the game's assets.
 	void init() override;
-	void postinit() override;
+	const char* GetLanguageListFileName() override;
+	const char* GetProjectName() override;
+	// "1.01.NNNN" with the build number of the version file.
+	const char* GetProjectVersion() override;
+	// Lets "MultiSynth" go while the game holds it, then the engine's quit.
+	void QuitGame() override;
+	NCamera* GetDefaultCameraForComponents() override;
+	// The synthesizer plays at 0.35 while paused, at 1.0 again after; then the engine's pause.
+	void OnPauseGame(bool paused) override;
+	NDefaultFont* GetDefaultMenuFont() override;
+	NDefaultFont* GetDefaultInGameFont() override;
+	bool AllowEditMode() override;
+	float GetDefaultCameraFOV() override;
+	// Places the engine's camera where its field of view spans -1 to 1 at the origin: on the x
+	// axis at cot(FOV / 2) behind it. A FOV outside (0, 180) degrees leaves it, logged.
+	void OnSetFOV() override;
+	bool AllowConsoleInDemoMode() override;
+	const char* GetDefaultTitleScreenTextureFilename() override;
+	const char* GetDefaultCalibrationTextureFilename() override;
+	NHashedString GetSpriteRenderableGroupName() override;
+	// The campaign's dialog strings: the campaign prefix followed by "Strings".
+	NHashedString GetDialogLocFilename() override;
+	NHandle GetPlayerHandle() override;
+	// The pause menu's last-save line with "some time ago" for "%1" and the at-checkpoint text
+	// for "%2", replaced as text.
+	NString GetAdditionalDataForReset() override;
+	float GetDefaultBGMVolume() override;
+	// The current eye's stereo values while Anaglyph3D is on, neutral values while it is off.
+	float& HACK_GetAnaglyphDistance() override;
+	float& HACK_GetAnaglyphDistanceOffset() override;
+	NVec4& HACK_GetAnaglyphColor() override;
+	bool HACK_GetAnaglyphSilhFix() override;
+	float& HACK_GetAnaglyphDesat() override;
+	NVec4& HACK_GetAnaglyphGamma() override;
+
+	using NBaseGame::ActivateWindow;
+	// The engine's ActivateWindow without forcing.
+	virtual void ActivateWindow();
+
+	// The game's render targets, cameras, quads, synthesizer, player and world entities.
+	void CreateAssets();
+	// Grants every achievement whose condition holds; the scope widens one check.
+	void CheckAchievements(const NString& scope);
 
 	// The sheet cell of the state a custom tile shows now: state 1 when the player holds the aura
 	// its Ghost child names, or whenever it has NoClimb or NoEffects; else its default state 0.
 	// (-1, -1) for a tile without states.
 	POINT ChooseCustomTileState(const CustomTile& tile);
 
+	static constexpr const char* HASHTAG = "#Quintarra";
+
+	NDefaultFont* defaultMenuFont = nullptr;
+	NDefaultFont* defaultInGameFont = nullptr;
+	NFont* hashtagFont = nullptr;
+	NGlyphSet* xboxGlyphs = nullptr;
+	NGlyphSet* genGlyphs = nullptr;
+	NGlyphSet* statusGlyphs = nullptr;
+
+	// Preferences, registered with their defaults at start-up.
+	float Overscan = 0.0f;
+	float PixelAspectRatio = 0.0f;
+	bool ShowBorder = false;
+	float BorderBrightness = 0.0f;
+	bool AltDownJump = false;
+	bool CRTSim = false;
+	float Sharp = 0.0f;
+	float Pers = 0.0f;
+	NVec4 PersColor;
+	float Bleed = 0.0f;
+	float Dim = 0.0f;
+	float Sat = 0.0f;
+	float Bloom = 0.0f;
+	float BloomPower = 0.0f;
+	float Refl = 0.0f;
+	float Barrel = 0.0f;
+	float ScanBright = 0.0f;
+	float ScanOpacity = 0.0f;
+	float NTSC = 0.0f;
+	float NTSCBlend = 0.0f;
+	float NTSCLUTBlend = 0.0f;
+	bool Anaglyph3D = false;
+	float Desaturation = 0.0f;
+	// The anaglyph picture's; the engine's own Brightness is a different preference.
+	float Brightness = 0.0f;
+	float BlueTint = 0.0f;
+	float RedTint = 0.0f;
+	float BackgroundDimming = 0.0f;
+	bool EyeSwap = false;
+	float DiffuseLight = 0.0f;
+	float SpecularLight = 0.0f;
+	float SpecularPower = 0.0f;
+	float FresnelLight = 0.0f;
+	float BloomDown = 0.0f;
+	float BloomUp = 0.0f;
+	bool ShowInteractPrompts = false;
+	// How fast the player's velocity on ice blends toward the wanted one; not a preference.
+	float iceBlendRate = 0.0f;
+	bool Reverb = false;
+	float HighDelay = 0.0f;
+	float LowDelay = 0.0f;
+	float DryMix = 0.0f;
+	float WetMix = 0.0f;
+	float AttenSpeed = 0.0f;
+	float Tint = 0.0f;
+	float IScalar = 0.0f;
+	float QScalar = 0.0f;
+	float LightPosX = 0.0f;
+	float LightPosY = 0.0f;
+	bool ShowMinimap = false;
+	float TransitionSpeed = 0.0f;
+
+	// The two frames the composite pass writes in turn, and the materials that read them.
+	NRenderTarget* compositeFrame1 = nullptr;
+	NRenderTarget* compositeFrame2 = nullptr;
+	CompositeMaterial* compositeMaterial = nullptr;
+	ScreenMaterial* screenMaterial = nullptr;
+	MonitorMaterial* monitorMaterial = nullptr;
+	// False: "Composite Frame 1" is written this frame.
+	bool compositeFrameToggle = false;
+
+	// The eye being drawn, as the stereo set-up and room compilation leave it.
+	float eyeDistance = 0.0f;
+	float eyeDistanceOffset = 0.0f;
+	NVec4 eyeColor;
+	bool eyeSilhouetteFix = false;
+
+	NCamera* roomCamera = nullptr;
+	NCamera* transitionCamera = nullptr;
+	Player* player = nullptr;
+	NUtilVector<NHandle> startPoints;
+	NStreamingAudio_NMS* musicSynth = nullptr;
+	HalcyraWorld world;
+	NDefFile campaignFile;
+	// The campaign's ID and "_"; empty before a campaign is chosen.
+	NString campaignPrefix;
+	NUtilVector<NDefFileNode> campaignMaps;
+	NUtilVector<NDefFileNode> campaignPalettes;
+	NUtilMap<POINT, uint32_t> instanceRooms;
+	NUtilVector<uint32_t> pendingInstances;
+	NEntity* groupManager = nullptr;
+	bool overworldMap = false;
+
 private:
+	// Which composite frame the pass writes, and the materials' copy of it; alternates each frame.
+	void SwapCompositeFrames();
+	// "#Quintarra" in the top right corner, faint.
+	void DrawDemoHashtag();
+	// Left Ctrl held and R pressed: the forced countdown back to the title screen.
+	void CheckDemoResetKeys();
 	// The player's answer to HasPowerup(powerup, false); false while the game has no player.
 	bool PlayerHasPowerup(uint32_t powerup) const;
 };

@@ -19,17 +19,6 @@
 
 namespace
 {
-// The hotkeys read raw keys: a key's edge is its press in this frame.
-bool KeyDown(const NInputHandler& input, SDL_Scancode key)
-{
-	return input.current.keys[key] != 0;
-}
-
-bool KeyEdge(const NInputHandler& input, SDL_Scancode key)
-{
-	return KeyDown(input, key) && input.previous.keys[key] == 0;
-}
-
 // A string of the table "General", cut to the buffer.
 void CopyLabel(char* buffer, size_t size, const char* key)
 {
@@ -126,25 +115,25 @@ void NBaseGame::DrawCaptions()
 void NBaseGame::RunHotkeys()
 {
 	const NInputHandler& input = *NInputHandler::GetInstance();
-	const bool alt = KeyDown(input, SDL_SCANCODE_LALT) || KeyDown(input, SDL_SCANCODE_RALT);
-	if (alt && KeyEdge(input, SDL_SCANCODE_F4))
+	const bool alt = input.IsKeyDown(SDL_SCANCODE_LALT) || input.IsKeyDown(SDL_SCANCODE_RALT);
+	if (alt && input.IsKeyDownEdge(SDL_SCANCODE_F4))
 	{
 		QuitGame();
 	}
-	if (alt && KeyEdge(input, SDL_SCANCODE_E))
+	if (alt && input.IsKeyDownEdge(SDL_SCANCODE_E))
 	{
 		ToggleEditMode();
 	}
-	if (alt && (KeyEdge(input, SDL_SCANCODE_RETURN) || KeyEdge(input, SDL_SCANCODE_KP_ENTER)))
+	if (alt && (input.IsKeyDownEdge(SDL_SCANCODE_RETURN) || input.IsKeyDownEdge(SDL_SCANCODE_KP_ENTER)))
 	{
 		NLogger::LogFileOnly("************************** Alt + Enter **************************");
 		ToggleFullscreen();
 	}
-	if (KeyEdge(input, SDL_SCANCODE_LGUI) || KeyEdge(input, SDL_SCANCODE_RGUI))
+	if (input.IsKeyDownEdge(SDL_SCANCODE_LGUI) || input.IsKeyDownEdge(SDL_SCANCODE_RGUI))
 	{
 		NLogger::LogFileOnly("************************** Windows key **************************");
 	}
-	if (alt && KeyEdge(input, SDL_SCANCODE_R))
+	if (alt && input.IsKeyDownEdge(SDL_SCANCODE_R))
 	{
 		PrintRenderStates();
 	}
@@ -161,7 +150,7 @@ void NBaseGame::DoDebugCameraMovement()
 	}
 	const NInputHandler& input = *NInputHandler::GetInstance();
 	auto axis = [&](SDL_Scancode positive, SDL_Scancode negative)
-	{ return (KeyDown(input, positive) ? 1.0f : 0.0f) - (KeyDown(input, negative) ? 1.0f : 0.0f); };
+	{ return (input.IsKeyDown(positive) ? 1.0f : 0.0f) - (input.IsKeyDown(negative) ? 1.0f : 0.0f); };
 	const float distance = 3.0f * stepDelta;
 	camera->moveForward(axis(SDL_SCANCODE_W, SDL_SCANCODE_S) * distance);
 	camera->moveLeft(axis(SDL_SCANCODE_A, SDL_SCANCODE_D) * distance);

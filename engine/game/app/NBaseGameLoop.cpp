@@ -13,6 +13,7 @@
 #include "NRenderer.h"
 #include "NSteamworks.h"
 #include "NStringMgr.h"
+#include "NSubroutineMgr.h"
 #include "NTickableBase.h"
 #include "NTickableManager.h"
 
@@ -135,6 +136,10 @@ void NBaseGame::SplitGameDelta()
 void NBaseGame::RunEngineTicks()
 {
 	TickList(NTickGroup_Engine, engineDelta);
+	if (NSubroutineMgr::Instance)
+	{
+		NSubroutineMgr::Instance->Update_Engine(engineTime, engineDelta);
+	}
 	NMenuMgr::GetInstance()->Update(engineTime);
 	NSteamworks::GetInstance()->Tick();
 }
@@ -174,6 +179,10 @@ void NBaseGame::update_game()
 {
 	NControlConfig::GetInstance()->Tick(stepDelta, gameTime, 2);
 	TickList(NTickGroup_Game, stepDelta);
+	if (NSubroutineMgr::Instance)
+	{
+		NSubroutineMgr::Instance->Update_Game(gameTime, stepDelta);
+	}
 	DeleteMarkedEntities();
 	if (GameWantsDebugCameraMovement())
 	{

@@ -6,9 +6,14 @@
 
 int NVersionInfo::GetChangelistNumber()
 {
+	return GetVersionNumber("EngineVersion");
+}
+
+int NVersionInfo::GetVersionNumber(const char* key)
+{
 	NBaseGame* game = NBaseGame::GetInstance();
 	NString value;
-	if (!game || !game->versionFile.GetEntry(NHashedString("Version"), NHashedString("EngineVersion"), value))
+	if (!game || !game->versionFile.GetEntry(NHashedString("Version"), NHashedString(key), value))
 	{
 		return 0;
 	}

@@ -64,6 +64,10 @@ public:
 	// The first input that began this frame, scanned in a fixed order; false, leaving
 	// out as it is, when nothing began.
 	bool GetAnyChangedInput(NDefinedInput& out) const;
+	// Raw keys by SDL scancode (below 256): held in this frame's snapshot, and pressed since the
+	// previous one.
+	bool IsKeyDown(int scancode) const { return current.keys[scancode] != 0; }
+	bool IsKeyDownEdge(int scancode) const { return IsKeyDown(scancode) && previous.keys[scancode] == 0; }
 
 	// The character a key types with shift and alt; no table is filled on this platform.
 	char GetTranslatedChar(int scancode, bool shift, bool alt) const;

@@ -21,12 +21,20 @@ NMenuMgr* NMenuMgr::GetInstance()
 	return Instance;
 }
 
-void NMenuMgr::OpenMenu(NGameMenu* menu, MenuNavigation)
+void NMenuMgr::OpenMenu(NGameMenu* menu, MenuNavigation navigation)
 {
+	if (!menu)
+	{
+		return;
+	}
+	requests.push(Request{&typeid(*menu), navigation});
 	delete menu;
 }
 
-void NMenuMgr::CloseAll(MenuNavigation) {}
+void NMenuMgr::CloseAll(MenuNavigation navigation)
+{
+	requests.push(Request{nullptr, navigation});
+}
 
 void NMenuMgr::Update(float) {}
 

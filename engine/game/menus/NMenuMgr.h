@@ -1,14 +1,25 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "MenuNavigation.h"
+#include "NUtilVector.h"
 
 class NGameMenu;
 
 // The menu stack. No menu is ever shown yet: the stack stays empty, so the game is never
-// paused by a menu.
+// paused by a menu. The requests it is given are kept, so that what asked for a menu can be
+// seen.
 class NMenuMgr
 {
 public:
+	struct Request
+	{
+		// The class of the menu to open; null for a close-all.
+		const std::type_info* menuClass;
+		MenuNavigation navigation;
+	};
+
 	NMenuMgr() = default;
 	~NMenuMgr();
 	NMenuMgr(const NMenuMgr&) = delete;
@@ -18,7 +29,8 @@ public:
 	static NMenuMgr* GetInstance();
 	static NMenuMgr* Instance;
 
-	// The manager owns the menu from here on; with nothing to show it deletes it at once.
+	// The manager owns the menu from here on; with nothing to show it records the request and
+	// deletes the menu at once. A null menu is no request.
 	void OpenMenu(NGameMenu* menu, MenuNavigation navigation);
 	void CloseAll(MenuNavigation navigation);
 	// Once per frame with the running engine time.
@@ -35,4 +47,7 @@ public:
 
 	// How far the top menu is pushed sideways, in screen units (the screen is 2 wide).
 	float slideOffset = 0.0f;
+
+	// Every open and close-all request, oldest first.
+	NUtilVector<Request> requests;
 };

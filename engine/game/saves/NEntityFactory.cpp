@@ -8,15 +8,6 @@
 
 namespace
 {
-NSerialResource* Store()
-{
-	if (!NSerialResource::Instance)
-	{
-		NSerialResource::Instance = new NSerialResource();
-	}
-	return NSerialResource::Instance;
-}
-
 // The entity's serial components in component-map order.
 NUtilVector<NSerialComponent*> SerialComponents(NEntity* entity)
 {
@@ -62,7 +53,7 @@ bool NEntityFactory::AllowEntityCreation(NHashedString definitionName)
 			continue;
 		}
 		const unsigned int guid = NGUIDComponent::ReadGUID(child.GetKeyValue(GUIDName));
-		for (const NDefFileNode& stored : Store()->GetSerialData(guid).Children)
+		for (const NDefFileNode& stored : NSerialResource::GetInstance()->GetSerialData(guid).Children)
 		{
 			if (stored.Name == DeleteName)
 			{
@@ -76,10 +67,10 @@ bool NEntityFactory::AllowEntityCreation(NHashedString definitionName)
 void NEntityFactory::PostBuildEntity(NEntity* entity, NHashedString, NHandle)
 {
 	const NGUIDComponent* identifier = entity->GetComponent<NGUIDComponent>();
-	if (identifier && Store()->HasSerialData(identifier->GetGUID()))
+	if (identifier && NSerialResource::GetInstance()->HasSerialData(identifier->GetGUID()))
 	{
 		// A copy: a component that loads may save or change the store meanwhile.
-		const NDefFileNode saved = Store()->GetSerialData(identifier->GetGUID());
+		const NDefFileNode saved = NSerialResource::GetInstance()->GetSerialData(identifier->GetGUID());
 		for (NSerialComponent* component : SerialComponents(entity))
 		{
 			component->LoadFromSerialData(saved);
@@ -103,5 +94,5 @@ void NEntityFactory::SaveEntity(NEntity* entity)
 	{
 		component->SaveToSerialData(saved);
 	}
-	Store()->SetSerialData(identifier->GetGUID(), saved);
+	NSerialResource::GetInstance()->SetSerialData(identifier->GetGUID(), saved);
 }

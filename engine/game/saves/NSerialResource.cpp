@@ -17,6 +17,15 @@
 
 NSerialResource* NSerialResource::Instance = nullptr;
 
+NSerialResource* NSerialResource::GetInstance()
+{
+	if (!Instance)
+	{
+		Instance = new NSerialResource();
+	}
+	return Instance;
+}
+
 namespace
 {
 // The bytes ".nsd" read as a little-endian word.

@@ -6,7 +6,7 @@
 #include "NUtilMap.h"
 
 // The save store: one saved node per entity, keyed by the entity's identifier, and the save file
-// that holds them between runs. Whoever needs the store and finds Instance null creates it.
+// that holds them between runs.
 class NSerialResource
 {
 public:
@@ -39,6 +39,8 @@ public:
 	// bytes; false, with an empty path, when the per-user path is refused.
 	static bool GetSaveFilePath(char* path);
 
+	// The store, made empty on first use.
+	static NSerialResource* GetInstance();
 	static NSerialResource* Instance;
 
 private:

@@ -100,6 +100,44 @@ void NSubroutineMgr::Free()
 	FinishAllSubroutines();
 }
 
+void NSubroutineMgr::Update_Engine(float time, float delta)
+{
+	UpdatePass(false, time, delta);
+}
+
+void NSubroutineMgr::Update_Game(float time, float delta)
+{
+	UpdatePass(true, time, delta);
+}
+
+// The list is re-read at every index: nothing but this walk removes records while it runs.
+void NSubroutineMgr::UpdatePass(bool inGameTime, float time, float delta)
+{
+	iterating = true;
+	for (unsigned int i = 0; i < records.count;)
+	{
+		NSubroutine* subroutine = records[i]->subroutine;
+		if (subroutine->inGameTime != inGameTime)
+		{
+			++i;
+			continue;
+		}
+		subroutine->Update(time, delta);
+		if (subroutine->finished)
+		{
+			NSubroutineRecord* record = records[i];
+			records.erase(i);
+			End(record);
+		}
+		else
+		{
+			++i;
+		}
+	}
+	iterating = false;
+	PostIteration();
+}
+
 void NSubroutineMgr::PostIteration()
 {
 	// Taken out first, so that a start whose Init finishes another does not perform these twice.

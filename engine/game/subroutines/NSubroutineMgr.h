@@ -5,8 +5,8 @@
 
 class NSubroutine;
 
-// Keeps the running subroutines, one per name, in ascending priority. Nothing updates
-// them yet: a subroutine runs from its start until it is finished by name or with all.
+// Keeps the running subroutines, one per name, in ascending priority, and updates them: those on
+// engine time once per frame, those on game time once per game step.
 class NSubroutineMgr
 {
 public:
@@ -46,6 +46,11 @@ public:
 	void FinishAllSubroutines();
 	// Shut-down's finish-all.
 	void Free();
+	// One pass over the subroutines of its kind, in list order, with the pass's clock and step;
+	// one found finished after its update is deinitialised and deleted. Starts asked for during
+	// the pass wait for its end.
+	void Update_Engine(float time, float delta);
+	void Update_Game(float time, float delta);
 	// Performs the waiting starts in the order they were asked for.
 	void PostIteration();
 	bool IsBlockingInput() const;
@@ -59,6 +64,7 @@ public:
 	bool iterating = false;
 
 private:
+	void UpdatePass(bool inGameTime, float time, float delta);
 	int FindRecord(NHashedString name) const;
 	static void End(NSubroutineRecord* record);
 };

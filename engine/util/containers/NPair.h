@@ -10,4 +10,7 @@ public:
 	NPair() = default;
 
 	NPair(K const& key, V const& value) : key(key), value(value) {}
+
+	// A key with the default value.
+	explicit NPair(K const& key) : key(key) {}
 };

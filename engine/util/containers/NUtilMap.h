@@ -1,18 +1,21 @@
 #pragma once
 
+#include "NBlockArenaObject.h"
 #include "NPair.h"
 #include "NUtilTree.h"
 #include "NUtilTreeNode.h"
 
-// A map node: its entry (key, then value) and the tree links. A node owns its subtrees.
-template <typename V, typename K> class NUtilMapNode : public NUtilTreeNode<NUtilMapNode<V, K>>
+// A map node: its entry (key, then value) and the tree links. A node owns its subtrees. Nodes made
+// while a read's arena is current take their room from it.
+template <typename V, typename K>
+class NUtilMapNode : public NUtilTreeNode<NUtilMapNode<V, K>>, public NBlockArenaObject
 {
 public:
 	NPair<K, V> entry;
 
 	NUtilMapNode() = default;
 
-	explicit NUtilMapNode(K const& key) : entry(key, V()) {}
+	explicit NUtilMapNode(K const& key) : entry(key) {}
 
 	~NUtilMapNode() { this->destroyChildren(); }
 
@@ -66,6 +69,12 @@ public:
 	void insert(V const& value, K const& key)
 	{
 		this->insertKey(key, [&](Node* node, bool) { node->entry.value = value; });
+	}
+
+	// Stores the value, moved in, under the key, replacing any value already there.
+	void insert(V&& value, K const& key)
+	{
+		this->insertKey(key, [&](Node* node, bool) { node->entry.value = static_cast<V&&>(value); });
 	}
 
 	// The value under the key, inserting a default value first when the key is absent.

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-// Swaps two elements as raw bytes, without the element type's own assignment.
+// Swaps two elements as raw bytes, without the element type's own assignment. Elements must survive
+// being moved so: never an NString (or anything holding one) by value, which keeps short texts
+// inside itself; sort pointers to those instead.
 template <typename T> void QuickSortSwap(T* a, T* b)
 {
 	if (a == b)

@@ -1,5 +1,6 @@
 #include "NCookedReader.h"
 
+#include "NBlockArenaScope.h"
 #include "NDefFile.h"
 #include "NDefFileNode.h"
 #include "NFileHelpers.h"
@@ -143,6 +144,7 @@ bool NCookedReader::ReadName(NHashedString& name)
 
 bool NCookedReader::LoadNode(NDefFileNode& target, int maxDepth)
 {
+	NBlockArenaScope scope(entries);
 	// A name that cannot be read leaves the empty name, as an empty file gives.
 	bool named = ReadName(target.Name);
 	return named && LoadBody(target, 0, maxDepth);
@@ -169,8 +171,8 @@ bool NCookedReader::LoadBody(NDefFileNode& target, int depth, int maxDepth)
 		{
 			return false;
 		}
-		// The value ends at its first NUL, as a C text would; it is made in its place in the map.
-		target.Pairs[key] = NString(text, length);
+		// The value ends at its first NUL, as a C text would; it is moved into its place in the map.
+		target.Pairs.insert(NString(text, length), key);
 	}
 	if (childCount > 0 && depth >= maxDepth)
 	{

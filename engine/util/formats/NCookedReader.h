@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NBlockArena.h"
 #include "NHashedStringCache.h"
 
 #include <cstdio>
@@ -55,6 +56,8 @@ private:
 	bool endReached = false;
 	// Files name the same few keys and nodes over and over.
 	NHashedStringCache names;
+	// The entries of the nodes read, made together.
+	NBlockArena entries;
 
 	bool Fail();
 	bool Need(long size);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "NString.h"
-#include "NXMLArenaObject.h"
+#include "NBlockArenaObject.h"
 
 // One attribute of an XML element, as written.
-class NXMLAttribute : public NXMLArenaObject
+class NXMLAttribute : public NBlockArenaObject
 {
 public:
 	NString Name;

@@ -3,7 +3,7 @@
 #include "NFileHelpers.h"
 #include "NLogTrace.h"
 #include "NStreamMgr.h"
-#include "NXMLArena.h"
+#include "NBlockArena.h"
 #include "NXMLScan.h"
 #include "NXMLText.h"
 
@@ -50,19 +50,19 @@ void NXMLFile::ParseTreesFromText(NUtilVector<NXMLTree*>& trees, const char* tex
 	}
 	const char* nul = static_cast<const char*>(memchr(text, 0, length));
 	NXMLScan scan;
-	NXMLArena arena;
+	NBlockArena arena;
 	ParseRange(trees, text, nul ? nul : text + length, parent, 0, scan, arena);
 }
 
 void NXMLFile::ParseElement(const char*& cursor, int length, NUtilVector<NXMLTree*>& trees)
 {
 	NXMLScan scan;
-	NXMLArena arena;
+	NBlockArena arena;
 	ParseElementAt(cursor, cursor + (length > 0 ? length : 0), trees, 0, scan, arena);
 }
 
 void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, const char* end, NXMLTree* parent,
-                          int nesting, NXMLScan& scan, NXMLArena& arena)
+                          int nesting, NXMLScan& scan, NBlockArena& arena)
 {
 	const char* cursor = begin;
 	while (!AtEnd(cursor, end))
@@ -95,7 +95,7 @@ void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, cons
 }
 
 void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees, int nesting,
-                              NXMLScan& scan, NXMLArena& arena)
+                              NXMLScan& scan, NBlockArena& arena)
 {
 	SkipWhite(cursor, end);
 	if (!AtEnd(cursor, end) && (*cursor == '!' || *cursor == '?'))
@@ -161,7 +161,7 @@ void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<
 // Reads attributes until one has no name; the list's storage is sized once, as pushing them one by
 // one would leave it.
 void NXMLFile::ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes,
-                               NXMLArena& arena)
+                               NBlockArena& arena)
 {
 	NXMLAttribute* read[ATTRIBUTE_BATCH];
 	unsigned int count = 0;
@@ -230,7 +230,7 @@ NXMLAttribute* NXMLFile::ParseAttribute(const char*& cursor, const char* end)
 	return ReadAttribute(cursor, end, nullptr);
 }
 
-NXMLAttribute* NXMLFile::ReadAttribute(const char*& cursor, const char* end, NXMLArena* arena)
+NXMLAttribute* NXMLFile::ReadAttribute(const char*& cursor, const char* end, NBlockArena* arena)
 {
 	NString name = ParseAttributeName(cursor, end);
 	SkipWhite(cursor, end);

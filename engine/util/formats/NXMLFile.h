@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-class NXMLArena;
+class NBlockArena;
 class NXMLScan;
 
 // Reader and writer of the engine's XML subset: elements, attributes, nesting and
@@ -57,13 +57,13 @@ private:
 	// inside it.
 	// The elements and attributes read come from arena.
 	static void ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, const char* end,
-	                       NXMLTree* parent, int nesting, NXMLScan& scan, NXMLArena& arena);
+	                       NXMLTree* parent, int nesting, NXMLScan& scan, NBlockArena& arena);
 	static void ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees,
-	                           int nesting, NXMLScan& scan, NXMLArena& arena);
+	                           int nesting, NXMLScan& scan, NBlockArena& arena);
 	static void ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes,
-	                            NXMLArena& arena);
+	                            NBlockArena& arena);
 	// An attribute from arena, or with room of its own when there is none.
-	static NXMLAttribute* ReadAttribute(const char*& cursor, const char* end, NXMLArena* arena);
+	static NXMLAttribute* ReadAttribute(const char*& cursor, const char* end, NBlockArena* arena);
 	static void AppendAttributes(NUtilVector<NXMLAttribute*>& attributes, NXMLAttribute* const* read,
 	                             unsigned int count);
 	static void WriteTree(const NXMLTree& tree, FILE* file, int depth);

@@ -3,12 +3,12 @@
 #include "NHashedString.h"
 #include "NString.h"
 #include "NUtilVector.h"
-#include "NXMLArenaObject.h"
+#include "NBlockArenaObject.h"
 #include "NXMLAttribute.h"
 
 // One XML element: its name, attributes, child elements and the trimmed text runs
 // found between its children. Owns its attributes and children.
-class NXMLTree : public NXMLArenaObject
+class NXMLTree : public NBlockArenaObject
 {
 public:
 	NString Name;

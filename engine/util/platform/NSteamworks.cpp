@@ -10,14 +10,21 @@ void NSteamworks::Init() {}
 
 void NSteamworks::Tick() {}
 
-void NSteamworks::AddAchievement(const NHashedString&) {}
-
-bool NSteamworks::SetAchievement(const NHashedString&)
+void NSteamworks::AddAchievement(const NHashedString& name)
 {
+	declaredAchievements.push(name);
+}
+
+bool NSteamworks::SetAchievement(const NHashedString& name)
+{
+	grantedAchievements.insert(name);
 	return false;
 }
 
-void NSteamworks::ResetAchievements() {}
+void NSteamworks::ResetAchievements()
+{
+	grantedAchievements.clear();
+}
 
 void NSteamworks::AddStatistic(const NHashedString&, NSteamStatisticType) {}
 

@@ -2,6 +2,7 @@
 
 #include "NHashedString.h"
 #include "NString.h"
+#include "NUtilSet.h"
 #include "NUtilVector.h"
 #include "SteamLeaderboardDownloadResult.h"
 
@@ -20,7 +21,8 @@ enum ELeaderboardRequestMode
 
 // The single point of contact with the online game service. This build has no
 // service behind it: every operation returns at once without effect, requests report
-// failure and no callback is ever called.
+// failure and no callback is ever called. The achievements declared and granted are kept in
+// memory only, so that what the game asked for can be seen.
 class NSteamworks
 {
 public:
@@ -35,6 +37,8 @@ public:
 	void Init();
 	void Tick();
 
+	// Declaring and granting record the name; granting still reports failure. Resetting forgets
+	// the grants.
 	void AddAchievement(const NHashedString& name);
 	bool SetAchievement(const NHashedString& name);
 	void ResetAchievements();
@@ -60,4 +64,8 @@ public:
 	static NSteamworks* GetInstance();
 
 	static NSteamworks* Instance;
+
+	// In the order declared.
+	NUtilVector<NHashedString> declaredAchievements;
+	NUtilSet<NHashedString> grantedAchievements;
 };

@@ -43,12 +43,18 @@ template <class Take> void EachPiece(int length, Take take)
 }
 } // namespace
 
-// A slot for a run of bytes: its pieces mixed by multiplying.
+// A slot for a run of bytes: its length and its first and last pieces mixed by multiplying. Runs
+// alike in those are told apart by comparing them whole.
 unsigned int NHashedStringCache::Spread(char const* bytes, int length)
 {
 	uint64_t const mixer = 0x9E3779B97F4A7C15ull;
 	uint64_t hash = static_cast<uint64_t>(length) * mixer;
-	EachPiece(length, [&](int at, int width) { hash = (hash ^ Load(bytes + at, width)) * mixer; });
+	if (length > 0)
+	{
+		int const width = length >= 8 ? 8 : (length >= 4 ? 4 : 1);
+		hash = (hash ^ Load(bytes, width)) * mixer;
+		hash = (hash ^ Load(bytes + length - width, width)) * mixer;
+	}
 	return static_cast<unsigned int>(hash >> (64 - SLOT_BITS));
 }
 

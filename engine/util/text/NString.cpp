@@ -182,22 +182,17 @@ char const* const StandardSymbols[] = {
 char* const NString::text_null = sharedEmptyText;
 NUtilVector<NString> NString::Symbols;
 
-NString::NString()
-{
-	init_empty();
-}
-
 NString::NString(NString const& other)
 {
 	init_empty();
-	AssignBytes(other.GetText(), other.ByteLength());
+	CopyIn(other.GetText(), other.ByteLength());
 	asciiState = other.asciiState;
 }
 
 NString::NString(NString&& other) noexcept
-    : text(other.text), byteLength(other.byteLength), charCount(other.charCount), asciiState(other.asciiState)
+    : byteLength(other.byteLength), charCount(other.charCount), asciiState(other.asciiState)
 {
-	other.init_empty();
+	TakeOver(other);
 }
 
 NString::NString(NHashedString const& name) : NString(name.getString()) {}
@@ -207,7 +202,7 @@ NString::NString(char const* source, int count)
 	init_empty();
 	if (source)
 	{
-		AssignBytes(source, static_cast<int>(count < 0 ? std::strlen(source) : strnlen(source, count)));
+		CopyIn(source, static_cast<int>(count < 0 ? std::strlen(source) : strnlen(source, count)));
 	}
 }
 
@@ -218,18 +213,10 @@ NString::~NString()
 
 void NString::free()
 {
-	SafeStringDelete(text);
+	ReleaseText();
 	text = nullptr;
 	byteLength = -1;
 	charCount = -1;
-}
-
-void NString::init_empty()
-{
-	text = text_null;
-	byteLength = 0;
-	charCount = 0;
-	asciiState = 0;
 }
 
 int NString::Copy(char*& destination) const
@@ -250,46 +237,111 @@ void NString::SafeStringDelete(char const* buffer)
 
 NString NString::FromBytes(char const* bytes, int count, Counting counting)
 {
-	return Adopted(count > 0 ? CopyBytes(bytes, count) : nullptr, count, counting);
-}
-
-NString NString::Adopted(char* buffer, int count, Counting counting)
-{
 	NString result;
-	if (count > 0)
-	{
-		result.text = buffer;
-		result.byteLength = count;
-	}
-	else
-	{
-		delete[] buffer;
-	}
-	result.charCount = counting == Counting::Count ? CountCharacters(result.text, result.byteLength) : -1;
+	result.CopyIn(bytes, count, counting);
 	return result;
 }
 
-// Builds the new text before the old is released, so a string may be assigned
-// itself or its own bytes.
-void NString::AssignBytes(char const* bytes, int count)
+// Copies the bytes in as the text of a string that holds none yet.
+void NString::CopyIn(char const* bytes, int count, Counting counting)
 {
-	char* const old = text;
-	text = count > 0 ? CopyBytes(bytes, count) : text_null;
+	char* const room = RoomFor(count);
+	if (count > 0)
+	{
+		std::memcpy(room, bytes, count);
+	}
+	Settle(room, count, counting);
+}
+
+// Room for count bytes and their NUL: inside this string when they fit, else a buffer of its own.
+char* NString::RoomFor(int count)
+{
+	return count < INLINE_BYTES ? local : NewBuffer(count);
+}
+
+// Makes the first count bytes of room, taken from RoomFor by a string that holds no text
+// yet, its text.
+void NString::Settle(char* room, int count, Counting counting)
+{
+	if (count > 0)
+	{
+		room[count] = 0;
+		text = room;
+		byteLength = count;
+	}
+	else if (room != local)
+	{
+		delete[] room;
+	}
+	charCount = counting == Counting::Count ? CountCharacters(text, ByteLength()) : -1;
+}
+
+// Makes the first count bytes of room, taken from RoomFor and filled, the text in place of the
+// old one, which goes only now: the room may have been filled from it.
+void NString::TakeText(char* room, int count)
+{
+	if (room != text)
+	{
+		ReleaseText();
+	}
+	if (count > 0)
+	{
+		room[count] = 0;
+		text = room;
+	}
+	else
+	{
+		if (room != local)
+		{
+			delete[] room;
+		}
+		text = text_null;
+	}
 	byteLength = count;
 	charCount = CountCharacters(text, count);
-	SafeStringDelete(old);
+}
+
+void NString::ReleaseText()
+{
+	if (text != local)
+	{
+		SafeStringDelete(text);
+	}
+}
+
+// Takes the other string's text, the buffer itself when it has one, and leaves it empty.
+void NString::TakeOver(NString& other)
+{
+	if (other.text == other.local)
+	{
+		std::memcpy(local, other.local, INLINE_BYTES);
+		text = local;
+	}
+	else
+	{
+		text = other.text;
+	}
+	other.init_empty();
+}
+
+// A string may be assigned itself or its own bytes.
+void NString::AssignBytes(char const* bytes, int count)
+{
+	char* const room = RoomFor(count);
+	std::memmove(room, bytes, count);
+	TakeText(room, count);
 }
 
 void NString::AppendBytes(char const* bytes, int count)
 {
 	int const oldLength = ByteLength();
-	char* const joined = NewBuffer(oldLength + count);
-	std::memcpy(joined, GetText(), oldLength);
-	std::memcpy(joined + oldLength, bytes, count);
-	SafeStringDelete(text);
-	text = joined;
-	byteLength = oldLength + count;
-	charCount = CountCharacters(text, byteLength);
+	char* const room = RoomFor(oldLength + count);
+	if (room != text)
+	{
+		std::memcpy(room, GetText(), oldLength);
+	}
+	std::memmove(room + oldLength, bytes, count);
+	TakeText(room, oldLength + count);
 }
 
 NString NString::operator=(NString const& other)
@@ -304,13 +356,13 @@ NString& NString::operator=(NString&& other) noexcept
 {
 	if (this != &other)
 	{
-		// Counted like a copy would be.
-		SafeStringDelete(text);
-		text = other.text ? other.text : text_null;
+		ReleaseText();
 		byteLength = other.ByteLength();
-		charCount = CountCharacters(text, byteLength);
 		asciiState = other.asciiState;
-		other.init_empty();
+		TakeOver(other);
+		text = text ? text : text_null;
+		// Counted like a copy would be.
+		charCount = CountCharacters(text, byteLength);
 	}
 	return *this;
 }
@@ -352,10 +404,12 @@ NString NString::JoinedAsCText(char const* right) const
 {
 	int const leftLength = static_cast<int>(strnlen(GetText(), ByteLength()));
 	int const rightLength = leftLength < ByteLength() ? 0 : static_cast<int>(std::strlen(right));
-	char* const joined = NewBuffer(leftLength + rightLength);
-	std::memcpy(joined, GetText(), leftLength);
-	std::memcpy(joined + leftLength, right, rightLength);
-	return Adopted(joined, leftLength + rightLength, Counting::Count);
+	NString joined;
+	char* const room = joined.RoomFor(leftLength + rightLength);
+	std::memcpy(room, GetText(), leftLength);
+	std::memcpy(room + leftLength, right, rightLength);
+	joined.Settle(room, leftLength + rightLength, Counting::Count);
+	return joined;
 }
 
 NString NString::operator+(NString const& other) const
@@ -524,8 +578,9 @@ NString NString::Replace(NString const& searched, NString const& replacement) co
 	{
 		total += part.byteLength;
 	}
-	char* const joined = NewBuffer(total);
-	char* out = joined;
+	NString joined;
+	char* const room = joined.RoomFor(total);
+	char* out = room;
 	for (unsigned int i = 0; i < parts.count; ++i)
 	{
 		if (i > 0)
@@ -536,25 +591,27 @@ NString NString::Replace(NString const& searched, NString const& replacement) co
 		std::memcpy(out, parts[i].text, parts[i].byteLength);
 		out += parts[i].byteLength;
 	}
-	return Adopted(joined, total, Counting::Count);
+	joined.Settle(room, total, Counting::Count);
+	return joined;
 }
 
 // One pass over the C text; step gives the byte to keep, or -1 to drop it.
 template <class Step> NString NString::Transformed(Step step) const
 {
 	char const* const source = GetText();
-	char* const result = NewBuffer(static_cast<int>(std::strlen(source)));
+	NString result;
+	char* const room = result.RoomFor(static_cast<int>(std::strlen(source)));
 	int kept = 0;
 	for (char const* p = source; *p; ++p)
 	{
 		int const byte = step(*p);
 		if (byte >= 0)
 		{
-			result[kept++] = static_cast<char>(byte);
+			room[kept++] = static_cast<char>(byte);
 		}
 	}
-	result[kept] = 0;
-	return Adopted(result, kept, Counting::Count);
+	result.Settle(room, kept, Counting::Count);
+	return result;
 }
 
 NString NString::GetStripped(NString unwanted) const
@@ -584,20 +641,21 @@ NString NString::StrippedComments(char const* open, char const* close, bool keep
 {
 	char const* rest = GetText();
 	size_t const openLength = std::strlen(open);
-	char* const result = NewBuffer(static_cast<int>(std::strlen(rest)));
+	NString result;
+	char* const room = result.RoomFor(static_cast<int>(std::strlen(rest)));
 	int kept = 0;
 	for (char const* comment = std::strstr(rest, open); comment; comment = std::strstr(rest, open))
 	{
-		std::memcpy(result + kept, rest, comment - rest);
+		std::memcpy(room + kept, rest, comment - rest);
 		kept += static_cast<int>(comment - rest);
 		char const* const end = std::strstr(comment + openLength, close);
 		rest = !end ? comment + std::strlen(comment) : (keepClose ? end : end + std::strlen(close));
 	}
 	int const tail = static_cast<int>(std::strlen(rest));
-	std::memcpy(result + kept, rest, tail);
+	std::memcpy(room + kept, rest, tail);
 	kept += tail;
-	result[kept] = 0;
-	return Adopted(result, kept, Counting::Count);
+	result.Settle(room, kept, Counting::Count);
+	return result;
 }
 
 NString NString::StripBlockComments() const
@@ -829,10 +887,25 @@ void NString::HandleTokenEntity(char*& cursor, NUtilVector<NString>& tokens)
 	PushTokenThrough(cursor, ';', tokens);
 }
 
+// QuickSort swaps raw bytes, which a string holding its text inside itself does not survive: the
+// sort runs on pointers to the symbols, with the same comparisons and pivots, and the table takes
+// the symbols in the order found.
 void NString::SeedSymbols(NUtilVector<NString> symbols)
 {
+	NUtilVector<NString const*> order;
+	order.reserve(symbols.count);
+	for (NString const& symbol : symbols)
+	{
+		order.push(&symbol);
+	}
+	auto const compare = [](NString const* const* first, NString const* const* second, void* context)
+	{ return SortSymbols(*first, *second, context); };
+	QuickSort(order.array, order.count, compare, nullptr);
 	Symbols = symbols;
-	QuickSort(Symbols.array, Symbols.count, SortSymbols, nullptr);
+	for (unsigned int i = 0; i < order.count; ++i)
+	{
+		Symbols[i] = *order[i];
+	}
 }
 
 void NString::SeedStandardSymbols()

@@ -6,12 +6,16 @@ class NHashedString;
 
 // The engine's text: an owned, NUL-terminated UTF-8 byte string that caches its
 // byte length, its perceived length (characters a reader sees, an inline-image
-// marker counting as one) and whether it is plain ASCII. Changes build a new
-// exact-size buffer; derived texts come back as new strings.
+// marker counting as one) and whether it is plain ASCII. A text short enough lives
+// inside the string itself, so most names and values never reach the heap; a longer
+// one has a buffer of its own. Changes build the new text before the old one goes;
+// derived texts come back as new strings. Moving a string moves a long text's buffer
+// with it, while a short text is copied into the string moved to; so a string is
+// never moved as raw bytes (QuickSort swaps so: sort pointers to strings instead).
 class NString
 {
 public:
-	NString();
+	NString() { init_empty(); }
 	NString(NString const& other);
 	NString(NString&& other) noexcept;
 	NString(NHashedString const& name);
@@ -19,7 +23,13 @@ public:
 	virtual ~NString();
 
 	void free();
-	void init_empty();
+	void init_empty()
+	{
+		text = text_null;
+		byteLength = 0;
+		charCount = 0;
+		asciiState = 0;
+	}
 	int Copy(char*& destination) const;
 	static void SafeStringDelete(char const* buffer);
 
@@ -96,13 +106,21 @@ public:
 	int asciiState;
 
 private:
+	// Bytes of text kept inside the string, its NUL included.
+	static constexpr int INLINE_BYTES = 20;
+
 	enum class Counting
 	{
 		Count,
 		Skip
 	};
 	static NString FromBytes(char const* bytes, int count, Counting counting);
-	static NString Adopted(char* buffer, int count, Counting counting);
+	void CopyIn(char const* bytes, int count, Counting counting = Counting::Count);
+	char* RoomFor(int count);
+	void Settle(char* room, int count, Counting counting);
+	void TakeText(char* room, int count);
+	void ReleaseText();
+	void TakeOver(NString& other);
 	void AssignBytes(char const* bytes, int count);
 	void AppendBytes(char const* bytes, int count);
 	NString JoinedAsCText(char const* right) const;
@@ -111,4 +129,6 @@ private:
 	template <class Step> NString Transformed(Step step) const;
 	void AppendMarker(NString const& span);
 	int ByteLength() const { return byteLength > 0 ? byteLength : 0; }
+
+	char local[INLINE_BYTES];
 };

@@ -1,7 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "HalcyraActionCallbacks.h"
+#include "HalcyraCreationCallbacks.h"
 #include "HalcyraGame.h"
+#include "HalcyraGameFixture.h"
+#include "NDefaultActionCallbacks.h"
+#include "NDefaultCreationCallbacks.h"
+#include "NDefinitionApplicator.h"
+#include "NFileHelpers.h"
+#include "NLogicApplicator.h"
 #include "NRenderer.h"
+#include "NSerialResource.h"
+#include "NWindowSub.h"
 #include "StartupFixture.h"
 #include "TestFiles.h"
 
@@ -19,3 +35,119 @@ TEST_F(HalcyraGameGL, StartsUpThroughTheEngineInItsOwnUserFolder)
 	EXPECT_EQ(lines.back(), "Running command line arguments (second pass)...");
 	EXPECT_TRUE(FolderNames(UserFolder("ZELM Base Game")).empty()) << "nothing lands in the engine's folder";
 }
+
+using HalcyraStartGL = HalcyraGameFixture;
+
+TEST_F(HalcyraStartGL, TheWindowIsTitledAfterTheGameAndItsFilesLieInThePublishersFolder)
+{
+	StartGame();
+	ASSERT_NE(halcyra->window, nullptr);
+	EXPECT_STREQ(SDL_GetWindowTitle(halcyra->window->window), "Quintarra");
+	char path[LOCAL_APP_DATA_PATH_SIZE];
+	GetLocalAppDataPath(path, halcyra->GetLocalAppDataPathName(), "", false);
+	const std::string folder = path;
+	const std::string ending = "Brightcairn/Quintarra/";
+	ASSERT_GE(folder.size(), ending.size());
+	EXPECT_EQ(folder.substr(folder.size() - ending.size()), ending);
+}
+
+TEST_F(HalcyraStartGL, AFreshStartTakesTheGamesDefaults)
+{
+	StartGame();
+	EXPECT_EQ(halcyra->FOV, 30.0f);
+	EXPECT_EQ(halcyra->MasterVolume, 0.7f);
+	EXPECT_EQ(halcyra->MusicVolume, 0.4f);
+	EXPECT_EQ(halcyra->SoundVolume, 0.7f);
+	EXPECT_FALSE(halcyra->SupportsRift());
+	EXPECT_EQ(halcyra->GetPlayerHandle().GetKey(), 0u) << "no player before the assets exist";
+	halcyra->ToggleEditMode();
+	EXPECT_FALSE(halcyra->editMode) << "the game allows no edit mode";
+	EXPECT_FALSE(halcyra->GamePaused());
+}
+
+TEST_F(HalcyraStartGL, TheGamesCreationAndActionCallbacksComeAfterTheEngines)
+{
+	NDefinitionApplicator::CreationCallbacks.clear();
+	NLogicApplicator::ActionCallbacks.clear();
+	StartGame();
+	ASSERT_EQ(NDefinitionApplicator::CreationCallbacks.count, 2u);
+	EXPECT_EQ(NDefinitionApplicator::CreationCallbacks[0], &NDefaultCreationCallbacks::DefaultCreation);
+	EXPECT_EQ(NDefinitionApplicator::CreationCallbacks[1], &HalcyraCreationCallbacks::ExtendedCreation);
+	ASSERT_EQ(NLogicApplicator::ActionCallbacks.count, 2u);
+	EXPECT_EQ(NLogicApplicator::ActionCallbacks[0], &NDefaultActionCallbacks::DefaultAction);
+	EXPECT_EQ(NLogicApplicator::ActionCallbacks[1], &HalcyraActionCallbacks::ExtendedAction);
+}
+
+TEST_F(HalcyraStartGL, StartUpReadsTheAutosaveIntoTheSaveStore)
+{
+	const unsigned int guid = 0x4d276775;
+	{
+		// The save file as the game itself writes it, under the game's own folder.
+		HalcyraGame writer;
+		NCore::Instance = &writer;
+		NDefFileNode node;
+		node.Name = NHashedString("Entity");
+		node.Pairs.insert(NString("true"), NHashedString("Dead"));
+		NSerialResource::GetInstance()->SetSerialData(guid, node);
+		char path[LOCAL_APP_DATA_PATH_SIZE];
+		ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
+		ASSERT_TRUE(NSerialResource::Instance->SaveToDisk(path));
+		NSerialResource::Instance->Clear();
+	}
+	StartGame();
+	ASSERT_NE(NSerialResource::Instance, nullptr);
+	ASSERT_TRUE(NSerialResource::Instance->HasSerialData(guid));
+	EXPECT_STREQ(NSerialResource::Instance->GetSerialData(guid).GetKeyValue(NHashedString("Dead")).GetText(),
+	             "true");
+}
+
+TEST_F(HalcyraStartGL, WithoutAnAutosaveTheStoreStartsEmpty)
+{
+	NSerialResource::GetInstance()->SetSerialData(7, NDefFileNode());
+	StartGame();
+	EXPECT_FALSE(NSerialResource::Instance->HasSerialData(7)) << "nothing from before the start";
+}
+
+struct VersionCase
+{
+	const char* what;
+	const char* file;
+	const char* version;
+};
+
+void PrintTo(const VersionCase& c, std::ostream* out)
+{
+	*out << c.what;
+}
+
+class HalcyraVersionGL : public HalcyraGameFixture, public testing::WithParamInterface<VersionCase>
+{
+};
+
+TEST_P(HalcyraVersionGL, TheProjectVersionCarriesTheBuildNumberOfTheVersionFile)
+{
+	const VersionCase& c = GetParam();
+	if (c.file)
+		WriteUserFile("Mods/", "Version.ini", c.file, "Quintarra");
+	StartGame("DoLogging: true");
+	EXPECT_STREQ(halcyra->GetProjectVersion(), c.version);
+	const std::string identification =
+	    std::string("Quintarra (") + c.version + ") QELT Game Engine (1.08.0000)";
+	EXPECT_NE(ReadBytes(QuintarraFolder() + "Logs/Log.txt").find(identification), std::string::npos)
+	    << "start-up logs " << identification;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HalcyraVersionGL,
+    testing::Values(VersionCase{"build 123", "[Version]\r\nGameVersion: 123\r\n", "1.01.0123"},
+                    VersionCase{"digits first", "[Version]\r\nGameVersion: 42abc\r\n", "1.01.0042"},
+                    VersionCase{"no entry", "[Version]\r\nReleaseName: Spring\r\n", "1.01.0000"},
+                    VersionCase{"no file", nullptr, "1.01.0000"}),
+    [](const testing::TestParamInfo<VersionCase>& info)
+    {
+	    std::string name = info.param.what;
+	    for (char& ch : name)
+		    if (ch == ' ')
+			    ch = '_';
+	    return name;
+    });

@@ -90,3 +90,28 @@ TEST(SteamLeaderboardDownloadResult, CopyTakesAllFieldsAndOwnsItsDetails)
 	EXPECT_EQ(copy.Details[0], 2);
 	EXPECT_EQ(copy.UGCHandle, 99u);
 }
+
+TEST(NSteamworks, AchievementsDeclaredAndGrantedAreKeptInMemoryOnly)
+{
+	delete NSteamworks::Instance;
+	NSteamworks::Instance = nullptr;
+	NSteamworks* steam = NSteamworks::GetInstance();
+	const NHashedString first("ACH_FIRST_STEPS");
+	const NHashedString second("ACH_ALL_CUBES");
+	steam->AddAchievement(first);
+	steam->AddAchievement(second);
+	EXPECT_FALSE(steam->SetAchievement(second)) << "no service took the grant";
+	EXPECT_FALSE(steam->SetAchievement(second));
+	ASSERT_EQ(steam->declaredAchievements.count, 2u);
+	EXPECT_EQ(steam->declaredAchievements[0], first);
+	EXPECT_EQ(steam->declaredAchievements[1], second);
+	EXPECT_EQ(steam->grantedAchievements.count, 1u) << "granting again asks for the same name";
+	EXPECT_TRUE(steam->grantedAchievements.exists(second));
+	NUtilVector<NString> lines;
+	lines.push(NString("stale"));
+	steam->GetDebugDisplayLines(lines);
+	EXPECT_EQ(lines.count, 0u) << "nothing to report";
+	steam->ResetAchievements();
+	EXPECT_EQ(steam->grantedAchievements.count, 0u);
+	EXPECT_EQ(steam->declaredAchievements.count, 2u);
+}

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NHashedString.h"
@@ -530,4 +531,134 @@ TEST(NString, MarkupBecomesImageMarkers)
 	{
 		EXPECT_EQ(Bytes(NString::ResolveMarkup(c.source)), c.expected) << c.source;
 	}
+}
+
+namespace
+{
+// Texts on both sides of the longest one a string keeps inside itself (19 bytes): empty, short,
+// longest short, shortest long, long, and a marker with NUL bytes alone and with a long tail.
+std::vector<NString> TextsAroundTheInlineLimit()
+{
+	std::vector<NString> texts = {NString(),
+	                              NString("a"),
+	                              NString(std::string(19, 's').c_str()),
+	                              NString(std::string(20, 'l').c_str()),
+	                              NString(std::string(64, 'x').c_str()),
+	                              ImageWithNulBytes()};
+	NString markerWithTail = ImageWithNulBytes();
+	markerWithTail += std::string(20, 'm').c_str();
+	texts.push_back(markerWithTail);
+	return texts;
+}
+
+void ExpectSameText(NString const& s, NString const& source)
+{
+	EXPECT_EQ(Bytes(s), Bytes(source));
+	EXPECT_EQ(s.byteLength, source.byteLength);
+	EXPECT_EQ(s.charCount, source.charCount);
+	EXPECT_EQ(s.GetText()[source.byteLength], 0);
+	if (source.byteLength == 0)
+	{
+		ExpectEmpty(s);
+	}
+}
+} // namespace
+
+TEST(NString, CopiesAndMovesBetweenShortAndLongTexts)
+{
+	std::vector<NString> const texts = TextsAroundTheInlineLimit();
+	for (NString const& source : texts)
+	{
+		SCOPED_TRACE(Bytes(source).size());
+		NString const copied(source);
+		ExpectSameText(copied, source);
+		if (source.byteLength > 0)
+		{
+			EXPECT_NE(copied.text, source.text);
+		}
+		NString moving(source);
+		NString const moved(std::move(moving));
+		ExpectSameText(moved, source);
+		ExpectEmpty(moving);
+		for (NString const& target : texts)
+		{
+			SCOPED_TRACE(Bytes(target).size());
+			NString assigned(target);
+			assigned = source;
+			ExpectSameText(assigned, source);
+			NString moveAssigned(target);
+			NString movingAgain(source);
+			moveAssigned = std::move(movingAgain);
+			ExpectSameText(moveAssigned, source);
+			ExpectEmpty(movingAgain);
+		}
+	}
+}
+
+TEST(NString, MovedTextsOutliveTheStringsTheyCameFrom)
+{
+	for (NString const& source : TextsAroundTheInlineLimit())
+	{
+		NString* const first = new NString(source);
+		char const* const buffer = first->text;
+		NString const moved(std::move(*first));
+		delete first;
+		ExpectSameText(moved, source);
+		// A long text's buffer goes with it, so pointers to it stay good.
+		if (source.byteLength >= 20)
+		{
+			EXPECT_EQ(moved.text, buffer);
+		}
+	}
+	std::vector<NString> grown;
+	for (NString const& source : TextsAroundTheInlineLimit())
+	{
+		grown.push_back(source);
+	}
+	std::vector<NString> const expected = TextsAroundTheInlineLimit();
+	for (size_t i = 0; i < expected.size(); ++i)
+	{
+		ExpectSameText(grown[i], expected[i]);
+	}
+}
+
+TEST(NString, ChangesAcrossTheInlineLimit)
+{
+	std::string const longest(19, 's');
+	std::string const shortestLong(20, 'l');
+	std::string const longer(40, 'x');
+	struct Case
+	{
+		std::string start;
+		std::string appended;
+	} const appends[] = {
+	    {"", "abc"}, {"abc", ""}, {longest.substr(1), "x"}, {longest, "x"}, {longest, longer}, {longer, "x"}, {"", longer},
+	};
+	for (Case const& c : appends)
+	{
+		NString s(c.start.c_str());
+		s += c.appended.c_str();
+		ExpectSameText(s, NString((c.start + c.appended).c_str()));
+	}
+	// Appending itself, and assigning itself or its own bytes, on either side of the limit.
+	for (std::string const& start : {std::string(9, 'a'), std::string(10, 'b'), longest, longer})
+	{
+		NString doubled(start.c_str());
+		doubled += doubled;
+		ExpectSameText(doubled, NString((start + start).c_str()));
+		NString same(start.c_str());
+		NString const& alias = same;
+		same = alias;
+		ExpectSameText(same, NString(start.c_str()));
+		same = same.text + 2;
+		ExpectSameText(same, NString(start.substr(2).c_str()));
+	}
+	// Derived texts that end shorter than their source, or empty.
+	std::string const dashes(30, '-');
+	ExpectSameText(NString(("x" + dashes + "y").c_str()).GetStripped("-"), NString("xy"));
+	ExpectSameText(NString(dashes.c_str()).GetStripped("-"), NString());
+	ExpectSameText(NString(longest.c_str()).Replace("s", "ll"), NString(std::string(38, 'l').c_str()));
+	ExpectSameText(NString(longer.c_str()).Replace("x", ""), NString());
+	EXPECT_EQ(Bytes(NString((shortestLong + "tail").c_str()).Left(20)), shortestLong);
+	ExpectSameText(NString(longest.c_str()) + "s", NString((longest + "s").c_str()));
 }

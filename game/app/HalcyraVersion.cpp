@@ -1,0 +1,8 @@
+#include "HalcyraVersion.h"
+
+#include "NVersionInfo.h"
+
+int HalcyraVersion::GetChangelistNumber()
+{
+	return NVersionInfo::GetVersionNumber("GameVersion");
+}

@@ -1,0 +1,18 @@
+#include "HackMenuCloser.h"
+
+#include "NMenuMgr.h"
+
+HackMenuCloser::HackMenuCloser()
+{
+	duration = 0.001f;
+	inGameTime = false;
+}
+
+// Without a manager there is no menu to close, and none is made for it (it may be shut down).
+void HackMenuCloser::Deinit()
+{
+	if (NMenuMgr::Instance)
+	{
+		NMenuMgr::Instance->CloseAll(MenuNavigation_Forward);
+	}
+}

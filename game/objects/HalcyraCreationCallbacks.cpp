@@ -1,0 +1,6 @@
+#include "HalcyraCreationCallbacks.h"
+
+NDefinedComponent* HalcyraCreationCallbacks::ExtendedCreation(NEntity*, NHashedString)
+{
+	return nullptr;
+}

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+#include <X11/keysym.h>
+
+#include <cstring>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "DemoIdleMenu.h"
+#include "HalcyraGameFixture.h"
+#include "NColor8.h"
+#include "NDefaultFont.h"
+#include "NMenuMgr.h"
+#include "NRenderer.h"
+#include "XInputWindow.h"
+
+// Demo mode's additions to the frame: the hashtag in the top right corner and the Left Ctrl + R
+// keys that force the countdown back to the title screen.
+
+namespace
+{
+// The engine's HUD font standing in for the game's hashtag font, which comes with the game's own
+// fonts: the same sheet, drawn by the engine's HUD pass.
+class HashtagGL : public HalcyraGameFixture
+{
+protected:
+	void StartWithFont()
+	{
+		StartGame("DemoMode: true");
+		font = halcyra->GetDefaultFont();
+		ASSERT_NE(font, nullptr);
+		halcyra->hashtagFont = font;
+		font->MeasureText(HalcyraGame::HASHTAG, (int)strlen(HalcyraGame::HASHTAG), width, height, 0.5f, 0.5f, 0,
+		                  0);
+		ASSERT_GT(width, 0.0f);
+	}
+
+	void TearDown() override
+	{
+		if (halcyra)
+			halcyra->hashtagFont = nullptr;
+		HalcyraGameFixture::TearDown();
+	}
+
+	NFont* font = nullptr;
+	float width = 0.0f;
+	float height = 0.0f;
+};
+} // namespace
+
+TEST_F(HashtagGL, TheHashtagIsQueuedAtTheTopRightOfAnyScreenOnlyInDemoMode)
+{
+	StartWithFont();
+	const struct
+	{
+		const char* what;
+		bool demo;
+		int screenWidth;
+	} cases[] = {
+	    {"320 wide", true, 320},
+	    {"demo mode off", false, 320},
+	    {"1000 wide", true, 1000},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		halcyra->DemoMode = c.demo;
+		halcyra->SetResolution(c.screenWidth, 240);
+		ASSERT_EQ(halcyra->logicalWidth, c.screenWidth);
+		// What the engine tick leaves at the start of each frame: nothing queued.
+		font->Tick_CommitUpdate(0.0f, NTickGroup_Engine);
+		halcyra->update_engine();
+		if (!c.demo)
+		{
+			EXPECT_EQ(font->queuedStrings.count, 0u);
+			continue;
+		}
+		ASSERT_EQ(font->queuedStrings.count, 1u);
+		const NFont::QueuedString& queued = font->queuedStrings[0];
+		EXPECT_EQ(std::string(queued.text, queued.length), "#Quintarra");
+		EXPECT_EQ(queued.x, (float)c.screenWidth - width - 6.0f);
+		EXPECT_EQ(queued.y, 0.0f);
+		EXPECT_EQ(queued.scaleX, 0.5f);
+		EXPECT_EQ(queued.scaleY, 0.5f);
+		EXPECT_EQ(queued.topColor, NColor8(255, 255, 255, 80));
+		EXPECT_EQ(queued.bottomColor, NColor8(255, 255, 255, 80)) << "no gradient";
+		EXPECT_EQ(queued.maxWidth, 0.0f);
+		EXPECT_EQ(queued.maxHeight, 0.0f);
+	}
+}
+
+TEST_F(HashtagGL, TheHashtagLightsPixelsInTheTopRightCornerAndNowhereElse)
+{
+	StartWithFont();
+	NRenderer* renderer = NRenderer::Instance;
+	halcyra->update_engine();
+	// The whole frame through the engine's passes, the window read before it is shown.
+	renderer->Begin();
+	renderer->RenderAll(NHashedString());
+	const int screenWidth = renderer->backBufferWidth;
+	const int screenHeight = renderer->backBufferHeight;
+	ASSERT_EQ(screenWidth, halcyra->logicalWidth);
+	std::vector<NColor8> pixels((size_t)screenWidth * screenHeight);
+	glReadPixels(0, 0, screenWidth, screenHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+	renderer->End();
+	renderer->Present();
+
+	// The window holds the bottom row first; its bottom-left corner shows the background.
+	const int background = pixels[0].r;
+	const float left = (float)screenWidth - width - 6.0f;
+	int inside = 0;
+	int outside = 0;
+	for (int y = 0; y < screenHeight; ++y)
+		for (int x = 0; x < screenWidth; ++x)
+		{
+			const NColor8& pixel = pixels[(size_t)(screenHeight - 1 - y) * screenWidth + x];
+			if (pixel.r < background + 20)
+				continue;
+			EXPECT_LE(pixel.r, background + (255 - background) * 81 / 255) << "white at alpha 80";
+			const bool inBox = x >= left && x < left + width && y < height;
+			++(inBox ? inside : outside);
+		}
+	EXPECT_GT(inside, 20) << "the hashtag's glyphs";
+	EXPECT_EQ(outside, 0);
+}
+
+using DemoKeysGL = HalcyraGameFixture;
+
+TEST_F(DemoKeysGL, LeftCtrlWithAFreshRForcesOneCountdownOnlyInDemoMode)
+{
+	StartGame();
+	// The game holds the pointer in its window; the keys' window needs it at its centre.
+	halcyra->UnlockCursor();
+	XInputWindow keys;
+	ASSERT_TRUE(keys.Open());
+	halcyra->RunFrame();
+	NMenuMgr* menus = NMenuMgr::GetInstance();
+	auto press = [&](KeySym key)
+	{
+		keys.PressKey(key);
+		halcyra->RunFrame();
+	};
+	auto release = [&](KeySym key)
+	{
+		keys.ReleaseKey(key);
+		halcyra->RunFrame();
+	};
+
+	press(XK_Control_L);
+	press(XK_r);
+	EXPECT_EQ(menus->requests.count, 0u) << "demo mode off";
+	release(XK_r);
+	release(XK_Control_L);
+
+	halcyra->DemoMode = true;
+	press(XK_Control_R);
+	press(XK_r);
+	EXPECT_EQ(menus->requests.count, 0u) << "right Ctrl";
+	release(XK_r);
+	release(XK_Control_R);
+
+	press(XK_r);
+	press(XK_Control_L);
+	EXPECT_EQ(menus->requests.count, 0u) << "R pressed before Ctrl";
+	release(XK_r);
+
+	press(XK_r);
+	ASSERT_EQ(menus->requests.count, 2u) << "left Ctrl held, R pressed";
+	EXPECT_EQ(menus->requests[0].menuClass, nullptr) << "every menu closed first";
+	EXPECT_EQ(menus->requests[0].navigation, MenuNavigation_Back);
+	ASSERT_NE(menus->requests[1].menuClass, nullptr);
+	EXPECT_TRUE(*menus->requests[1].menuClass == typeid(DemoIdleMenu));
+	EXPECT_EQ(menus->requests[1].navigation, MenuNavigation_Forward);
+	halcyra->RunFrame();
+	halcyra->RunFrame();
+	EXPECT_EQ(menus->requests.count, 2u) << "R kept held";
+	release(XK_r);
+	press(XK_r);
+	EXPECT_EQ(menus->requests.count, 4u) << "R pressed again";
+}

@@ -1,0 +1,17 @@
+#include "HalcyraGameFixture.h"
+
+void HalcyraGameFixture::StartGame(const std::string& preferences)
+{
+	WriteUserFile("Config/", "Config.ini",
+	              preferences +
+	                  "\r\n[Video]\r\nFullscreen: false\r\nWidthWindowed: 320\r\nHeightWindowed: 240\r\n",
+	              "Quintarra");
+	halcyra = new HalcyraGame();
+	StartUp(halcyra);
+}
+
+void HalcyraGameFixture::UseSteadyFrames()
+{
+	halcyra->throttlingDone = true;
+	halcyra->fixedEngineDelta = 0.0625f;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "HalcyraGame.h"
+#include "StartupFixture.h"
+
+// The game started as the program starts it, in a 320 x 240 window of its own per-user folder.
+class HalcyraGameFixture : public StartupFixture
+{
+protected:
+	// The preference lines go before any section of "Config.ini".
+	void StartGame(const std::string& preferences = "");
+	// Frames of a sixteenth of a second from now on, start-up throttling over.
+	void UseSteadyFrames();
+
+	static std::string QuintarraFolder() { return UserFolder("Quintarra"); }
+
+	HalcyraGame* halcyra = nullptr;
+};

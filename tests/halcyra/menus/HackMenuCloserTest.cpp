@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "HackMenuCloser.h"
+#include "NMenuMgr.h"
+#include "NSubroutineMgr.h"
+
+namespace
+{
+const NHashedString Closer("HACK_MENU_CLOSER");
+} // namespace
+
+class HackMenuCloserTest : public testing::Test
+{
+protected:
+	void TearDown() override
+	{
+		delete NSubroutineMgr::Instance;
+		delete NMenuMgr::Instance;
+	}
+
+	NSubroutineMgr* subroutines = NSubroutineMgr::GetInstance();
+};
+
+TEST_F(HackMenuCloserTest, ClosesEveryMenuAtTheEndOfItsFirstEngineFrameEvenWhileTheGameStandsStill)
+{
+	NMenuMgr* menus = NMenuMgr::GetInstance();
+	subroutines->RunSubroutine(new HackMenuCloser(), Closer, -1);
+	// Game steps of a paused game have no length; the closer does not run on them anyway.
+	subroutines->Update_Game(0.0f, 0.0f);
+	subroutines->Update_Game(0.0f, 1.0f);
+	EXPECT_TRUE(subroutines->IsSubroutineRunning(Closer));
+	subroutines->Update_Engine(0.0f, 0.0f);
+	EXPECT_TRUE(subroutines->IsSubroutineRunning(Closer)) << "a frame of no time";
+	EXPECT_EQ(menus->requests.count, 0u);
+	subroutines->Update_Engine(0.0f, 0.0625f);
+	EXPECT_FALSE(subroutines->IsSubroutineRunning(Closer));
+	ASSERT_EQ(menus->requests.count, 1u);
+	EXPECT_EQ(menus->requests[0].menuClass, nullptr) << "a close-all";
+	EXPECT_EQ(menus->requests[0].navigation, MenuNavigation_Forward);
+}
+
+TEST_F(HackMenuCloserTest, WithoutAMenuManagerItMakesNone)
+{
+	// As at shut-down, where the menu manager goes before the subroutines are finished.
+	subroutines->RunSubroutine(new HackMenuCloser(), Closer, -1);
+	subroutines->FinishAllSubroutines();
+	EXPECT_EQ(NMenuMgr::Instance, nullptr);
+}

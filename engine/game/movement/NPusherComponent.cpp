@@ -2,8 +2,9 @@
 
 namespace
 {
-// More bodies than one body shoves in a crowded game step.
-const unsigned int PushesReserved = 8;
+// More pushes than a body gathers in a crowded game step: its own move's, and those of the moves
+// it is pushed through before its own step applies them.
+const unsigned int PushesReserved = 16;
 
 void ReadFlag(const NDefFileNode& node, const char* key, bool& flag)
 {

@@ -45,11 +45,10 @@ FrameQuad* FrameQuad::Unit(NMaterialInterface* material, NHashedString group, fl
 	return quad;
 }
 
-// The material goes before the mesh that carries it, the buffers before the mesh.
+// The material goes before the mesh that carries it, the buffers before the mesh; the renderable
+// leaves its group on the way out.
 FrameQuad::~FrameQuad()
 {
-	if (NRenderer::Instance)
-		NRenderer::Instance->RemoveRenderableFromAll(this);
 	delete material;
 	material = nullptr;
 	FreeMeshBuffers(*this);

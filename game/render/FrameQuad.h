@@ -7,7 +7,7 @@ class NMaterialInterface;
 
 // A quad of the game's picture path in one render group, owning its material and buffers: the
 // full-frame quads of the signal chain and the features, and the unit quads the HUD features place
-// in frame pixels. Deleting it takes it out of its group first.
+// in frame pixels.
 class FrameQuad : public NMesh
 {
 public:

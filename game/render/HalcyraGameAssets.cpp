@@ -224,8 +224,6 @@ void HalcyraGame::DeleteAssets()
 	for (FrameQuad*& quad : featureQuads)
 		Delete(quad);
 	Delete(screenQuad);
-	if (noCRTQuad && NRenderer::Instance)
-		NRenderer::Instance->RemoveRenderableFromAll(noCRTQuad);
 	Delete(noCRTQuad);
 	Delete(monitorQuad);
 	DeleteFont(defaultMenuFont);

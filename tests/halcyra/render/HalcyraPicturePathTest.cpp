@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "FrameQuad.h"
+#include "FrameSourceMaterial.h"
 #include "HalcyraGameFixture.h"
 #include "HalcyraSprite.h"
 #include "NAudioMgr.h"
@@ -352,4 +354,23 @@ TEST_F(PicturePathGL, TheTeardownReleasesTheSynthesizerOnlyWhileTheGameHoldsIt)
 	EXPECT_NE(NAudioMgr::Instance->GetSound(NHashedString("MultiSynth")), nullptr) << "the other holder's";
 	NAudioMgr::Instance->UnloadSound(NHashedString("MultiSynth"));
 	EXPECT_EQ(NAudioMgr::Instance->GetSound(NHashedString("MultiSynth")), nullptr);
+}
+
+// A material whose effect file is missing has no technique: its quad is passed over, the frame
+// keeps the clear colour and nothing crashes.
+TEST_F(PicturePathGL, AQuadWhoseEffectIsMissingDrawsNothing)
+{
+	Start();
+	FrameQuad* quad = FrameQuad::FullFrame(
+	    new FrameSourceMaterial("no such effect.fxo", NHashedString("Missing Shader"), NHashedString("Copy"),
+	                            NHashedString("frameMap"), NHashedString("NTSC Frame")),
+	    NHashedString("World Foreground Group"), false);
+	EXPECT_EQ(static_cast<FrameSourceMaterial*>(quad->material)->defaultTechnique, nullptr);
+	halcyra->roomClearColour = NColor8(30, 60, 90, 255);
+	halcyra->RunFrame();
+	halcyra->RunFrame();
+	EXPECT_TRUE(Same(At(halcyra->cleanFrame, 128, 112), halcyra->roomClearColour))
+	    << Describe(At(halcyra->cleanFrame, 128, 112));
+	delete quad;
+	EXPECT_EQ(Group("World Foreground Group")->renderables.count, 0u);
 }

@@ -138,6 +138,10 @@ public:
 	static void ShowRenderGroup(const char* name, bool visible);
 
 	static constexpr const char* CLEAR_PASS = "Clear Pass";
+	// Makes the campaign's map of that name the loaded map: its settings, its tile sheets packed
+	// into the atlas texture with their data files, and its map file. The loaded name again changes
+	// nothing. The caller then sets the current room and compiles it.
+	void LoadMap(NString const& name);
 	// Grants every achievement whose condition holds; the scope widens one check.
 	void CheckAchievements(const NString& scope);
 

@@ -17,3 +17,8 @@ bool Player::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderP
 {
 	return NShaderParamInformant::SetParam(mapping, pass, source);
 }
+
+void Player::SetOverworld(bool isOverworld)
+{
+	overworld = isOverworld;
+}

@@ -14,4 +14,10 @@ public:
 	void Tick_CalcUpdate(float time, unsigned char group) override;
 	void Tick_CommitUpdate(float time, unsigned char group) override;
 	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override;
+
+	// Whether the loaded map is an overworld map, as map loading hands it over; the overworld
+	// movement reads it.
+	void SetOverworld(bool overworld);
+
+	bool overworld = false;
 };

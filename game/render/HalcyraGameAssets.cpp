@@ -23,6 +23,7 @@
 #include "NoCRTMaterial.h"
 #include "ScreenMaterial.h"
 #include "SpriteMaterial.h"
+#include "TileAtlas.h"
 
 // What the game makes once at start-up for its picture and deletes at shut-down: frame targets,
 // the signal chain's and the features' quads, sprites, cameras, fonts and the synthesizer.
@@ -31,7 +32,8 @@ namespace
 {
 const int FRAME_WIDTH = 256;
 const int FRAME_HEIGHT = 224;
-const NHashedString WORLD_TILES("Texture_WorldTiles");
+// The world tile atlas, blank until a map is loaded.
+const NHashedString WORLD_TILES(TileAtlas::TEXTURE_NAME);
 
 bool RendererReady()
 {

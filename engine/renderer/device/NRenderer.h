@@ -85,6 +85,8 @@ public:
 	NTexture* makeTexture(int width, int height, NTextureFormat format, NHashedString name, bool openLevels,
 	                      bool extraFlag, bool cube);
 	void unloadTexture(NHashedString name);
+	// The largest texture side GL takes; 0 before the context exists.
+	int GetMaxTextureSize() const;
 
 	// Vertex and index buffers; buffers travel as their NGLObject wrappers.
 	void CreateVertexBuffer(unsigned int bytes, bool dynamic, bool unused, void*& out);

@@ -196,6 +196,15 @@ void NRenderer::CreateTexture(int width, int height, NTextureFormat format, int 
 }
 
 // Read as RGBA bytes whatever the internal format, so that unlock uploads what lock gave.
+int NRenderer::GetMaxTextureSize() const
+{
+	if (!initialised)
+		return 0;
+	GLint side = 0;
+	glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+	return side;
+}
+
 void* NRenderer::LockTexture(void* handle, unsigned int level, bool)
 {
 	NGLObjectTexture* texture = AsTexture(handle);

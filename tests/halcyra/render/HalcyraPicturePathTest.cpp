@@ -19,6 +19,7 @@
 #include "NResSensTarget.h"
 #include "NShaderParamMapping.h"
 #include "NStreamingAudio_NMS.h"
+#include "NTexMgr.h"
 #include "NTexture.h"
 #include "SpriteMaterial.h"
 
@@ -189,6 +190,10 @@ TEST_F(PicturePathGL, FrameTargetsStay256By224AtAnyWindowSize)
 	EXPECT_EQ(Pass("Clear Pass")->targets[0], halcyra->cleanFrame);
 	EXPECT_EQ(Pass("Tuner Ball Pass (3D)")->targets[0], halcyra->cln3DFrame);
 	EXPECT_EQ(Pass("NTSC Pass")->targets[0], halcyra->ntscFrame);
+	// Until a map is loaded the world's tiles come from the blank sheet.
+	NTexture* tiles = NTexMgr::Instance->get(NHashedString("Texture_WorldTiles"));
+	ASSERT_NE(tiles, nullptr);
+	EXPECT_EQ(tiles->width, 8);
 }
 
 // A clear colour held for one frame shows in the window in that frame: the screen reads the

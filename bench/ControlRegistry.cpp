@@ -8,11 +8,12 @@
 #include "NDefinedInput.h"
 #include "NInputHandler.h"
 
-// One frame of the control registry: the engine pass and one game step over the groups the
-// application object registers with its default bindings, plus an eight-control gameplay
-// group whose four moves form a 2D control, with two of those moves held (a diagonal) and
-// two keys held on one control (a running ramp); then 20 queries by name. Every
-// allocation of the program is counted; a frame makes none.
+// One frame of the control registry: the engine pass and one game step over the engine's five
+// groups with their default bindings (116 inputs, Escape held on Pause and Cancel) and an
+// eight-control gameplay group whose four moves form a 2D control, with two of those moves held
+// (a diagonal) and two keys held on one control (a running ramp); then 20 queries of the
+// gameplay group and the engine's hotkey and menu reads by name. Every allocation of the program
+// is counted; a frame makes none.
 
 namespace
 {
@@ -45,11 +46,18 @@ static void BM_TickAndQueryControls(benchmark::State& state)
 	game->SetUpDefaultControlBindings();
 	RegisterGameplay(registry);
 	NInputHandler* input = NInputHandler::GetInstance();
-	for (SDL_Scancode held : {SDL_SCANCODE_W, SDL_SCANCODE_D, SDL_SCANCODE_SPACE, SDL_SCANCODE_K})
+	for (SDL_Scancode held : {SDL_SCANCODE_W, SDL_SCANCODE_D, SDL_SCANCODE_SPACE, SDL_SCANCODE_K, SDL_SCANCODE_ESCAPE})
 	{
 		input->current.keys[held] = 1;
 	}
 	const NHashedString gameplay("Gameplay");
+	// What the frame loop, the menus and timed subroutines read of the engine's groups.
+	const NHashedString engineReads[][2] = {
+	    {NHashedString("General"), NHashedString("Pause")},     {NHashedString("Utility"), NHashedString("Screenshot")},
+	    {NHashedString("Menus"), NHashedString("NavUp")},       {NHashedString("Menus"), NHashedString("NavDown")},
+	    {NHashedString("Menus"), NHashedString("Accept")},      {NHashedString("Menus"), NHashedString("Cancel")},
+	    {NHashedString("GameTimeSubs"), NHashedString("Accept")},
+	};
 	NHashedString names[8];
 	for (int i = 0; i < 8; ++i)
 	{
@@ -70,6 +78,11 @@ static void BM_TickAndQueryControls(benchmark::State& state)
 			benchmark::DoNotOptimize(registry->IsDownEdge(gameplay, name, 0.5f));
 			benchmark::DoNotOptimize(registry->IsRepeating(gameplay, name));
 		}
+		for (const NHashedString* read : engineReads)
+		{
+			benchmark::DoNotOptimize(registry->IsDownEdge(read[0], read[1], 0.5f));
+			benchmark::DoNotOptimize(registry->IsRepeating(read[0], read[1]));
+		}
 	};
 	frame();
 	frame();
@@ -81,6 +94,10 @@ static void BM_TickAndQueryControls(benchmark::State& state)
 	state.counters["allocs_per_frame"] =
 	    benchmark::Counter((double)(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 	state.counters["groups"] = registry->GetNumGroups();
+	if (!registry->IsDown(NHashedString("Menus"), NHashedString("Cancel"), 0.5f))
+	{
+		state.SkipWithError("the engine's defaults are not bound");
+	}
 	delete registry;
 	NInputHandler::DestroyInstance();
 	delete game;

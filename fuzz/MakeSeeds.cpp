@@ -10,6 +10,8 @@
 #include "HalcyraSheetWriter.h"
 #include "HalcyraWorld.h"
 #include "M3DFile.h"
+#include "NBaseGame.h"
+#include "NControlConfig.h"
 #include "NDefFile.h"
 #include "NFileHelpers.h"
 #include "NImage.h"
@@ -158,6 +160,18 @@ void SaveFileSeeds()
 	const char legacy[] = ".nsd\x01\x00\x00\x00\x01\x00\x00\x00\x05\x00\x00\x00\x01\x00\x00\x00"
 	                      "\x01\x00\x00\x00k\x01\x00\x00\x00v";
 	WriteText(Seed("SaveFile", "legacy.nsd"), std::string(legacy, sizeof(legacy) - 1));
+}
+
+// The engine's controls with their defaults, and a file of another version.
+void ControlBindingsSeeds()
+{
+	NControlConfig* registry = NControlConfig::GetInstance();
+	NBaseGame::GetInstance()->CreateControls();
+	registry->ResetToDefaults();
+	registry->SaveControlFile(Seed("ControlBindings", "defaults.bnd").c_str());
+	const char older[] = "xbnd\x02\x00\x00\x00qelt\x00\x00\x00\x00";
+	WriteText(Seed("ControlBindings", "version2.bnd"), std::string(older, sizeof(older) - 1));
+	delete registry;
 }
 
 void LogicSeeds()
@@ -334,5 +348,6 @@ int main(int argc, char** argv)
 	SheetSeeds();
 	LogicSeeds();
 	SaveFileSeeds();
+	ControlBindingsSeeds();
 	return 0;
 }

@@ -81,9 +81,12 @@ void NBaseGame::SavePerUserFiles()
 	{
 		PrefsFile.SaveConfigFile(path);
 	}
-	if (GetConfigFilePath(GetControlBindingsFileName(), path))
+	// A start-up that stopped before the controls existed loaded no bindings: writing the empty
+	// registry would replace the player's file.
+	NControlConfig* controls = NControlConfig::Instance;
+	if (controls && controls->GetNumGroups() > 0 && GetConfigFilePath(GetControlBindingsFileName(), path))
 	{
-		NControlConfig::GetInstance()->SaveControlFile(path);
+		controls->SaveControlFile(path);
 	}
 }
 

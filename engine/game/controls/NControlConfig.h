@@ -54,8 +54,12 @@ public:
 	void ResetToDefaults();
 	// True unless a control of the group has no input; true for an unknown group.
 	bool AreAllControlsBoundInGroup(NHashedString group);
-	// The bindings file; there is no file yet, so the bindings stay as they are.
-	void SaveControlFile(const char* path);
+	// Writes every group and control with its inputs to a new file renamed over the old one;
+	// false, logged, with the old file kept, when it cannot.
+	bool SaveControlFile(const char* path);
+	// The defaults, then every control the file names gets exactly the file's inputs. Without a
+	// file the defaults are written to it. A file of another version or engine changes nothing;
+	// a damaged one is refused whole, logged and kept aside as path + ".bad".
 	void LoadControlFile(const char* path);
 
 	// Evaluates the groups of a pass: 1 the engine frame's, 2 the game step's, which also

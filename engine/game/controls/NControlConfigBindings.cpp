@@ -101,10 +101,6 @@ bool NControlConfig::AreAllControlsBoundInGroup(NHashedString group)
 	return true;
 }
 
-void NControlConfig::SaveControlFile(const char*) {}
-
-void NControlConfig::LoadControlFile(const char*) {}
-
 bool NControlConfig::MayShare(NHashedString group, NHashedString first, NHashedString second) const
 {
 	for (const NMutualInputRule* rule : mutualRules)

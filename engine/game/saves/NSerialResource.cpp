@@ -68,28 +68,6 @@ bool HoldsAnything(const NDefFileNode& node)
 	return node.Pairs.count > 0 || node.Children.count > 0;
 }
 
-bool WriteU32(FILE* file, uint32_t value)
-{
-	unsigned char bytes[4];
-	StoreLittleU32(bytes, value);
-	return fwrite(bytes, 1, sizeof(bytes), file) == sizeof(bytes);
-}
-
-// Moves a refused file out of the way of the next save, which would otherwise replace it.
-void SetAside(const char* path, const char* reason)
-{
-	const char* kept = Text("%s.bad", path);
-	if (rename(path, kept) == 0)
-	{
-		NLogger::Log(Text("The save file %s was refused: %s. It is kept as %s; the game goes on "
-		                  "without saved state.",
-		                  path, reason, kept));
-		return;
-	}
-	NLogger::Log(Text("The save file %s was refused: %s. It could not be kept as %s (%s); the game "
-	                  "goes on without saved state.",
-	                  path, reason, kept, strerror(errno)));
-}
 } // namespace
 
 NSerialResource::~NSerialResource()
@@ -115,7 +93,7 @@ void NSerialResource::LoadFromDisk(const char* path)
 	if (refusal)
 	{
 		Clear();
-		SetAside(path, refusal);
+		SetAsideRefusedFile(path, "save file", refusal, "the game goes on without saved state");
 	}
 }
 
@@ -198,7 +176,7 @@ bool NSerialResource::WriteEntries(FILE* file)
 	for (NUtilMapIter<NDefFileNode, unsigned int> it(nodes); it.isValid(); it.next())
 	{
 		if (HoldsAnything(it.value()) &&
-		    !(WriteU32(file, it.key()) && NDefFile::SaveCooked_Node(file, it.value())))
+		    !(WriteLittleU32(file, it.key()) && NDefFile::SaveCooked_Node(file, it.value())))
 		{
 			return false;
 		}

@@ -42,7 +42,17 @@ NLogger* NLogger::GetInstance()
 {
 	if (Instance == nullptr)
 	{
-		Instance = new NLogger();
+		// Making the logger looks up its folder, and a refused folder is reported through the
+		// logger, which that report makes first: the first one made is kept.
+		NLogger* logger = new NLogger();
+		if (Instance == nullptr)
+		{
+			Instance = logger;
+		}
+		else
+		{
+			delete logger;
+		}
 	}
 	return Instance;
 }

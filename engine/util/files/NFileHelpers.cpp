@@ -4,6 +4,7 @@
 #include <glob.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 
@@ -25,6 +26,13 @@ void StoreLittleU32(unsigned char* bytes, uint32_t value)
 	{
 		bytes[i] = (unsigned char)(value >> (8 * i));
 	}
+}
+
+bool WriteLittleU32(FILE* file, uint32_t value)
+{
+	unsigned char bytes[4];
+	StoreLittleU32(bytes, value);
+	return fwrite(bytes, 1, sizeof(bytes), file) == sizeof(bytes);
 }
 
 void StoreLittleU16(unsigned char* bytes, uint16_t value)
@@ -101,6 +109,18 @@ void ReadDiskFile(const char* path, char*& buffer, int& length)
 		length = ReadFileToBuffer(file, buffer);
 	}
 	fclose(file);
+}
+
+void SetAsideRefusedFile(const char* path, const char* what, const char* reason, const char* consequence)
+{
+	const char* kept = Text("%s.bad", path);
+	if (rename(path, kept) == 0)
+	{
+		NLogger::Log(Text("The %s %s was refused: %s. It is kept as %s; %s.", what, path, reason, kept, consequence));
+		return;
+	}
+	NLogger::Log(Text("The %s %s was refused: %s. It could not be kept as %s (%s); %s.", what, path, reason, kept,
+	                  strerror(errno), consequence));
 }
 
 bool FileLocked(const char* path)

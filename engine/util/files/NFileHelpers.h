@@ -13,6 +13,8 @@ const int LOCAL_APP_DATA_PATH_SIZE = 260;
 uint32_t LoadLittleU32(const unsigned char* bytes);
 void StoreLittleU32(unsigned char* bytes, uint32_t value);
 void StoreLittleU16(unsigned char* bytes, uint16_t value);
+// Writes one such word to the file; false when the write failed.
+bool WriteLittleU32(FILE* file, uint32_t value);
 
 // True when version major.minor is at least wantedMajor.wantedMinor, compared signed.
 bool IsVersion(int major, int minor, int wantedMajor, int wantedMinor);
@@ -33,6 +35,11 @@ void ReadDiskFile(const char* path, char*& buffer, int& length);
 
 // True when the path is non-empty and opens for reading as a file (a folder is not one).
 bool FileExists(const char* path);
+
+// Moves a file that a reader refused to path + ".bad", out of the way of the next save, which
+// would otherwise replace the only copy, and logs one line: "The <what> <path> was refused:
+// <reason>. It is kept as <path>.bad; <consequence>."
+void SetAsideRefusedFile(const char* path, const char* what, const char* reason, const char* consequence);
 
 // Never reports a lock; only touches the file.
 bool FileLocked(const char* path);

@@ -124,7 +124,8 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	     " -- Init renderer", "setParams", "setDefaultState", "init succeeded", "Presenting a blank scene",
 	     " -- Init audio", "SetPreHUDDefaultRenderTarget", "CreateRenderPasses", "SetFinalDefaultRenderTarget",
 	     "CreateHUDRenderPasses", "SetActualDefaultRenderTarget", "CreateFinalRenderPass", "CreateRenderGroups",
-	     "AssignGroupsToPasses", "CreateSoundGroups", "LoadControlBindings", "PreLoadEngineAssets"},
+	     "AssignGroupsToPasses", "CreateSoundGroups", "CreateControls", "LoadControlBindings",
+	     "SetUpDefaultControlBindings", "PreLoadEngineAssets"},
 	    // The seven glyph sets share one effect; the fonts share another, then come the console
 	    // backdrop's and the two full-screen passes'.
 	    EffectLoadLines(1),

@@ -52,13 +52,15 @@ std::string ControlFixture::Inputs(const char* group, const char* control)
 		return "missing";
 	std::string text;
 	for (const NDefinedInput& input : *inputs)
-	{
-		text += text.empty() ? "" : ", ";
-		if (input.kind == NDefinedInput::Kind_Axis)
-			text += "axis " + std::to_string(input.source) + (input.direction > 0 ? "+" : "-");
-		else
-			text +=
-			    (input.source == NDefinedInput::Button_Key ? "key " : "pad ") + std::to_string(input.code);
-	}
+		text += (text.empty() ? "" : ", ") + Describe(input);
 	return text.empty() ? "none" : text;
+}
+
+std::string ControlFixture::Describe(const NDefinedInput& input)
+{
+	if (input.kind == NDefinedInput::Kind_Axis)
+		return "axis " + std::to_string(input.source) + (input.direction > 0 ? "+" : "-");
+	const char* const sources[] = {"button ", "key ", "mouse ", "joy ", "pad "};
+	const bool known = input.source >= NDefinedInput::Button_Key && input.source <= NDefinedInput::Button_Pad;
+	return sources[known ? input.source : 0] + std::to_string(input.code);
 }

@@ -8,10 +8,15 @@
 #include "NBaseGame.h"
 #include "NControlConfig.h"
 
-// An application object whose pause, visible mouse and default bindings the test decides.
+// An application object whose pause, visible mouse, default bindings and per-user folder
+// name the test decides.
 class ControlTestGame : public NBaseGame
 {
 public:
+	const char* GetLocalAppDataPathName() override
+	{
+		return userFolder.empty() ? NBaseGame::GetLocalAppDataPathName() : userFolder.c_str();
+	}
 	bool GamePaused() override { return paused; }
 	bool GameWantsVisibleMouse() override { return visibleMouse; }
 	void SetUpDefaultControlBindings() override
@@ -25,6 +30,7 @@ public:
 	bool visibleMouse = false;
 	int defaultBindingCalls = 0;
 	std::function<void()> defaults;
+	std::string userFolder;
 };
 
 // A fresh control registry under a test application object, over the input handler and
@@ -45,9 +51,10 @@ protected:
 	// One rendered frame: a poll, the engine pass, then that many game steps of the same
 	// snapshot; a paused game runs one step of no time.
 	void Frame(int steps = 1);
-	// The control's bound inputs, e.g. "key 4, pad 0, axis 34+"; "none" without any, and
-	// "missing" for an unknown control.
+	// The control's bound inputs, e.g. "key 4, mouse 2, joy 1, pad 0, axis 34+"; "none"
+	// without any, and "missing" for an unknown control.
 	std::string Inputs(const char* group, const char* control);
+	static std::string Describe(const NDefinedInput& input);
 
 	ControlTestGame* game = nullptr;
 	NControlConfig* registry = nullptr;

@@ -29,14 +29,20 @@ public:
 
 	void CreateControls() override
 	{
-		NBaseGame::CreateControls();
 		NControlConfig* registry = NControlConfig::GetInstance();
-		const NDefinedInput a = NDefinedInput::Button(NDefinedInput::Button_Pad, SDL_CONTROLLER_BUTTON_A);
 		registry->RegisterGroup(FrameGroup, false, false, true, false);
 		registry->RegisterControl(FrameGroup, Act, false);
-		registry->AddInputForControl(FrameGroup, Act, a);
 		registry->RegisterGroup(StepGroup, false, false, false, false);
 		registry->RegisterControl(StepGroup, Act, false);
+		NBaseGame::CreateControls();
+	}
+
+	void SetUpDefaultControlBindings() override
+	{
+		NBaseGame::SetUpDefaultControlBindings();
+		NControlConfig* registry = NControlConfig::GetInstance();
+		const NDefinedInput a = NDefinedInput::Button(NDefinedInput::Button_Pad, SDL_CONTROLLER_BUTTON_A);
+		registry->AddInputForControl(FrameGroup, Act, a);
 		registry->AddInputForControl(StepGroup, Act, a);
 	}
 

@@ -1,3 +1,4 @@
+#include "InterruptedSave.h"
 #include "LogCapture.h"
 #include "NFileHelpers.h"
 #include "TestFiles.h"
@@ -5,12 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -288,11 +286,6 @@ TEST_F(ConfigFileOnDisk, ASaveThatCannotBeWrittenIsLoggedAndAnswersFalse)
 	EXPECT_FALSE(FileExists(missing.c_str()));
 }
 
-void KillSelf(int)
-{
-	raise(SIGKILL);
-}
-
 // A child process saves with a file-size limit below the new file's size: either the
 // size signal kills it in the middle of the write (a crash), or, with the signal ignored,
 // the write fails as on a full disk and the save must answer false.
@@ -304,24 +297,10 @@ TEST_F(ConfigFileOnDisk, AnInterruptedSaveLeavesThePreviousFile)
 		WriteBytes(path, previous);
 		TestPrefs t;
 		t.prefs.SetVariableValue(NHashedString("Video"), NHashedString("FXAA"), "3");
-		pid_t child = fork();
-		ASSERT_GE(child, 0);
-		if (child == 0)
+		EXPECT_TRUE(SaveCutShort(killed ? SaveCut::Killed : SaveCut::DiskFull, 16,
+		                         [&] { return t.prefs.SaveConfigFile(path.c_str()); }));
+		if (!killed)
 		{
-			signal(SIGXFSZ, killed ? KillSelf : SIG_IGN);
-			struct rlimit limit = {16, 16};
-			setrlimit(RLIMIT_FSIZE, &limit);
-			_exit(t.prefs.SaveConfigFile(path.c_str()) ? 1 : 0);
-		}
-		int status = 0;
-		ASSERT_EQ(waitpid(child, &status, 0), child);
-		if (killed)
-		{
-			EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-		}
-		else
-		{
-			EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 			EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"Config.ini"});
 		}
 		EXPECT_EQ(ReadBytes(path), previous) << (killed ? "killed" : "disk full");

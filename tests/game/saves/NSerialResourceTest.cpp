@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "DefinitionXml.h"
+#include "InterruptedSave.h"
 #include "LogCapture.h"
 #include "NFileHelpers.h"
 #include "NSerialResource.h"
@@ -290,18 +290,7 @@ TEST_F(SaveFile, ASaveThatCannotBeWrittenAnswersFalseIsLoggedAndKeepsThePrevious
 	// signal ignored: the write fails as on a full disk.
 	const std::string previous = SaveHeader(1, 1, 0);
 	WriteBytes(path, previous);
-	pid_t child = fork();
-	ASSERT_GE(child, 0);
-	if (child == 0)
-	{
-		signal(SIGXFSZ, SIG_IGN);
-		struct rlimit limit = {20, 20};
-		setrlimit(RLIMIT_FSIZE, &limit);
-		_exit(store.SaveToDisk(path.c_str()) ? 1 : 0);
-	}
-	int status = 0;
-	ASSERT_EQ(waitpid(child, &status, 0), child);
-	EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+	EXPECT_TRUE(SaveCutShort(SaveCut::DiskFull, 20, [&] { return store.SaveToDisk(path.c_str()); }));
 	EXPECT_EQ(ReadBytes(path), previous);
 	EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"autosave.nsd"});
 }

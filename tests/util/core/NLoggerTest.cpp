@@ -97,6 +97,35 @@ TEST_F(NLoggerTest, PerUserPathTooLongForItsBufferLosesTheFileLineButNotTheProce
 	EXPECT_EQ(ReadLog(), "00000.0000: kept\r\n");
 }
 
+// Making the logger meets the refused folder and reports it through a logger that the report
+// makes: one logger stays and the other is freed (the sanitizer build's leak check sees it).
+TEST_F(NLoggerTest, ALoggerMadeUnderARefusedPathReportsItOnceAndStaysOne)
+{
+	class LongNameCore : public Core
+	{
+	public:
+		LongNameCore() : name(240, 'n') {}
+		const char* GetLocalAppDataPathName() override { return name.c_str(); }
+		std::string name;
+	};
+	LongNameCore longName;
+	NCore::Instance = &longName;
+	testing::internal::CaptureStdout();
+	NLogger::Log("first");
+	NLogger* logger = NLogger::Instance;
+	NLogger::Log("second");
+	const std::string printed = testing::internal::GetCapturedStdout();
+	NCore::Instance = core;
+	EXPECT_EQ(NLogger::Instance, logger);
+	EXPECT_NE(printed.find("is too long, refused"), std::string::npos) << printed;
+	for (const char* line : {": first\r\n", ": second\r\n"})
+	{
+		const size_t at = printed.find(line);
+		EXPECT_NE(at, std::string::npos) << line;
+		EXPECT_EQ(printed.find(line, at + 1), std::string::npos) << line;
+	}
+}
+
 TEST_F(NLoggerTest, TraceRefreshesTheClockBeforeStampingAndOnlyWhileLoggingIsOn)
 {
 	core->logging = false;

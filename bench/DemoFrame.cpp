@@ -2,16 +2,10 @@
 
 #include "AllocationCount.h"
 #include "BenchApplication.h"
-#include "CompositeMaterial.h"
 #include "HalcyraGame.h"
-#include "MonitorMaterial.h"
 #include "NFont.h"
-#include "NRenderPass.h"
-#include "NRenderTarget.h"
-#include "NRenderer.h"
 #include "NStreamMgr.h"
 #include "NTickableBase.h"
-#include "ScreenMaterial.h"
 
 // The game's update_engine in demo mode: the composite frames swapped in "Composite Pass" and
 // in its three materials, the engine's statistics, hotkeys and controls, the demo hashtag
@@ -21,8 +15,8 @@
 
 namespace
 {
-// The game in demo mode with the engine's default font as its hashtag font and the composite
-// pass, frames and materials in place.
+// The game in demo mode with the engine's default font as its hashtag font; the composite pass,
+// frames and materials are the game's own.
 class DemoGame
 {
 public:
@@ -37,28 +31,14 @@ public:
 		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_ENGINE_CONTENT);
 		font = new NFont();
 		font->LoadMapping("Font_Tahoma_8_256.uv");
+		ownFont = game->hashtagFont;
 		game->hashtagFont = font;
-		pass = NRenderer::Instance->CreateRenderPass(NHashedString("Composite Pass"));
-		game->compositeFrame1 =
-		    new NRenderTarget(NHashedString("Composite Frame 1"), 256, 224, NTF_RGBA, false, true);
-		game->compositeFrame2 =
-		    new NRenderTarget(NHashedString("Composite Frame 2"), 256, 224, NTF_RGBA, false, true);
-		game->compositeMaterial = new CompositeMaterial();
-		game->screenMaterial = new ScreenMaterial();
-		game->monitorMaterial = new MonitorMaterial();
 	}
 
-	// What was made here goes before the game shuts down.
+	// The game's own font goes back for its shut-down.
 	~DemoGame()
 	{
-		if (pass)
-			pass->targets.clear();
-		delete game->compositeFrame1;
-		delete game->compositeFrame2;
-		delete game->compositeMaterial;
-		delete game->screenMaterial;
-		delete game->monitorMaterial;
-		game->hashtagFont = nullptr;
+		game->hashtagFont = ownFont;
 		delete font;
 	}
 
@@ -71,7 +51,7 @@ public:
 	BenchApplication application;
 	HalcyraGame* game = nullptr;
 	NFont* font = nullptr;
-	NRenderPass* pass = nullptr;
+	NFont* ownFont = nullptr;
 };
 } // namespace
 

@@ -15,16 +15,6 @@
 
 namespace
 {
-std::string Contents(const std::string& path)
-{
-	char* bytes = nullptr;
-	int length = 0;
-	ReadDiskFile(path.c_str(), bytes, length);
-	std::string contents(bytes ? bytes : "", length);
-	delete[] bytes;
-	return contents;
-}
-
 // Saves the registry over the file and answers what was written.
 std::string Rewrite(NControlConfig& registry, const std::string& path)
 {
@@ -32,7 +22,7 @@ std::string Rewrite(NControlConfig& registry, const std::string& path)
 	{
 		__builtin_trap();
 	}
-	return Contents(path);
+	return FuzzFiles::Read(path);
 }
 
 // The engine's controls, made once, and the file of their defaults.
@@ -57,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	registry.Tick(1.0f / 64.0f, 1.0f, 2);
 	if (!FileExists(path.c_str()))
 	{
-		if (Contents(bad) != std::string((const char*)data, size) || Rewrite(registry, path) != defaults)
+		if (FuzzFiles::Read(bad) != std::string((const char*)data, size) || Rewrite(registry, path) != defaults)
 		{
 			__builtin_trap();
 		}

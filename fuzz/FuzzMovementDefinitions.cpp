@@ -1,8 +1,9 @@
 // libFuzzer target: any XML text read as entity definitions (each top-level child one entity, its
-// children the components through the engine's creation tags) must build, switch collision, step,
-// sweep, push, render and delete without fault, also when the entities' events strip entities of
-// their components or run the built-in actions ("collision" among them) from inside the moves and
-// overlap reports.
+// children the components through the engine's creation tags) must build, switch collision, step
+// (bodies with platformer physics in the generic actor's call order), sweep, land, push, render and
+// delete without fault, also when the entities' events strip entities of their components or run the
+// built-in actions ("collision" and "initphysics" among them) from inside the moves and overlap
+// reports.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "NEntity.h"
 #include "NLogicApplicator.h"
 #include "NLogicCore.h"
+#include "NPhysicsComponent.h"
 #include "NSpatialComponent.h"
 #include "NXMLFile.h"
 
@@ -48,6 +50,38 @@ bool Prepare()
 	NLogicApplicator::AddActionCallback(Strip);
 	NLogicApplicator::AddActionCallback(NDefaultActionCallbacks::DefaultAction);
 	return true;
+}
+
+// The generic actor's game step of a body with physics; a plain integration of any other. Each
+// component is looked up afresh after the move, whose events may have stripped it.
+void CalculateStep(NEntity* entity)
+{
+	if (NPhysicsComponent* physics = entity->GetComponent<NPhysicsComponent>())
+	{
+		physics->Function1_NeedsName(false);
+		physics->Function1_5_LOL_NonSentient();
+		physics->Function2_NeedsName(false);
+	}
+}
+
+void CommitStep(NEntity* entity)
+{
+	NPhysicsComponent* physics = entity->GetComponent<NPhysicsComponent>();
+	if (physics == nullptr)
+	{
+		if (NSpatialComponent* spatial = entity->GetComponent<NSpatialComponent>())
+		{
+			spatial->Integrate(Step);
+		}
+		return;
+	}
+	physics->Function3_Commit_Upkeep(Step);
+	physics->Function3_5_Integrate(Step);
+	if ((physics = entity->GetComponent<NPhysicsComponent>()) != nullptr)
+	{
+		physics->Function4_Apply_Terminal_Velocity();
+		physics->Function5_TickGracePeriods(Step);
+	}
 }
 
 // Each live entity's spatial component, looked up afresh since events may have stripped it.
@@ -93,7 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	}
 	for (int step = 0; step < 4; ++step)
 	{
-		ForEachSpatial(entities, [](NSpatialComponent* spatial) { spatial->Integrate(Step); });
+		for (std::unique_ptr<NEntity>& entity : entities)
+		{
+			CalculateStep(entity.get());
+		}
+		for (std::unique_ptr<NEntity>& entity : entities)
+		{
+			CommitStep(entity.get());
+		}
 		ForEachSpatial(entities,
 		               [](NSpatialComponent* spatial)
 		               {

@@ -13,16 +13,6 @@
 
 namespace
 {
-std::string Contents(const std::string& path)
-{
-	char* bytes = nullptr;
-	int length = 0;
-	ReadDiskFile(path.c_str(), bytes, length);
-	std::string contents(bytes ? bytes : "", length);
-	delete[] bytes;
-	return contents;
-}
-
 // Saves the store over the file and answers what was written.
 std::string Rewrite(NSerialResource& store, const std::string& path)
 {
@@ -30,7 +20,7 @@ std::string Rewrite(NSerialResource& store, const std::string& path)
 	{
 		__builtin_trap();
 	}
-	return Contents(path);
+	return FuzzFiles::Read(path);
 }
 } // namespace
 
@@ -43,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	if (!FileExists(path.c_str()))
 	{
 		// Refused: kept aside unchanged, and the store as empty as it writes.
-		if (Contents(bad) != std::string((const char*)data, size) || Rewrite(store, path).size() != 12)
+		if (FuzzFiles::Read(bad) != std::string((const char*)data, size) || Rewrite(store, path).size() != 12)
 		{
 			__builtin_trap();
 		}

@@ -131,7 +131,7 @@ const char MOVEMENT_TEXT[] =
     "<Acceleration><Vector Y='-128'/></Acceleration></Spatial><Pusher CanPush='true'/>"
     "<Collision Sweep='3'><Primitive Type='Box' Response='Bounce'><Extents><Vector X='0.5' Y='0.5'/></Extents>"
     "</Primitive><Event Name='OnTouch'><Action Text='collision Self disable'/>"
-    "<Action Text='collision Self enable'/></Event></Collision></Mover>"
+    "<Action Text='collision Self enable'/><Action Text='initphysics Self'/></Event></Collision><Physics/></Mover>"
     "<Box><Space><Position><Vector X='1.5' Y='-0.5'/></Position></Space><Pusher CanBePushed='TRUE'/>"
     "<Coll><Primitive Type='Box' Filter='2'><Extents><Vector X='0.5' Y='0.5'/></Extents></Primitive></Coll></Box>"
     "<Wall><Spatial><Position><Vector X='3'/></Position></Spatial><Collide Blocker='true'>"

@@ -1,5 +1,6 @@
 #pragma once
 
-// A benchmark program that calls this has every C++ heap allocation counted (operator new and
-// new[] are replaced); what C libraries allocate with malloc is not.
+// A program that calls this has every heap allocation counted from then on: C++ allocations through
+// replaced operators new and new[], or, under AddressSanitizer, whose allocator must stay in place,
+// every allocation through the sanitizer's hooks (malloc's included).
 long AllocationCount();

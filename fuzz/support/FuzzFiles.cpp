@@ -5,6 +5,7 @@
 #include <set>
 #include <unistd.h>
 
+#include "NFileHelpers.h"
 #include "NStreamMgr.h"
 
 namespace
@@ -50,4 +51,14 @@ std::string FuzzFiles::Write(const char* name, const uint8_t* data, size_t size)
 		abort();
 	fclose(stream);
 	return file;
+}
+
+std::string FuzzFiles::Read(const std::string& path)
+{
+	char* bytes = nullptr;
+	int length = 0;
+	ReadDiskFile(path.c_str(), bytes, length);
+	std::string contents(bytes ? bytes : "", length);
+	delete[] bytes;
+	return contents;
 }

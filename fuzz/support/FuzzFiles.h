@@ -11,4 +11,6 @@ namespace FuzzFiles
 {
 // Writes the bytes as the named file in the folder and returns its full path.
 std::string Write(const char* name, const uint8_t* data, size_t size);
+// The whole file at the path; empty when it cannot be read.
+std::string Read(const std::string& path);
 } // namespace FuzzFiles

@@ -10,6 +10,7 @@
 #include "NLogicApplicator.h"
 #include "NLogicCore.h"
 #include "NSerialResource.h"
+#include "NStreamMgr.h"
 #include "NStreamingAudio_NMS.h"
 #include "Player.h"
 
@@ -54,6 +55,12 @@ HalcyraGame* HalcyraGame::GetInstance()
 	return dynamic_cast<HalcyraGame*>(Instance);
 }
 
+void HalcyraGame::addStreamSources()
+{
+	NBaseGame::addStreamSources();
+	NStreamMgr::GetInstance()->AddSourcePack("Halcyra.npk");
+}
+
 void HalcyraGame::preinit()
 {
 	NBaseGame::preinit();
@@ -77,10 +84,6 @@ void HalcyraGame::init()
 	}
 	CreateAssets();
 }
-
-// Nothing is made yet: the frame targets, cameras, quads, synthesizer and entities arrive with the
-// picture path and the player.
-void HalcyraGame::CreateAssets() {}
 
 void HalcyraGame::update_game()
 {

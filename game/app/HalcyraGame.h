@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "HalcyraWorld.h"
+#include "NColor8.h"
 #include "NBaseGame.h"
 #include "NDefFile.h"
 #include "NDefFileNode.h"
@@ -14,12 +16,18 @@
 #include "POINT.h"
 
 class CompositeMaterial;
+class FrameQuad;
+class HalcyraSprite;
 class MonitorMaterial;
 class NFont;
+class NDefaultHUDMaterial;
+class NRenderPass;
 class NRenderTarget;
+class NResSensQuad;
 class NStreamingAudio_NMS;
 class Player;
 class ScreenMaterial;
+class SpriteMaterial;
 struct CustomTile;
 
 // Halcyra's application object: the engine's start-up and frame with the game's own steps after
@@ -37,6 +45,8 @@ public:
 	static HalcyraGame* GetInstance();
 
 	const char* GetLocalAppDataPathName() override;
+	// The engine's sources, then the game's pack "Halcyra.npk".
+	void addStreamSources() override;
 	void update_engine() override;
 	// The engine's step, then the logic layer's deferred actions: they see the step's deletions.
 	void update_game() override;
@@ -44,6 +54,18 @@ public:
 	void preinit() override;
 	// The engine's start-up, then the autosave into the save store, then the game's assets.
 	void init() override;
+	// The game's assets, then the engine's shut-down.
+	void deinit() override;
+	// The game's passes among the engine's, its groups, and which pass draws which group.
+	void CreateRenderPasses() override;
+	void CreateRenderGroups() override;
+	void AssignGroupsToPasses() override;
+	// The engine's glyph sets, then the game's fonts.
+	void PreLoadEngineAssets() override;
+	NMaterialInterface* GetNewPreHUDPassMaterial() override;
+	NMaterialInterface* GetNewDepthBackdropMaterial() override;
+	NRenderable* GetSpriteRenderableTemplate() override;
+	NMaterialInterface* GetSpriteRenderableMaterial() override;
 	const char* GetLanguageListFileName() override;
 	const char* GetProjectName() override;
 	// "1.01.NNNN" with the build number of the version file.
@@ -85,6 +107,37 @@ public:
 
 	// The game's render targets, cameras, quads, synthesizer, player and world entities.
 	void CreateAssets();
+	// Frees what CreateAssets and PreLoadEngineAssets made; each pointer is null after.
+	void DeleteAssets();
+
+	// Preference callbacks: each does nothing while the game or what it switches does not exist
+	// (they also run when their variable is registered, before any asset).
+	// CRTSim and Anaglyph3D exclude each other; the later switched on wins.
+	static void ConfigCallback_CRTSim();
+	static void ConfigCallback_Anaglyph3D();
+	static void ConfigCallback_Minimap();
+	static void ConfigCallback_ShowBorder();
+	// Hands the packed reverb word to the synthesizer.
+	static void ConfigCallback_Reverb();
+	// Nothing to rebuild until the monitor and the NTSC look-up texture exist.
+	static void RebuildNTSCLUT();
+	// "Clear Pass" and "Clear Pass (3D)" callbacks: set up the eye about to be drawn.
+	static void BeganRegularFrame(void* unused);
+	static void BeganAnaglyphFrame(void* unused);
+	// A plain frame: neutral stereo values, both clear passes in the room's clear colour.
+	void SetUpNormal();
+	// The reverb preferences packed as the synthesizer reads them: high delay in bits 20-29, low
+	// delay 12-19, dry and wet mix times 15 in 8-11 and 4-7, attenuation speed 0-3; each truncated
+	// and clamped to its field; 0 while Reverb is off.
+	uint32_t ReverbWord() const;
+	// Visits "Clear Pass" (clears: true) and the frame passes after it, or their " (3D)" twins;
+	// passes that do not exist are passed over.
+	static void ForEachFramePass(bool stereo, const std::function<void(NRenderPass& pass, bool clears)>& visit);
+
+	// Sets the visible flag of the render group of that name, if there is one.
+	static void ShowRenderGroup(const char* name, bool visible);
+
+	static constexpr const char* CLEAR_PASS = "Clear Pass";
 	// Makes the campaign's map of that name the loaded map: its settings, its tile sheets packed
 	// into the atlas texture with their data files, and its map file. The loaded name again changes
 	// nothing. The caller then sets the current room and compiles it.
@@ -159,7 +212,11 @@ public:
 	bool ShowMinimap = false;
 	float TransitionSpeed = 0.0f;
 
-	// The two frames the composite pass writes in turn, and the materials that read them.
+	// The 256 x 224 frames: the picture, the second eye's, the signal, and the two frames the
+	// composite pass writes in turn. The materials below are owned by their quads.
+	NRenderTarget* cleanFrame = nullptr;
+	NRenderTarget* cln3DFrame = nullptr;
+	NRenderTarget* ntscFrame = nullptr;
 	NRenderTarget* compositeFrame1 = nullptr;
 	NRenderTarget* compositeFrame2 = nullptr;
 	CompositeMaterial* compositeMaterial = nullptr;
@@ -167,6 +224,35 @@ public:
 	MonitorMaterial* monitorMaterial = nullptr;
 	// False: "Composite Frame 1" is written this frame.
 	bool compositeFrameToggle = false;
+	// The signal chain: NTSC and composite quads, the CRT screen (a flat stand-in for its mesh) and
+	// the flat picture shown instead of the television.
+	FrameQuad* ntscQuad = nullptr;
+	FrameQuad* compositeQuad = nullptr;
+	FrameQuad* screenQuad = nullptr;
+	NResSensQuad* noCRTQuad = nullptr;
+	// The television's cabinet; comes with the CRT meshes.
+	FrameQuad* monitorQuad = nullptr;
+	// The features' quads in the order they are made and deleted.
+	enum FeatureQuad
+	{
+		STATIC_QUAD,
+		WIPE_QUAD,
+		TUNER_BACK_QUAD,
+		TUNER_BALL_QUAD,
+		MINIMAP_BACK_QUAD,
+		MINIMAP_CONTENT_QUAD,
+		MINIMAP_INDICATOR_QUAD,
+		FULL_MAP_CONTENT_QUAD,
+		FULL_MAP_INDICATOR_QUAD,
+		FEATURE_QUAD_COUNT
+	};
+	FrameQuad* featureQuads[FEATURE_QUAD_COUNT] = {};
+	// Set when the current room belongs to a minimap.
+	bool minimapActive = false;
+	SpriteMaterial* spriteMaterial = nullptr;
+	HalcyraSprite* spriteTemplate = nullptr;
+	// The colour both clear passes take on a plain frame; room compilation sets it.
+	NColor8 roomClearColour;
 
 	// The eye being drawn, as the stereo set-up and room compilation leave it.
 	float eyeDistance = 0.0f;
@@ -191,6 +277,15 @@ public:
 	bool overworldMap = false;
 
 private:
+	// Asset creation in steps: the five frames, the passes' targets, clears and callbacks, the quads.
+	void CreateFrames();
+	void SetUpPasses();
+	void CreateQuads();
+	// Takes the target out of every pass that draws into it.
+	static void ForgetTarget(NRenderTarget* target);
+	// The font with its material initialised, in the group, advancing lineSpacing lines per break.
+	static NDefaultFont* MakeFont(NDefaultFont* font, NDefaultHUDMaterial* material, NHashedString group,
+	                              float lineSpacing);
 	// Which composite frame the pass writes, and the materials' copy of it; alternates each frame.
 	void SwapCompositeFrames();
 	// "#Quintarra" in the top right corner, faint.

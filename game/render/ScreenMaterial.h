@@ -2,7 +2,15 @@
 
 #include "CRTBaseMaterial.h"
 
-// The CRT screen's material; for now only the shared frame choice.
+// The CRT screen's material: the picture of the composite frame written this frame
+// ("compFrameMap"). Its effect copies it for now.
 class ScreenMaterial : public CRTBaseMaterial
 {
+public:
+	ScreenMaterial();
+	~ScreenMaterial() override;
+	ScreenMaterial(const ScreenMaterial&) = delete;
+	ScreenMaterial& operator=(const ScreenMaterial&) = delete;
+
+	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override;
 };

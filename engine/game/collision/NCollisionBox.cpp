@@ -43,13 +43,24 @@ bool NCollisionBox::Intersects(NCollisionInterface* other, const NVec3& otherPos
 
 bool NCollisionBox::ReachAgainst(NCollisionInterface* other, NVec3& reach) const
 {
-	reach = halfExtents;
-	if (NCollisionBox* box = Cast<NCollisionBox>(other))
+	NVec3 added;
+	if (!MoverReach(other, added))
 	{
-		reach += box->halfExtents;
+		return false;
+	}
+	reach = halfExtents + added;
+	return true;
+}
+
+bool NCollisionBox::MoverReach(NCollisionInterface* mover, NVec3& reach)
+{
+	if (NCollisionBox* box = Cast<NCollisionBox>(mover))
+	{
+		reach = box->halfExtents;
 		return true;
 	}
-	return Cast<NCollisionPoint>(other) != nullptr;
+	reach = NVec3();
+	return Cast<NCollisionPoint>(mover) != nullptr;
 }
 
 NAABB NCollisionBox::GetBoundingAABB()

@@ -20,6 +20,10 @@ public:
 	NAABB GetBoundingAABB() override;
 	NAABB GetTraversalAABB(const NVec3& start, const NVec3& end) override;
 
+	// What a mover adds to a box's half size when the box expands against it: its own half size
+	// for a box, nothing for a point. False for any other shape, which meets no box.
+	static bool MoverReach(NCollisionInterface* mover, NVec3& reach);
+
 	NVec3 halfExtents;
 
 private:

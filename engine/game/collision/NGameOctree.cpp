@@ -6,6 +6,8 @@
 #include "CollisionResponse.h"
 #include "NAABB.h"
 #include "NBasingComponent.h"
+#include "NBoxSweepCull.h"
+#include "NCollisionBox.h"
 #include "NCollisionInstance.h"
 #include "NCollisionInterface.h"
 #include "NCollisionInterfaceController.h"
@@ -93,6 +95,7 @@ void NGameOctree::AddCollision(NCollisionInterface* shape)
 		}
 	}
 	collisions.push(shape);
+	listed.push(ListedShape());
 }
 
 void NGameOctree::RemoveCollision(NCollisionInterface* shape)
@@ -102,6 +105,7 @@ void NGameOctree::RemoveCollision(NCollisionInterface* shape)
 		if (collisions[i] == shape)
 		{
 			collisions.erase(i);
+			listed.erase(i);
 			return;
 		}
 	}
@@ -128,6 +132,30 @@ bool NGameOctree::BeginQuery(const char* query, NCollisionInterface* mover)
 	return true;
 }
 
+// Passing over such a box changes nothing: its lines would meet nothing. Asked for every listed
+// shape in every pass, so it stays small enough to inline.
+inline bool NGameOctree::SweepInner_0_OutOfTheWay(unsigned int index, const NBoxSweepCull* cull)
+{
+	const ListedShape& shape = listed[index].classified ? listed[index] : Classify(index);
+	NCollisionBox* box = shape.box;
+	if (box == nullptr || box->controller == nullptr)
+	{
+		return false;
+	}
+	return cull == nullptr || !cull->MayMeet(box->controller->GetPosition(), box->halfExtents);
+}
+
+const NGameOctree::ListedShape& NGameOctree::Classify(unsigned int index)
+{
+	NCollisionInterface* shape = collisions[index];
+	ListedShape& listedShape = listed[index];
+	listedShape.box = shape->GetClassName() == NCollisionBox::StaticGetClassName()
+	                      ? static_cast<NCollisionBox*>(shape)
+	                      : nullptr;
+	listedShape.classified = true;
+	return listedShape;
+}
+
 bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
                         const NVec3& start, const NVec3& end, unsigned int flags, unsigned int mask)
 {
@@ -148,13 +176,19 @@ bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterf
 	state.end = end;
 	state.passLimit = BLOCKING_CONTACTS_LIMIT + collisions.count + 1;
 	const NAABB query = mover->GetTraversalAABB(start, end).Grown(skinWidth);
-	while (!state.done)
+	NVec3 moverReach;
+	const bool meetsBoxes = NCollisionBox::MoverReach(mover, moverReach);
+	// A pass without travel meets nothing, since every expanded primitive needs motion to be met:
+	// a move that came to rest at its last contact is not swept again.
+	while (!state.done && !(state.start == state.end))
 	{
 		NCollisionResult best;
+		const NBoxSweepCull cull(state.start, state.end, skinWidth, moverReach);
 		for (unsigned int i = 0; i < collisions.count; ++i)
 		{
 			NCollisionInterface* candidate = collisions[i];
-			if (!SweepInner_1_CanEarlyOut(mover, candidate, results, query, flags, mask))
+			if (!SweepInner_0_OutOfTheWay(i, meetsBoxes ? &cull : nullptr) &&
+			    !SweepInner_1_CanEarlyOut(mover, candidate, results, query, flags, mask))
 			{
 				SweepInner_2_TestPrimitive(mover, candidate, state, best, flags);
 			}
@@ -202,8 +236,9 @@ bool NGameOctree::SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisio
 	{
 		return true;
 	}
-	// A shape that does not block is reported at most once per results list.
-	if (!candidate->BlocksOther(mover) && IsRecorded(results, candidate))
+	// A shape that does not block is reported at most once per results list. The short list is
+	// asked first: it seldom holds the candidate, and the block answer costs more.
+	if (IsRecorded(results, candidate) && !candidate->BlocksOther(mover))
 	{
 		return true;
 	}

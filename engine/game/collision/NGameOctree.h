@@ -5,6 +5,8 @@
 #include "NVec3.h"
 
 class NAABB;
+class NBoxSweepCull;
+class NCollisionBox;
 class NCollisionInterface;
 class NEntity;
 class NExpandedCollision;
@@ -77,9 +79,22 @@ private:
 		bool carries = false;
 	};
 
+	// What the sweeps know of a listed shape without asking it.
+	struct ListedShape
+	{
+		// The shape when it is exactly a box: its outline is judged from its size and position.
+		NCollisionBox* box = nullptr;
+		// A shape enrols while it is being built, before its class is known; it is classified by
+		// the first sweep that meets it.
+		bool classified = false;
+	};
+
 	static NUtilVector<NExpandedCollision>& Geometry();
 
 	bool BeginQuery(const char* query, NCollisionInterface* mover);
+	// A box that the pass cannot meet, or that expands into nothing against this mover.
+	bool SweepInner_0_OutOfTheWay(unsigned int index, const NBoxSweepCull* cull);
+	const ListedShape& Classify(unsigned int index);
 	bool SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisionInterface* candidate,
 	                              const NUtilVector<NCollisionResult>& results, const NAABB& query,
 	                              unsigned int flags, unsigned int mask);
@@ -97,6 +112,8 @@ private:
 	                                       NCollisionInterface* candidate, const NVec3& position);
 
 	QueryMover queryMover;
+	// One entry per entry of collisions, in the same order.
+	NUtilVector<ListedShape> listed;
 
 	// Whether a query is running; shared like the scratch list.
 	static bool Querying;

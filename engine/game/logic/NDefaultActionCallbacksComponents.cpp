@@ -2,6 +2,7 @@
 
 #include "NCollisionComponent.h"
 #include "NLogicCore.h"
+#include "NPhysicsComponent.h"
 #include "NRenderableComponent.h"
 
 // The actions that switch, play or run something of one component of an entity.
@@ -54,8 +55,19 @@ void NDefaultActionCallbacks::Act_Timer(const NUtilVector<NString>&, NHandle, NH
 // Waits for the animation component.
 void NDefaultActionCallbacks::Act_Anim(const NUtilVector<NString>&, NHandle, NHandle) {}
 
-// Waits for the physics component.
-void NDefaultActionCallbacks::Act_InitPhysics(const NUtilVector<NString>&, NHandle, NHandle) {}
+// One jump of 32 units reached in 0.3 s, no release gravity, no hard landings, no run speed.
+void NDefaultActionCallbacks::Act_InitPhysics(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	if (tokens.count < 2)
+	{
+		return;
+	}
+	static const float Height = 32.0f;
+	if (NPhysicsComponent* physics = NLogicCore::ResolveFromToken<NPhysicsComponent>(tokens[1], self, other))
+	{
+		physics->InitConstants(0.0f, &Height, 1, 0.3f, 1.0f, 0.0f);
+	}
+}
 
 // Waits for the dialog provider and consumer components.
 void NDefaultActionCallbacks::Act_InitDialog(const NUtilVector<NString>&, NHandle, NHandle) {}

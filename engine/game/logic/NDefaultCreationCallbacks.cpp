@@ -7,6 +7,7 @@
 #include "NDataComponent.h"
 #include "NEntity.h"
 #include "NGUIDComponent.h"
+#include "NPhysicsComponent.h"
 #include "NPusherComponent.h"
 #include "NSpatialComponent.h"
 
@@ -57,9 +58,9 @@ const TagRow EngineTags[] = {
     {"Mana", nullptr},
     {"Melee", nullptr},
     {"Name", nullptr},
-    {"Physics", nullptr},
-    {"Jump", nullptr},
-    {"Gravity", nullptr},
+    {"Physics", NDefaultCreationCallbacks::HandlePhysics},
+    {"Jump", NDefaultCreationCallbacks::HandlePhysics},
+    {"Gravity", NDefaultCreationCallbacks::HandlePhysics},
     {"Pickup", nullptr},
     {"Popup", nullptr},
     {"Pusher", NDefaultCreationCallbacks::HandlePusher},
@@ -127,6 +128,11 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleData(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleGUID(NEntity* entity)
 {
 	return entity->AddComponent<NGUIDComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandlePhysics(NEntity* entity)
+{
+	return entity->AddComponent<NPhysicsComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandlePusher(NEntity* entity)

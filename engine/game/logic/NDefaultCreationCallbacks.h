@@ -26,6 +26,7 @@ public:
 	static NDefinedComponent* HandleCollision(NEntity* entity);
 	static NDefinedComponent* HandleData(NEntity* entity);
 	static NDefinedComponent* HandleGUID(NEntity* entity);
+	static NDefinedComponent* HandlePhysics(NEntity* entity);
 	static NDefinedComponent* HandlePusher(NEntity* entity);
 	static NDefinedComponent* HandleSpatial(NEntity* entity);
 

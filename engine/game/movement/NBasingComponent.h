@@ -42,6 +42,8 @@ public:
 	// attachOffset's distance from the base.
 	bool attached = false;
 	NVec3 attachOffset;
+	// On a base: the share of its upward speed that a rider jumping off it takes along.
+	float impart = 0.0f;
 	BaseMovedCallback preBaseMovedCallback = nullptr;
 	BaseMovedCallback postBaseMovedCallback = nullptr;
 };

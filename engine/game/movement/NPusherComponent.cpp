@@ -2,6 +2,10 @@
 
 namespace
 {
+// More pushes than a body gathers in a crowded game step: its own move's, and those of the moves
+// it is pushed through before its own step applies them.
+const unsigned int PushesReserved = 16;
+
 void ReadFlag(const NDefFileNode& node, const char* key, bool& flag)
 {
 	const NHashedString name(key);
@@ -12,9 +16,11 @@ void ReadFlag(const NDefFileNode& node, const char* key, bool& flag)
 }
 } // namespace
 
+// The queue's storage is there from the start and stays, so that game steps allocate nothing.
 NPusherComponent::NPusherComponent()
 {
 	pushAttempts.noShrink = true;
+	pushAttempts.reserve(PushesReserved);
 }
 
 void NPusherComponent::ApplyDefinitionData(const NDefFileNode& node)

@@ -24,6 +24,10 @@ namespace
 {
 // Within 15 degrees of vertical: the cosine of 75 degrees.
 const float WallLimit = 0.258819f;
+// A sweep's contacts as they come in a room: up to five blocking ones, a few pings and the closing
+// entry. The shared lists have room for them from the first move on, so that game steps allocate
+// nothing from the start.
+const unsigned int ContactsReserved = 16;
 
 // Marks a swept move running for as long as it lives.
 class SweepingScope
@@ -50,6 +54,7 @@ void NSpatialComponent::DoSweptMove(const NVec3& from, const NVec3& to)
 	const NVec3 start = from;
 	const NVec3 end = to;
 	Results.noShrink = true;
+	Results.reserve(ContactsReserved);
 	Results.count = 0;
 	NCollisionComponent* collision = Resolve<NCollisionComponent>(owner);
 	NCollisionInterface* main = collision != nullptr ? collision->GetPrimitiveByName(gNullStr) : nullptr;
@@ -64,6 +69,7 @@ void NSpatialComponent::DoSweptMove(const NVec3& from, const NVec3& to)
 		return;
 	}
 	PrimitiveFixupHandles.noShrink = true;
+	PrimitiveFixupHandles.reserve(ContactsReserved);
 	PrimitiveFixupHandles.count = 0;
 	for (const NCollisionResult& result : Results)
 	{
@@ -133,8 +139,8 @@ bool NSpatialComponent::SweptMove_NotifyHits(NHandle self, NHandle mainHandle)
 bool NSpatialComponent::SweptMove_Base(NHandle self, NCollisionInterface* main, const NCollisionResult& hit)
 {
 	NBasingComponent* moverBasing = Resolve<NBasingComponent>(main);
-	NBasingComponent* struckBasing = Resolve<NBasingComponent>(hit.other);
-	if (moverBasing == nullptr || struckBasing == nullptr)
+	NBasingComponent* struckBasing = moverBasing != nullptr ? Resolve<NBasingComponent>(hit.other) : nullptr;
+	if (struckBasing == nullptr)
 	{
 		return true;
 	}
@@ -220,14 +226,19 @@ bool NSpatialComponent::SweptMove_FloorsOrWalls(NHandle self, NHandle mainHandle
 	const NVec3& up = NPhysicsGlobals::WorldUp;
 	for (unsigned int i = 0; i < Results.count; ++i)
 	{
+		// The closing entry, and contacts whose shape is gone, have nothing to settle.
+		const NCollisionResult& entry = Results[i];
+		if (entry.other == nullptr)
+		{
+			continue;
+		}
 		NPhysicsComponent* physics = Resolve<NPhysicsComponent>(owner);
 		NCollisionInterface* main = ShapeOf(mainHandle);
-		const NCollisionResult& entry = Results[i];
 		if (physics == nullptr || main == nullptr)
 		{
 			return true;
 		}
-		if (entry.other == nullptr || !entry.other->BlocksOtherResult(main, entry))
+		if (!entry.other->BlocksOtherResult(main, entry))
 		{
 			continue;
 		}

@@ -40,11 +40,14 @@ void MovementWorld::Define(const std::string& name, const std::string& xml)
 
 DrivenBody* MovementWorld::Body(const std::string& components)
 {
+	return Build<DrivenBody>(components);
+}
+
+void MovementWorld::Apply(NEntity* body, const std::string& components)
+{
 	const std::string name = "Body" + std::to_string(++defined) + ".ndd";
 	Define(name, "<Body>" + components + "</Body>");
-	bodies.push_back(std::make_unique<DrivenBody>());
-	NDefinitionApplicator::ApplyDefinition(bodies.back().get(), NHashedString(name.c_str()));
-	return bodies.back().get();
+	NDefinitionApplicator::ApplyDefinition(body, NHashedString(name.c_str()));
 }
 
 DrivenBody* MovementWorld::Wall(const NVec3& centre, const NVec3& halfExtents, const std::string& more)
@@ -53,16 +56,18 @@ DrivenBody* MovementWorld::Wall(const NVec3& centre, const NVec3& halfExtents, c
 	            Box(halfExtents, "Blocker=\"true\"") + more);
 }
 
-void MovementWorld::DeleteBody(DrivenBody* body)
+void MovementWorld::DeleteBody(NEntity* body)
 {
 	bodies.erase(std::find_if(bodies.begin(), bodies.end(),
-	                          [body](const std::unique_ptr<DrivenBody>& kept) { return kept.get() == body; }));
+	                          [body](const std::unique_ptr<NEntity>& kept) { return kept.get() == body; }));
 }
 
 void MovementWorld::Step(int count)
 {
 	for (int i = 0; i < count; ++i)
 	{
+		// The clock goes on before each step, as the frame loop does it.
+		game.gameTime += game.stepDelta;
 		game.update_game();
 	}
 }

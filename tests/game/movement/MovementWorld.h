@@ -35,11 +35,20 @@ protected:
 	void Define(const std::string& name, const std::string& xml);
 	// A body built from a definition of these components, ticked until it is deleted or the test ends.
 	DrivenBody* Body(const std::string& components);
+	// The same for an entity of another class, which drives its components its own way.
+	template <typename T> T* Build(const std::string& components)
+	{
+		T* body = new T();
+		bodies.emplace_back(body);
+		Apply(body, components);
+		return body;
+	}
 	// A body from the components with a main box of the given half size that blocks other shapes.
 	DrivenBody* Wall(const NVec3& centre, const NVec3& halfExtents, const std::string& more = "");
-	void DeleteBody(DrivenBody* body);
+	void DeleteBody(NEntity* body);
 
-	// Game steps through the application's game step, and a render tick at the fraction given.
+	// Game steps through the application's game step, each advancing the game clock by the step
+	// length first, and a render tick at the fraction given.
 	void Step(int count = 1);
 	void Render(float alpha);
 
@@ -53,8 +62,10 @@ protected:
 	NGameOctree* const list = settings.list;
 
 private:
+	void Apply(NEntity* body, const std::string& components);
+
 	TempFolder folder;
 	NUtilVector<NActionCallback> savedActions;
 	int defined = 0;
-	std::vector<std::unique_ptr<DrivenBody>> bodies;
+	std::vector<std::unique_ptr<NEntity>> bodies;
 };

@@ -31,6 +31,7 @@ protected:
 		StartGame("DemoMode: true");
 		font = halcyra->GetDefaultFont();
 		ASSERT_NE(font, nullptr);
+		own = halcyra->hashtagFont;
 		halcyra->hashtagFont = font;
 		font->MeasureText(HalcyraGame::HASHTAG, (int)strlen(HalcyraGame::HASHTAG), width, height, 0.5f, 0.5f, 0,
 		                  0);
@@ -40,11 +41,13 @@ protected:
 	void TearDown() override
 	{
 		if (halcyra)
-			halcyra->hashtagFont = nullptr;
+			halcyra->hashtagFont = own;
 		HalcyraGameFixture::TearDown();
 	}
 
 	NFont* font = nullptr;
+	// The game's own, put back for its shut-down.
+	NFont* own = nullptr;
 	float width = 0.0f;
 	float height = 0.0f;
 };

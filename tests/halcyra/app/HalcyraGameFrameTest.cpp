@@ -67,6 +67,31 @@ struct CompositeParts
 	MonitorMaterial monitor;
 };
 
+// The game's own frames and materials, put back when the test's are done with.
+struct GameParts
+{
+	explicit GameParts(HalcyraGame* owner)
+	    : game(owner), frame1(owner->compositeFrame1), frame2(owner->compositeFrame2),
+	      composite(owner->compositeMaterial), screen(owner->screenMaterial), monitor(owner->monitorMaterial)
+	{
+	}
+	~GameParts()
+	{
+		game->compositeFrame1 = frame1;
+		game->compositeFrame2 = frame2;
+		game->compositeMaterial = composite;
+		game->screenMaterial = screen;
+		game->monitorMaterial = monitor;
+	}
+
+	HalcyraGame* game;
+	NRenderTarget* frame1;
+	NRenderTarget* frame2;
+	CompositeMaterial* composite;
+	ScreenMaterial* screen;
+	MonitorMaterial* monitor;
+};
+
 void Give(HalcyraGame* game, CompositeParts& parts, bool frames, bool materials)
 {
 	game->compositeFrame1 = frames ? parts.frame1 : nullptr;
@@ -105,7 +130,9 @@ TEST_F(HalcyraFrameGL, ADeferredActionQueuedInAStepRunsAfterThatStepsDeletions)
 TEST_F(HalcyraFrameGL, TheCompositePassWritesFrameOneFirstAndThenAlternates)
 {
 	StartGame();
+	GameParts own(halcyra);
 	NRenderPass* pass = NRenderer::Instance->CreateRenderPass(NHashedString("Composite Pass"));
+	pass->targets.clear();
 	CompositeParts parts;
 	parts.frame1 = new NRenderTarget(NHashedString("Composite Frame 1"), 256, 224, NTF_RGBA, false, true);
 	parts.frame2 = new NRenderTarget(NHashedString("Composite Frame 2"), 256, 224, NTF_RGBA, false, true);
@@ -133,6 +160,8 @@ TEST_F(HalcyraFrameGL, TheCompositePassWritesFrameOneFirstAndThenAlternates)
 TEST_F(HalcyraFrameGL, TheSwapPassesOverWhatIsNotThereYet)
 {
 	StartGame();
+	GameParts own(halcyra);
+	NRenderer::Instance->DestroyRenderPass(NHashedString("Composite Pass"));
 	CompositeParts parts;
 	parts.frame1 = new NRenderTarget(NHashedString("Composite Frame 1"), 256, 224, NTF_RGBA, false, true);
 	parts.frame2 = new NRenderTarget(NHashedString("Composite Frame 2"), 256, 224, NTF_RGBA, false, true);
@@ -164,10 +193,12 @@ TEST_F(HalcyraFrameGL, TheSwapPassesOverWhatIsNotThereYet)
 TEST_F(HalcyraFrameGL, PausingTurnsTheSynthesizerDownAndResumingBringsItBackToFull)
 {
 	StartGame();
+	NStreamingAudio_NMS* synth = halcyra->musicSynth;
+	ASSERT_NE(synth, nullptr) << "start-up loads the synthesizer";
+	halcyra->musicSynth = nullptr;
 	halcyra->PauseGame(true);
 	halcyra->PauseGame(false);
-	halcyra->musicSynth = NStreamingAudio_NMS::Load();
-	ASSERT_NE(halcyra->musicSynth, nullptr);
+	halcyra->musicSynth = synth;
 	halcyra->musicSynth->SetVolume(0.6f);
 	halcyra->PauseGame(true);
 	EXPECT_EQ(halcyra->musicSynth->GetVolume(), 0.35f);
@@ -181,7 +212,6 @@ TEST_F(HalcyraFrameGL, PausingTurnsTheSynthesizerDownAndResumingBringsItBackToFu
 TEST_F(HalcyraFrameGL, QuittingLetsTheSynthesizerGoAndPausesAfterwardsLeaveItAlone)
 {
 	StartGame();
-	halcyra->musicSynth = NStreamingAudio_NMS::Load();
 	ASSERT_NE(halcyra->musicSynth, nullptr);
 	halcyra->QuitGame();
 	EXPECT_EQ(halcyra->musicSynth, nullptr);

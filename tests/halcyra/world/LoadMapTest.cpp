@@ -72,7 +72,10 @@ protected:
 	void SetUp() override
 	{
 		StartGame("DoLogging: true\r\n");
+		// The test's palette and sheets come before the game's pack, which holds the real palette.
+		NStreamMgr::GetInstance()->RemoveSourcePack("Halcyra.npk");
 		folder.emplace();
+		NStreamMgr::GetInstance()->AddSourcePack("Halcyra.npk");
 		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_CAMPAIGNS);
 		WritePalette();
 		for (const SheetFile& sheet : SHEETS)
@@ -423,6 +426,8 @@ TEST_F(LoadMapGL, SheetsThatCannotBeUsedStayEmptyButKeepTheirPlace)
 
 TEST_F(LoadMapGL, AnAtlasNameHeldAtAnotherSizeIsNotWrittenInto)
 {
+	// Start-up holds the blank atlas under the name; let it go, so the name is the test's.
+	NRenderer::Instance->unloadTexture(NHashedString("Texture_WorldTiles"));
 	NRenderer::Instance->makeTexture(4, 4, NTF_RGBA, NHashedString("Texture_WorldTiles"), false, false,
 	                                 false);
 	NTexture* held = NRenderer::Instance->makeTexture(4, 4, NTF_RGBA, NHashedString("Texture_WorldTiles"),

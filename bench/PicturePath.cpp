@@ -1,0 +1,113 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "BenchApplication.h"
+#include "HalcyraGame.h"
+#include "NCamera.h"
+#include "NMat4.h"
+#include "NRenderableInst.h"
+#include "NRenderer.h"
+#include "NShaderParamMapping.h"
+#include "NStreamMgr.h"
+#include "NTexture.h"
+
+// One whole frame of the game's picture path in a 1920 x 1080 window: 200 sprites through the
+// sprite material into "Clean Frame", the NTSC and composite passes, the screen quad over the
+// window and the engine's passes after it. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1
+// will do).
+
+namespace
+{
+const NHashedString SHEET("Bench Sprite Sheet");
+
+// A 16 x 16 sprite somewhere in the room, the whole sheet as its cell.
+class BenchSprite : public NRenderableInst
+{
+public:
+	BenchSprite(NCamera* camera, float x, float y)
+	    : placement(CreateScaleMatrix(NVec3(16.0f, 16.0f, 1.0f)) * CreateTranslationMatrix(NVec3(x, y, 0.0f)) *
+	                camera->viewProjMatrix)
+	{
+	}
+
+	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override
+	{
+		static const NHashedString wvp("wvpMat");
+		static const NHashedString uv("uvMat");
+		static const NHashedString diffuse("DiffuseMap");
+		if (mapping->name == wvp)
+			mapping->SetMatrixValue(placement);
+		else if (mapping->name == uv)
+			mapping->SetMatrixValue(NMat4());
+		else if (mapping->name == diffuse)
+			mapping->SetStringValue(SHEET);
+		else
+			return NRenderableInst::SetParam(mapping, pass, source);
+		return true;
+	}
+
+	NMat4 placement;
+};
+
+class PictureGame
+{
+public:
+	PictureGame()
+	    : application(new HalcyraGame(), "Quintarra",
+	                  "[Video]\r\nFullscreen: false\r\nWidthWindowed: 1920\r\nHeightWindowed: 1080\r\n"
+	                  "VSync: false\r\n")
+	{
+		game = static_cast<HalcyraGame*>(application.game);
+		if (!application.Drawing() || !game->roomCamera)
+			return;
+		game->CRTSim = true;
+		HalcyraGame::ConfigCallback_CRTSim();
+		NTexture* sheet = NRenderer::Instance->makeTexture(16, 16, NTF_RGBA, SHEET, false, false, false);
+		if (uint32_t* texels = static_cast<uint32_t*>(sheet->lock(0, false)))
+		{
+			for (int i = 0; i < 256; ++i)
+				texels[i] = (i % 7 == 0) ? 0xFFFF00FFu : 0xFF40A060u;
+			sheet->unlock(0);
+		}
+		game->roomCamera->update();
+		for (int i = 0; i < 200; ++i)
+		{
+			auto sprite = std::make_unique<BenchSprite>(game->roomCamera, (float)(i % 20) * 12.0f + 8.0f,
+			                                            (float)(i / 20) * 20.0f + 8.0f);
+			sprite->SetTemplate(game->GetSpriteRenderableTemplate());
+			sprite->material = game->GetSpriteRenderableMaterial();
+			NRenderer::Instance->AddRenderableToRenderGroup(sprite.get(), game->GetSpriteRenderableGroupName());
+			sprites.push_back(std::move(sprite));
+		}
+	}
+
+	~PictureGame()
+	{
+		for (const std::unique_ptr<BenchSprite>& sprite : sprites)
+			NRenderer::Instance->RemoveRenderableFromAll(sprite.get());
+		sprites.clear();
+		if (NRenderer::Instance && NRenderer::Instance->initialised)
+			NRenderer::Instance->unloadTexture(SHEET);
+	}
+
+	BenchApplication application;
+	HalcyraGame* game = nullptr;
+	std::vector<std::unique_ptr<BenchSprite>> sprites;
+};
+} // namespace
+
+static void BM_PicturePathFrame(benchmark::State& state)
+{
+	static PictureGame picture;
+	if (picture.sprites.empty())
+	{
+		state.SkipWithError("no OpenGL window");
+		return;
+	}
+	picture.game->RunFrame();
+	for (auto _ : state)
+		picture.game->RunFrame();
+}
+BENCHMARK(BM_PicturePathFrame)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,311 @@
+#include "HalcyraGame.h"
+
+#include "CompositeMaterial.h"
+#include "DemoHashtagFont.h"
+#include "FeatureQuadMaterial.h"
+#include "FrameQuad.h"
+#include "FuturaFont.h"
+#include "GameFont.h"
+#include "HalcyraBackdropMaterial.h"
+#include "HalcyraPreHUDPassMaterial.h"
+#include "HalcyraSprite.h"
+#include "NAudioMgr.h"
+#include "NCamera.h"
+#include "NDefaultFontMaterial.h"
+#include "NDefaultMenuFontMaterial.h"
+#include "NLogTrace.h"
+#include "NRenderPass.h"
+#include "NRenderTarget.h"
+#include "NRenderer.h"
+#include "NResSensQuad.h"
+#include "NStreamingAudio_NMS.h"
+#include "NTSCMaterial.h"
+#include "NoCRTMaterial.h"
+#include "ScreenMaterial.h"
+#include "SpriteMaterial.h"
+#include "TileAtlas.h"
+
+// What the game makes once at start-up for its picture and deletes at shut-down: frame targets,
+// the signal chain's and the features' quads, sprites, cameras, fonts and the synthesizer.
+
+namespace
+{
+const int FRAME_WIDTH = 256;
+const int FRAME_HEIGHT = 224;
+// The world tile atlas, blank until a map is loaded.
+const NHashedString WORLD_TILES(TileAtlas::TEXTURE_NAME);
+
+bool RendererReady()
+{
+	return NRenderer::Instance && NRenderer::Instance->initialised;
+}
+
+NRenderPass* Pass(const char* name)
+{
+	return NRenderer::GetInstance()->GetRenderPass(NHashedString(name));
+}
+
+NRenderTarget* MakeFrame(const char* name)
+{
+	return new NRenderTarget(NHashedString(name), FRAME_WIDTH, FRAME_HEIGHT, NTF_RGB, false, true);
+}
+
+// Every frame pass of one eye draws into that eye's frame; its clear pass clears it first.
+void SetUpFramePasses(bool stereo, NRenderTarget* frame, NRenderPassCallback callback)
+{
+	HalcyraGame::ForEachFramePass(stereo, [frame, callback](NRenderPass& pass, bool clears) {
+		pass.targets.push(frame);
+		if (clears)
+		{
+			pass.clearColorFlag = true;
+			pass.callback = callback;
+		}
+	});
+}
+
+// The orthographic view of the 256 x 224 frame: centred, y growing downwards, z into the screen.
+NCamera* MakeFrameCamera()
+{
+	NCamera* camera = new NCamera();
+	camera->toggleOrthographic(true, (float)FRAME_HEIGHT);
+	camera->toggleOrthoQuantized(true);
+	camera->useWorldUp = false;
+	camera->setPos(NVec3(128.0f, 112.0f, -17.0f));
+	camera->setUp(NVec3(0.0f, -1.0f, 0.0f));
+	camera->setForward(NVec3(0.0f, 0.0f, 1.0f));
+	camera->setNearClip(1.0f);
+	camera->setFarClip(33.0f);
+	camera->update();
+	return camera;
+}
+
+struct FeatureQuadPlacement
+{
+	const char* group;
+	const char* texture;
+	NVec3 position;
+	NVec3 size;
+	float z;
+	bool visible;
+};
+
+// In the order of HalcyraGame::FeatureQuad after the two full-frame ones.
+const FeatureQuadPlacement HUD_QUADS[] = {
+    {"Tuner Back Group", "Tuner Texture (Back)", NVec3(160, 64, 0), NVec3(64, 128, 1), 0.0f, false},
+    {"Tuner Ball Group", "Tuner Texture (Ball)", NVec3(0, 0, 0), NVec3(16, 16, 1), 0.0f, false},
+    {"Minimap Group (Back)", "Minimap Texture (Back)", NVec3(200, 176, 0), NVec3(40, 32, 1), 0.01f, true},
+    {"Minimap Group (Content)", "MINIMAP_TEXTURE", NVec3(0, 0, 0), NVec3(32, 24, 1), 0.01f, true},
+    {"Minimap Group (Indicator)", "Minimap Texture (Indicator)", NVec3(218, 186, 0), NVec3(8, 8, 1), 0.01f, true},
+    {"Full Map Group (Content)", "MINIMAP_TEXTURE", NVec3(0, 0, 0), NVec3(132, 108, 1), 0.01f, false},
+    {"Full Map Group (Indicator)", "FullMap Texture (Indicator)", NVec3(249, 211, 0), NVec3(8, 8, 1), 0.01f, false},
+};
+
+template <typename T> void Delete(T*& object)
+{
+	delete object;
+	object = nullptr;
+}
+
+// For the fonts, which do not own their material.
+template <typename T> void DeleteFont(T*& font)
+{
+	if (!font)
+		return;
+	NMaterialInterface* material = font->material;
+	Delete(font);
+	delete material;
+}
+} // namespace
+
+void HalcyraGame::CreateAssets()
+{
+	LogTrace("CreateAssets");
+	if (RendererReady())
+	{
+		NRenderer::Instance->loadTexture("blank.bmp", WORLD_TILES, nullptr);
+		CreateFrames();
+		SetUpPasses();
+	}
+	if (NCamera* camera = GetCamera())
+	{
+		camera->setUp(NVec3(0.0f, 0.0f, 1.0f));
+		camera->useWorldUp = false;
+		camera->setNearClip(1.0f);
+		camera->setFarClip(5000.0f);
+		camera->setTargetAspectRatio(1.333333f);
+		camera->setPos(NVec3(-2.35f, 0.0f, 0.0f));
+		camera->setForward(NVec3(1.0f, 0.0f, 0.0f));
+		OnSetFOV();
+	}
+	if (RendererReady())
+	{
+		CreateQuads();
+		spriteMaterial = new SpriteMaterial();
+		spriteTemplate = new HalcyraSprite();
+	}
+	roomCamera = MakeFrameCamera();
+	transitionCamera = MakeFrameCamera();
+	musicSynth = NStreamingAudio_NMS::Load();
+	if (musicSynth)
+		musicSynth->Play(true);
+	ConfigCallback_Reverb();
+	ConfigCallback_Anaglyph3D();
+	ConfigCallback_Minimap();
+}
+
+void HalcyraGame::CreateFrames()
+{
+	cleanFrame = MakeFrame("Clean Frame");
+	cln3DFrame = MakeFrame("Cln3D Frame");
+	ntscFrame = MakeFrame("NTSC Frame");
+	compositeFrame1 = MakeFrame("Composite Frame 1");
+	compositeFrame2 = MakeFrame("Composite Frame 2");
+	compositeFrameToggle = false;
+}
+
+void HalcyraGame::SetUpPasses()
+{
+	SetUpFramePasses(false, cleanFrame, BeganRegularFrame);
+	SetUpFramePasses(true, cln3DFrame, BeganAnaglyphFrame);
+	if (NRenderPass* anaglyph = Pass("Anaglyph Pass"))
+	{
+		anaglyph->targets.push(cleanFrame);
+		anaglyph->enabled = true;
+	}
+	if (NRenderPass* ntsc = Pass("NTSC Pass"))
+	{
+		ntsc->targets.push(ntscFrame);
+		ntsc->enabled = CRTSim;
+	}
+	if (NRenderPass* composite = Pass("Composite Pass"))
+	{
+		composite->targets.push(compositeFrame1);
+		composite->enabled = CRTSim;
+	}
+	// The end of the intro shows the one of the two that CRTSim selects.
+	ShowRenderGroup("Screen Group", false);
+	ShowRenderGroup("No CRT Group", false);
+}
+
+void HalcyraGame::CreateQuads()
+{
+	ntscQuad = FrameQuad::FullFrame(new NTSCMaterial(), NHashedString("NTSC Group"), false);
+	compositeMaterial = new CompositeMaterial();
+	compositeQuad = FrameQuad::FullFrame(compositeMaterial, NHashedString("Composite Group"), false);
+	featureQuads[STATIC_QUAD] = FrameQuad::FullFrame(new FeatureQuadMaterial(), NHashedString("Static Group"), true);
+	featureQuads[WIPE_QUAD] = FrameQuad::FullFrame(new FeatureQuadMaterial(), NHashedString("Wipe Group"), true);
+	int index = TUNER_BACK_QUAD;
+	for (const FeatureQuadPlacement& placement : HUD_QUADS)
+	{
+		FrameQuad* quad = FrameQuad::Unit(
+		    new FeatureQuadMaterial(NHashedString(placement.texture), placement.position, placement.size),
+		    NHashedString(placement.group), placement.z);
+		quad->visible = placement.visible;
+		featureQuads[index++] = quad;
+	}
+	screenMaterial = new ScreenMaterial();
+	screenQuad = FrameQuad::FullFrame(screenMaterial, NHashedString("Screen Group"), false);
+	noCRTQuad = new NResSensQuad();
+	noCRTQuad->material = new NoCRTMaterial();
+	NRenderer::Instance->AddRenderableToRenderGroup(noCRTQuad, NHashedString("No CRT Group"));
+}
+
+void HalcyraGame::DeleteAssets()
+{
+	LogTrace("DeleteAssets");
+	// No pass may draw into or sample a frame that is gone.
+	for (NRenderTarget** frame : {&ntscFrame, &compositeFrame1, &compositeFrame2, &cleanFrame, &cln3DFrame})
+	{
+		ForgetTarget(*frame);
+		Delete(*frame);
+	}
+	compositeMaterial = nullptr;
+	screenMaterial = nullptr;
+	Delete(ntscQuad);
+	Delete(compositeQuad);
+	for (FrameQuad*& quad : featureQuads)
+		Delete(quad);
+	Delete(screenQuad);
+	Delete(noCRTQuad);
+	Delete(monitorQuad);
+	DeleteFont(defaultMenuFont);
+	DeleteFont(hashtagFont);
+	DeleteFont(defaultInGameFont);
+	Delete(spriteTemplate);
+	Delete(spriteMaterial);
+	Delete(roomCamera);
+	Delete(transitionCamera);
+	// QuitGame may have let the synthesizer go already; a second release would be someone else's.
+	if (musicSynth && NAudioMgr::Instance)
+		NAudioMgr::Instance->UnloadSound(NHashedString(NStreamingAudio_NMS::SOUND_NAME));
+	musicSynth = nullptr;
+	if (NRenderer::Instance && NRenderer::Instance->initialised)
+		NRenderer::Instance->unloadTexture(WORLD_TILES);
+}
+
+// Every pass that lists the target lets it go.
+void HalcyraGame::ForgetTarget(NRenderTarget* target)
+{
+	if (!target || !NRenderer::Instance)
+		return;
+	for (NRenderPass* pass : NRenderer::Instance->renderPasses)
+	{
+		for (unsigned int i = pass->targets.count; i > 0; --i)
+		{
+			if (pass->targets[i - 1] == target)
+				pass->targets.erase(i - 1, 1);
+		}
+	}
+}
+
+void HalcyraGame::deinit()
+{
+	DeleteAssets();
+	NBaseGame::deinit();
+}
+
+void HalcyraGame::PreLoadEngineAssets()
+{
+	NBaseGame::PreLoadEngineAssets();
+	if (!RendererReady())
+		return;
+	defaultMenuFont = MakeFont(new FuturaFont(), new NDefaultMenuFontMaterial(), GetMenuGroupName(), 1.0f);
+	hashtagFont = MakeFont(new DemoHashtagFont(), new NDefaultFontMaterial(), GetMenuGroupName(), 1.0f);
+	defaultInGameFont = MakeFont(new GameFont(), new NDefaultFontMaterial(), NHashedString("Font Group"), 2.0f);
+	defaultMenuFont->glyphSetVariants.insert(NHashedString("xbox_menu"), NHashedString("xbox"));
+	defaultMenuFont->glyphSetVariants.insert(NHashedString("gen_menu"), NHashedString("gen"));
+	defaultMenuFont->glyphSetVariants.insert(NHashedString("ui_menu"), NHashedString("ui"));
+	defaultInGameFont->glyphSetVariants.insert(NHashedString("xbox_pixel"), NHashedString("xbox"));
+	defaultInGameFont->glyphSetVariants.insert(NHashedString("gen_pixel"), NHashedString("gen"));
+	defaultInGameFont->glyphSetVariants.insert(NHashedString("stat_glyphs"), NHashedString("stat"));
+}
+
+NDefaultFont* HalcyraGame::MakeFont(NDefaultFont* font, NDefaultHUDMaterial* material, NHashedString group,
+                                    float lineSpacing)
+{
+	material->Init();
+	font->material = material;
+	font->leadingScale = lineSpacing;
+	NRenderer::Instance->AddRenderableToRenderGroup(font, group);
+	return font;
+}
+
+NMaterialInterface* HalcyraGame::GetNewPreHUDPassMaterial()
+{
+	return new HalcyraPreHUDPassMaterial(FXAA);
+}
+
+NMaterialInterface* HalcyraGame::GetNewDepthBackdropMaterial()
+{
+	return new HalcyraBackdropMaterial();
+}
+
+NRenderable* HalcyraGame::GetSpriteRenderableTemplate()
+{
+	return spriteTemplate;
+}
+
+NMaterialInterface* HalcyraGame::GetSpriteRenderableMaterial()
+{
+	return spriteMaterial;
+}

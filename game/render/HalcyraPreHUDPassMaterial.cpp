@@ -1,0 +1,3 @@
+#include "HalcyraPreHUDPassMaterial.h"
+
+HalcyraPreHUDPassMaterial::HalcyraPreHUDPassMaterial(int fxaaLevel) : NPreHUDPassMaterial(fxaaLevel) {}

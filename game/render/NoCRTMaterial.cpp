@@ -1,0 +1,7 @@
+#include "NoCRTMaterial.h"
+
+NoCRTMaterial::NoCRTMaterial()
+    : FrameSourceMaterial("nocrt.fxo", NHashedString("NoCRT Shader"), NHashedString("NoCRT"),
+                          NHashedString("cleanFrameTexture"), NHashedString("Clean Frame"))
+{
+}

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "FrameQuad.h"
+#include "FrameSourceMaterial.h"
+#include "HalcyraGameFixture.h"
+#include "HalcyraSprite.h"
+#include "NAudioMgr.h"
+#include "NCamera.h"
+#include "NMat4.h"
+#include "NRenderGroup.h"
+#include "NRenderPass.h"
+#include "NRenderTarget.h"
+#include "NRenderableInst.h"
+#include "NRenderer.h"
+#include "NResSensTarget.h"
+#include "NShaderParamMapping.h"
+#include "NStreamingAudio_NMS.h"
+#include "NTexMgr.h"
+#include "NTexture.h"
+#include "SpriteMaterial.h"
+
+// The game's picture path drawn whole through the real renderer: the passes and groups it lists,
+// the frames the signal chain writes and the window shows, sprites, and the preference switches.
+
+namespace
+{
+// Pixels top row first.
+std::vector<NColor8> Pixels(NRenderTarget* target)
+{
+	std::vector<NColor8> bottomUp((size_t)target->width * target->height);
+	target->CopyToBuffer(bottomUp.data(), (unsigned int)(bottomUp.size() * sizeof(NColor8)), NHashedString());
+	std::vector<NColor8> rows(bottomUp.size());
+	for (int y = 0; y < target->height; ++y)
+		memcpy(&rows[(size_t)y * target->width], &bottomUp[(size_t)(target->height - 1 - y) * target->width],
+		       target->width * sizeof(NColor8));
+	return rows;
+}
+
+NColor8 At(NRenderTarget* target, int x, int y)
+{
+	return Pixels(target)[(size_t)y * target->width + x];
+}
+
+bool Same(NColor8 a, NColor8 b)
+{
+	return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+std::string Describe(NColor8 c)
+{
+	return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+NRenderPass* Pass(const char* name)
+{
+	return NRenderer::Instance->GetRenderPass(NHashedString(name));
+}
+
+NRenderGroup* Group(const char* name)
+{
+	return NRenderer::Instance->GetRenderGroup(NHashedString(name));
+}
+
+std::vector<std::string> GroupNames(const NRenderPass* pass)
+{
+	std::vector<std::string> names;
+	for (NRenderGroup* group : pass->groups)
+		names.push_back(group->name.getString());
+	return names;
+}
+
+// A sprite of the sheet at a room position, sized in pixels, seen through the room camera.
+class TestSprite : public NRenderableInst
+{
+public:
+	TestSprite(NCamera* camera, float x, float y, float size, NHashedString sheet) : sheet(sheet)
+	{
+		camera->update();
+		placement = CreateScaleMatrix(NVec3(size, size, 1.0f)) * CreateTranslationMatrix(NVec3(x, y, 0.0f)) *
+		            camera->viewProjMatrix;
+	}
+
+	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override
+	{
+		if (mapping->name == NHashedString("wvpMat"))
+			mapping->SetMatrixValue(placement);
+		else if (mapping->name == NHashedString("uvMat"))
+			mapping->SetMatrixValue(NMat4());
+		else if (mapping->name == NHashedString("DiffuseMap"))
+			mapping->SetStringValue(sheet);
+		else
+			return NRenderableInst::SetParam(mapping, pass, source);
+		return true;
+	}
+
+	NMat4 placement;
+	NHashedString sheet;
+};
+
+class PicturePathGL : public HalcyraGameFixture
+{
+protected:
+	void Start(const std::string& preferences = "")
+	{
+		StartGame(preferences);
+		UseSteadyFrames();
+		ASSERT_TRUE(NRenderer::Instance && NRenderer::Instance->initialised);
+		ASSERT_NE(halcyra->cleanFrame, nullptr);
+	}
+
+	// The CRT chain on, the television's group shown as at the end of the intro.
+	void UseCRT(bool on)
+	{
+		halcyra->CRTSim = on;
+		HalcyraGame::ConfigCallback_CRTSim();
+	}
+};
+} // namespace
+
+TEST_F(PicturePathGL, PassesAndGroupsAreListedInDrawingOrderWithTheirStartStates)
+{
+	Start();
+	std::vector<std::string> passes;
+	for (NRenderPass* pass : NRenderer::Instance->renderPasses)
+		passes.push_back(pass->name.getString());
+	const std::vector<std::string> expected = {
+	    "__ZELM_PreHUD_RT_Setter", "Clear Pass", "HUD Backdrop Pass", "World Background Pass",
+	    "World Sprites Pass", "Debug Background Pass", "World Foreground Pass", "Minimap Pass (Back)",
+	    "Minimap Pass (Content)", "Minimap Pass (Indicator)", "Wipe Pass", "Static Pass", "HUD Pass",
+	    "Full Map Pass (Content)", "Full Map Pass (Indicator)", "Tuner Back Pass", "Tuner Ball Pass",
+	    "Clear Pass (3D)", "HUD Backdrop Pass (3D)", "World Background Pass (3D)", "World Sprites Pass (3D)",
+	    "Debug Background Pass (3D)", "World Foreground Pass (3D)", "Minimap Pass (Back) (3D)",
+	    "Minimap Pass (Content) (3D)", "Minimap Pass (Indicator) (3D)", "Wipe Pass (3D)", "Static Pass (3D)",
+	    "HUD Pass (3D)", "Full Map Pass (Content) (3D)", "Full Map Pass (Indicator) (3D)",
+	    "Tuner Back Pass (3D)", "Tuner Ball Pass (3D)", "Anaglyph Pass", "NTSC Pass", "Composite Pass",
+	    "__ZELM_Default_Pass", "Downsample Pass", "Upsample Pass", "EDITOR Pass", "__ZELM_Final_RT_Setter",
+	    "__ZELM_PreHUD_Pass", "__ZELM_HUD_Pass", "__ZELM_Menu_Pass", "__ZELM_Console_Pass",
+	    "__ZELM_Actual_RT_Setter", "__ZELM_Final_Pass"};
+	EXPECT_EQ(passes, expected);
+
+	const struct
+	{
+		const char* pass;
+		std::vector<std::string> groups;
+	} assignments[] = {
+	    {"Clear Pass", {}},
+	    {"HUD Pass", {"Font Group", "Glyph Group"}},
+	    {"HUD Pass (3D)", {"Font Group", "Glyph Group"}},
+	    {"World Sprites Pass (3D)", {"World Sprites Group"}},
+	    {"Composite Pass", {"Composite Group"}},
+	    {"__ZELM_Default_Pass",
+	     {"Screen Group", "ZUP Mesh Group", "__ZELM_Default_Group", "__ZELM_Default_Backdrop_Group",
+	      "__ZELM_Default_Alpha_Group", "No CRT Group"}},
+	    {"EDITOR Pass", {"EDITOR Objects"}},
+	};
+	for (const auto& row : assignments)
+		EXPECT_EQ(GroupNames(Pass(row.pass)), row.groups) << row.pass;
+
+	// Anaglyph3D is off by default: every second-eye pass and the merge are off.
+	EXPECT_FALSE(Pass("EDITOR Pass")->enabled);
+	EXPECT_FALSE(Pass("Clear Pass (3D)")->enabled);
+	EXPECT_FALSE(Pass("Tuner Ball Pass (3D)")->enabled);
+	EXPECT_FALSE(Pass("Anaglyph Pass")->enabled);
+	EXPECT_TRUE(Pass("Clear Pass")->clearColorFlag);
+	EXPECT_TRUE(Pass("Clear Pass (3D)")->clearColorFlag);
+	EXPECT_FALSE(Pass("World Sprites Pass")->clearColorFlag);
+	// Before the intro ends neither the television nor the flat picture is drawn.
+	EXPECT_FALSE(Group("Screen Group")->enabled);
+	EXPECT_FALSE(Group("No CRT Group")->enabled);
+	EXPECT_TRUE(Group("World Sprites Group")->enabled);
+}
+
+TEST_F(PicturePathGL, FrameTargetsStay256By224AtAnyWindowSize)
+{
+	Start();
+	for (const auto& size : {std::pair<int, int>{320, 240}, {1024, 600}})
+	{
+		halcyra->SetResolution(size.first, size.second);
+		for (NRenderTarget* frame : {halcyra->cleanFrame, halcyra->cln3DFrame, halcyra->ntscFrame,
+		                             halcyra->compositeFrame1, halcyra->compositeFrame2})
+		{
+			EXPECT_EQ(frame->width, 256) << frame->name.getString();
+			EXPECT_EQ(frame->height, 224) << frame->name.getString();
+		}
+	}
+	EXPECT_EQ(Pass("Clear Pass")->targets[0], halcyra->cleanFrame);
+	EXPECT_EQ(Pass("Tuner Ball Pass (3D)")->targets[0], halcyra->cln3DFrame);
+	EXPECT_EQ(Pass("NTSC Pass")->targets[0], halcyra->ntscFrame);
+	// Until a map is loaded the world's tiles come from the blank sheet.
+	NTexture* tiles = NTexMgr::Instance->get(NHashedString("Texture_WorldTiles"));
+	ASSERT_NE(tiles, nullptr);
+	EXPECT_EQ(tiles->width, 8);
+}
+
+// A clear colour held for one frame shows in the window in that frame: the screen reads the
+// composite frame written in the same frame, not the one before.
+TEST_F(PicturePathGL, TheScreenShowsTheCompositeFrameWrittenInTheSameFrame)
+{
+	Start();
+	UseCRT(true);
+	ASSERT_TRUE(Group("Screen Group")->enabled);
+	ASSERT_FALSE(Group("No CRT Group")->enabled);
+	NRenderTarget* window = halcyra->preHUDTarget;
+	const NColor8 colours[] = {NColor8(200, 0, 0, 255), NColor8(0, 200, 0, 255), NColor8(0, 0, 200, 255)};
+	for (int frame = 0; frame < 3; ++frame)
+	{
+		SCOPED_TRACE(frame);
+		halcyra->roomClearColour = colours[frame];
+		halcyra->RunFrame();
+		NRenderTarget* written = frame % 2 == 0 ? halcyra->compositeFrame1 : halcyra->compositeFrame2;
+		for (NRenderTarget* target : {halcyra->cleanFrame, halcyra->ntscFrame, written, window})
+			EXPECT_TRUE(Same(At(target, 5, 7), colours[frame]))
+			    << target->name.getString() << ": " << Describe(At(target, 5, 7));
+		const int w = window->width;
+		const int h = window->height;
+		EXPECT_TRUE(Same(At(window, w - 1, h - 1), colours[frame])) << "the quad covers the window";
+	}
+}
+
+TEST_F(PicturePathGL, WithoutTheCRTTheFlatPictureShowsTheCleanFrame)
+{
+	Start();
+	UseCRT(false);
+	EXPECT_FALSE(Pass("NTSC Pass")->enabled);
+	EXPECT_FALSE(Pass("Composite Pass")->enabled);
+	EXPECT_FALSE(Group("Screen Group")->enabled);
+	EXPECT_TRUE(Group("No CRT Group")->enabled);
+	halcyra->roomClearColour = NColor8(10, 120, 230, 255);
+	halcyra->RunFrame();
+	NRenderTarget* window = halcyra->preHUDTarget;
+	EXPECT_TRUE(Same(At(window, window->width / 2, window->height / 2), halcyra->roomClearColour))
+	    << Describe(At(window, window->width / 2, window->height / 2));
+}
+
+TEST_F(PicturePathGL, ASixteenPixelSpriteAtRoomPixelEightCoversTheTopLeftOfTheFrame)
+{
+	Start();
+	const NColor8 body(40, 160, 80, 255);
+	const NColor8 clear(0, 0, 90, 255);
+	const NHashedString sheet("Test Sprite Sheet");
+	NTexture* texture = NRenderer::Instance->makeTexture(16, 16, NTF_RGBA, sheet, false, false, false);
+	ASSERT_NE(texture, nullptr);
+	NColor8* texels = static_cast<NColor8*>(texture->lock(0, false));
+	ASSERT_NE(texels, nullptr);
+	for (int i = 0; i < 256; ++i)
+		texels[i] = body;
+	texels[3 * 16 + 4] = NColor8(255, 0, 255, 255); // keyed out: the clear colour shows there
+	texture->unlock(0);
+
+	TestSprite sprite(halcyra->roomCamera, 8.0f, 8.0f, 16.0f, sheet);
+	sprite.SetTemplate(halcyra->GetSpriteRenderableTemplate());
+	sprite.material = halcyra->GetSpriteRenderableMaterial();
+	NRenderer::Instance->AddRenderableToRenderGroup(&sprite, halcyra->GetSpriteRenderableGroupName());
+	halcyra->roomClearColour = clear;
+	halcyra->RunFrame();
+	const std::vector<NColor8> frame = Pixels(halcyra->cleanFrame);
+	int wrong = 0;
+	for (int y = 0; y < 24; ++y)
+	{
+		for (int x = 0; x < 24; ++x)
+		{
+			const bool inside = x < 16 && y < 16;
+			// The sheet's rows run from v = 0 at the top of the sprite, as the room's y does.
+			const bool masked = x == 4 && (y == 3 || y == 12);
+			const NColor8 seen = frame[(size_t)y * 256 + x];
+			if (masked)
+				continue;
+			if (!Same(seen, inside ? body : clear))
+				++wrong;
+		}
+	}
+	EXPECT_EQ(wrong, 0) << "corner " << Describe(frame[0]) << ", just outside " << Describe(frame[16 * 256 + 16]);
+	const NColor8 key1 = frame[3 * 256 + 4];
+	const NColor8 key2 = frame[12 * 256 + 4];
+	EXPECT_TRUE(Same(key1, clear) || Same(key2, clear)) << "magenta is not drawn";
+	EXPECT_FALSE(Same(key1, clear) && Same(key2, clear));
+	NRenderer::Instance->RemoveRenderableFromAll(&sprite);
+	NRenderer::Instance->unloadTexture(sheet);
+}
+
+TEST_F(PicturePathGL, TheReverbPreferencesPackIntoOneWord)
+{
+	Start();
+	const struct
+	{
+		bool on;
+		float high, low, dry, wet, atten;
+		uint32_t word;
+	} cases[] = {
+	    {true, 200, 40, 1.0f, 0.2f, 5, 200u << 20 | 40u << 12 | 15u << 8 | 3u << 4 | 5u},
+	    {false, 200, 40, 1.0f, 0.2f, 5, 0u},
+	    {true, 5000, -3, 0.99f, 1.0f, 15, 1023u << 20 | 0u << 12 | 14u << 8 | 15u << 4 | 15u},
+	    {true, 0.0f / 0.0f, 300, -1, 2, 99, 0u << 20 | 255u << 12 | 0u << 8 | 15u << 4 | 15u},
+	};
+	for (const auto& c : cases)
+	{
+		halcyra->Reverb = c.on;
+		halcyra->HighDelay = c.high;
+		halcyra->LowDelay = c.low;
+		halcyra->DryMix = c.dry;
+		halcyra->WetMix = c.wet;
+		halcyra->AttenSpeed = c.atten;
+		EXPECT_EQ(halcyra->ReverbWord(), c.word) << c.high << " " << c.low;
+		HalcyraGame::ConfigCallback_Reverb(); // reaches the synthesizer the game holds
+	}
+}
+
+TEST_F(PicturePathGL, CRTSimAndAnaglyphExcludeEachOtherTheLaterSwitchedOnWins)
+{
+	Start();
+	UseCRT(true);
+	halcyra->Anaglyph3D = true;
+	HalcyraGame::ConfigCallback_Anaglyph3D();
+	EXPECT_FALSE(halcyra->CRTSim);
+	EXPECT_FALSE(Pass("NTSC Pass")->enabled);
+	EXPECT_TRUE(Group("No CRT Group")->enabled);
+	EXPECT_TRUE(Pass("Clear Pass (3D)")->enabled);
+	EXPECT_TRUE(Pass("Anaglyph Pass")->enabled);
+
+	UseCRT(true);
+	EXPECT_FALSE(halcyra->Anaglyph3D);
+	EXPECT_FALSE(Pass("Clear Pass (3D)")->enabled);
+	EXPECT_FALSE(Pass("HUD Pass (3D)")->enabled);
+	EXPECT_FALSE(Pass("Anaglyph Pass")->enabled);
+	EXPECT_TRUE(Pass("Composite Pass")->enabled);
+	EXPECT_TRUE(Group("Screen Group")->enabled);
+}
+
+TEST_F(PicturePathGL, SwitchesWithoutAssetsOrGameDoNothing)
+{
+	Start();
+	halcyra->DeleteAssets();
+	halcyra->minimapActive = true;
+	halcyra->ShowMinimap = true;
+	for (void (*callback)() :
+	     {HalcyraGame::ConfigCallback_CRTSim, HalcyraGame::ConfigCallback_Anaglyph3D, HalcyraGame::ConfigCallback_Minimap,
+	      HalcyraGame::ConfigCallback_ShowBorder, HalcyraGame::ConfigCallback_Reverb, HalcyraGame::RebuildNTSCLUT})
+		callback();
+	halcyra->RunFrame(); // nothing draws into or samples a frame that is gone
+	halcyra->DeleteAssets();
+	EXPECT_EQ(halcyra->cleanFrame, nullptr);
+	EXPECT_TRUE(Pass("NTSC Pass")->targets.count == 0);
+}
+
+// The game's release of the synthesizer happens once: after QuitGame let it go, the teardown must
+// not drop a reference that is someone else's.
+TEST_F(PicturePathGL, TheTeardownReleasesTheSynthesizerOnlyWhileTheGameHoldsIt)
+{
+	Start();
+	ASSERT_NE(halcyra->musicSynth, nullptr);
+	halcyra->QuitGame();
+	EXPECT_EQ(halcyra->musicSynth, nullptr);
+	ASSERT_NE(NStreamingAudio_NMS::Load(), nullptr) << "another holder";
+	halcyra->DeleteAssets();
+	EXPECT_NE(NAudioMgr::Instance->GetSound(NHashedString("MultiSynth")), nullptr) << "the other holder's";
+	NAudioMgr::Instance->UnloadSound(NHashedString("MultiSynth"));
+	EXPECT_EQ(NAudioMgr::Instance->GetSound(NHashedString("MultiSynth")), nullptr);
+}
+
+// A material whose effect file is missing has no technique: its quad is passed over, the frame
+// keeps the clear colour and nothing crashes.
+TEST_F(PicturePathGL, AQuadWhoseEffectIsMissingDrawsNothing)
+{
+	Start();
+	FrameQuad* quad = FrameQuad::FullFrame(
+	    new FrameSourceMaterial("no such effect.fxo", NHashedString("Missing Shader"), NHashedString("Copy"),
+	                            NHashedString("frameMap"), NHashedString("NTSC Frame")),
+	    NHashedString("World Foreground Group"), false);
+	EXPECT_EQ(static_cast<FrameSourceMaterial*>(quad->material)->defaultTechnique, nullptr);
+	halcyra->roomClearColour = NColor8(30, 60, 90, 255);
+	halcyra->RunFrame();
+	halcyra->RunFrame();
+	EXPECT_TRUE(Same(At(halcyra->cleanFrame, 128, 112), halcyra->roomClearColour))
+	    << Describe(At(halcyra->cleanFrame, 128, 112));
+	delete quad;
+	EXPECT_EQ(Group("World Foreground Group")->renderables.count, 0u);
+}

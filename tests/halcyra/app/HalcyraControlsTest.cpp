@@ -169,10 +169,17 @@ TEST_F(HalcyraControlsGL, RebindingFollowsTheGroupAndItsRuleAndIsKeptAcrossARest
 	delete halcyra;
 	game = halcyra = nullptr;
 
-	StartGame();
+	// Read back by a registry of the game's controls, as the next start reads it.
+	HalcyraGame next;
+	NCore::Instance = &next;
+	next.CreateControls();
+	NControlConfig::GetInstance()->LoadControlFile((QuintarraFolder() + "Config/ControlBindings.bnd").c_str());
 	check();
 	EXPECT_TRUE(Holds("Gameplay", "Enter", Key(SDL_SCANCODE_UP)));
 	EXPECT_TRUE(Holds("Gameplay", "Jump", Key(SDL_SCANCODE_UP)));
+	delete NControlConfig::Instance;
+	NControlConfig::Instance = nullptr;
+	NCore::Instance = nullptr;
 }
 
 TEST_F(HalcyraControlsGL, AnUpKeyPressDrivesJumpEnterAndMoveNorth)

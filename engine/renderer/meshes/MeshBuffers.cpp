@@ -13,16 +13,21 @@ void SetMeshBuffers(NMesh& mesh, NVertStr* streams, int streamCount, int vertexC
 
 void FreeMeshBuffers(NMesh& mesh)
 {
-	if (mesh.vertexBuffer)
+	FreeMeshBuffers(mesh.vertexBuffer, mesh.indexBuffer);
+}
+
+void FreeMeshBuffers(NVertBuf*& vertexBuffer, NIndBuf*& indexBuffer)
+{
+	if (vertexBuffer)
 	{
-		mesh.vertexBuffer->free();
-		delete mesh.vertexBuffer;
-		mesh.vertexBuffer = nullptr;
+		vertexBuffer->free();
+		delete vertexBuffer;
+		vertexBuffer = nullptr;
 	}
-	if (mesh.indexBuffer)
+	if (indexBuffer)
 	{
-		mesh.indexBuffer->free();
-		delete mesh.indexBuffer;
-		mesh.indexBuffer = nullptr;
+		indexBuffer->free();
+		delete indexBuffer;
+		indexBuffer = nullptr;
 	}
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+class NIndBuf;
 class NMesh;
+class NVertBuf;
 struct NVertStr;
 
 // Gives the mesh a new vertex buffer and a new index buffer made from the streams and indices, which
@@ -9,3 +11,5 @@ void SetMeshBuffers(NMesh& mesh, NVertStr* streams, int streamCount, int vertexC
                     int indexCount);
 // Frees and deletes the mesh's vertex and index buffers, leaving it without any.
 void FreeMeshBuffers(NMesh& mesh);
+// The same for a pair of buffers held elsewhere; either may be null.
+void FreeMeshBuffers(NVertBuf*& vertexBuffer, NIndBuf*& indexBuffer);

@@ -9,7 +9,6 @@ using PusherComponent = MovementWorld;
 
 const float EPSILON = 1e-3f;
 
-
 std::string Pusher(bool canPush, bool canBePushed)
 {
 	return std::string("<Pusher CanPush=\"") + (canPush ? "true" : "false") + "\" CanBePushed=\"" +

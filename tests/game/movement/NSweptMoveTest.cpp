@@ -42,7 +42,6 @@ void MoveAgain(NEntity* owner, const NCollisionResult&)
 	NSpatialComponent* spatial = owner->GetComponent<NSpatialComponent>();
 	spatial->DoSweptMove(spatial->currentState.position, spatial->currentState.position + NVec3(0, 50, 0));
 }
-
 } // namespace
 
 class SweptMove : public MovementWorld

@@ -229,18 +229,19 @@ bool MapSource::ReadExitField(LineWords& words, int line, const std::string& fie
 
 bool MapSource::ReadBackground(LineWords& words, int line)
 {
-	return (words.AtEnd() || lines.Fail(line, "'bg' stands alone; its rows follow it")) &&
-	       ReadGrid(HalcyraRoom::BACKGROUND, line);
+	return ReadGrid(words, HalcyraRoom::BACKGROUND, line);
 }
 
 bool MapSource::ReadForeground(LineWords& words, int line)
 {
-	return (words.AtEnd() || lines.Fail(line, "'fg' stands alone; its rows follow it")) &&
-	       ReadGrid(HalcyraRoom::FOREGROUND, line);
+	return ReadGrid(words, HalcyraRoom::FOREGROUND, line);
 }
 
-bool MapSource::ReadGrid(int layer, int line)
+bool MapSource::ReadGrid(LineWords& words, int layer, int line)
 {
+	if (!words.AtEnd())
+		return lines.Fail(line,
+		                  "'" + std::string(MapNames::LAYERS[layer]) + "' stands alone; its rows follow it");
 	if (room.layerGiven[layer])
 		return lines.Fail(line,
 		                  std::string("the room's ") + MapNames::LAYERS[layer] + " grid is given twice");

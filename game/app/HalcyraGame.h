@@ -294,6 +294,8 @@ private:
 	void DrawDemoHashtag();
 	// Left Ctrl held and R pressed: the forced countdown back to the title screen.
 	void CheckDemoResetKeys();
+	// Lets "MultiSynth" go while the game holds it.
+	void ReleaseSynth();
 	// The player's answer to HasPowerup(powerup, false); false while the game has no player.
 	bool PlayerHasPowerup(uint32_t powerup) const;
 };

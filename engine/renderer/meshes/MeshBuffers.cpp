@@ -12,7 +12,8 @@ void SetMeshBuffers(NMesh& mesh, NVertStr* streams, int streamCount, int vertexC
 	mesh.indexBuffer = new NIndBuf(indices, indexCount, false);
 }
 
-void SetTexturedQuadBuffers(NMesh& mesh, float (&positions)[12], float (&texCoords)[8], unsigned short (&indices)[6])
+void SetTexturedQuadBuffers(NMesh& mesh, float (&positions)[12], float (&texCoords)[8],
+                            unsigned short (&indices)[6])
 {
 	NVertStr streams[2];
 	streams[0].data = positions;

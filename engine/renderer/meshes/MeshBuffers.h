@@ -9,6 +9,7 @@ void SetMeshBuffers(NMesh& mesh, NVertStr* streams, int streamCount, int vertexC
                     int indexCount);
 // The same for a quad: four corners, each a position (x, y, z) and a texture coordinate (u, v),
 // and the six indices of its two triangles.
-void SetTexturedQuadBuffers(NMesh& mesh, float (&positions)[12], float (&texCoords)[8], unsigned short (&indices)[6]);
+void SetTexturedQuadBuffers(NMesh& mesh, float (&positions)[12], float (&texCoords)[8],
+                            unsigned short (&indices)[6]);
 // Frees and deletes the mesh's vertex and index buffers, leaving it without any.
 void FreeMeshBuffers(NMesh& mesh);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "HalcyraGame.h"
 #include "EngineFrameFixture.h"
+#include "HalcyraGame.h"
 
 // The game started as the program starts it, in a 320 x 240 window of its own per-user folder, its
 // frames read back as the engine's are.

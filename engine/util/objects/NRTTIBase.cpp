@@ -36,7 +36,13 @@ NHashedString NRTTIBase::StaticGetClassName()
 	return NRTTIBaseString;
 }
 
+const NRTTIAncestry<NRTTIBase::StaticDepth>& NRTTIBase::StaticAncestry()
+{
+	static const NRTTIAncestry<StaticDepth> NRTTIBaseAncestry(&StaticGetClassName);
+	return NRTTIBaseAncestry;
+}
+
 bool NRTTIBase::StaticIsA(NHashedString name)
 {
-	return name == StaticGetClassName();
+	return StaticAncestry().Has(name);
 }

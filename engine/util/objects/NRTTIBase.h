@@ -2,10 +2,11 @@
 
 #include "NHandle.h"
 #include "NHashedString.h"
+#include "NRTTIAncestry.h"
 
 // The run-time type members every taking-part class declares inside its body:
-// its class name interned once, IsA over itself and its ancestors, and the
-// virtual forms of both. Base names the one direct base that derives from NRTTIBase.
+// its class name interned once, IsA over itself and its ancestors (their names
+// gathered once), and the virtual forms of both. Base names the one direct base that derives from NRTTIBase.
 #define NRTTI_DECLARE(Class, Base)                                                                           \
 public:                                                                                                      \
 	static NHashedString StaticGetClassName()                                                                \
@@ -13,9 +14,15 @@ public:                                                                         
 		static NHashedString Class##String(#Class, false);                                                   \
 		return Class##String;                                                                                \
 	}                                                                                                        \
+	static constexpr unsigned int StaticDepth = Base::StaticDepth + 1;                                       \
+	static const NRTTIAncestry<StaticDepth>& StaticAncestry()                                                \
+	{                                                                                                        \
+		static const NRTTIAncestry<StaticDepth> Class##Ancestry(&StaticGetClassName, &Base::StaticAncestry); \
+		return Class##Ancestry;                                                                              \
+	}                                                                                                        \
 	static bool StaticIsA(NHashedString name)                                                                \
 	{                                                                                                        \
-		return name == StaticGetClassName() || Base::StaticIsA(name);                                        \
+		return StaticAncestry().Has(name);                                                                   \
 	}                                                                                                        \
 	NHashedString GetClassName() override                                                                    \
 	{                                                                                                        \
@@ -43,6 +50,8 @@ public:
 	virtual bool IsA(NHashedString name);
 
 	static NHashedString StaticGetClassName();
+	static constexpr unsigned int StaticDepth = 1;
+	static const NRTTIAncestry<StaticDepth>& StaticAncestry();
 	static bool StaticIsA(NHashedString name);
 
 	NHandle GetHandle() const { return handle; }

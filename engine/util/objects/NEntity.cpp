@@ -17,6 +17,21 @@ NEntity::~NEntity()
 	RemoveAllComponents();
 }
 
+NComponent* NEntity::LookUp(NHashedString name)
+{
+	NComponent* found;
+	if (const auto* entry = components.find(name))
+	{
+		found = ComponentIfA(entry->entry.value, name);
+	}
+	else if ((found = FindComponentThatIsA(name)) != nullptr)
+	{
+		components.insert(found, name);
+	}
+	lookups.Store(name, found);
+	return found;
+}
+
 NComponent* NEntity::ComponentIfA(NComponent* component, NHashedString name)
 {
 	return component != nullptr && component->IsA(name) ? component : nullptr;
@@ -56,6 +71,7 @@ void NEntity::Attach(NComponent* component, NHashedString name)
 	component->owner = this;
 	component->OnSetOwner();
 	components.insert(component, name);
+	lookups.Clear();
 }
 
 void NEntity::ForgetComponent(NComponent* component)
@@ -67,6 +83,7 @@ void NEntity::ForgetComponent(NComponent* component)
 			it.value() = nullptr;
 		}
 	}
+	lookups.Clear();
 }
 
 void NEntity::RemoveAllComponents()
@@ -81,6 +98,7 @@ void NEntity::RemoveAllComponents()
 		}
 	}
 	components.clear();
+	lookups.Clear();
 }
 
 NRTTIBase* ResolveParent(NRTTIBase* object)

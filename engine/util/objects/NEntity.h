@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "NComponent.h"
+#include "NComponentCache.h"
 #include "NUtilMap.h"
 #include "NUtilMapIter.h"
 #include "NUtilVector.h"
@@ -25,18 +26,15 @@ public:
 
 	// The component of class T or of a class derived from T, or null. The first
 	// look-up by a base class settles which component answers for it: the answer is
-	// kept under that name too, so later look-ups are a single search.
+	// kept under that name too, so later look-ups are a single search. The latest
+	// answers, misses too, are kept apart as well and need no search at all.
 	template <typename T> T* GetComponent()
 	{
-		NHashedString name = T::StaticGetClassName();
-		if (components.exists(name))
+		const NHashedString name = T::StaticGetClassName();
+		NComponent* found;
+		if (!lookups.Find(name, found))
 		{
-			return static_cast<T*>(ComponentIfA(components[name], name));
-		}
-		NComponent* found = FindComponentThatIsA(name);
-		if (found != nullptr)
-		{
-			components.insert(found, name);
+			found = LookUp(name);
 		}
 		return static_cast<T*>(found);
 	}
@@ -62,12 +60,14 @@ public:
 	unsigned int GetComponentEntryCount() const { return components.count; }
 
 private:
+	NComponent* LookUp(NHashedString name);
 	static NComponent* ComponentIfA(NComponent* component, NHashedString name);
 	NComponent* FindComponentThatIsA(NHashedString name);
 	void Attach(NComponent* component, NHashedString name);
 	void ForgetComponent(NComponent* component);
 
 	NUtilMap<NComponent*, NHashedString> components;
+	NComponentCache lookups;
 };
 
 // The object that an object of another kind leads to when resolving: a component's

@@ -141,3 +141,24 @@ TEST_F(NEntityTest, ComponentDestructorMayStillSearchItsEntity)
 	EXPECT_NE(TestLookupOnDelete::siblingSeen, reinterpret_cast<TestShape*>(1));
 	EXPECT_EQ(TestLookupOnDelete::absentSeen, nullptr);
 }
+
+// Answers are remembered between look-ups: a miss must not hide a component added later, nor a
+// found component outlive its removal.
+TEST_F(NEntityTest, RememberedAnswersFollowAddingAndRemovingComponents)
+{
+	TestActor actor;
+	EXPECT_EQ(actor.GetComponent<TestShape>(), nullptr);
+	EXPECT_EQ(actor.GetComponent<TestCircle>(), nullptr);
+	TestCircle* circle = actor.AddComponent<TestCircle>();
+	EXPECT_EQ(actor.GetComponent<TestShape>(), circle);
+	EXPECT_EQ(actor.GetComponent<TestCircle>(), circle);
+	EXPECT_EQ(actor.GetComponent<TestSpatial>(), nullptr);
+	TestSpatial* spatial = actor.AddComponent<TestSpatial>();
+	EXPECT_EQ(actor.GetComponent<TestSpatial>(), spatial);
+	EXPECT_EQ(actor.GetComponent<TestShape>(), circle);
+	actor.RemoveAllComponents();
+	EXPECT_EQ(actor.GetComponent<TestShape>(), nullptr);
+	EXPECT_EQ(actor.GetComponent<TestCircle>(), nullptr);
+	EXPECT_EQ(actor.GetComponent<TestSpatial>(), nullptr);
+	EXPECT_EQ(actor.GetComponentEntryCount(), 0u);
+}

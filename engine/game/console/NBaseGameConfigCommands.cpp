@@ -115,7 +115,8 @@ void NBaseGame::CC_ListConfig(NUtilVector<char*>& tokens, void*)
 	const NHashedString section = tokens.count > 1 ? NHashedString(tokens[1]) : NHashedString();
 	NUtilVector<NString> lines;
 	PrefsFile.GetVariableList(section, lines);
-	LogLines(Text("Variables in config section [%s] are:", tokens.count > 1 ? section.getString() : "NULL"), lines);
+	LogLines(Text("Variables in config section [%s] are:", tokens.count > 1 ? section.getString() : "NULL"),
+	         lines);
 }
 
 void NBaseGame::CC_ListConfigSections(NUtilVector<char*>&, void*)

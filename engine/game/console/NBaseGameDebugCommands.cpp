@@ -99,14 +99,15 @@ void NBaseGame::CC_DebugName(NUtilVector<char*>& tokens, void*)
 {
 	NBaseGame* game = GetInstance();
 	game->computerNameOverride = NString(tokens.count > 1 ? tokens[1] : "");
-	game->console.ConsoleLog(Text("Set debug PC name to \"%s\" with hash %s.", game->computerNameOverride.GetText(),
-	                              game->GetHashedComputerName()));
+	game->console.ConsoleLog(Text("Set debug PC name to \"%s\" with hash %s.",
+	                              game->computerNameOverride.GetText(), game->GetHashedComputerName()));
 }
 
 void NBaseGame::CC_ShowName(NUtilVector<char*>&, void*)
 {
 	NBaseGame* game = GetInstance();
-	const NString& name = game->computerNameOverride.byteLength > 0 ? game->computerNameOverride : game->hostName;
+	const NString& name =
+	    game->computerNameOverride.byteLength > 0 ? game->computerNameOverride : game->hostName;
 	game->console.ConsoleLog(Text("PC name is %s.", name.GetText()));
 }
 
@@ -115,7 +116,8 @@ void NBaseGame::CC_Clipboard(NUtilVector<char*>& tokens, void*)
 {
 	if (tokens.count < 2)
 	{
-		Console().ConsoleLog("\"clipboard\" command requires action [copy|paste] and optional value if copying");
+		Console().ConsoleLog(
+		    "\"clipboard\" command requires action [copy|paste] and optional value if copying");
 		return;
 	}
 	if (strcasecmp(tokens[1], "paste") == 0)
@@ -132,7 +134,7 @@ void NBaseGame::CC_UITest(NUtilVector<char*>&, void*)
 void NBaseGame::CC_Thread(NUtilVector<char*>&, void*)
 {
 	Console().ConsoleLog(
-		Text("Current thread is: %s", NThreadTagger::GetInstance()->GetThreadName(0).getString()));
+	    Text("Current thread is: %s", NThreadTagger::GetInstance()->GetThreadName(0).getString()));
 }
 
 void NBaseGame::CC_AllThreads(NUtilVector<char*>&, void*)
@@ -150,7 +152,8 @@ void NBaseGame::CC_StringCount(NUtilVector<char*>&, void*)
 	float mean = 0.0f;
 	float variance = 0.0f;
 	float deviation = 0.0f;
-	NHashedStringTable::GetInstance()->ReportStats(buckets, entries, shortest, longest, mean, variance, deviation);
+	NHashedStringTable::GetInstance()->ReportStats(buckets, entries, shortest, longest, mean, variance,
+	                                               deviation);
 	NGameConsole& console = Console();
 	console.ConsoleLog(Text("The hashed string table contains %d strings across %d rows.", entries, buckets));
 	console.ConsoleLog(Text("Min: %d", shortest));
@@ -163,7 +166,8 @@ void NBaseGame::CC_StringCount(NUtilVector<char*>&, void*)
 void NBaseGame::CC_PlatformTests(NUtilVector<char*>&, void*)
 {
 	NGameConsole& console = Console();
-	auto size = [&console](const char* type, size_t bytes) { console.ConsoleLog(Text("sizeof(%s): %d", type, (int)bytes)); };
+	auto size = [&console](const char* type, size_t bytes)
+	{ console.ConsoleLog(Text("sizeof(%s): %d", type, (int)bytes)); };
 	size("int", sizeof(int));
 	size("short", sizeof(short));
 	size("long", sizeof(long));
@@ -200,8 +204,8 @@ void NBaseGame::CC_UnlockAchievement(NUtilVector<char*>& tokens, void*)
 		return;
 	}
 	const bool unlocked = NSteamworks::GetInstance()->SetAchievement(NHashedString(tokens[1]));
-	Console().ConsoleLog(Text(unlocked ? "Achievement \"%s\" unlocked." : "Achievement \"%s\" not unlocked.",
-	                          tokens[1]));
+	Console().ConsoleLog(
+	    Text(unlocked ? "Achievement \"%s\" unlocked." : "Achievement \"%s\" not unlocked.", tokens[1]));
 }
 
 void NBaseGame::CC_ResetAchievements(NUtilVector<char*>&, void*)

@@ -21,8 +21,8 @@ NString StringDumpFolder(NBaseGame& game)
 	GetLocalAppDataPath(path, game.GetLocalAppDataPathName(), game.GetLocalizationFolderName(), true);
 	if (!path[0])
 		return NString();
-	GetLocalAppDataPath(path, game.GetLocalAppDataPathName(), Text("%sEnglish", game.GetLocalizationFolderName()),
-	                    true);
+	GetLocalAppDataPath(path, game.GetLocalAppDataPathName(),
+	                    Text("%sEnglish", game.GetLocalizationFolderName()), true);
 	return NString(path);
 }
 
@@ -78,8 +78,8 @@ void NBaseGame::DumpStringTable()
 				folder = StringDumpFolder(*this);
 			const NString path(Text("%s/%s", folder.GetText(), name.GetText()));
 			if (folder.byteLength > 0 && WriteWholeFile(path.GetText(), bytes, length))
-				console.ConsoleLog(Text("String table \"%s\" dumped to %s", TableName(name.GetText()).GetText(),
-				                        path.GetText()));
+				console.ConsoleLog(Text("String table \"%s\" dumped to %s",
+				                        TableName(name.GetText()).GetText(), path.GetText()));
 			else
 				NLogger::Log(Text("String table %s not dumped: %s could not be written", name.GetText(),
 				                  path.GetText()));
@@ -120,7 +120,8 @@ void NBaseGame::CC_LocStats(NUtilVector<char*>&, void*)
 {
 	NLocMgr* loc = NLocMgr::GetInstance();
 	NGameConsole& console = GetInstance()->console;
-	const NString language = loc->GetString(NHashedString("Startup"), NHashedString(), NHashedString("Autoglottonym"));
+	const NString language =
+	    loc->GetString(NHashedString("Startup"), NHashedString(), NHashedString("Autoglottonym"));
 	console.ConsoleLog(Text("Current language: %s", language.GetText()));
 	int defaultKeys = 0;
 	int presentKeys = 0;

@@ -101,8 +101,8 @@ void NBaseGame::CC_ResetRenderer(NUtilVector<char*>&, void*)
 	const bool exclusiveRequested = game->Fullscreen && !game->FullscreenWindowed;
 	bool vsync = game->VSync;
 	bool exclusive = exclusiveRequested;
-	renderer->reset(game->window ? game->window->window : nullptr, game->backBufferWidth, game->backBufferHeight,
-	                vsync, exclusive);
+	renderer->reset(game->window ? game->window->window : nullptr, game->backBufferWidth,
+	                game->backBufferHeight, vsync, exclusive);
 	if (exclusiveRequested && !exclusive)
 		game->ResetRenderer();
 }
@@ -161,11 +161,13 @@ void NBaseGame::CC_OutputVideoStats(NUtilVector<char*>&, void*)
 	console.ConsoleLog(Text("Current window client dimensions are %dx%d.", clientWidth, clientHeight));
 	console.ConsoleLog(Text("Current game dimensions are %dx%d.", game->logicalWidth, game->logicalHeight));
 	console.ConsoleLog(
-		Text("Fullscreen game dimensions are %dx%d.", game->WidthFullscreen, game->HeightFullscreen));
-	console.ConsoleLog(Text("Windowed game dimensions are %dx%d.", game->WidthWindowed, game->HeightWindowed));
+	    Text("Fullscreen game dimensions are %dx%d.", game->WidthFullscreen, game->HeightFullscreen));
+	console.ConsoleLog(
+	    Text("Windowed game dimensions are %dx%d.", game->WidthWindowed, game->HeightWindowed));
 	console.ConsoleLog(Text("Fullscreen is %s.", Enabled(game->Fullscreen)));
 	console.ConsoleLog(Text("Fullscreen mode is %s.", game->FullscreenWindowed ? "windowed" : "exclusive"));
-	console.ConsoleLog(Text("Fullscreen windowed stretching is %s.", Enabled(game->FullscreenWindowedStretch)));
+	console.ConsoleLog(
+	    Text("Fullscreen windowed stretching is %s.", Enabled(game->FullscreenWindowedStretch)));
 	console.ConsoleLog(Text("Anti-aliasing quality is %d.", game->FXAA));
 	console.ConsoleLog(Text("VSync is %s.", Enabled(game->VSync)));
 	console.ConsoleLog(Text("Aspect ratio is %f.", game->logicalAspect));

@@ -7,7 +7,8 @@
 void CommandsFixture::SetUp()
 {
 	WriteUserFile("Config/", "Config.ini",
-	              "DoLogging: true\r\n\r\n[Video]\r\nWidthWindowed: 640\r\nHeightWindowed: 480\r\nFullscreen: false\r\n");
+	              "DoLogging: true\r\n\r\n[Video]\r\nWidthWindowed: 640\r\nHeightWindowed: "
+	              "480\r\nFullscreen: false\r\n");
 	StartUp();
 }
 

@@ -28,10 +28,12 @@ struct MessageCase
 };
 
 // The unnamed section in the order its variables are registered.
-const Lines UnnamedSection = {
-    "ShowInitialSetup", "Language",   "QuickStart",  "StartInConsole",  "ShowInitWarnings", "FixedEngineFPS",
-    "FixedGameFPS",     "MinGameFPS", "FOV",         "ShowFPS",         "DemoMode",         "DemoModeHLD",
-    "ScreenshotNumber", "ScreenshotFormat", "DeadlockCheckTime", "DevMode", "DoLogging",     "OpaqueDialogBoxes"};
+const Lines UnnamedSection = {"ShowInitialSetup", "Language",         "QuickStart",
+                              "StartInConsole",   "ShowInitWarnings", "FixedEngineFPS",
+                              "FixedGameFPS",     "MinGameFPS",       "FOV",
+                              "ShowFPS",          "DemoMode",         "DemoModeHLD",
+                              "ScreenshotNumber", "ScreenshotFormat", "DeadlockCheckTime",
+                              "DevMode",          "DoLogging",        "OpaqueDialogBoxes"};
 } // namespace
 
 TEST_F(ConfigCommandsGL, ChangesPrintNothingAndWrongLinesSayWhatTheyLack)
@@ -71,7 +73,8 @@ TEST_F(ConfigCommandsGL, SetAndResetChangeTheVariableThroughItsCallback)
 	EXPECT_EQ(FullscreenFlags(), 0u);
 
 	Run("set Video BackgroundColor \"0.1, 0.2, 0.3, 1\"");
-	EXPECT_EQ(game->BackgroundColor, NVec4(0.1f, 0.2f, 0.3f, 1.0f)) << "a quoted value with blanks is one word";
+	EXPECT_EQ(game->BackgroundColor, NVec4(0.1f, 0.2f, 0.3f, 1.0f))
+	    << "a quoted value with blanks is one word";
 
 	Run("set Audio MasterVolume 0.25");
 	EXPECT_EQ(NAudioMgr::GetInstance()->GetMasterVolume(), 0.25f);

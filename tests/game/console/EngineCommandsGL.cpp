@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CommandsFixture.h"
+#include "ConsoleLines.h"
 #include "NFileHelpers.h"
 #include "NGameMenu.h"
 #include "NHashedStringTable.h"
@@ -14,7 +15,6 @@
 #include "NSteamworks.h"
 #include "NThreadTagger.h"
 #include "NUtilMapIter.h"
-#include "ConsoleLines.h"
 
 namespace
 {
@@ -159,9 +159,14 @@ TEST_F(EngineCommandsGL, EveryNameIsRegisteredWithItsHelpItsFlagAndItsFirstNames
 TEST_F(EngineCommandsGL, AliasesPrintWhatTheirFirstNamePrints)
 {
 	const AliasCase cases[] = {
-	    {"crash", "softcrash"},       {"crash", "HardCrash"},          {"clipboard paste", "clipboard PASTE"},
-	    {"thread", "currentthread"},  {"threads", "allthreads"},       {"version", "version"},
-	    {"videotests", "videotests"}, {"dumpstrings", "dumpstringtable"},
+	    {"crash", "softcrash"},
+	    {"crash", "HardCrash"},
+	    {"clipboard paste", "clipboard PASTE"},
+	    {"thread", "currentthread"},
+	    {"threads", "allthreads"},
+	    {"version", "version"},
+	    {"videotests", "videotests"},
+	    {"dumpstrings", "dumpstringtable"},
 	};
 	for (const AliasCase& c : cases)
 	{
@@ -182,14 +187,15 @@ TEST_F(EngineCommandsGL, AliasesPrintWhatTheirFirstNamePrints)
 TEST_F(EngineCommandsGL, DeveloperCommandsAreOfferedInDeveloperModeOnlyButAlwaysRun)
 {
 	EXPECT_EQ(Completions("d"), (std::vector<std::string>{"dumpallcontent", "dumpcontent", "dumprenderinfo",
-	                                                        "dumpstrings", "dumpstringtable"}));
+	                                                      "dumpstrings", "dumpstringtable"}));
 	EXPECT_EQ(Completions("u"), (std::vector<std::string>{"unset", "unsetall"}));
 	EXPECT_EQ(Run("debugname Box").size(), 1u) << "runs outside developer mode";
 	Run("set DevMode true");
 	EXPECT_EQ(Completions("d"),
 	          (std::vector<std::string>{"debugname", "displayachievements", "dumpallcontent", "dumpcontent",
 	                                    "dumprenderinfo", "dumpstrings", "dumpstringtable"}));
-	EXPECT_EQ(Completions("u"), (std::vector<std::string>{"uitest", "unlockachievement", "unset", "unsetall"}));
+	EXPECT_EQ(Completions("u"),
+	          (std::vector<std::string>{"uitest", "unlockachievement", "unset", "unsetall"}));
 }
 
 TEST_F(EngineCommandsGL, QuitEndsTheRunAndEditTogglesEditMode)
@@ -231,9 +237,10 @@ TEST_F(EngineCommandsGL, SlomoClampsItsRateAndTakesNoNumberAsZero)
 {
 	EXPECT_EQ(Run("slomo"), (Lines{"\"slomo\" command requires value"}));
 	const RateCase cases[] = {
-	    {"slomo 0.5", 0.5f}, {"slomo 20", 10.0f}, {"slomo 10", 10.0f}, {"slomo 0", 0.0f},   {"slomo 2", 2.0f},
-	    {"slomo -1", 0.0f},  {"slomo 3", 3.0f},   {"slomo nan", 0.0f}, {"slomo 4", 4.0f},   {"slomo inf", 0.0f},
-	    {"slomo 5", 5.0f},   {"slomo -inf", 0.0f}, {"slomo 6", 6.0f},  {"slomo word", 0.0f},
+	    {"slomo 0.5", 0.5f}, {"slomo 20", 10.0f},  {"slomo 10", 10.0f}, {"slomo 0", 0.0f},
+	    {"slomo 2", 2.0f},   {"slomo -1", 0.0f},   {"slomo 3", 3.0f},   {"slomo nan", 0.0f},
+	    {"slomo 4", 4.0f},   {"slomo inf", 0.0f},  {"slomo 5", 5.0f},   {"slomo -inf", 0.0f},
+	    {"slomo 6", 6.0f},   {"slomo word", 0.0f},
 	};
 	for (const RateCase& c : cases)
 	{
@@ -248,7 +255,8 @@ TEST_F(EngineCommandsGL, HitchStallsForItsDuration)
 	EXPECT_EQ(Run("hitch"), (Lines{"\"hitch\" command requires variable duration"}));
 	const Uint64 start = SDL_GetPerformanceCounter();
 	EXPECT_EQ(Run("hitch 0.0625"), Lines{});
-	const double stalled = (double)(SDL_GetPerformanceCounter() - start) / (double)SDL_GetPerformanceFrequency();
+	const double stalled =
+	    (double)(SDL_GetPerformanceCounter() - start) / (double)SDL_GetPerformanceFrequency();
 	EXPECT_GE(stalled, 0.0625);
 	for (const char* line : {"hitch nan", "hitch inf", "hitch -1", "hitch -inf"})
 		EXPECT_EQ(Run(line), Lines{}) << line << " returns";
@@ -259,8 +267,8 @@ TEST_F(EngineCommandsGL, NamesOfTheComputer)
 	game->hostName = NString("workstation");
 	EXPECT_EQ(Run("showname"), (Lines{"PC name is workstation."}));
 	const Lines set = Run("debugname Box");
-	EXPECT_EQ(set, (Lines{std::string("Set debug PC name to \"Box\" with hash ") + game->GetHashedComputerName() +
-	                      "."}));
+	EXPECT_EQ(set, (Lines{std::string("Set debug PC name to \"Box\" with hash ") +
+	                      game->GetHashedComputerName() + "."}));
 	EXPECT_EQ(Run("showname"), (Lines{"PC name is Box."}));
 	const Lines cleared = Run("debugname");
 	EXPECT_EQ(cleared.front().rfind("Set debug PC name to \"\" with hash 0x", 0), 0u);
@@ -283,7 +291,8 @@ TEST_F(EngineCommandsGL, ClipboardCopiesNowhereAndPastesNothing)
 TEST_F(EngineCommandsGL, ThreadsAreNamedByTheRegistry)
 {
 	NThreadTagger* registry = NThreadTagger::GetInstance();
-	EXPECT_EQ(Run("thread"), (Lines{std::string("Current thread is: ") + registry->GetThreadName(0).getString()}));
+	EXPECT_EQ(Run("thread"),
+	          (Lines{std::string("Current thread is: ") + registry->GetThreadName(0).getString()}));
 	SDL_sem* release = SDL_CreateSemaphore(0);
 	SDL_Thread* worker = registry->CreateTaggedThread(WaitForRelease, release, "Console Worker");
 	ASSERT_NE(worker, nullptr);
@@ -294,7 +303,10 @@ TEST_F(EngineCommandsGL, ThreadsAreNamedByTheRegistry)
 	ASSERT_GE(listed.size(), 3u);
 	EXPECT_EQ(listed[0], "All threads are:");
 	const auto named = [&](const char* start)
-	{ return std::count_if(listed.begin(), listed.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }); };
+	{
+		return std::count_if(listed.begin(), listed.end(),
+		                     [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+	};
 	EXPECT_EQ(named("Console Worker ["), 1);
 	EXPECT_EQ(named("Main Thread ["), 1);
 }
@@ -304,9 +316,11 @@ TEST_F(EngineCommandsGL, StringCountReportsTheInternedNames)
 	const Lines lines = Run("stringcount");
 	int buckets = 0, entries = 0, shortest = 0, longest = 0;
 	float mean = 0, variance = 0, deviation = 0;
-	NHashedStringTable::GetInstance()->ReportStats(buckets, entries, shortest, longest, mean, variance, deviation);
+	NHashedStringTable::GetInstance()->ReportStats(buckets, entries, shortest, longest, mean, variance,
+	                                               deviation);
 	char expected[6][128];
-	snprintf(expected[0], 128, "The hashed string table contains %d strings across %d rows.", entries, buckets);
+	snprintf(expected[0], 128, "The hashed string table contains %d strings across %d rows.", entries,
+	         buckets);
 	snprintf(expected[1], 128, "Min: %d", shortest);
 	snprintf(expected[2], 128, "Max: %d", longest);
 	snprintf(expected[3], 128, "Mean: %f", mean);

@@ -71,14 +71,16 @@ TEST_F(FileCommandsGL, AStringFileThatCannotBeWrittenIsSkipped)
 	mkdir((StringFolder() + "Blocked.txt").c_str(), 0777);
 	TableOfContents({"Blocked.txt", "Next.txt"});
 	EXPECT_EQ(Run("dumpstrings"), (Lines{"String table \"Next\" dumped to " + StringFolder() + "Next.txt"}));
-	EXPECT_TRUE(LogHas("String table Blocked.txt not dumped: " + StringFolder() + "Blocked.txt could not be written"));
+	EXPECT_TRUE(LogHas("String table Blocked.txt not dumped: " + StringFolder() +
+	                   "Blocked.txt could not be written"));
 	EXPECT_EQ(ReadBytes(StringFolder() + "Next.txt"), "next");
 }
 
 TEST_F(FileCommandsGL, DumpContentWritesOutEveryPack)
 {
 	const std::string pack = content.File("Test.npk");
-	ASSERT_TRUE(PackFixtures::BuildPack(pack, {{"Dumped/One.txt", "one"}, {"Two.bin", std::string("\0\1\2", 3)}}));
+	ASSERT_TRUE(
+	    PackFixtures::BuildPack(pack, {{"Dumped/One.txt", "one"}, {"Two.bin", std::string("\0\1\2", 3)}}));
 	NStreamMgr::GetInstance()->AddSourcePack(pack.c_str());
 	EXPECT_EQ(Run("dumpallcontent"), (Lines{"Dumping all content...", "...done!"}));
 	const std::string dump = UserFolder() + "Content Dump/";

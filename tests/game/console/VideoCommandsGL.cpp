@@ -85,7 +85,8 @@ TEST_F(VideoCommandsGL, SetResRefusesWhatItCannotRead)
 	    {"800x99999999999999999999", "800x99999999999999999999"},
 	};
 	for (const Case& c : refused)
-		EXPECT_EQ(Run(std::string("setres ") + c.arguments), Lines{NotParsedLine(c.firstWord)}) << c.arguments;
+		EXPECT_EQ(Run(std::string("setres ") + c.arguments), Lines{NotParsedLine(c.firstWord)})
+		    << c.arguments;
 	EXPECT_EQ(game->WidthWindowed, 640);
 	EXPECT_EQ(game->HeightWindowed, 480);
 	EXPECT_TRUE(WindowSizeBecomes(640, 480));

@@ -15,19 +15,6 @@
 
 // The console commands for developers: the game's flow, timing, identity, threads, the interned
 // names, the platform, the build and the online service.
-namespace
-{
-NGameConsole& Console()
-{
-	return NBaseGame::GetInstance()->console;
-}
-
-// The decimal number of the word; "nan", "inf" and the like read as they are.
-float ReadDecimal(const char* word)
-{
-	return std::strtof(word, nullptr);
-}
-} // namespace
 
 void NBaseGame::CC_Quit(NUtilVector<char*>&, void*)
 {
@@ -55,7 +42,7 @@ void NBaseGame::Crash(bool)
 
 void NBaseGame::CC_CLS(NUtilVector<char*>&, void*)
 {
-	Console().ClearMemory();
+	GetInstance()->console.ClearMemory();
 }
 
 // A stall of the main thread, for seeing how the frame loop takes a long frame.
@@ -63,10 +50,10 @@ void NBaseGame::CC_Hitch(NUtilVector<char*>& tokens, void*)
 {
 	if (tokens.count < 2)
 	{
-		Console().ConsoleLog("\"hitch\" command requires variable duration");
+		GetInstance()->console.ConsoleLog("\"hitch\" command requires variable duration");
 		return;
 	}
-	const float duration = ReadDecimal(tokens[1]);
+	const float duration = std::strtof(tokens[1], nullptr);
 	if (!std::isfinite(duration) || duration <= 0.0f)
 		return;
 	NTimer stall;
@@ -81,10 +68,10 @@ void NBaseGame::CC_Slomo(NUtilVector<char*>& tokens, void*)
 {
 	if (tokens.count < 2)
 	{
-		Console().ConsoleLog("\"slomo\" command requires value");
+		GetInstance()->console.ConsoleLog("\"slomo\" command requires value");
 		return;
 	}
-	const float rate = ReadDecimal(tokens[1]);
+	const float rate = std::strtof(tokens[1], nullptr);
 	GetInstance()->slowMotion = std::isfinite(rate) && rate > 0.0f ? std::fmin(rate, 10.0f) : 0.0f;
 }
 
@@ -116,14 +103,14 @@ void NBaseGame::CC_Clipboard(NUtilVector<char*>& tokens, void*)
 {
 	if (tokens.count < 2)
 	{
-		Console().ConsoleLog(
+		GetInstance()->console.ConsoleLog(
 		    "\"clipboard\" command requires action [copy|paste] and optional value if copying");
 		return;
 	}
 	if (strcasecmp(tokens[1], "paste") == 0)
-		Console().ConsoleLog("Clipboard data is: ");
+		GetInstance()->console.ConsoleLog("Clipboard data is: ");
 	else if (strcasecmp(tokens[1], "copy") != 0)
-		Console().ConsoleLog("\"clipboard\" action must be \"copy\" or \"paste\"");
+		GetInstance()->console.ConsoleLog("\"clipboard\" action must be \"copy\" or \"paste\"");
 }
 
 void NBaseGame::CC_UITest(NUtilVector<char*>&, void*)
@@ -133,14 +120,14 @@ void NBaseGame::CC_UITest(NUtilVector<char*>&, void*)
 
 void NBaseGame::CC_Thread(NUtilVector<char*>&, void*)
 {
-	Console().ConsoleLog(
+	GetInstance()->console.ConsoleLog(
 	    Text("Current thread is: %s", NThreadTagger::GetInstance()->GetThreadName(0).getString()));
 }
 
 void NBaseGame::CC_AllThreads(NUtilVector<char*>&, void*)
 {
 	const NString details = NThreadTagger::GetInstance()->GetDebugThreadDetails();
-	Console().ConsoleLog(Text("All threads are:\n%s", details.GetText()));
+	GetInstance()->console.ConsoleLog(Text("All threads are:\n%s", details.GetText()));
 }
 
 void NBaseGame::CC_StringCount(NUtilVector<char*>&, void*)
@@ -154,7 +141,7 @@ void NBaseGame::CC_StringCount(NUtilVector<char*>&, void*)
 	float deviation = 0.0f;
 	NHashedStringTable::GetInstance()->ReportStats(buckets, entries, shortest, longest, mean, variance,
 	                                               deviation);
-	NGameConsole& console = Console();
+	NGameConsole& console = GetInstance()->console;
 	console.ConsoleLog(Text("The hashed string table contains %d strings across %d rows.", entries, buckets));
 	console.ConsoleLog(Text("Min: %d", shortest));
 	console.ConsoleLog(Text("Max: %d", longest));
@@ -165,7 +152,7 @@ void NBaseGame::CC_StringCount(NUtilVector<char*>&, void*)
 
 void NBaseGame::CC_PlatformTests(NUtilVector<char*>&, void*)
 {
-	NGameConsole& console = Console();
+	NGameConsole& console = GetInstance()->console;
 	auto size = [&console](const char* type, size_t bytes)
 	{ console.ConsoleLog(Text("sizeof(%s): %d", type, (int)bytes)); };
 	size("int", sizeof(int));
@@ -188,23 +175,23 @@ void NBaseGame::CC_Version(NUtilVector<char*>&, void*)
 {
 	char version[VERSION_TEXT_SIZE];
 	GetInstance()->GetProjectVersionIdentifier(version);
-	Console().ConsoleLog(version);
+	GetInstance()->console.ConsoleLog(version);
 }
 
 void NBaseGame::CC_ShowLibConfig(NUtilVector<char*>&, void*)
 {
-	Console().ConsoleLog(GetInstance()->GetCompleteConfigString());
+	GetInstance()->console.ConsoleLog(GetInstance()->GetCompleteConfigString());
 }
 
 void NBaseGame::CC_UnlockAchievement(NUtilVector<char*>& tokens, void*)
 {
 	if (tokens.count < 2)
 	{
-		Console().ConsoleLog("\"unlockachievement\" command requires achievement name");
+		GetInstance()->console.ConsoleLog("\"unlockachievement\" command requires achievement name");
 		return;
 	}
 	const bool unlocked = NSteamworks::GetInstance()->SetAchievement(NHashedString(tokens[1]));
-	Console().ConsoleLog(
+	GetInstance()->console.ConsoleLog(
 	    Text(unlocked ? "Achievement \"%s\" unlocked." : "Achievement \"%s\" not unlocked.", tokens[1]));
 }
 
@@ -218,5 +205,5 @@ void NBaseGame::CC_DisplayAchievements(NUtilVector<char*>&, void*)
 	NUtilVector<NString> lines;
 	NSteamworks::GetInstance()->GetDebugDisplayLines(lines);
 	for (const NString& line : lines)
-		Console().ConsoleLog(line.GetText());
+		GetInstance()->console.ConsoleLog(line.GetText());
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "NRenderer.h"
@@ -12,19 +13,9 @@
 // The console commands of the window, the video options and the renderer.
 namespace
 {
-NGameConsole& Console()
-{
-	return NBaseGame::GetInstance()->console;
-}
-
 const char* Enabled(bool on)
 {
 	return on ? "enabled" : "disabled";
-}
-
-bool IsBlank(unsigned char c)
-{
-	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // The decimal number at text; digits beyond what a window could use stop adding to it, so a long
@@ -62,7 +53,7 @@ bool ScanResolution(const char* text, int& width, int& height)
 	for (const char* c = text; *c && !(separatorSeen && widthFound && heightFound); ++c)
 	{
 		const unsigned char byte = (unsigned char)*c;
-		if (IsBlank(byte))
+		if (std::isspace(byte))
 		{
 			separatorSeen = separatorSeen || widthFound;
 		}
@@ -116,7 +107,7 @@ void NBaseGame::CC_SetRes(NUtilVector<char*>& tokens, void*)
 {
 	if (tokens.count < 2)
 	{
-		Console().ConsoleLog("\"setres\" command requires dimensions of the form \"1280x720\"");
+		GetInstance()->console.ConsoleLog("\"setres\" command requires dimensions of the form \"1280x720\"");
 		return;
 	}
 	CommandText joined;
@@ -125,7 +116,8 @@ void NBaseGame::CC_SetRes(NUtilVector<char*>& tokens, void*)
 	int height = 0;
 	if (!ScanResolution(joined, width, height))
 	{
-		Console().ConsoleLog(Text("resolution \"%s\" not parsed. syntax is \"1280x720\"", tokens[1]));
+		GetInstance()->console.ConsoleLog(
+		    Text("resolution \"%s\" not parsed. syntax is \"1280x720\"", tokens[1]));
 		return;
 	}
 	NBaseGame* game = GetInstance();
@@ -177,7 +169,7 @@ void NBaseGame::CC_OutputVideoStats(NUtilVector<char*>&, void*)
 
 void NBaseGame::CC_ListVideoTestCases(NUtilVector<char*>&, void*)
 {
-	NGameConsole& console = Console();
+	NGameConsole& console = GetInstance()->console;
 	// Each way out of the game is tried from each kind of window.
 	auto fromEveryWindow = [&console](const char* test)
 	{

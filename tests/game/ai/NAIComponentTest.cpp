@@ -13,12 +13,15 @@ namespace
 class SimpleAI : public MovementWorld
 {
 protected:
-	// An AI on a body at the origin facing +x, with a collision component but no shape.
-	NAIComponent* Hunter(const std::string& more = "")
+	// An AI on a body of these components.
+	NAIComponent* On(const std::string& components)
 	{
-		hunter = Body("<Spatial/><Collision/>" + more);
+		hunter = Body(components);
 		return hunter->AddComponent<NAIComponent>();
 	}
+
+	// An AI on a body at the origin facing +x, with a collision component but no shape.
+	NAIComponent* Hunter(const std::string& more = "") { return On("<Spatial/><Collision/>" + more); }
 
 	DrivenBody* At(const NVec3& position, const std::string& more = "")
 	{
@@ -115,12 +118,12 @@ TEST_F(SimpleAI, AWaitAfterATurnWalksAsFarAsTheLookAheadAllowsLessTheRadius)
 
 TEST_F(SimpleAI, WithoutACollisionComponentItOnlyTurnsAndWaitsAndWithoutASpatialOneItWaits)
 {
-	NAIComponent* ai = Body("<Spatial/>")->AddComponent<NAIComponent>();
+	NAIComponent* ai = On("<Spatial/>");
 	WaitAfterTurn(ai, NVec3(1, 0, 0));
 	ai->Tick(Dt);
 	EXPECT_EQ(ai->currentAction, TestAIAction_Turn);
 
-	NAIComponent* still = Body("<Collision/>")->AddComponent<NAIComponent>();
+	NAIComponent* still = On("<Collision/>");
 	for (int i = 0; i < 3; ++i)
 		still->Tick(Dt);
 	EXPECT_EQ(still->currentAction, TestAIAction_Wait);
@@ -156,19 +159,25 @@ TEST_F(SimpleAI, OnlyTheCandidateItselfMayStandInTheLineOfSight)
 {
 	const struct
 	{
+		bool ownBox;
 		bool wall;
 		bool solidPrey;
 		bool accepted;
-	} cases[] = {{false, true, true}, {true, false, false}, {true, true, false}};
+	} cases[] = {
+	    {false, false, true, true}, {true, false, false, true}, {true, false, true, true},
+	    {false, true, false, false}, {true, true, true, false},
+	};
 	for (const auto& c : cases)
 	{
-		NAIComponent* ai = Hunter();
+		SCOPED_TRACE(testing::Message() << c.ownBox << c.wall << c.solidPrey);
+		// The probe starts inside the hunter's own box, which it only leaves.
+		NAIComponent* ai = c.ownBox ? On("<Spatial/>" + Box(NVec3(1, 1, 1))) : Hunter();
 		DrivenBody* prey = At(NVec3(10, 0, 0), c.solidPrey ? Box(NVec3(1, 1, 1), "Blocker=\"true\"") : "");
 		DrivenBody* wall = c.wall ? Wall(NVec3(5, 0, 0), NVec3(0.5f, 2, 2)) : nullptr;
 		ai->candidate = prey->GetHandle();
 		ai->searchTimer = 0.0f;
 		ai->Tick(Dt);
-		EXPECT_EQ(ai->currentAction == TestAIAction_Attack, c.accepted) << c.wall << c.solidPrey;
+		EXPECT_EQ(ai->currentAction == TestAIAction_Attack, c.accepted);
 		if (wall)
 			DeleteBody(wall);
 		DeleteBody(prey);

@@ -1,5 +1,6 @@
 #include "NDefaultCreationCallbacks.h"
 
+#include "NAIComponent.h"
 #include "NAllegianceComponent.h"
 #include "NBasingComponent.h"
 #include "NCameraComponent.h"
@@ -9,11 +10,15 @@
 #include "NDeleteComponent.h"
 #include "NEntity.h"
 #include "NGUIDComponent.h"
+#include "NHealthComponent.h"
+#include "NKnockbackComponent.h"
 #include "NLifetimeComponent.h"
+#include "NManaComponent.h"
 #include "NNameComponent.h"
 #include "NPhysicsComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
+#include "NShieldComponent.h"
 #include "NSpatialComponent.h"
 
 NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
@@ -29,7 +34,7 @@ struct TagRow
 // Every engine tag; a row is listed before its class exists, so that its tag is known and
 // skipped until then.
 const TagRow EngineTags[] = {
-    {"AI", nullptr},
+    {"AI", NDefaultCreationCallbacks::HandleAI},
     {"Allegiance", NDefaultCreationCallbacks::HandleAllegiance},
     {"Alleg", NDefaultCreationCallbacks::HandleAllegiance},
     {"Anim", nullptr},
@@ -53,14 +58,14 @@ const TagRow EngineTags[] = {
     {"Facing", nullptr},
     {"Frob", nullptr},
     {"GUID", NDefaultCreationCallbacks::HandleGUID},
-    {"Health", nullptr},
+    {"Health", NDefaultCreationCallbacks::HandleHealth},
     {"Inventory", nullptr},
-    {"Knockback", nullptr},
+    {"Knockback", NDefaultCreationCallbacks::HandleKnockback},
     {"Lifetime", NDefaultCreationCallbacks::HandleLifetime},
     {"Light", nullptr},
     {"Loc", nullptr},
     {"LocProxy", nullptr},
-    {"Mana", nullptr},
+    {"Mana", NDefaultCreationCallbacks::HandleMana},
     {"Melee", nullptr},
     {"Name", NDefaultCreationCallbacks::HandleName},
     {"Physics", NDefaultCreationCallbacks::HandlePhysics},
@@ -74,7 +79,7 @@ const TagRow EngineTags[] = {
     {"Respawn", nullptr},
     {"Script", nullptr},
     {"Shadow", nullptr},
-    {"Shield", nullptr},
+    {"Shield", NDefaultCreationCallbacks::HandleShield},
     {"Space", NDefaultCreationCallbacks::HandleSpatial},
     {"Spatial", NDefaultCreationCallbacks::HandleSpatial},
     {"Spawn", nullptr},
@@ -103,6 +108,11 @@ void NDefaultCreationCallbacks::TryInitMap()
 	{
 		TagMap.insert(row.handler, NHashedString(row.tag, false));
 	}
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleAI(NEntity* entity)
+{
+	return entity->AddComponent<NAIComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleAllegiance(NEntity* entity)
@@ -145,9 +155,24 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleGUID(NEntity* entity)
 	return entity->AddComponent<NGUIDComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleHealth(NEntity* entity)
+{
+	return entity->AddComponent<NHealthComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleKnockback(NEntity* entity)
+{
+	return entity->AddComponent<NKnockbackComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleLifetime(NEntity* entity)
 {
 	return entity->AddComponent<NLifetimeComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleMana(NEntity* entity)
+{
+	return entity->AddComponent<NManaComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleName(NEntity* entity)
@@ -168,6 +193,11 @@ NDefinedComponent* NDefaultCreationCallbacks::HandlePusher(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleRenderable(NEntity* entity)
 {
 	return entity->AddComponent<NRenderableComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleShield(NEntity* entity)
+{
+	return entity->AddComponent<NShieldComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleSpatial(NEntity* entity)

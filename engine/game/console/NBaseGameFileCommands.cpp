@@ -26,13 +26,6 @@ NString StringDumpFolder(NBaseGame& game)
 	return NString(path);
 }
 
-// A string file's name names a file in the dump folder itself, never one elsewhere.
-bool IsPlainFileName(const char* name)
-{
-	return name[0] && name[0] != '/' && !std::strchr(name, '/') && !std::strchr(name, '\\') &&
-	       !std::strstr(name, "..") && std::strcmp(name, ".") != 0;
-}
-
 // The whole file, replacing one of the same name only once every byte is written.
 bool WriteWholeFile(const char* path, const void* bytes, int length)
 {

@@ -60,10 +60,12 @@ static void BM_PlaybackStep(benchmark::State& state)
 	Record(*recorder);
 	const int start = (int)state.range(0);
 	PlayFrom(*recorder, start);
-	const long before = AllocationCount();
+	long allocations = 0;
 	for (auto _ : state)
 	{
+		const long before = AllocationCount();
 		PlayStep(*recorder);
+		allocations += AllocationCount() - before;
 		if (recorder->frame == start + Run)
 		{
 			state.PauseTiming();
@@ -71,8 +73,7 @@ static void BM_PlaybackStep(benchmark::State& state)
 			state.ResumeTiming();
 		}
 	}
-	state.counters["allocs_per_step"] =
-	    benchmark::Counter((double)(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+	state.counters["allocs_per_step"] = benchmark::Counter((double)allocations, benchmark::Counter::kAvgIterations);
 	if (recorder->channels.count != Channels || registry->GetValue(group, NHashedString("Control11")) != 1.0f)
 	{
 		state.SkipWithError("the recording does not play");

@@ -48,9 +48,6 @@ public:
 	// Stops and takes the file's recording. A missing file leaves no recording; a damaged one
 	// is refused with a log line and changes nothing. False unless a recording was read.
 	bool LoadFromDisk(const char* path);
-	// The events of a ".nir" file's bytes: null when it reads whole, otherwise why it is
-	// refused, as scratch text (events then hold nothing of it).
-	static const char* ReadEvents(const unsigned char* bytes, long size, NUtilVector<RecEvent>& events);
 
 	int state = State_Idle;
 	// The step number of the step to come.
@@ -65,6 +62,9 @@ private:
 	// The first event playback has not applied yet.
 	unsigned int nextEvent = 0;
 
+	// The events of a ".nir" file's bytes: null when it reads whole, otherwise why it is
+	// refused, as scratch text.
+	static const char* ReadEvents(const unsigned char* bytes, long size, NUtilVector<RecEvent>& events);
 	void Stop();
 	void RecordStep();
 	void PlayStep();

@@ -187,10 +187,11 @@ TEST_F(NInputRecorderTest, TogglesStopTheOtherActivityAndStopsKeepTheEvents)
 	    {"play again", &NInputRecorder::TogglePlayback, 1, 2, 1, 4, 1},
 	    {"clear", &NInputRecorder::Clear, 0, 0, 0, 0, 0},
 	};
+	NInputRecorder& acted = *recorder;
 	for (const auto& row : rows)
 	{
 		SCOPED_TRACE(row.action);
-		(recorder->*row.act)();
+		(acted.*row.act)();
 		for (int i = 0; i < row.steps; ++i)
 			Step();
 		EXPECT_EQ(recorder->state, row.state);

@@ -47,11 +47,6 @@ public:
 	std::vector<Reading> steps;
 };
 
-NDefinedInput Key(SDL_Scancode scancode)
-{
-	return NDefinedInput::Button(NDefinedInput::Button_Key, scancode);
-}
-
 // Real input at given steps of the recording.
 struct KeyChange
 {
@@ -101,17 +96,17 @@ protected:
 		ASSERT_NE(registry->RegisterControl2D(Game, NHashedString("Up"), NHashedString("Down"),
 		                                      NHashedString("Right"), NHashedString("Left")),
 		          nullptr);
-		Bind("Menus", "Accept", Key(SDL_SCANCODE_RETURN));
+		Bind("Menus", "Accept", NDefinedInput::Key(SDL_SCANCODE_RETURN));
 		const SDL_Scancode keys[] = {SDL_SCANCODE_W, SDL_SCANCODE_S, SDL_SCANCODE_D, SDL_SCANCODE_A,
 		                             SDL_SCANCODE_J};
-		const NDefinedInput sticks[] = {NDefinedInput::Axis(NDefinedInput::Axis_XboxLSY, -1.0f),
-		                                NDefinedInput::Axis(NDefinedInput::Axis_XboxLSY, 1.0f),
-		                                NDefinedInput::Axis(NDefinedInput::Axis_XboxLSX, 1.0f),
-		                                NDefinedInput::Axis(NDefinedInput::Axis_XboxLSX, -1.0f),
-		                                NDefinedInput::Button(NDefinedInput::Button_Pad, SDL_CONTROLLER_BUTTON_A)};
+		const NDefinedInput sticks[] = {NDefinedInput::Minus(NDefinedInput::Axis_XboxLSY),
+		                                NDefinedInput::Plus(NDefinedInput::Axis_XboxLSY),
+		                                NDefinedInput::Plus(NDefinedInput::Axis_XboxLSX),
+		                                NDefinedInput::Minus(NDefinedInput::Axis_XboxLSX),
+		                                NDefinedInput::Pad(SDL_CONTROLLER_BUTTON_A)};
 		for (int i = 0; i < 5; ++i)
 		{
-			Bind("Game", Moves[i], Key(keys[i]));
+			Bind("Game", Moves[i], NDefinedInput::Key(keys[i]));
 			Bind("Game", Moves[i], sticks[i]);
 		}
 		// Made before the recorder, so only its priority puts the recorder first.

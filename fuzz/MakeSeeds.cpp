@@ -16,6 +16,7 @@
 #include "NFileHelpers.h"
 #include "NGameConsole.h"
 #include "NImage.h"
+#include "NInputRecorder.h"
 #include "NM3DFileInfo.h"
 #include "NMSTune.h"
 #include "NPackFile.h"
@@ -182,6 +183,17 @@ void ControlBindingsSeeds()
 	const char older[] = "xbnd\x02\x00\x00\x00qelt\x00\x00\x00\x00";
 	WriteText(Seed("ControlBindings", "version2.bnd"), std::string(older, sizeof(older) - 1));
 	delete registry;
+}
+
+// A recording of a few changes on three channels, and an empty one.
+void InputRecordingSeeds()
+{
+	NInputRecorder recorder;
+	recorder.SaveToDisk(Seed("InputRecording", "empty.nir").c_str());
+	const RecEvent events[] = {{0, 1.0f, -1}, {1, 0.5f, 0}, {0, 0.0f, 3}, {2, -1.0f, 3}, {1, 0.0f, 9}};
+	for (const RecEvent& event : events)
+		recorder.events.push(event);
+	recorder.SaveToDisk(Seed("InputRecording", "take.nir").c_str());
 }
 
 void LogicSeeds()
@@ -360,5 +372,6 @@ int main(int argc, char** argv)
 	SaveFileSeeds();
 	ConsoleMemorySeeds();
 	ControlBindingsSeeds();
+	InputRecordingSeeds();
 	return 0;
 }

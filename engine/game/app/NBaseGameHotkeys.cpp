@@ -136,6 +136,15 @@ void NBaseGame::RunHotkeys()
 	{
 		ToggleEditMode();
 	}
+	const bool ctrl = input.IsKeyDown(SDL_SCANCODE_LCTRL) || input.IsKeyDown(SDL_SCANCODE_RCTRL);
+	if (DevMode && ctrl && input.IsKeyDownEdge(SDL_SCANCODE_R))
+	{
+		NInputRecorder::GetInstance()->ToggleRecording();
+	}
+	if (DevMode && ctrl && input.IsKeyDownEdge(SDL_SCANCODE_P))
+	{
+		NInputRecorder::GetInstance()->TogglePlayback();
+	}
 	if (alt && (input.IsKeyDownEdge(SDL_SCANCODE_RETURN) || input.IsKeyDownEdge(SDL_SCANCODE_KP_ENTER)))
 	{
 		NLogger::LogFileOnly("************************** Alt + Enter **************************");

@@ -8,6 +8,8 @@
 #include "NMat4.h"
 #include "NMath.h"
 #include "NMesh.h"
+#include "NRenderPass.h"
+#include "NRenderer.h"
 #include "NResSensCamera.h"
 #include "NShaderParamMapping.h"
 #include "NVec4.h"
@@ -54,6 +56,13 @@ void NZUPIntroSplashShiny::Init()
 	logoMesh = new NMesh();
 	LoadM3D("zup.m3d", *logoMesh);
 	ShowSplashMesh(*logoMesh, new ZUP_Mesh_Material(), this, game->GetDefaultGroupName());
+	if (NRenderPass* pass = NRenderer::GetInstance()->GetRenderPass(game->GetDefaultPassName()))
+	{
+		passClearFlag = pass->clearColorFlag;
+		passClearColor = pass->clearColorValue;
+		pass->clearColorFlag = true;
+		pass->clearColorValue = NColor8(0, 0, 0, 255);
+	}
 	const float aspect = game->logicalHeight > 0 ? (float)game->logicalWidth / (float)game->logicalHeight : 4.0f / 3.0f;
 	splashCamera = new NResSensCamera(1.5707964f, aspect, 0.1f, 100.0f);
 	splashCamera->setTargetAspectRatio(1.3333334f);
@@ -144,4 +153,11 @@ void NZUPIntroSplashShiny::Deinit()
 	DestroySplashMesh(logoMesh);
 	delete splashCamera;
 	splashCamera = nullptr;
+	NBaseGame* game = NBaseGame::GetRunningInstance();
+	NRenderPass* pass = game && NRenderer::Instance ? NRenderer::Instance->GetRenderPass(game->GetDefaultPassName()) : nullptr;
+	if (pass)
+	{
+		pass->clearColorFlag = passClearFlag;
+		pass->clearColorValue = passClearColor;
+	}
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NColor8.h"
 #include "NDefaultSplashCinematic.h"
 #include "NShaderParamInformant.h"
 
@@ -28,6 +29,11 @@ public:
 	NMesh* logoMesh = nullptr;
 	NResSensCamera* splashCamera = nullptr;
 	bool stingerPlayed = false;
+	// Nothing else draws the whole picture before the title screen, so the pass of the default
+	// group clears to black while the splash runs (or the swinging logo would leave trails); its
+	// own clear is given back at the end.
+	bool passClearFlag = false;
+	NColor8 passClearColor;
 
 	// Half the logo's height fills the view at this distance times the cotangent of half the view.
 	static constexpr float LOGO_HALF_HEIGHT = 2.3576908f;

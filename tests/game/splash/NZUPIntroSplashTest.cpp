@@ -76,12 +76,6 @@ protected:
 		splashGame->quickStart = quickStart;
 		splashGame->withoutContent = withoutContent;
 		StartUp(splashGame);
-		// Each frame starts black, so that what a frame shows is what the splash drew in it.
-		if (NRenderPass* pass = NRenderer::Instance->GetRenderPass(game->GetDefaultPassName()))
-		{
-			pass->clearColorFlag = true;
-			pass->clearColorValue = NColor8(0, 0, 0, 255);
-		}
 		splash = static_cast<NZUPIntroSplashShiny*>(NSubroutineMgr::GetInstance()->GetSubroutine(SplashName));
 	}
 
@@ -153,6 +147,8 @@ TEST_F(SplashGL, TheLogosShowFadeAndGoOnTheirTimelineThenTheTitleScreenIsAskedFo
 	const Picture after = DrawFrame();
 	EXPECT_EQ(Count(after, Grid) + Count(after, Letters), 0);
 	EXPECT_EQ(NAudioMgr::GetInstance()->GetSound(NHashedString("ZUP Stinger")), nullptr) << "unloaded";
+	EXPECT_FALSE(NRenderer::Instance->GetRenderPass(game->GetDefaultPassName())->clearColorFlag)
+	    << "the pass's own clear given back";
 }
 
 TEST_F(SplashGL, ThePartsOfTheTimeline)

@@ -249,3 +249,20 @@ TEST(NZUPIntroSplash, TheFlatLogoFadesInAndOutOverThirtyPercentEach)
 		EXPECT_NEAR(splash.LogoFade(), p[1], 0.0001f) << p[0];
 	}
 }
+
+// Closing the game while the splash runs: its parts go back while the renderer and the audio are
+// there, and no engine object is made again after the shut-down.
+TEST_F(SplashGL, ShuttingDownDuringTheSplashEndsItFirst)
+{
+	Start();
+	ASSERT_NE(splash, nullptr);
+	RunUntil(0.5f);
+	game->deinit();
+	EXPECT_EQ(splashGame->titleScreens, 1) << "ended at the start of the shut-down";
+	EXPECT_EQ(NRenderer::Instance, nullptr);
+	EXPECT_EQ(NAudioMgr::Instance, nullptr);
+	EXPECT_EQ(NSubroutineMgr::Instance, nullptr);
+	delete game;
+	game = nullptr;
+	NCore::Instance = nullptr;
+}

@@ -60,6 +60,8 @@ public:
 	const char* GetCompleteConfigString() override;
 	void TouchLibs() override;
 	void update_engine() override;
+	// The engine's, then the wait for the intro splash's end.
+	void postinit() override;
 	// The engine's step, then the logic layer's deferred actions: they see the step's deletions.
 	void update_game() override;
 	// The game's creation and action callbacks come after the engine's.
@@ -238,6 +240,9 @@ public:
 	MonitorMaterial* monitorMaterial = nullptr;
 	// False: "Composite Frame 1" is written this frame.
 	bool compositeFrameToggle = false;
+	// Goes with the title screen: until it exists nothing follows the splash, so the console
+	// opens once the splash has ended.
+	bool consoleAfterSplash = false;
 	// The signal chain: NTSC and composite quads, the CRT screen (a flat stand-in for its mesh) and
 	// the flat picture shown instead of the television.
 	FrameQuad* ntscQuad = nullptr;
@@ -291,6 +296,8 @@ public:
 	bool overworldMap = false;
 
 private:
+	// Goes with the title screen (see consoleAfterSplash).
+	void OpenConsoleAfterSplash();
 	// Asset creation in steps: the five frames, the passes' targets, clears and callbacks, the quads.
 	void CreateFrames();
 	void SetUpPasses();

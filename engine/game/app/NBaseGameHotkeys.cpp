@@ -127,7 +127,7 @@ void NBaseGame::DrawCaptions()
 void NBaseGame::RunHotkeys()
 {
 	const NInputHandler& input = *NInputHandler::GetInstance();
-	const bool alt = input.IsKeyDown(SDL_SCANCODE_LALT) || input.IsKeyDown(SDL_SCANCODE_RALT);
+	const bool alt = input.IsAltDown();
 	if (alt && input.IsKeyDownEdge(SDL_SCANCODE_F4))
 	{
 		QuitGame();

@@ -1,6 +1,7 @@
 #include "NDefaultCreationCallbacks.h"
 
 #include "NAllegianceComponent.h"
+#include "NAnimComponent.h"
 #include "NBasingComponent.h"
 #include "NCameraComponent.h"
 #include "NCheckpointComponent.h"
@@ -14,7 +15,9 @@
 #include "NPhysicsComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
+#include "NSPIComponent.h"
 #include "NSpatialComponent.h"
+#include "NSpriteComponent.h"
 
 NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
 
@@ -32,9 +35,9 @@ const TagRow EngineTags[] = {
     {"AI", nullptr},
     {"Allegiance", NDefaultCreationCallbacks::HandleAllegiance},
     {"Alleg", NDefaultCreationCallbacks::HandleAllegiance},
-    {"Anim", nullptr},
-    {"Animate", nullptr},
-    {"Animation", nullptr},
+    {"Anim", NDefaultCreationCallbacks::HandleAnim},
+    {"Animate", NDefaultCreationCallbacks::HandleAnim},
+    {"Animation", NDefaultCreationCallbacks::HandleAnim},
     {"Audio", nullptr},
     {"Base", NDefaultCreationCallbacks::HandleBasing},
     {"Basing", NDefaultCreationCallbacks::HandleBasing},
@@ -78,8 +81,8 @@ const TagRow EngineTags[] = {
     {"Space", NDefaultCreationCallbacks::HandleSpatial},
     {"Spatial", NDefaultCreationCallbacks::HandleSpatial},
     {"Spawn", nullptr},
-    {"SPI", nullptr},
-    {"Sprite", nullptr},
+    {"SPI", NDefaultCreationCallbacks::HandleSPI},
+    {"Sprite", NDefaultCreationCallbacks::HandleSprite},
     {"Timer", nullptr},
     {"Walk", nullptr},
 };
@@ -108,6 +111,11 @@ void NDefaultCreationCallbacks::TryInitMap()
 NDefinedComponent* NDefaultCreationCallbacks::HandleAllegiance(NEntity* entity)
 {
 	return entity->AddComponent<NAllegianceComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleAnim(NEntity* entity)
+{
+	return entity->AddComponent<NAnimComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleBasing(NEntity* entity)
@@ -173,4 +181,14 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleRenderable(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleSpatial(NEntity* entity)
 {
 	return entity->AddComponent<NSpatialComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleSPI(NEntity* entity)
+{
+	return entity->AddComponent<NSPIComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleSprite(NEntity* entity)
+{
+	return entity->AddComponent<NSpriteComponent>();
 }

@@ -21,6 +21,7 @@ public:
 	// Each answers the entity's component of its class (or of a class derived from it), adding
 	// one when there is none; the node is the component's own to read.
 	static NDefinedComponent* HandleAllegiance(NEntity* entity);
+	static NDefinedComponent* HandleAnim(NEntity* entity);
 	static NDefinedComponent* HandleBasing(NEntity* entity);
 	static NDefinedComponent* HandleCamera(NEntity* entity);
 	static NDefinedComponent* HandleCheckpoint(NEntity* entity);
@@ -34,6 +35,8 @@ public:
 	static NDefinedComponent* HandlePusher(NEntity* entity);
 	static NDefinedComponent* HandleRenderable(NEntity* entity);
 	static NDefinedComponent* HandleSpatial(NEntity* entity);
+	static NDefinedComponent* HandleSPI(NEntity* entity);
+	static NDefinedComponent* HandleSprite(NEntity* entity);
 
 	static NUtilMap<NCreationHandler, NHashedString> TagMap;
 };

@@ -2,8 +2,8 @@
 // children the components through the engine's creation tags), applied after a renderable and a
 // sprite whose 64 x 32 sheet is loaded, so that "Sequence", "Frame" and "Mod" nodes are cut from a
 // real size. Render ticks then advance the animations, whose "Finished" nodes may play, strip the
-// entity of its components or run other built-in actions; every texture matrix is asked for, and the
-// entities go with and without their renderables deleted first. Needs a display.
+// entity of its renderables and components or run other built-in actions; every texture matrix is
+// asked for, and the renderables go before the entities, as their owners delete them. Needs a display.
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +37,16 @@ NDefFileNode Parse(const char* text, size_t size)
 	return root;
 }
 
-// "strip" takes every component from self's entity.
+// The entity's drawn things go first, as its owner's destructor or a respawn deletes them.
+void DeleteRenderables(NEntity* entity)
+{
+	if (NRenderableComponent* renderables = entity->GetComponent<NRenderableComponent>())
+	{
+		renderables->DeleteRenderables();
+	}
+}
+
+// "strip" takes everything from self's entity, as a respawn does before it rebuilds it.
 bool Strip(const NHashedString& name, const NUtilVector<NString>&, NHandle self, NHandle)
 {
 	static const NHashedString StripName("strip");
@@ -46,6 +55,7 @@ bool Strip(const NHashedString& name, const NUtilVector<NString>&, NHandle self,
 	{
 		return false;
 	}
+	DeleteRenderables(entity);
 	entity->RemoveAllComponents();
 	return true;
 }
@@ -107,12 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		}
 		NLogicCore::RunDeferredActions();
 	}
-	for (size_t i = 0; i < entities.size(); i += 2)
+	for (std::unique_ptr<NEntity>& entity : entities)
 	{
-		if (NRenderableComponent* renderables = entities[i]->GetComponent<NRenderableComponent>())
-		{
-			renderables->DeleteRenderables();
-		}
+		DeleteRenderables(entity.get());
 	}
 	return 0;
 }

@@ -245,21 +245,27 @@ TEST_F(SpriteDrawGL, ASecondDefinitionReplacesTheSpriteAndSharedNamesShareTheTex
 	EXPECT_FALSE(NTexMgr::GetInstance()->isLoaded(NHashedString("Shared")));
 }
 
-// The sprite asks its component for most parameters: when the component goes first, the sprite
-// must not keep asking it.
+// The sprite asks its component for most parameters. An entity's components go in the order of
+// their class names' ids; whichever of the two goes first, no sprite is left asking a freed
+// component, and none is left that nobody would destroy.
 TEST_F(SpriteDrawGL, ASpriteComponentThatGoesFirstLeavesNoSpriteAskingIt)
 {
 	Start();
 	WriteSheet("Sheet.bmp", 4, 1);
 	const NHashedString group = game->GetSpriteRenderableGroupName();
 
-	NEntity* held = Sprite("Held", "Sheet.bmp");
-	NSprite* sprite = SpriteOf(held);
-	delete held->GetComponent<NSpriteComponent>();
-	EXPECT_EQ(sprite->deferredSPI, nullptr);
-	EXPECT_EQ(InGroup(group, sprite), 1) << "the renderable component still owns it";
-	DrawFrame();
-	held->GetComponent<NRenderableComponent>()->DeleteRenderables();
+	NEntity* both = Sprite("Both", "Sheet.bmp");
+	NSprite* sprite = SpriteOf(both);
+	const bool spriteFirst = NSpriteComponent::StaticGetClassName() < NRenderableComponent::StaticGetClassName();
+	both->RemoveAllComponents();
+	if (spriteFirst)
+	{
+		// The register held it when its component went: left to the register's owner.
+		EXPECT_EQ(sprite->deferredSPI, nullptr);
+		EXPECT_EQ(InGroup(group, sprite), 1);
+		DrawFrame();
+		delete sprite;
+	}
 	EXPECT_EQ(InGroup(group, sprite), 0);
 
 	NEntity* alone = Build("<Thing><Sprite Name='Alone' Sheet='Sheet.bmp'/></Thing>");

@@ -9,6 +9,7 @@
 #include "NDefinitionApplicator.h"
 #include "NImage.h"
 #include "NRenderGroup.h"
+#include "NRenderableComponent.h"
 #include "NRenderer.h"
 #include "NStreamMgr.h"
 #include "NVertStr.h"
@@ -56,7 +57,8 @@ void SpriteScene::Start()
 void SpriteScene::TearDown()
 {
 	// Sprites clear their effect's parameters as they go, so they go before the effect.
-	entities.clear();
+	while (!entities.empty())
+		Delete(entities.back().get());
 	if (quad)
 	{
 		FreeMeshBuffers(*quad);
@@ -101,6 +103,9 @@ NEntity* SpriteScene::Build(const std::string& xml)
 
 void SpriteScene::Delete(NEntity* entity)
 {
+	// As the game's entity classes do, the renderables go before the components.
+	if (NRenderableComponent* renderables = entity->GetComponent<NRenderableComponent>())
+		renderables->DeleteRenderables();
 	entities.erase(std::find_if(entities.begin(), entities.end(),
 	                            [entity](const std::unique_ptr<NEntity>& kept) { return kept.get() == entity; }));
 }

@@ -53,6 +53,7 @@ protected:
 	// An entity whose components the XML's top element lists, applied in order; kept until the
 	// test ends unless Delete takes it.
 	NEntity* Build(const std::string& xml);
+	// Deletes its renderables, then the entity.
 	void Delete(NEntity* entity);
 	// How often the renderable is in the group.
 	static int InGroup(NHashedString group, const NRenderableInterface* renderable);

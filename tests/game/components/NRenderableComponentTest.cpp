@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "EngineFrameFixture.h"
+#include "NDefFileNode.h"
+#include "NDeleteComponent.h"
 #include "NEntity.h"
 #include "NMaterialInterface.h"
 #include "NMesh.h"
 #include "NRenderGroup.h"
+#include "NRenderPass.h"
 #include "NRenderableComponent.h"
 #include "NRenderableInterface.h"
 #include "NRenderer.h"
@@ -86,10 +89,21 @@ protected:
 
 	bool Listed(NRenderableInterface* renderable)
 	{
-		const NUtilVector<NRenderableInterface*>& members = NRenderer::Instance->GetRenderGroup(group)->renderables;
+		const NUtilVector<NRenderableInterface*>& members =
+		    NRenderer::Instance->GetRenderGroup(group)->renderables;
 		return std::find(members.begin(), members.end(), renderable) != members.end();
 	}
 
+	// The engine clears only its final pass; the default pass is cleared here so that a frame shows
+	// what this frame drew and nothing left from the one before.
+	void ClearDefaultPass()
+	{
+		NRenderPass* pass = NRenderer::Instance->GetRenderPass(game->GetDefaultPassName());
+		pass->clearColorFlag = true;
+		pass->clearColorValue = CLEAR;
+	}
+
+	static inline const NColor8 CLEAR = NColor8(0, 0, 255, 255);
 	NHashedString group;
 	NMesh* left = nullptr;
 	NMesh* right = nullptr;
@@ -134,5 +148,39 @@ TEST_F(RenderableComponentGL, DeletingTheRenderablesDeletesEachOnceAndTakesThemO
 	EXPECT_EQ(component.GetRenderableByName(NHashedString("Body")), nullptr);
 	EXPECT_EQ(NRenderer::Instance->GetRenderGroup(group)->renderables.count, 2u) << "the fixture's two quads";
 	DrawFrame();
+}
+TEST_F(RenderableComponentGL, AHiddenOrDeletedEntityLeavesTheFrameAndShowingItAgainBringsItBack)
+{
+	Start();
+	ClearDefaultPass();
+	NEntity* entity = new NEntity();
+	NRenderableComponent* renderable = entity->AddComponent<NRenderableComponent>();
+	NDeleteComponent* deletion = entity->AddComponent<NDeleteComponent>();
+	renderable->AddRenderable(left, NHashedString("Left"));
+	const NColor8 red(255, 0, 0, 255);
+	const NColor8 green(0, 255, 0, 255);
+	struct Step
+	{
+		const char* what;
+		void (*act)(NRenderableComponent*, NDeleteComponent*);
+		NColor8 leftShows;
+	};
+	const Step steps[] = {
+	    {"drawn", [](NRenderableComponent*, NDeleteComponent*) {}, red},
+	    {"hidden", [](NRenderableComponent* r, NDeleteComponent*) { r->SetVisibility(false); }, CLEAR},
+	    {"shown", [](NRenderableComponent* r, NDeleteComponent*) { r->SetVisibility(true); }, red},
+	    {"deleted",
+	     [](NRenderableComponent*, NDeleteComponent* d)
+	     { d->TryDelete(EDeletionMode_Delete, NDefFileNode::GetDummyNode()); },
+	     CLEAR},
+	};
+	for (const Step& step : steps)
+	{
+		step.act(renderable, deletion);
+		const Picture frame = DrawFrame();
+		EXPECT_EQ(frame.At(40, 45), step.leftShows) << step.what;
+		EXPECT_EQ(frame.At(120, 45), green) << step.what << ": the other quad is no part of the entity";
+	}
+	delete entity;
 }
 } // namespace

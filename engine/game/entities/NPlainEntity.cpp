@@ -16,7 +16,8 @@ int NPlainEntity::PlainEntityRenderableNum = 0;
 NPlainEntity::NPlainEntity()
 {
 	AddComponent<NRenderableComponent>();
-	AddComponent<NCameraComponent>()->camera = NBaseGame::GetInstance()->GetCamera();
+	NBaseGame* game = NBaseGame::GetInstance();
+	AddComponent<NCameraComponent>()->camera = game ? game->GetCamera() : nullptr;
 	AddComponent<NSpatialComponent>();
 }
 
@@ -56,9 +57,10 @@ void NPlainEntity::Tick_CommitUpdate(float time, unsigned char group)
 	{
 		spatial->Integrate(time);
 	}
-	if (group & NTickGroup_Render)
+	NBaseGame* game = NBaseGame::GetInstance();
+	if ((group & NTickGroup_Render) && game != nullptr)
 	{
-		spatial->Interpolate(NBaseGame::GetInstance()->interpolationAlpha);
+		spatial->Interpolate(game->interpolationAlpha);
 	}
 }
 
@@ -73,7 +75,8 @@ bool NPlainEntity::SetParam(NShaderParamMapping* mapping, NHashedString pass, NS
 	}
 	if (mapping->name == WvpMat)
 	{
-		NCamera* camera = NBaseGame::GetInstance()->GetCameraForPass(pass);
+		NBaseGame* game = NBaseGame::GetInstance();
+		NCamera* camera = game ? game->GetCameraForPass(pass) : nullptr;
 		const NMat4 viewProj = camera ? camera->getViewProjMatrix() : NMat4();
 		mapping->SetMatrixValue(GetComponent<NSpatialComponent>()->GetWorldMatrix() * viewProj);
 		return true;

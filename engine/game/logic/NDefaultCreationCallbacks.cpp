@@ -2,6 +2,7 @@
 
 #include "NAIComponent.h"
 #include "NAllegianceComponent.h"
+#include "NAnimComponent.h"
 #include "NBasingComponent.h"
 #include "NCameraComponent.h"
 #include "NCheckpointComponent.h"
@@ -18,8 +19,10 @@
 #include "NPhysicsComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
+#include "NSPIComponent.h"
 #include "NShieldComponent.h"
 #include "NSpatialComponent.h"
+#include "NSpriteComponent.h"
 
 NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
 
@@ -37,9 +40,9 @@ const TagRow EngineTags[] = {
     {"AI", NDefaultCreationCallbacks::HandleAI},
     {"Allegiance", NDefaultCreationCallbacks::HandleAllegiance},
     {"Alleg", NDefaultCreationCallbacks::HandleAllegiance},
-    {"Anim", nullptr},
-    {"Animate", nullptr},
-    {"Animation", nullptr},
+    {"Anim", NDefaultCreationCallbacks::HandleAnim},
+    {"Animate", NDefaultCreationCallbacks::HandleAnim},
+    {"Animation", NDefaultCreationCallbacks::HandleAnim},
     {"Audio", nullptr},
     {"Base", NDefaultCreationCallbacks::HandleBasing},
     {"Basing", NDefaultCreationCallbacks::HandleBasing},
@@ -83,8 +86,8 @@ const TagRow EngineTags[] = {
     {"Space", NDefaultCreationCallbacks::HandleSpatial},
     {"Spatial", NDefaultCreationCallbacks::HandleSpatial},
     {"Spawn", nullptr},
-    {"SPI", nullptr},
-    {"Sprite", nullptr},
+    {"SPI", NDefaultCreationCallbacks::HandleSPI},
+    {"Sprite", NDefaultCreationCallbacks::HandleSprite},
     {"Timer", nullptr},
     {"Walk", nullptr},
 };
@@ -118,6 +121,11 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleAI(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleAllegiance(NEntity* entity)
 {
 	return entity->AddComponent<NAllegianceComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleAnim(NEntity* entity)
+{
+	return entity->AddComponent<NAnimComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleBasing(NEntity* entity)
@@ -203,4 +211,14 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleShield(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleSpatial(NEntity* entity)
 {
 	return entity->AddComponent<NSpatialComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleSPI(NEntity* entity)
+{
+	return entity->AddComponent<NSPIComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleSprite(NEntity* entity)
+{
+	return entity->AddComponent<NSpriteComponent>();
 }

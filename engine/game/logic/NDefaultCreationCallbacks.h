@@ -22,6 +22,7 @@ public:
 	// one when there is none; the node is the component's own to read.
 	static NDefinedComponent* HandleAI(NEntity* entity);
 	static NDefinedComponent* HandleAllegiance(NEntity* entity);
+	static NDefinedComponent* HandleAnim(NEntity* entity);
 	static NDefinedComponent* HandleBasing(NEntity* entity);
 	static NDefinedComponent* HandleCamera(NEntity* entity);
 	static NDefinedComponent* HandleCheckpoint(NEntity* entity);
@@ -39,6 +40,8 @@ public:
 	static NDefinedComponent* HandleRenderable(NEntity* entity);
 	static NDefinedComponent* HandleShield(NEntity* entity);
 	static NDefinedComponent* HandleSpatial(NEntity* entity);
+	static NDefinedComponent* HandleSPI(NEntity* entity);
+	static NDefinedComponent* HandleSprite(NEntity* entity);
 
 	static NUtilMap<NCreationHandler, NHashedString> TagMap;
 };

@@ -55,6 +55,11 @@ HalcyraGame* HalcyraGame::GetInstance()
 	return dynamic_cast<HalcyraGame*>(Instance);
 }
 
+HalcyraGame* HalcyraGame::GetRunningGame()
+{
+	return dynamic_cast<HalcyraGame*>(Instance);
+}
+
 void HalcyraGame::addStreamSources()
 {
 	NBaseGame::addStreamSources();

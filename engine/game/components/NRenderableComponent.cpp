@@ -16,6 +16,15 @@ void NRenderableComponent::SetVisibility(bool visible)
 	}
 }
 
+void NRenderableComponent::DeleteRenderables()
+{
+	for (NUtilMapIter<NRenderableInterface*, NHashedString> it(renderables); it.isValid(); it.next())
+	{
+		delete it.value();
+	}
+	renderables.clear();
+}
+
 NHashedString NRenderableComponent::GetSerialDataTag()
 {
 	static const NHashedString Tag("Renderable");

@@ -20,6 +20,9 @@ public:
 	void AddRenderable(NRenderableInterface* renderable, NHashedString name);
 	// Shows or hides every renderable of the register.
 	void SetVisibility(bool visible);
+	// Destroys every renderable of the register (each leaves the renderer's groups as it goes),
+	// then empties it: for owners that made their renderables themselves.
+	void DeleteRenderables();
 
 	NUtilMap<NRenderableInterface*, NHashedString> renderables;
 };

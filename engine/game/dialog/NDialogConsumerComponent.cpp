@@ -1,0 +1,86 @@
+#include "NDialogConsumerComponent.h"
+
+#include "NDialogProviderComponent.h"
+#include "NLogicCore.h"
+
+NHashedString NDialogConsumerComponent::GetSerialDataTag()
+{
+	static const NHashedString Tag("DialogConsumer");
+	return Tag;
+}
+
+void NDialogConsumerComponent::CollateSerialData(NDefFileNode&) {}
+
+bool NDialogConsumerComponent::IsDialogOpen() const
+{
+	return !(text == "");
+}
+
+void NDialogConsumerComponent::SetProvider(NDialogProviderComponent* newProvider)
+{
+	provider = newProvider ? newProvider->GetHandle() : NHandle();
+	NDialogProviderComponent* linked = Cast<NDialogProviderComponent>(provider);
+	if (!linked)
+	{
+		return;
+	}
+	text = linked->text;
+	revealPosition = 0.0f;
+	revealedCharacters = 0;
+	holdTimer = -1.0f;
+	linked->partner = GetHandle();
+}
+
+bool NDialogConsumerComponent::MoveSelectedOption(int)
+{
+	return false;
+}
+
+bool NDialogConsumerComponent::CanAdvanceDialog() const
+{
+	return IsDialogOpen() && holdTimer < 0.0f;
+}
+
+bool NDialogConsumerComponent::AdvanceDialog()
+{
+	if (IsDialogOpen())
+	{
+		CloseDialog();
+	}
+	return false;
+}
+
+void NDialogConsumerComponent::CloseDialog()
+{
+	static const NHashedString OnClosed("OnClosed");
+	const NHandle providerHandle = provider;
+	const NHandle self = GetHandle();
+	NDialogProviderComponent* closing = Cast<NDialogProviderComponent>(providerHandle);
+	provider = NHandle();
+	text = "";
+	rest = "";
+	revealPosition = 0.0f;
+	revealedCharacters = 0;
+	selectedOption = -1;
+	holdTimer = -1.0f;
+	if (closing)
+	{
+		closing->RunEvent(OnClosed, providerHandle, self);
+		// The event may have ended the provider.
+		if (NDialogProviderComponent* still = Cast<NDialogProviderComponent>(providerHandle))
+		{
+			still->partner = NHandle();
+		}
+	}
+	const NUtilVector<NString> queued = deferredActions;
+	deferredActions.clear();
+	for (const NString& action : queued)
+	{
+		NLogicCore::Action(action, providerHandle, self);
+	}
+	// Nothing of this component is read once an action has deleted it.
+	if (static_cast<NRTTIBase*>(self) == this && closing && closedCallback)
+	{
+		closedCallback(owner);
+	}
+}

@@ -1,5 +1,6 @@
 #include "NDialogConsumerComponent.h"
 
+#include "NBaseGame.h"
 #include "NDialogProviderComponent.h"
 #include "NLogicCore.h"
 
@@ -41,13 +42,50 @@ bool NDialogConsumerComponent::CanAdvanceDialog() const
 	return IsDialogOpen() && holdTimer < 0.0f;
 }
 
+void NDialogConsumerComponent::Tick()
+{
+	if (!IsDialogOpen())
+	{
+		return;
+	}
+	const NBaseGame* game = NBaseGame::GetRunningInstance();
+	const float step = game ? game->engineDelta : 0.0f;
+	holdTimer -= step;
+	if (revealedCharacters >= PageLength())
+	{
+		return;
+	}
+	const NDialogProviderComponent* speaker = Cast<NDialogProviderComponent>(provider);
+	const float speed = speaker && speaker->textSpeed > 0.0f ? speaker->textSpeed : 64.0f;
+	revealPosition += speed * step;
+	const int revealed = static_cast<int>(revealPosition);
+	if (revealed < PageLength())
+	{
+		revealedCharacters = revealed;
+		Cue(DialogAudio_Revealing);
+		return;
+	}
+	CompletePage();
+}
+
 bool NDialogConsumerComponent::AdvanceDialog()
 {
-	if (IsDialogOpen())
+	if (revealedCharacters < PageLength())
+	{
+		CompletePage();
+		return true;
+	}
+	if (rest == "")
 	{
 		CloseDialog();
+		return false;
 	}
-	return false;
+	text = rest;
+	rest = "";
+	revealPosition = 0.0f;
+	revealedCharacters = 0;
+	holdTimer = -1.0f;
+	return true;
 }
 
 void NDialogConsumerComponent::CloseDialog()
@@ -82,5 +120,26 @@ void NDialogConsumerComponent::CloseDialog()
 	if (static_cast<NRTTIBase*>(self) == this && closing && closedCallback)
 	{
 		closedCallback(owner);
+	}
+}
+
+int NDialogConsumerComponent::PageLength() const
+{
+	return text.charCount - rest.charCount;
+}
+
+void NDialogConsumerComponent::CompletePage()
+{
+	revealedCharacters = PageLength();
+	revealPosition = static_cast<float>(revealedCharacters);
+	Cue(DialogAudio_Revealed);
+	holdTimer = 0.1f;
+}
+
+void NDialogConsumerComponent::Cue(DialogAudioCue cue)
+{
+	if (NBaseGame* game = NBaseGame::GetRunningInstance())
+	{
+		game->PlayDialogAudio(cue);
 	}
 }

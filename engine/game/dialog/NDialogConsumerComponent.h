@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogAudioCue.h"
 #include "NHandle.h"
 #include "NSerialComponent.h"
 #include "NString.h"
@@ -7,9 +8,10 @@
 
 class NDialogProviderComponent;
 
-// The listening side of a conversation, carried by the player: the current line's text, the
-// choice selected and the actions to run when the conversation closes. Revealing, paging and
-// drawing the text come with the dialog box; until then no line is shown. Nothing is saved.
+// The listening side of a conversation, carried by the player: the current line's text revealed a
+// few characters at a time, the choice selected and the actions to run when the conversation
+// closes. Splitting the text into pages and drawing it come with the dialog box, and further lines
+// with the provider's tree; until then no line opens. Nothing is saved.
 class NDialogConsumerComponent : public NSerialComponent
 {
 	NRTTI_DECLARE(NDialogConsumerComponent, NSerialComponent)
@@ -25,6 +27,9 @@ public:
 
 	// A dialog is open while it shows a text.
 	bool IsDialogOpen() const;
+	// Reveals more of the page by the engine frame's time: the provider's characters per second,
+	// 64 when it sets none or is gone; a completed page then holds advancing for 0.1 s.
+	void Tick();
 	// Links both ways with the provider and takes its text from the start; a null provider, or
 	// one that is gone, leaves the consumer without one.
 	void SetProvider(NDialogProviderComponent* provider);
@@ -32,11 +37,12 @@ public:
 	bool MoveSelectedOption(int delta);
 	// While a dialog is open and its page has been held long enough.
 	bool CanAdvanceDialog() const;
-	// No further line exists yet, so advancing an open dialog closes it; false either way.
+	// Completes the page being revealed, else turns to the next page, else closes the dialog (the
+	// provider has no further line yet) and answers false.
 	bool AdvanceDialog();
 	// Forgets the provider and the text, runs the provider's "OnClosed", then the queued actions,
 	// then the closed callback. Actions run from a copy of the queue, emptied first: one that
-	// queues again waits for the next close, one that closes again finds nothing left to run.
+	// queues again waits for the next close, one that closes again runs only what was queued since.
 	// What the actions delete is not touched afterwards.
 	void CloseDialog();
 
@@ -53,5 +59,10 @@ public:
 	float holdTimer = -1.0f;
 
 private:
+	// Characters of the text on the current page.
+	int PageLength() const;
+	void CompletePage();
+	static void Cue(DialogAudioCue cue);
+
 	ClosedCallback closedCallback = nullptr;
 };

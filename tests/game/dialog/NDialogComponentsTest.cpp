@@ -79,6 +79,53 @@ TEST_F(Dialog, SetProviderLinksBothWaysAndTakesTheProvidersText)
 	EXPECT_FALSE(idle->MoveSelectedOption(1));
 }
 
+// Frames of 1/64 s at 64 characters per second reveal one character each.
+TEST_F(Dialog, ALineIsRevealedByFrameTimeThenHeldBeforeItMayAdvance)
+{
+	provider->text = "0123456789";
+	consumer->SetProvider(provider);
+	game.engineDelta = 1.0f / 64.0f;
+	std::vector<int> revealed;
+	for (int frame = 0; frame < 10; ++frame)
+	{
+		consumer->Tick();
+		revealed.push_back(consumer->revealedCharacters);
+	}
+	EXPECT_EQ(revealed, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+	ASSERT_EQ(game.cues.size(), 10u);
+	EXPECT_EQ(game.cues[8], DialogAudio_Revealing);
+	EXPECT_EQ(game.cues[9], DialogAudio_Revealed) << "the frame that completes the page";
+	EXPECT_FALSE(consumer->CanAdvanceDialog()) << "held for 0.1 s";
+	for (int frame = 0; frame < 7; ++frame)
+		consumer->Tick();
+	EXPECT_TRUE(consumer->CanAdvanceDialog());
+	EXPECT_EQ(game.cues.size(), 10u) << "a complete page reveals nothing more";
+
+	provider->textSpeed = 128.0f;
+	provider->text = "abcdef";
+	consumer->SetProvider(provider);
+	consumer->Tick();
+	EXPECT_EQ(consumer->revealedCharacters, 2) << "the provider's own speed";
+}
+
+TEST_F(Dialog, AdvancingCompletesThePageThenTurnsItThenCloses)
+{
+	provider->text = "First page and more";
+	consumer->SetProvider(provider);
+	consumer->rest = "and more";
+	EXPECT_TRUE(consumer->AdvanceDialog());
+	EXPECT_EQ(consumer->revealedCharacters, 11) << "the page up to the rest, at once";
+	EXPECT_EQ(game.cues, std::vector<DialogAudioCue>{DialogAudio_Revealed});
+
+	EXPECT_TRUE(consumer->AdvanceDialog());
+	EXPECT_EQ(consumer->text, NString("and more")) << "the next page";
+	EXPECT_EQ(consumer->revealedCharacters, 0);
+	EXPECT_TRUE(consumer->AdvanceDialog());
+	EXPECT_FALSE(consumer->AdvanceDialog()) << "no further line: the dialog closes";
+	EXPECT_FALSE(consumer->IsDialogOpen());
+	EXPECT_EQ(TestActions::Lines(), std::vector<std::string>{"record|closed"});
+}
+
 TEST_F(Dialog, CloseDialogRunsOnClosedThenTheQueueThenTheCallback)
 {
 	consumer->SetProvider(provider);

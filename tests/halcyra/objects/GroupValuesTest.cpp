@@ -88,6 +88,19 @@ TEST_F(GroupValues, AValueSetInAGroupReachesItsOtherMembersAlone)
 	EXPECT_EQ(Open(without), "missing") << "a member without the variable is given none";
 }
 
+TEST_F(GroupValues, ClearForgetsEveryGroupsValues)
+{
+	const GenericData yes = BoolValue(true);
+	const GenericData no = BoolValue(false);
+	Member("A", &yes)->GetComponent<GroupComponent>()->SetData(OPEN);
+	Member("B", &yes)->GetComponent<GroupComponent>()->SetData(OPEN);
+	game.groupManager->Clear();
+	HalcEntity* reader = Member("A", &no);
+	reader->GetComponent<GroupComponent>()->GetData(OPEN);
+	EXPECT_EQ(Open(reader), Describe(no));
+	EXPECT_EQ(game.groupManager->GetComponent<NDataComponent>()->variables.count, 0u);
+}
+
 TEST_F(GroupValues, AMemberWithoutTheVariableSharesAnEmptyValue)
 {
 	const GenericData yes = BoolValue(true);

@@ -57,7 +57,7 @@ HalcyraGame* HalcyraGame::GetInstance()
 
 HalcyraGame* HalcyraGame::GetRunningGame()
 {
-	return dynamic_cast<HalcyraGame*>(Instance);
+	return dynamic_cast<HalcyraGame*>(GetRunningInstance());
 }
 
 void HalcyraGame::addStreamSources()
@@ -96,16 +96,21 @@ void HalcyraGame::update_game()
 	NLogicCore::RunDeferredActions();
 }
 
+void HalcyraGame::QuitGame()
+{
+	ReleaseSynth();
+	NBaseGame::QuitGame();
+}
+
 // Once only: a second quit, or the asset teardown after it, must not drop a reference that is
 // someone else's. Without an audio manager the synthesizer has gone with it.
-void HalcyraGame::QuitGame()
+void HalcyraGame::ReleaseSynth()
 {
 	if (musicSynth && NAudioMgr::Instance)
 	{
 		NAudioMgr::Instance->UnloadSound(NHashedString(NStreamingAudio_NMS::SOUND_NAME));
 	}
 	musicSynth = nullptr;
-	NBaseGame::QuitGame();
 }
 
 void HalcyraGame::OnPauseGame(bool paused)

@@ -10,7 +10,6 @@
 #include "NLogicApplicator.h"
 #include "NLogicCore.h"
 #include "NSerialResource.h"
-#include "NStreamMgr.h"
 #include "NStreamingAudio_NMS.h"
 #include "Player.h"
 
@@ -58,12 +57,6 @@ HalcyraGame* HalcyraGame::GetInstance()
 HalcyraGame* HalcyraGame::GetRunningGame()
 {
 	return dynamic_cast<HalcyraGame*>(GetRunningInstance());
-}
-
-void HalcyraGame::addStreamSources()
-{
-	NBaseGame::addStreamSources();
-	NStreamMgr::GetInstance()->AddSourcePack("Halcyra.npk");
 }
 
 void HalcyraGame::preinit()

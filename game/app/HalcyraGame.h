@@ -14,9 +14,11 @@
 #include "NUtilVector.h"
 #include "NVec4.h"
 #include "POINT.h"
+#include "Randomization.h"
 
 class CompositeMaterial;
 class FrameQuad;
+class GroupManager;
 class HalcyraSprite;
 class MonitorMaterial;
 class NFont;
@@ -43,6 +45,8 @@ public:
 
 	// NCore::Instance as the game, made when there is none; null while that is another core.
 	static HalcyraGame* GetInstance();
+	// NCore::Instance when it is the game, else null; never makes one.
+	static HalcyraGame* GetRunningGame();
 
 	const char* GetLocalAppDataPathName() override;
 	// The engine's sources, then the per-user "Saves/" folder, the game's three packs and every
@@ -282,7 +286,11 @@ public:
 	NCamera* roomCamera = nullptr;
 	NCamera* transitionCamera = nullptr;
 	Player* player = nullptr;
+	// The handles of the live start-point markers (DebugStartComponent), each listed once.
 	NUtilVector<NHandle> startPoints;
+	// Orders start points by descending priority, for QuickSort; 0 for a null pointer or a handle
+	// that no longer leads to a marker.
+	static int SortDebugStartHandles(const NHandle* a, const NHandle* b, void* context);
 	NStreamingAudio_NMS* musicSynth = nullptr;
 	HalcyraWorld world;
 	NDefFile campaignFile;
@@ -292,7 +300,9 @@ public:
 	NUtilVector<NDefFileNode> campaignPalettes;
 	NUtilMap<POINT, uint32_t> instanceRooms;
 	NUtilVector<uint32_t> pendingInstances;
-	NEntity* groupManager = nullptr;
+	// Made and loaded from the save store with the assets, saved again and deleted with them.
+	GroupManager* groupManager = nullptr;
+	Randomization randomization;
 	bool overworldMap = false;
 
 private:

@@ -9,6 +9,7 @@
 #include "NDeleteComponent.h"
 #include "NEntityFactory.h"
 #include "NLogicCore.h"
+#include "NRespawnComponent.h"
 
 // The actions on whole entities: their deletion, creation and checkpoints.
 
@@ -88,8 +89,13 @@ void NDefaultActionCallbacks::Act_Spawn(const NUtilVector<NString>&, NHandle, NH
 	}
 }
 
-// Waits for the respawn component: nothing can be rebuilt yet.
-void NDefaultActionCallbacks::Act_Respawn(const NUtilVector<NString>&, NHandle, NHandle) {}
+void NDefaultActionCallbacks::Act_Respawn(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	if (tokens.count >= 2)
+	{
+		NRespawnComponent::Respawn(NLogicCore::ResolveFromToken<NRespawnComponent>(tokens[1], self, other));
+	}
+}
 
 void NDefaultActionCallbacks::Act_Checkpoint(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
 {

@@ -14,7 +14,11 @@
 #include "NPhysicsComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
+#include "NRespawnComponent.h"
+#include "NScriptComponent.h"
 #include "NSpatialComponent.h"
+#include "NSpawnComponent.h"
+#include "NTimerComponent.h"
 
 NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
 
@@ -71,16 +75,16 @@ const TagRow EngineTags[] = {
     {"Pusher", NDefaultCreationCallbacks::HandlePusher},
     {"Renderable", NDefaultCreationCallbacks::HandleRenderable},
     {"Render", NDefaultCreationCallbacks::HandleRenderable},
-    {"Respawn", nullptr},
-    {"Script", nullptr},
+    {"Respawn", NDefaultCreationCallbacks::HandleRespawn},
+    {"Script", NDefaultCreationCallbacks::HandleScript},
     {"Shadow", nullptr},
     {"Shield", nullptr},
     {"Space", NDefaultCreationCallbacks::HandleSpatial},
     {"Spatial", NDefaultCreationCallbacks::HandleSpatial},
-    {"Spawn", nullptr},
+    {"Spawn", NDefaultCreationCallbacks::HandleSpawn},
     {"SPI", nullptr},
     {"Sprite", nullptr},
-    {"Timer", nullptr},
+    {"Timer", NDefaultCreationCallbacks::HandleTimer},
     {"Walk", nullptr},
 };
 } // namespace
@@ -170,7 +174,27 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleRenderable(NEntity* entity)
 	return entity->AddComponent<NRenderableComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleRespawn(NEntity* entity)
+{
+	return entity->AddComponent<NRespawnComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleScript(NEntity* entity)
+{
+	return entity->AddComponent<NScriptComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleSpatial(NEntity* entity)
 {
 	return entity->AddComponent<NSpatialComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleSpawn(NEntity* entity)
+{
+	return entity->AddComponent<NSpawnComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleTimer(NEntity* entity)
+{
+	return entity->AddComponent<NTimerComponent>();
 }

@@ -33,7 +33,11 @@ public:
 	static NDefinedComponent* HandlePhysics(NEntity* entity);
 	static NDefinedComponent* HandlePusher(NEntity* entity);
 	static NDefinedComponent* HandleRenderable(NEntity* entity);
+	static NDefinedComponent* HandleRespawn(NEntity* entity);
+	static NDefinedComponent* HandleScript(NEntity* entity);
 	static NDefinedComponent* HandleSpatial(NEntity* entity);
+	static NDefinedComponent* HandleSpawn(NEntity* entity);
+	static NDefinedComponent* HandleTimer(NEntity* entity);
 
 	static NUtilMap<NCreationHandler, NHashedString> TagMap;
 };

@@ -274,6 +274,10 @@ public:
 	NUtilMap<POINT, uint32_t> instanceRooms;
 	NUtilVector<uint32_t> pendingInstances;
 	NEntity* groupManager = nullptr;
+	// The entities that draw the world's tile meshes; map loading flushes their parameters before the
+	// atlas is replaced. Not owned here.
+	NEntity* worldEntity = nullptr;
+	NEntity* dynWorldEntity = nullptr;
 	bool overworldMap = false;
 
 private:

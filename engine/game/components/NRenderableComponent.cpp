@@ -16,6 +16,12 @@ void NRenderableComponent::SetVisibility(bool visible)
 	}
 }
 
+void NRenderableComponent::FlushParams()
+{
+	for (NUtilMapIter<NRenderableInterface*, NHashedString> it(renderables); it.isValid(); it.next())
+		it.value()->FlushParams();
+}
+
 NHashedString NRenderableComponent::GetSerialDataTag()
 {
 	static const NHashedString Tag("Renderable");

@@ -20,6 +20,9 @@ public:
 	void AddRenderable(NRenderableInterface* renderable, NHashedString name);
 	// Shows or hides every renderable of the register.
 	void SetVisibility(bool visible);
+	// Makes every renderable of the register ask for its shader parameters anew, as before a texture
+	// they draw from is replaced.
+	void FlushParams();
 
 	NUtilMap<NRenderableInterface*, NHashedString> renderables;
 };

@@ -6,8 +6,8 @@
 #include "NColor8.h"
 #include "NEntity.h"
 #include "NLogger.h"
-#include "NRenderableComponent.h"
 #include "NRenderPass.h"
+#include "NRenderableComponent.h"
 #include "NRenderer.h"
 #include "Player.h"
 #include "TileAtlas.h"
@@ -118,7 +118,8 @@ void AddForcedDepths(const NDefFileNode& palette, PerPaletteDatum& datum)
 // The world meshes' effects forget the atlas they were given before it is replaced.
 void FlushParams(NEntity* entity)
 {
-	if (NRenderableComponent* const renderables = entity ? entity->GetComponent<NRenderableComponent>() : nullptr)
+	if (NRenderableComponent* const renderables =
+	        entity ? entity->GetComponent<NRenderableComponent>() : nullptr)
 		renderables->FlushParams();
 }
 

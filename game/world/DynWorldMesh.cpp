@@ -73,25 +73,27 @@ void DynWorldMesh::ConstructWorldMesh(const HalcyraWorld& source, RECT rooms, bo
 	world = &source;
 	overworld = HalcyraWorld::OnOverworldMap();
 	const float z = foreground ? FOREGROUND_Z : BACKGROUND_Z;
-	WorldQuads::ForEachCell(source, rooms, foreground, [&](POINT, POINT, const HalcyraTile& tile, float x, float y) {
-		if (tile.kind != HalcyraTile::KIND_ANIMATED || tile.IsEmpty() || tile.sheet < 0 ||
-		    (unsigned int)tile.sheet >= source.sheets.count)
-			return;
-		const PerPaletteDatum& sheet = source.sheets[(unsigned int)tile.sheet];
-		AnimatedTileInst inst;
-		inst.x = x;
-		inst.y = y;
-		inst.z = z;
-		inst.sheet = tile.sheet;
-		inst.tile = tile.column;
-		inst.uScale = sheet.uScale;
-		inst.vScale = sheet.vScale;
-		inst.uOrigin = sheet.uOrigin;
-		inst.vOrigin = sheet.vOrigin;
-		inst.foreground = foreground;
-		if (sheet.InAtlas() && Resolve(source, inst))
-			tiles.push(inst);
-	});
+	WorldQuads::ForEachCell(source, rooms, foreground,
+	                        [&](POINT, POINT, const HalcyraTile& tile, float x, float y)
+	                        {
+		                        if (tile.kind != HalcyraTile::KIND_ANIMATED || tile.IsEmpty() ||
+		                            tile.sheet < 0 || (unsigned int)tile.sheet >= source.sheets.count)
+			                        return;
+		                        const PerPaletteDatum& sheet = source.sheets[(unsigned int)tile.sheet];
+		                        AnimatedTileInst inst;
+		                        inst.x = x;
+		                        inst.y = y;
+		                        inst.z = z;
+		                        inst.sheet = tile.sheet;
+		                        inst.tile = tile.column;
+		                        inst.uScale = sheet.uScale;
+		                        inst.vScale = sheet.vScale;
+		                        inst.uOrigin = sheet.uOrigin;
+		                        inst.vOrigin = sheet.vOrigin;
+		                        inst.foreground = foreground;
+		                        if (sheet.InAtlas() && Resolve(source, inst))
+			                        tiles.push(inst);
+	                        });
 }
 
 int DynWorldMesh::FrameAt(float gameTime, float period, float phase, int frames)

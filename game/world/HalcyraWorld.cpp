@@ -163,7 +163,7 @@ int HalcyraWorld::GetCellTypeForAnaglyph(POINT room, POINT tile, bool foreground
 }
 
 float HalcyraWorld::GetAnaglyphDepthForTile(HalcyraTileType type, bool foreground, bool overworld,
-                                             bool dynamic) const
+                                            bool dynamic) const
 {
 	switch ((int)type)
 	{
@@ -194,7 +194,8 @@ void HalcyraWorld::TryAnaglyphForceHack(float& depth, const NUtilVector<Anaglyph
 		return;
 	for (const AnaglyphForcedDepth& rectangle : rectangles)
 	{
-		if (WithinSpan(tile.column, rectangle.x, rectangle.width) && WithinSpan(tile.row, rectangle.y, rectangle.height))
+		if (WithinSpan(tile.column, rectangle.x, rectangle.width) &&
+		    WithinSpan(tile.row, rectangle.y, rectangle.height))
 			depth = rectangle.depth;
 	}
 }

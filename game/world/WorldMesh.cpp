@@ -65,20 +65,21 @@ void WorldMesh::ConstructWorldMesh(const HalcyraWorld& world, RECT rooms, bool f
 	const float z = foreground ? FOREGROUND_Z : BACKGROUND_Z;
 	QuadArrays quads;
 	quads.depths.reserve(QUADS_PER_ROOM * WorldQuads::DEPTH_FLOATS);
-	WorldQuads::ForEachCell(world, rooms, foreground,
-	                        [&](POINT room, POINT cell, const HalcyraTile& tile, float x, float y) {
-		                        if ((tile.kind != HalcyraTile::KIND_PLAIN && tile.kind != HalcyraTile::KIND_CUSTOM) ||
-		                            tile.IsEmpty() || tile.sheet < 0 || (unsigned int)tile.sheet >= world.sheets.count)
-			                        return;
-		                        const PerPaletteDatum& sheet = world.sheets[(unsigned int)tile.sheet];
-		                        const POINT sheetCell = HalcyraWorld::SheetCellOf(tile, sheet);
-		                        if (!sheet.InAtlas() || sheetCell.x < 0 || sheetCell.y < 0)
-			                        return;
-		                        const int type = world.GetCellTypeForAnaglyph(room, cell, foreground);
-		                        quads.Append(x, y, z, sheet, sheetCell,
-		                                     WorldQuads::StereoDepth(world, sheet, type, tile, foreground, overworld,
-		                                                             false));
-	                        });
+	WorldQuads::ForEachCell(
+	    world, rooms, foreground,
+	    [&](POINT room, POINT cell, const HalcyraTile& tile, float x, float y)
+	    {
+		    if ((tile.kind != HalcyraTile::KIND_PLAIN && tile.kind != HalcyraTile::KIND_CUSTOM) ||
+		        tile.IsEmpty() || tile.sheet < 0 || (unsigned int)tile.sheet >= world.sheets.count)
+			    return;
+		    const PerPaletteDatum& sheet = world.sheets[(unsigned int)tile.sheet];
+		    const POINT sheetCell = HalcyraWorld::SheetCellOf(tile, sheet);
+		    if (!sheet.InAtlas() || sheetCell.x < 0 || sheetCell.y < 0)
+			    return;
+		    const int type = world.GetCellTypeForAnaglyph(room, cell, foreground);
+		    quads.Append(x, y, z, sheet, sheetCell,
+		                 WorldQuads::StereoDepth(world, sheet, type, tile, foreground, overworld, false));
+	    });
 	const int total = quads.Quads();
 	for (int first = 0; first < total; first += WorldQuads::MAX_QUADS)
 	{

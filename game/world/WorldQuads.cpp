@@ -59,11 +59,9 @@ void WorldQuads::Describe(NVertStr (&streams)[STREAMS], float* positions, float*
 }
 
 float WorldQuads::StereoDepth(const HalcyraWorld& world, const PerPaletteDatum& sheet, int type,
-                              const HalcyraTile& forcedTile, bool foreground, bool overworld,
-                              bool dynamic)
+                              const HalcyraTile& forcedTile, bool foreground, bool overworld, bool dynamic)
 {
-	float depth =
-	    world.GetAnaglyphDepthForTile((HalcyraTileType)type, foreground, overworld, dynamic);
+	float depth = world.GetAnaglyphDepthForTile((HalcyraTileType)type, foreground, overworld, dynamic);
 	world.TryAnaglyphForceHack(depth, sheet.forcedDepths, forcedTile);
 	return depth + AnaglyphComponent::DepthBias;
 }

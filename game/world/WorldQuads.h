@@ -37,7 +37,8 @@ public:
 	// Calls visit(room, cell, tile, x, y) for every cell of the layer in the rooms of the rectangle that
 	// exist: rooms by x, then y, then columns, then rows; (x, y) is the cell's top-left corner in pixels
 	// from the current room's top-left. Missing rooms have no cells to visit.
-	template <typename Visit> static void ForEachCell(const HalcyraWorld& world, RECT rooms, bool foreground, Visit visit)
+	template <typename Visit>
+	static void ForEachCell(const HalcyraWorld& world, RECT rooms, bool foreground, Visit visit)
 	{
 		using Column = NUtilMap<HalcyraRoom, int>;
 		for (NUtilMapIter<const Column, int> column(world.rooms); column.isValid(); column.next())
@@ -64,6 +65,5 @@ public:
 	// The depth written to a tile's vertices: by its type, layer and the map kind, forced by the sheet's
 	// rectangles when plain, plus the engine's depth bias.
 	static float StereoDepth(const HalcyraWorld& world, const PerPaletteDatum& sheet, int type,
-	                         const HalcyraTile& forcedTile, bool foreground, bool overworld,
-	                         bool dynamic);
+	                         const HalcyraTile& forcedTile, bool foreground, bool overworld, bool dynamic);
 };

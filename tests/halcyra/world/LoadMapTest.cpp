@@ -14,8 +14,8 @@
 #include "NImage.h"
 #include "NMaterial.h"
 #include "NMesh.h"
-#include "NRenderableComponent.h"
 #include "NRenderPass.h"
+#include "NRenderableComponent.h"
 #include "NRenderer.h"
 #include "NStreamMgr.h"
 #include "NTexMgr.h"
@@ -376,7 +376,8 @@ TEST_F(LoadMapGL, TheWorldEntitiesForgetTheirParametersWhileTheOldAtlasIsStillHe
 	for (int i = 0; i < 2; ++i)
 	{
 		meshes[i].material = &materials[i];
-		entities[i]->AddComponent<NRenderableComponent>()->AddRenderable(&meshes[i], NHashedString("Mesh1Back"));
+		entities[i]->AddComponent<NRenderableComponent>()->AddRenderable(&meshes[i],
+		                                                                 NHashedString("Mesh1Back"));
 	}
 	halcyra->worldEntity = &world;
 	halcyra->dynWorldEntity = &animated;

@@ -190,8 +190,8 @@ protected:
 		{
 			AnimatedTile tile;
 			tile.name = random ? "Phased" : "Cycle";
-			for (AnimatedTileFrame frame : {AnimatedTileFrame{0, 0}, AnimatedTileFrame{1, 0}, AnimatedTileFrame{0, 1},
-			                                AnimatedTileFrame{1, 0}})
+			for (AnimatedTileFrame frame : {AnimatedTileFrame{0, 0}, AnimatedTileFrame{1, 0},
+			                                AnimatedTileFrame{0, 1}, AnimatedTileFrame{1, 0}})
 				tile.frames.push(frame);
 			tile.period = 0.5f;
 			tile.randomPhase = random;
@@ -296,14 +296,16 @@ TEST_F(WorldMeshGL, EachTileShowsItsAtlasCellWhereItLiesInTheRoom)
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(Wrong(frame, c.column, c.row, c.colour), 0)
-		    << "cell " << c.column << ", " << c.row << " shows " << Describe(frame[(size_t)(8 * c.row) * 256 + 8 * c.column]);
+		    << "cell " << c.column << ", " << c.row << " shows "
+		    << Describe(frame[(size_t)(8 * c.row) * 256 + 8 * c.column]);
 }
 
 TEST_F(WorldMeshGL, StaticVerticesHoldCornersAtlasCellsLayerDepthAndStereoDepth)
 {
 	BuildCurrentRoom();
 	ASSERT_NE(back->vertexBuffer, nullptr);
-	ASSERT_EQ(back->vertexBuffer->vertexCount, 8) << "two plain tiles of loaded sheets";
+	ASSERT_EQ(back->vertexBuffer->vertexCount, 8)
+	    << "two plain tiles of loaded sheets, the magenta one included";
 	ASSERT_EQ(back->indexBuffer->indexCount, 12);
 	const float* positions = static_cast<const float*>(back->vertexBuffer->lockStream(0, false, false));
 	ASSERT_NE(positions, nullptr);
@@ -318,7 +320,8 @@ TEST_F(WorldMeshGL, StaticVerticesHoldCornersAtlasCellsLayerDepthAndStereoDepth)
 	back->vertexBuffer->unlockStream(1);
 	const float* depth = static_cast<const float*>(back->vertexBuffer->lockStream(2, false, false));
 	ASSERT_NE(depth, nullptr);
-	EXPECT_EQ(std::vector<float>(depth, depth + 4), std::vector<float>(4, 4.0f)) << "forced by sheet A's rectangle";
+	EXPECT_EQ(std::vector<float>(depth, depth + 4), std::vector<float>(4, 4.0f))
+	    << "forced by sheet A's rectangle";
 	EXPECT_EQ(std::vector<float>(depth + 4, depth + 8), std::vector<float>(4, 1.0f))
 	    << "type 3 on the background of a side-view map";
 	back->vertexBuffer->unlockStream(2);
@@ -327,6 +330,65 @@ TEST_F(WorldMeshGL, StaticVerticesHoldCornersAtlasCellsLayerDepthAndStereoDepth)
 	ASSERT_NE(foreZ, nullptr);
 	EXPECT_EQ(foreZ[2], -5.0f);
 	fore->vertexBuffer->unlockStream(0);
+
+	// Sheet B has no collision grid: type 0, in front on a side-view map, 1 on an overworld map.
+	for (bool overworld : {false, true})
+	{
+		halcyra->overworldMap = overworld;
+		fore->ConstructWorldMesh(halcyra->world, Rooms(0, 0, 1, 1), true);
+		const float* foreDepth = static_cast<const float*>(fore->vertexBuffer->lockStream(2, false, false));
+		ASSERT_NE(foreDepth, nullptr);
+		EXPECT_EQ(foreDepth[0], overworld ? 1.0f : -1.0f);
+		fore->vertexBuffer->unlockStream(2);
+	}
+}
+
+CustomTile Custom(std::vector<AnimatedTileFrame> cells, bool noClimb)
+{
+	CustomTile tile;
+	for (const AnimatedTileFrame& cell : cells)
+	{
+		CustomTileState state;
+		state.column = cell.column;
+		state.row = cell.row;
+		tile.states.push(state);
+	}
+	if (noClimb)
+	{
+		NDefFileNode child;
+		child.Name = NHashedString("NoClimb");
+		tile.propertyNode.Children.push(child);
+	}
+	return tile;
+}
+
+TEST_F(WorldMeshGL, CustomTilesShowTheStateChosenWhenBuiltAndAreNeverForced)
+{
+	NUtilVector<CustomTile>& customsB = halcyra->world.sheets[1].customTiles;
+	customsB.push(Custom({{1, 1}}, false));        // its default state
+	customsB.push(Custom({{0, 0}, {1, 0}}, true)); // the game chooses the other state
+	customsB.push(Custom({}, false));              // no state: no cell
+	halcyra->world.sheets[0].customTiles.push(Custom({{1, 0}}, false));
+	HalcyraRoom& room = Room(0, 0);
+	for (int i = 0; i < 4; ++i)
+		room.Cell(HalcyraRoom::FOREGROUND, 10 + i, 3) = HalcyraTile{i, 0, HalcyraTile::KIND_CUSTOM, 1};
+	room.Cell(HalcyraRoom::BACKGROUND, 8, 1) = HalcyraTile{0, 0, HalcyraTile::KIND_CUSTOM, 0};
+	BuildCurrentRoom();
+	const std::vector<NColor8> frame = Frame();
+	EXPECT_EQ(Wrong(frame, 10, 3, PaletteColour(CellIndex(1, 1, 1))), 0);
+	EXPECT_EQ(Wrong(frame, 11, 3, PaletteColour(CellIndex(1, 1, 0))), 0);
+	EXPECT_EQ(Wrong(frame, 12, 3, clear), 0) << "a tile without states";
+	EXPECT_EQ(Wrong(frame, 13, 3, clear), 0) << "an index past the sheet's list";
+	EXPECT_EQ(Wrong(frame, 8, 1, PaletteColour(CellIndex(0, 1, 0))), 0);
+
+	// Background quads by column: (3, 2), (5, 5), then the custom tile at (8, 1), whose cell lies in
+	// sheet A's forced rectangle: its depth stays that of its type (1, solid).
+	ASSERT_EQ(back->vertexBuffer->vertexCount, 12);
+	const float* depth = static_cast<const float*>(back->vertexBuffer->lockStream(2, false, false));
+	ASSERT_NE(depth, nullptr);
+	EXPECT_EQ(depth[0], 4.0f) << "the plain tile of the same cell is forced";
+	EXPECT_EQ(depth[8], -2.0f);
+	back->vertexBuffer->unlockStream(2);
 }
 
 TEST_F(WorldMeshGL, ALayerWithoutPlainOrCustomTilesHasNoBuffersAndDrawsNothing)
@@ -493,7 +555,8 @@ TEST_F(WorldMeshGL, WithoutBuffersTheAnimatedMeshDrawsNothingAndItLeavesTheRende
 	EXPECT_EQ(AnimatedPrimitives(), 2);
 
 	NUtilVector<NResource*>& resources = NRenderer::Instance->dynamicResources;
-	auto registered = [&](NResource* resource) {
+	auto registered = [&](NResource* resource)
+	{
 		for (NResource* r : resources)
 			if (r == resource)
 				return true;
@@ -533,17 +596,18 @@ TEST(DynWorldMeshFrames, FrameFollowsTimeOverPeriodAndHoldsAtAnyTime)
 	const float inf = std::numeric_limits<float>::infinity();
 	const float nan = std::numeric_limits<float>::quiet_NaN();
 	const FrameCase cases[] = {
-	    {0.0f, 0.5f, 0.0f, 4, 0},       {0.0625f, 0.5f, 0.0f, 4, 0},  {0.125f, 0.5f, 0.0f, 4, 1},
-	    {0.1875f, 0.5f, 0.0f, 4, 1},    {0.25f, 0.5f, 0.0f, 4, 2},    {0.5f, 0.5f, 0.0f, 4, 0},
-	    {0.0f, 0.5f, 0.25f, 4, 1},      {0.375f, 0.5f, 0.5f, 4, 1},   {1e9f, 0.5f, 0.0f, 4, 0},
-	    {1e30f, 0.5f, 0.0f, 4, 0},      {inf, 0.5f, 0.0f, 4, 0},      {nan, 0.5f, 0.0f, 4, 0},
-	    {-0.125f, 0.5f, 0.0f, 4, 3},    {3.0f, 0.0f, 0.0f, 4, 0},     {3.0f, -1.0f, 0.0f, 4, 0},
-	    {3.0f, nan, 0.0f, 4, 0},        {3.0f, inf, 0.0f, 4, 0},      {0.75f, 1.0f, 0.0f, 3, 2},
+	    {0.0f, 0.5f, 0.0f, 4, 0},    {0.0625f, 0.5f, 0.0f, 4, 0}, {0.125f, 0.5f, 0.0f, 4, 1},
+	    {0.1875f, 0.5f, 0.0f, 4, 1}, {0.25f, 0.5f, 0.0f, 4, 2},   {0.5f, 0.5f, 0.0f, 4, 0},
+	    {0.0f, 0.5f, 0.25f, 4, 1},   {0.375f, 0.5f, 0.5f, 4, 1},  {1e9f, 0.5f, 0.0f, 4, 0},
+	    {1e30f, 0.5f, 0.0f, 4, 0},   {inf, 0.5f, 0.0f, 4, 0},     {nan, 0.5f, 0.0f, 4, 0},
+	    {-0.125f, 0.5f, 0.0f, 4, 3}, {3.0f, 0.0f, 0.0f, 4, 0},    {3.0f, -1.0f, 0.0f, 4, 0},
+	    {3.0f, nan, 0.0f, 4, 0},     {3.0f, inf, 0.0f, 4, 0},     {0.75f, 1.0f, 0.0f, 3, 2},
 	    {0.3f, 0.5f, 0.0f, 1, 0},
 	};
 	for (const FrameCase& c : cases)
 		EXPECT_EQ(DynWorldMesh::FrameAt(c.time, c.period, c.phase, c.frames), c.expected)
-		    << "time " << c.time << ", period " << c.period << ", phase " << c.phase << ", " << c.frames << " frames";
+		    << "time " << c.time << ", period " << c.period << ", phase " << c.phase << ", " << c.frames
+		    << " frames";
 }
 
 struct DepthCase
@@ -558,9 +622,9 @@ struct DepthCase
 TEST(WorldStereoDepth, DepthByTypeLayerAndMapKind)
 {
 	const DepthCase cases[] = {
-	    {0, 1, 1, -1, 2},    {255, 1, 1, -1, 2},  {1, -1, 3, -2, -2},  {5, -1, 3, -2, -2}, {7, -1, 3, -2, -2},
-	    {8, -1, 3, -2, -2},  {2, -1, -1, -1, -1}, {3, 1, 1, -1, 1},    {4, 1, 1, -1, 1},   {6, 1, 1, -1, 1},
-	    {128, 1, 1, -1, 1},  {9, 0, 0, -1, 0},    {127, 0, 0, -1, 0},
+	    {0, 1, 1, -1, 2},   {255, 1, 1, -1, 2},  {1, -1, 3, -2, -2}, {5, -1, 3, -2, -2}, {7, -1, 3, -2, -2},
+	    {8, -1, 3, -2, -2}, {2, -1, -1, -1, -1}, {3, 1, 1, -1, 1},   {4, 1, 1, -1, 1},   {6, 1, 1, -1, 1},
+	    {128, 1, 1, -1, 1}, {9, 0, 0, -1, 0},    {127, 0, 0, -1, 0},
 	};
 	HalcyraWorld world;
 	for (const DepthCase& c : cases)
@@ -571,7 +635,7 @@ TEST(WorldStereoDepth, DepthByTypeLayerAndMapKind)
 		{
 			EXPECT_EQ(world.GetAnaglyphDepthForTile(type, foreground, true, false), c.overworldStatic);
 			EXPECT_EQ(world.GetAnaglyphDepthForTile(type, foreground, true, true), c.overworldAnimated);
-			EXPECT_EQ(world.GetAnaglyphDepthForTile(type, foreground, false, foreground), 
+			EXPECT_EQ(world.GetAnaglyphDepthForTile(type, foreground, false, foreground),
 			          foreground ? c.foreground : c.background);
 		}
 	}
@@ -591,17 +655,18 @@ TEST(WorldStereoDepth, ForcedRectanglesCoverTheirCellsAndTheLastMatchWins)
 		float expected;
 	};
 	const Case cases[] = {
-	    {{2, 3, HalcyraTile::KIND_PLAIN, 0}, 5.0f},   {{3, 3, HalcyraTile::KIND_PLAIN, 0}, 5.0f},
-	    {{2, 4, HalcyraTile::KIND_PLAIN, 0}, 5.0f},   {{3, 4, HalcyraTile::KIND_PLAIN, 0}, -3.0f},
-	    {{1, 3, HalcyraTile::KIND_PLAIN, 0}, 0.5f},   {{4, 3, HalcyraTile::KIND_PLAIN, 0}, 0.5f},
-	    {{2, 2, HalcyraTile::KIND_PLAIN, 0}, 0.5f},   {{2, 5, HalcyraTile::KIND_PLAIN, 0}, 0.5f},
-	    {{2, 3, HalcyraTile::KIND_CUSTOM, 0}, 0.5f},  {{2, 3, HalcyraTile::KIND_ANIMATED, 0}, 0.5f},
+	    {{2, 3, HalcyraTile::KIND_PLAIN, 0}, 5.0f},          {{3, 3, HalcyraTile::KIND_PLAIN, 0}, 5.0f},
+	    {{2, 4, HalcyraTile::KIND_PLAIN, 0}, 5.0f},          {{3, 4, HalcyraTile::KIND_PLAIN, 0}, -3.0f},
+	    {{1, 3, HalcyraTile::KIND_PLAIN, 0}, 0.5f},          {{4, 3, HalcyraTile::KIND_PLAIN, 0}, 0.5f},
+	    {{2, 2, HalcyraTile::KIND_PLAIN, 0}, 0.5f},          {{2, 5, HalcyraTile::KIND_PLAIN, 0}, 0.5f},
+	    {{2, 3, HalcyraTile::KIND_CUSTOM, 0}, 0.5f},         {{2, 3, HalcyraTile::KIND_ANIMATED, 0}, 0.5f},
 	    {{0x7FFFFFF0, 0, HalcyraTile::KIND_PLAIN, 0}, 9.0f},
 	};
 	for (const Case& c : cases)
 	{
 		float depth = 0.5f;
 		world.TryAnaglyphForceHack(depth, rectangles, c.tile);
-		EXPECT_EQ(depth, c.expected) << "cell " << c.tile.column << ", " << c.tile.row << " kind " << c.tile.kind;
+		EXPECT_EQ(depth, c.expected) << "cell " << c.tile.column << ", " << c.tile.row << " kind "
+		                             << c.tile.kind;
 	}
 }

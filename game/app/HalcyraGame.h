@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "HalcyraWorld.h"
-#include "NBaseGame.h"
 #include "NColor8.h"
+#include "NBaseGame.h"
 #include "NDefFile.h"
 #include "NDefFileNode.h"
 #include "NHandle.h"
@@ -132,8 +132,7 @@ public:
 	uint32_t ReverbWord() const;
 	// Visits "Clear Pass" (clears: true) and the frame passes after it, or their " (3D)" twins;
 	// passes that do not exist are passed over.
-	static void ForEachFramePass(bool stereo,
-	                             const std::function<void(NRenderPass& pass, bool clears)>& visit);
+	static void ForEachFramePass(bool stereo, const std::function<void(NRenderPass& pass, bool clears)>& visit);
 
 	// Sets the visible flag of the render group of that name, if there is one.
 	static void ShowRenderGroup(const char* name, bool visible);

@@ -116,7 +116,7 @@ float DynWorldMesh::PhaseOf(unsigned int position) const
 void DynWorldMesh::RenderWith(NRenderer* renderer, NRenderableInst*)
 {
 	float* streams[WorldQuads::STREAMS] = {};
-	if (!world || !vertexBuffer || !indexBuffer || !LockStreams(streams))
+	if (tiles.count == 0 || !world || !vertexBuffer || !indexBuffer || !LockStreams(streams))
 		return;
 	int written = 0;
 	for (unsigned int i = 0; i < tiles.count; ++i)

@@ -17,6 +17,13 @@ struct QuadArrays
 
 	int Quads() const { return (int)(depths.size() / WorldQuads::DEPTH_FLOATS); }
 
+	void Reserve(size_t quads)
+	{
+		positions.reserve(quads * WorldQuads::POSITION_FLOATS);
+		texCoords.reserve(quads * WorldQuads::TEXCOORD_FLOATS);
+		depths.reserve(quads * WorldQuads::DEPTH_FLOATS);
+	}
+
 	void Append(float x, float y, float z, const PerPaletteDatum& sheet, POINT cell, float depth)
 	{
 		positions.resize(positions.size() + WorldQuads::POSITION_FLOATS);
@@ -64,7 +71,7 @@ void WorldMesh::ConstructWorldMesh(const HalcyraWorld& world, RECT rooms, bool f
 	const bool overworld = HalcyraWorld::OnOverworldMap();
 	const float z = foreground ? FOREGROUND_Z : BACKGROUND_Z;
 	QuadArrays quads;
-	quads.depths.reserve(QUADS_PER_ROOM * WorldQuads::DEPTH_FLOATS);
+	quads.Reserve(QUADS_PER_ROOM);
 	WorldQuads::ForEachCell(
 	    world, rooms, foreground,
 	    [&](POINT room, POINT cell, const HalcyraTile& tile, float x, float y)

@@ -1,16 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "AllocationCount.h"
+#include "BuildBoxBody.h"
 #include "NCollisionComponent.h"
-#include "NDefFile.h"
 #include "NEntity.h"
 #include "NSpatialComponent.h"
-#include "NXMLFile.h"
 
 // One game step of one entity: its spatial component's Integrate, whose swept move crosses a room
 // of 60 blocking boxes, each an entity built from definition nodes as the engine builds them. The
@@ -20,31 +17,11 @@ namespace
 {
 const float Step = 1.0f / 60.0f;
 
-// The definition node of an XML text, built the way definition files are.
-NDefFileNode Node(const std::string& xml)
-{
-	NXMLFile file;
-	NXMLFile::ParseTreesFromText(file.Trees, xml.c_str(), static_cast<int>(xml.size()), nullptr);
-	NDefFileNode root;
-	NDefFile::BuildFromXMLFile_TreeArray(root, file.Trees);
-	return root.Children[0];
-}
-
-std::string Vector(const char* parent, const NVec3& v)
-{
-	return std::string("<") + parent + "><Vector X=\"" + std::to_string(v.x) + "\" Y=\"" + std::to_string(v.y) +
-	       "\" Z=\"" + std::to_string(v.z) + "\"/></" + parent + ">";
-}
-
 // An entity with a spatial component at the position and a main box of that half size.
 std::unique_ptr<NEntity> Body(const NVec3& position, const NVec3& halfExtents, bool blocker)
 {
 	std::unique_ptr<NEntity> entity = std::make_unique<NEntity>();
-	entity->AddComponent<NSpatialComponent>()->ApplyDefinitionData(
-	    Node("<Spatial>" + Vector("Position", position) + "</Spatial>"));
-	entity->AddComponent<NCollisionComponent>()->ApplyDefinitionData(
-	    Node(std::string("<Collision Blocker=\"") + (blocker ? "true" : "false") + "\"><Primitive Type=\"Box\">" +
-	         Vector("Extents", halfExtents) + "</Primitive></Collision>"));
+	BuildBoxBody(*entity, position, halfExtents, blocker);
 	return entity;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "TempFolder.h"
+
 // A per-user folder of the benchmark's own for an application object's start-up, which writes
 // per-user files: XDG_DATA_HOME points into a new temporary folder holding the application's
 // "Config.ini" with the given text (the engine's own by default), message boxes only log and audio
@@ -10,10 +12,7 @@ class BenchUserFolder
 {
 public:
 	explicit BenchUserFolder(const std::string& config, const char* application = "ZELM Base Game");
-	~BenchUserFolder();
-	BenchUserFolder(const BenchUserFolder&) = delete;
-	BenchUserFolder& operator=(const BenchUserFolder&) = delete;
 
 private:
-	std::string path;
+	TempFolder folder;
 };

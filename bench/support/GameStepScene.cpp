@@ -1,10 +1,7 @@
 #include "GameStepScene.h"
 
-#include <cstdio>
-
+#include "BuildBoxBody.h"
 #include "NBaseGame.h"
-#include "NCollisionComponent.h"
-#include "NDefFileNode.h"
 #include "NPhysicsComponent.h"
 #include "NPhysicsGlobals.h"
 #include "NPusherComponent.h"
@@ -19,38 +16,6 @@ const float PlayerSpeed = 88.32f;
 const float PlayerHeights[] = {51.932159f, 33.38496f};
 // The engine's built-in jump model for other bodies.
 const float ActorHeight = 32.0f;
-
-NString Number(float value)
-{
-	char text[32];
-	snprintf(text, sizeof(text), "%.9g", value);
-	return NString(text);
-}
-
-void SetVector(NDefFileNode& parent, const char* name, float x, float y)
-{
-	NDefFileNode& holder = parent.AddChild();
-	holder.Name = NHashedString(name);
-	NDefFileNode& vector = holder.AddChild();
-	vector.Name = NHashedString("Vector");
-	vector.Pairs.insert(Number(x), NHashedString("X"));
-	vector.Pairs.insert(Number(y), NHashedString("Y"));
-}
-
-// A definition-built body: its position, and a main box of that half size that blocks others.
-void Build(NEntity& entity, float x, float y, float halfWidth, float halfHeight)
-{
-	NDefFileNode spatial;
-	SetVector(spatial, "Position", x, y);
-	entity.AddComponent<NSpatialComponent>()->ApplyDefinitionData(spatial);
-	NDefFileNode collision;
-	collision.Pairs.insert(NString("true"), NHashedString("Blocker"));
-	NDefFileNode& primitive = collision.AddChild();
-	primitive.Name = NHashedString("Primitive");
-	primitive.Pairs.insert(NString("Box"), NHashedString("Type"));
-	SetVector(primitive, "Extents", halfWidth, halfHeight);
-	entity.AddComponent<NCollisionComponent>()->ApplyDefinitionData(collision);
-}
 } // namespace
 
 GameStepScene::GameStepScene(NBaseGame& game) : game(game)
@@ -87,14 +52,14 @@ GameStepScene::GameStepScene(NBaseGame& game) : game(game)
 void GameStepScene::AddBox(float x, float y, float halfWidth, float halfHeight)
 {
 	entities.push_back(std::make_unique<NEntity>());
-	Build(*entities.back(), x, y, halfWidth, halfHeight);
+	BuildBoxBody(*entities.back(), NVec3(x, y, 0), NVec3(halfWidth, halfHeight, 0), true);
 }
 
 PlatformerActor* GameStepScene::AddBody(float x, float y, float halfWidth, float halfHeight)
 {
 	PlatformerActor* body = new PlatformerActor();
 	entities.emplace_back(body);
-	Build(*body, x, y, halfWidth, halfHeight);
+	BuildBoxBody(*body, NVec3(x, y, 0), NVec3(halfWidth, halfHeight, 0), true);
 	body->AddComponent<NPhysicsComponent>();
 	NPusherComponent* pusher = body->AddComponent<NPusherComponent>();
 	pusher->canPush = true;

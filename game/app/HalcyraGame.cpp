@@ -91,16 +91,21 @@ void HalcyraGame::update_game()
 	NLogicCore::RunDeferredActions();
 }
 
+void HalcyraGame::QuitGame()
+{
+	ReleaseSynth();
+	NBaseGame::QuitGame();
+}
+
 // Once only: a second quit, or the asset teardown after it, must not drop a reference that is
 // someone else's. Without an audio manager the synthesizer has gone with it.
-void HalcyraGame::QuitGame()
+void HalcyraGame::ReleaseSynth()
 {
 	if (musicSynth && NAudioMgr::Instance)
 	{
 		NAudioMgr::Instance->UnloadSound(NHashedString(NStreamingAudio_NMS::SOUND_NAME));
 	}
 	musicSynth = nullptr;
-	NBaseGame::QuitGame();
 }
 
 void HalcyraGame::OnPauseGame(bool paused)

@@ -133,6 +133,8 @@ public:
 	// Visits "Clear Pass" (clears: true) and the frame passes after it, or their " (3D)" twins;
 	// passes that do not exist are passed over.
 	static void ForEachFramePass(bool stereo, const std::function<void(NRenderPass& pass, bool clears)>& visit);
+	// Sets what "Clear Pass" and "Clear Pass (3D)" clear their frames to, where they exist.
+	static void SetClearPassColour(NColor8 colour);
 
 	// Sets the visible flag of the render group of that name, if there is one.
 	static void ShowRenderGroup(const char* name, bool visible);
@@ -296,6 +298,8 @@ private:
 	void DrawDemoHashtag();
 	// Left Ctrl held and R pressed: the forced countdown back to the title screen.
 	void CheckDemoResetKeys();
+	// Lets "MultiSynth" go while the game holds it.
+	void ReleaseSynth();
 	// The player's answer to HasPowerup(powerup, false); false while the game has no player.
 	bool PlayerHasPowerup(uint32_t powerup) const;
 };

@@ -6,7 +6,6 @@
 #include "NColor8.h"
 #include "NEntity.h"
 #include "NLogger.h"
-#include "NRenderPass.h"
 #include "NRenderableComponent.h"
 #include "NRenderer.h"
 #include "Player.h"
@@ -89,12 +88,6 @@ std::vector<const NDefFileNode*> SheetsNamed(const NUtilVector<NDefFileNode>& pa
 	return sheets;
 }
 
-void SetPassClearColour(const char* pass, NColor8 colour)
-{
-	if (NRenderPass* const found = NRenderer::GetInstance()->GetRenderPass(NHashedString(pass)))
-		found->clearColorValue = colour;
-}
-
 // One Force child of the sheet's Metadata / Anaglyph per record, in child order.
 void AddForcedDepths(const NDefFileNode& palette, PerPaletteDatum& datum)
 {
@@ -170,8 +163,7 @@ void HalcyraGame::LoadMap(NString const& name)
 	const NColor8 colour = NColor8::FromHex(backColour.GetText());
 	world.mapBackColour = colour;
 	world.clearColour = colour;
-	SetPassClearColour("Clear Pass", colour);
-	SetPassClearColour("Clear Pass (3D)", colour);
+	SetClearPassColour(colour);
 
 	FlushParams(worldEntity);
 	FlushParams(dynWorldEntity);

@@ -9,7 +9,6 @@
 #include "HalcyraBackdropMaterial.h"
 #include "HalcyraPreHUDPassMaterial.h"
 #include "HalcyraSprite.h"
-#include "NAudioMgr.h"
 #include "NCamera.h"
 #include "NDefaultFontMaterial.h"
 #include "NDefaultMenuFontMaterial.h"
@@ -235,11 +234,9 @@ void HalcyraGame::DeleteAssets()
 	Delete(spriteMaterial);
 	Delete(roomCamera);
 	Delete(transitionCamera);
-	// QuitGame may have let the synthesizer go already; a second release would be someone else's.
-	if (musicSynth && NAudioMgr::Instance)
-		NAudioMgr::Instance->UnloadSound(NHashedString(NStreamingAudio_NMS::SOUND_NAME));
-	musicSynth = nullptr;
-	if (NRenderer::Instance && NRenderer::Instance->initialised)
+	// QuitGame may have let the synthesizer go already.
+	ReleaseSynth();
+	if (RendererReady())
 		NRenderer::Instance->unloadTexture(WORLD_TILES);
 }
 

@@ -61,9 +61,10 @@ NRenderer* Renderer()
 	return NRenderer::GetInstance();
 }
 
-NHashedString Stereo(const char* name)
+// A pass of the plain frame by its name, or its second eye's twin.
+NHashedString PassName(const char* name, bool stereo)
 {
-	return NHashedString((NString(name) + STEREO_SUFFIX).GetText());
+	return stereo ? NHashedString((NString(name) + STEREO_SUFFIX).GetText()) : NHashedString(name);
 }
 
 const FramePass* FindFramePass(const char* name)
@@ -80,7 +81,7 @@ void AssignFramePasses(bool stereo)
 {
 	for (const char* name : FRAME_PASS_ASSIGNMENT_ORDER)
 	{
-		const NHashedString pass = stereo ? Stereo(name) : NHashedString(name);
+		const NHashedString pass = PassName(name, stereo);
 		for (const char* group : FindFramePass(name)->groups)
 			Renderer()->AddGroupToRenderPass(NHashedString(group), pass);
 	}
@@ -88,9 +89,9 @@ void AssignFramePasses(bool stereo)
 
 void CreateFramePasses(bool stereo)
 {
-	Renderer()->CreateRenderPass(stereo ? Stereo(HalcyraGame::CLEAR_PASS) : NHashedString(HalcyraGame::CLEAR_PASS));
+	Renderer()->CreateRenderPass(PassName(HalcyraGame::CLEAR_PASS, stereo));
 	for (const FramePass& pass : FRAME_PASSES)
-		Renderer()->CreateRenderPass(stereo ? Stereo(pass.pass) : NHashedString(pass.pass));
+		Renderer()->CreateRenderPass(PassName(pass.pass, stereo));
 }
 } // namespace
 
@@ -99,13 +100,24 @@ void HalcyraGame::ForEachFramePass(bool stereo, const std::function<void(NRender
 	NRenderer* renderer = NRenderer::Instance;
 	if (!renderer)
 		return;
-	const auto name = [stereo](const char* plain) { return stereo ? Stereo(plain) : NHashedString(plain); };
-	if (NRenderPass* clear = renderer->GetRenderPass(name(CLEAR_PASS)))
+	if (NRenderPass* clear = renderer->GetRenderPass(PassName(CLEAR_PASS, stereo)))
 		visit(*clear, true);
 	for (const FramePass& pass : FRAME_PASSES)
 	{
-		if (NRenderPass* found = renderer->GetRenderPass(name(pass.pass)))
+		if (NRenderPass* found = renderer->GetRenderPass(PassName(pass.pass, stereo)))
 			visit(*found, false);
+	}
+}
+
+void HalcyraGame::SetClearPassColour(NColor8 colour)
+{
+	NRenderer* renderer = NRenderer::Instance;
+	if (!renderer)
+		return;
+	for (bool stereo : {false, true})
+	{
+		if (NRenderPass* clear = renderer->GetRenderPass(PassName(CLEAR_PASS, stereo)))
+			clear->clearColorValue = colour;
 	}
 }
 

@@ -129,13 +129,7 @@ void HalcyraGame::SetUpNormal()
 	eyeDistance = 0.0f;
 	eyeDistanceOffset = 0.0f;
 	eyeColor = NVec4(1.0f, 1.0f, 1.0f, 1.0f);
-	for (bool stereo : {false, true})
-	{
-		ForEachFramePass(stereo, [this](NRenderPass& pass, bool clears) {
-			if (clears)
-				pass.clearColorValue = roomClearColour;
-		});
-	}
+	SetClearPassColour(roomClearColour);
 	if (NRenderer::Instance)
 		NRenderer::Instance->clearDrawQueues = true;
 }

@@ -23,8 +23,11 @@ AtlasLayout::AtlasLayout(const std::vector<Size>& sheets, int32_t maxSide)
 	side = std::min(SideFor(area), maxSide);
 	while (!Pack(sheets, maxSide) && side < maxSide)
 		side = (int32_t)std::min<int64_t>((int64_t)side * 2, maxSide);
-	overflowed =
-	    std::any_of(placements.begin(), placements.end(), [](const Placement& p) { return !p.placed; });
+}
+
+bool AtlasLayout::Overflowed() const
+{
+	return std::any_of(placements.begin(), placements.end(), [](const Placement& p) { return !p.placed; });
 }
 
 bool AtlasLayout::Pack(const std::vector<Size>& sheets, int32_t maxSide)

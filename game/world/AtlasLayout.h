@@ -32,7 +32,7 @@ public:
 	int32_t Side() const { return side; }
 	const std::vector<Placement>& Placements() const { return placements; }
 	// True when some sheet was left out.
-	bool Overflowed() const { return overflowed; }
+	bool Overflowed() const;
 
 private:
 	// Packs at the current side, leaving out the sheets that do not fit; false when one of them would
@@ -41,5 +41,4 @@ private:
 
 	int32_t side = 1;
 	std::vector<Placement> placements;
-	bool overflowed = false;
 };

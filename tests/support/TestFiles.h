@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,24 @@ inline std::string ReadBytes(const std::string& path)
 			bytes.append(chunk, got);
 		}
 		fclose(file);
+	}
+	return bytes;
+}
+
+// Bytes from pairs of hexadecimal digits; blanks between pairs are ignored.
+inline std::string Hex(const char* text)
+{
+	std::string bytes;
+	for (const char* at = text; *at;)
+	{
+		if (*at == ' ')
+		{
+			at++;
+			continue;
+		}
+		const char pair[3] = {at[0], at[1], 0};
+		bytes += (char)strtol(pair, nullptr, 16);
+		at += 2;
 	}
 	return bytes;
 }

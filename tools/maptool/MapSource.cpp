@@ -51,13 +51,7 @@ bool MapSource::Read(const std::string& path, HalcyraWorld& target)
 
 bool MapSource::IsCommandLine(const std::string& text)
 {
-	const std::string first = SourceWords::Split(text)[0];
-	for (const Command& command : COMMANDS)
-	{
-		if (first == command.name)
-			return true;
-	}
-	return false;
+	return SourceWords::Named(COMMANDS, SourceWords::Split(text)[0]) != nullptr;
 }
 
 bool MapSource::Run(const SourceLines::Line& line)
@@ -65,17 +59,14 @@ bool MapSource::Run(const SourceLines::Line& line)
 	LineWords words(line.text);
 	std::string name;
 	words.Word(name);
-	for (const Command& command : COMMANDS)
-	{
-		if (name != command.name)
-			continue;
-		if (command.inRoom && !roomOpen)
-			return lines.Fail(line.number, "'" + name + "' belongs to a room: a 'room X Y' line comes first");
-		if (!command.inRoom && !CloseRoom())
-			return false;
-		return (this->*command.run)(words, line.number);
-	}
-	return lines.Fail(line.number, "unknown command '" + name + "'");
+	const Command* const command = SourceWords::Named(COMMANDS, name);
+	if (!command)
+		return lines.Fail(line.number, "unknown command '" + name + "'");
+	if (command->inRoom && !roomOpen)
+		return lines.Fail(line.number, "'" + name + "' belongs to a room: a 'room X Y' line comes first");
+	if (!command->inRoom && !CloseRoom())
+		return false;
+	return (this->*command->run)(words, line.number);
 }
 
 bool MapSource::CloseRoom()
@@ -238,18 +229,19 @@ bool MapSource::ReadExitField(LineWords& words, int line, const std::string& fie
 
 bool MapSource::ReadBackground(LineWords& words, int line)
 {
-	return (words.AtEnd() || lines.Fail(line, "'bg' stands alone; its rows follow it")) &&
-	       ReadGrid(HalcyraRoom::BACKGROUND, line);
+	return ReadGrid(words, HalcyraRoom::BACKGROUND, line);
 }
 
 bool MapSource::ReadForeground(LineWords& words, int line)
 {
-	return (words.AtEnd() || lines.Fail(line, "'fg' stands alone; its rows follow it")) &&
-	       ReadGrid(HalcyraRoom::FOREGROUND, line);
+	return ReadGrid(words, HalcyraRoom::FOREGROUND, line);
 }
 
-bool MapSource::ReadGrid(int layer, int line)
+bool MapSource::ReadGrid(LineWords& words, int layer, int line)
 {
+	if (!words.AtEnd())
+		return lines.Fail(line,
+		                  "'" + std::string(MapNames::LAYERS[layer]) + "' stands alone; its rows follow it");
 	if (room.layerGiven[layer])
 		return lines.Fail(line,
 		                  std::string("the room's ") + MapNames::LAYERS[layer] + " grid is given twice");

@@ -88,7 +88,7 @@ private:
 	bool ReadForeground(LineWords& words, int line);
 	bool ReadRegion(LineWords& words, int line);
 
-	bool ReadGrid(int layer, int line);
+	bool ReadGrid(LineWords& words, int layer, int line);
 	bool ReadGridRow(int layer, int row, const SourceLines::Line& text);
 	// A room's coordinates, which the game's reader takes only within MAX_ROOM_COORDINATE of 0.
 	bool ReadRoomPlace(LineWords& words, int line, const char* what, int32_t& x, int32_t& y);

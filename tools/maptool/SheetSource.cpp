@@ -55,13 +55,7 @@ bool SheetSource::Read(const std::string& path, PerPaletteDatum& target)
 
 bool SheetSource::IsCommandLine(const std::string& text)
 {
-	const std::string first = SourceWords::Split(text)[0];
-	for (const Command& command : COMMANDS)
-	{
-		if (first == command.name)
-			return true;
-	}
-	return false;
+	return SourceWords::Named(COMMANDS, SourceWords::Split(text)[0]) != nullptr;
 }
 
 bool SheetSource::Run(const SourceLines::Line& line)
@@ -69,15 +63,12 @@ bool SheetSource::Run(const SourceLines::Line& line)
 	LineWords words(line.text);
 	std::string name;
 	words.Word(name);
-	for (const Command& command : COMMANDS)
-	{
-		if (name != command.name)
-			continue;
-		if (!command.inCustom && !CloseCustom())
-			return false;
-		return (this->*command.run)(words, line.number);
-	}
-	return lines.Fail(line.number, "unknown command '" + name + "'");
+	const Command* const command = SourceWords::Named(COMMANDS, name);
+	if (!command)
+		return lines.Fail(line.number, "unknown command '" + name + "'");
+	if (!command->inCustom && !CloseCustom())
+		return false;
+	return (this->*command->run)(words, line.number);
 }
 
 bool SheetSource::CloseCustom()

@@ -26,7 +26,6 @@ public:
 	// Keeps "path:line: message" (just "path: message" for line 0) and returns false.
 	bool Fail(int line, const std::string& message);
 	const std::string& Error() const { return error; }
-	const std::string& Path() const { return path; }
 
 private:
 	std::string path;

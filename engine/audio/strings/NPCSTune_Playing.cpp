@@ -4,8 +4,6 @@
 
 namespace
 {
-const float SAMPLE_SECONDS = 1.0f / (float)NSynthAsset::SAMPLE_RATE;
-
 NPCSDatum Playable(NPCSDatum datum)
 {
 	if (datum.note < NPCSDatum::REST)
@@ -13,8 +11,8 @@ NPCSDatum Playable(NPCSDatum datum)
 	else if (datum.note > NPCSDatum::HIGHEST_NOTE)
 		datum.note = NPCSDatum::HIGHEST_NOTE;
 	// Not a number, too, lasts one sample.
-	if (!(datum.duration >= SAMPLE_SECONDS))
-		datum.duration = SAMPLE_SECONDS;
+	if (!(datum.duration >= NSynthAsset::SAMPLE_SECONDS))
+		datum.duration = NSynthAsset::SAMPLE_SECONDS;
 	return datum;
 }
 } // namespace

@@ -15,7 +15,6 @@ namespace
 const int32_t NOTE_A4 = 57;
 const double SEMITONE = 1.0594630943592953;
 const float TWO_PI = 6.2831855f;
-const float SAMPLE_SECONDS = 1.0f / (float)NSynthAsset::SAMPLE_RATE;
 
 NPCSTune BaseTune()
 {
@@ -164,7 +163,7 @@ bool NStreamingAudio_PCS::Advance(NPCSTune_Playing& tune) const
 		while (tune.phase > TWO_PI)
 			tune.phase -= TWO_PI;
 	}
-	tune.time += SAMPLE_SECONDS;
+	tune.time += NSynthAsset::SAMPLE_SECONDS;
 	// Every note lasts at least a sample: the durations taken off always bring the time down below
 	// one, so this ends, looping tunes included.
 	while (tune.time > tune.notes[tune.currentNote].duration)

@@ -25,7 +25,6 @@ const double SEMITONE = 1.0594630943592953;
 const float BEND_SEMITONE = 1.0594631f;
 const int BEND_CENTRE = 192;
 const float BEND_STEP = 0.03125f;
-const float SAMPLE_SECONDS = 1.0f / (float)NStreamingAudio_NMS::SAMPLE_RATE;
 const float MAX_VELOCITY = 127.0f;
 const float MAX_VOLUME = (float)NMSTune::MAX_VOLUME;
 const float VOICE_LEVEL = 0.8f;
@@ -265,7 +264,7 @@ void NStreamingAudio_NMS::GetNMSBufferValueForTune(NMSTune_Playing& tune, CBuffe
                                                    uint8_t taken)
 {
 	if (!RunEvents(tune))
-		tune.time += SAMPLE_SECONDS;
+		tune.time += NSynthAsset::SAMPLE_SECONDS;
 	bool const exclusiveChannels = NAudioMgr::GetInstance()->GetMultiSynthExclusiveChannels();
 	float const scale = UsageScale(tune.usage);
 	uint8_t const rank = OwnerRank(tune.priority);
@@ -348,7 +347,7 @@ void NStreamingAudio_NMS::Loop(NMSTune_Playing& tune)
 	// A loop event outside the events counts as the start.
 	bool const inside = tune.loopEvent >= 0 && tune.loopEvent < (int32_t)tune.events.count;
 	tune.nextEvent = inside ? tune.loopEvent : 0;
-	tune.time = (inside ? tune.events[tune.loopEvent].time : 0.0f) + SAMPLE_SECONDS;
+	tune.time = (inside ? tune.events[tune.loopEvent].time : 0.0f) + NSynthAsset::SAMPLE_SECONDS;
 }
 
 float NStreamingAudio_NMS::NextWave(NMSTune_Playing& tune, int voice)

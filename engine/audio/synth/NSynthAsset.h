@@ -12,6 +12,8 @@ class NSynthAsset : public NSoundAsset
 {
 public:
 	static constexpr uint32_t SAMPLE_RATE = 44100;
+	// What one sample adds to a tune's time.
+	static constexpr float SAMPLE_SECONDS = 1.0f / (float)SAMPLE_RATE;
 
 	// The kind names the asset in log lines.
 	explicit NSynthAsset(const char* kind);

@@ -17,7 +17,7 @@ NBaseGame* NBaseGame::GetInstance()
 	{
 		Instance = new NBaseGame();
 	}
-	return dynamic_cast<NBaseGame*>(Instance);
+	return GetRunningInstance();
 }
 
 NBaseGame* NBaseGame::GetRunningInstance()
@@ -27,7 +27,7 @@ NBaseGame* NBaseGame::GetRunningInstance()
 
 int NBaseGame::RunApplication(NBaseGame* (*create)())
 {
-	NBaseGame* game = dynamic_cast<NBaseGame*>(Instance);
+	NBaseGame* game = GetRunningInstance();
 	if (!game)
 	{
 		// A plain core made by a lookup before the program began belongs to nobody.

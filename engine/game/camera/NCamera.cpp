@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "NMath.h"
 #include "NPhysicsGlobals.h"
 #include "NVec4.h"
 
 namespace
 {
-const float DEGREES_TO_RADIANS = 0.017453292f;
 const float HALF_PI = 1.5707964f;
 
 // Matrices times a column vector: the math library's rotations are built that way.

@@ -5,19 +5,11 @@
 
 NCameraShake NCameraComponent::Shake;
 
-namespace
-{
-// Components also live in tools and tests without an application; they must not make one.
-NBaseGame* ExistingGame()
-{
-	return dynamic_cast<NBaseGame*>(NCore::Instance);
-}
-} // namespace
-
 void NCameraComponent::ApplyDefinitionData(const NDefFileNode& node)
 {
 	NSerialComponent::ApplyDefinitionData(node);
-	NBaseGame* game = ExistingGame();
+	// Components also live in tools and tests without an application; they must not make one.
+	NBaseGame* game = NBaseGame::GetRunningInstance();
 	camera = game ? game->GetDefaultCameraForComponents() : nullptr;
 }
 
@@ -37,7 +29,7 @@ void NCameraComponent::Tick_CommitUpdate(float, unsigned char mask)
 	{
 		return;
 	}
-	if (NBaseGame* game = ExistingGame())
+	if (NBaseGame* game = NBaseGame::GetRunningInstance())
 	{
 		Shake.Update(game->gameTime);
 	}

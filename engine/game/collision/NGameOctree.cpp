@@ -381,19 +381,7 @@ NVec3 NGameOctree::Slide(NCollisionInterface* mover, const NVec3& remainder, con
 {
 	const NVec3 along = remainder - Projection(remainder, normal);
 	const NVec3 fullLength = along * (Length(remainder) * NormalizeFactor(Length(along)));
-	const NVec3& up = NPhysicsGlobals::WorldUp;
-	const NVec3 alongUp = Projection(along, up);
-	const NVec3 fullUp = Projection(fullLength, up);
-	const NVec3 alongAcross = along - alongUp;
-	const NVec3 fullAcross = fullLength - fullUp;
-	float horizontal = NPhysicsGlobals::SlideAlphaHorizontal;
-	float vertical = NPhysicsGlobals::SlideAlphaVertical;
-	if (NCollisionInterfaceController* controller = mover->GetController())
-	{
-		controller->OverrideSlideAlphas(horizontal, vertical, false);
-	}
-	const NVec3 blended =
-	    alongAcross + (fullAcross - alongAcross) * horizontal + alongUp + (fullUp - alongUp) * vertical;
+	const NVec3 blended = NPhysicsGlobals::GiveBackSlide(along, fullLength, mover->GetController(), false);
 	return blended - Projection(blended, normal);
 }
 

@@ -123,6 +123,8 @@ private:
 	// The control as a query sees it: null when unknown or blocked.
 	NNamedControl* FindReadableControl(NHashedString group, NHashedString control) const;
 	bool MayShare(NHashedString group, NHashedString first, NHashedString second) const;
+	// Calls each with every control of the groups the pass evaluates, in registration order.
+	template <typename F> void ForEachControlInPass(int pass, F each);
 	// The device prompts are shown for.
 	EHighLevelDevice GetPromptDevice() const;
 };

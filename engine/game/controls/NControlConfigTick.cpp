@@ -7,30 +7,26 @@
 
 // The passes' evaluation and the queries of the values.
 
+template <typename F> void NControlConfig::ForEachControlInPass(int pass, F each)
+{
+	for (NControlGroup* group : groups)
+	{
+		if (group->TicksInPass(pass))
+		{
+			for (NNamedControl* control : group->controls)
+			{
+				each(*control);
+			}
+		}
+	}
+}
+
 void NControlConfig::Tick(float delta, float time, int pass)
 {
 	const EHighLevelDevice oldDevice = primaryDevice;
 	// Every control reads before any is shaped.
-	for (NControlGroup* group : groups)
-	{
-		if (group->TicksInPass(pass))
-		{
-			for (NNamedControl* control : group->controls)
-			{
-				control->Read(delta, time, primaryDevice);
-			}
-		}
-	}
-	for (NControlGroup* group : groups)
-	{
-		if (group->TicksInPass(pass))
-		{
-			for (NNamedControl* control : group->controls)
-			{
-				control->Shape(delta, time);
-			}
-		}
-	}
+	ForEachControlInPass(pass, [&](NNamedControl& control) { control.Read(delta, time, primaryDevice); });
+	ForEachControlInPass(pass, [&](NNamedControl& control) { control.Shape(delta, time); });
 	if (pass == 2)
 	{
 		for (NControl2D* control : controls2D)

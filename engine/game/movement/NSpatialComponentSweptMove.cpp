@@ -184,19 +184,8 @@ void NSpatialComponent::SweptMove_Bend(NCollisionInterface* main, const NVec3& n
 	{
 		// The slide along the surface, with the slide factors giving back part of what the
 		// surface took, across and along the world's up axis.
-		const NVec3& up = NPhysicsGlobals::WorldUp;
 		const NVec3 along = velocity - Projection(velocity, normal);
-		const NVec3 alongUp = Projection(along, up);
-		const NVec3 alongAcross = along - alongUp;
-		const NVec3 oldUp = Projection(velocity, up);
-		const NVec3 oldAcross = velocity - oldUp;
-		float horizontal = NPhysicsGlobals::SlideAlphaHorizontal;
-		float vertical = NPhysicsGlobals::SlideAlphaVertical;
-		if (NCollisionInterfaceController* controller = main->GetController())
-		{
-			controller->OverrideSlideAlphas(horizontal, vertical, true);
-		}
-		velocity = alongUp + (oldUp - alongUp) * vertical + alongAcross + (oldAcross - alongAcross) * horizontal;
+		velocity = NPhysicsGlobals::GiveBackSlide(along, velocity, main->GetController(), true);
 		break;
 	}
 	case CollisionResponse_Bounce:

@@ -12,6 +12,7 @@
 #include "NGenGlyphsMaterial_Menu.h"
 #include "NGlyphSetMgr.h"
 #include "NLogTrace.h"
+#include "NMath.h"
 #include "NPreHUDPassMaterial.h"
 #include "NRenderPass.h"
 #include "NRenderableComponent.h"
@@ -30,8 +31,6 @@
 
 namespace
 {
-const float DEGREES_TO_RADIANS = 0.017453292f;
-
 const NHashedString& DepthBackdropName()
 {
 	static const NHashedString name("Depth Backdrop");

@@ -74,7 +74,6 @@ void Transform2(float** rows, int m, int n, bool inverse)
 	}
 }
 
-constexpr float DegreesToRadians = 0.017453292f;
 constexpr float RadiansToDegrees = 57.295776f;
 } // namespace
 
@@ -100,11 +99,12 @@ void DCT2i(float** rows, int m, int n)
 
 float HorizontalFOV(float verticalDegrees, float aspect)
 {
-	return 2.0f * std::atan(std::tan(verticalDegrees * DegreesToRadians / 2.0f) * aspect) * RadiansToDegrees;
+	return 2.0f * std::atan(std::tan(verticalDegrees * DEGREES_TO_RADIANS / 2.0f) * aspect) *
+	       RadiansToDegrees;
 }
 
 float VerticalFOV(float horizontalDegrees, float aspect)
 {
-	return 2.0f * std::atan(std::tan(horizontalDegrees * DegreesToRadians / 2.0f) / aspect) *
+	return 2.0f * std::atan(std::tan(horizontalDegrees * DEGREES_TO_RADIANS / 2.0f) / aspect) *
 	       RadiansToDegrees;
 }

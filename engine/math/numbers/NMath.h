@@ -1,5 +1,8 @@
 #pragma once
 
+// An angle in degrees times this is the angle in radians.
+constexpr float DEGREES_TO_RADIANS = 0.017453292f;
+
 // The reciprocal of a length for normalising, or 0 when that reciprocal is not
 // finite (a zero length), so that zero vectors and quaternions stay zero.
 float NormalizeFactor(float length);

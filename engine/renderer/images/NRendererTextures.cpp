@@ -195,7 +195,6 @@ void NRenderer::CreateTexture(int width, int height, NTextureFormat format, int 
 	handle = texture;
 }
 
-// Read as RGBA bytes whatever the internal format, so that unlock uploads what lock gave.
 int NRenderer::GetMaxTextureSize() const
 {
 	if (!initialised)
@@ -205,6 +204,7 @@ int NRenderer::GetMaxTextureSize() const
 	return side;
 }
 
+// Read as RGBA bytes whatever the internal format, so that unlock uploads what lock gave.
 void* NRenderer::LockTexture(void* handle, unsigned int level, bool)
 {
 	NGLObjectTexture* texture = AsTexture(handle);

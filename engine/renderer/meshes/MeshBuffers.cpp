@@ -3,6 +3,7 @@
 #include "NIndBuf.h"
 #include "NMesh.h"
 #include "NVertBuf.h"
+#include "NVertStr.h"
 
 void SetMeshBuffers(NMesh& mesh, NVertStr* streams, int streamCount, int vertexCount, unsigned short* indices,
                     int indexCount)
@@ -11,18 +12,36 @@ void SetMeshBuffers(NMesh& mesh, NVertStr* streams, int streamCount, int vertexC
 	mesh.indexBuffer = new NIndBuf(indices, indexCount, false);
 }
 
+void SetTexturedQuadBuffers(NMesh& mesh, float (&positions)[12], float (&texCoords)[8],
+                            unsigned short (&indices)[6])
+{
+	NVertStr streams[2];
+	streams[0].data = positions;
+	streams[0].elementSize = 12;
+	streams[0].usage = SU_POSITION;
+	streams[1].data = texCoords;
+	streams[1].elementSize = 8;
+	streams[1].usage = SU_TEXCOORD0;
+	SetMeshBuffers(mesh, streams, 2, 4, indices, 6);
+}
+
 void FreeMeshBuffers(NMesh& mesh)
 {
-	if (mesh.vertexBuffer)
+	FreeMeshBuffers(mesh.vertexBuffer, mesh.indexBuffer);
+}
+
+void FreeMeshBuffers(NVertBuf*& vertexBuffer, NIndBuf*& indexBuffer)
+{
+	if (vertexBuffer)
 	{
-		mesh.vertexBuffer->free();
-		delete mesh.vertexBuffer;
-		mesh.vertexBuffer = nullptr;
+		vertexBuffer->free();
+		delete vertexBuffer;
+		vertexBuffer = nullptr;
 	}
-	if (mesh.indexBuffer)
+	if (indexBuffer)
 	{
-		mesh.indexBuffer->free();
-		delete mesh.indexBuffer;
-		mesh.indexBuffer = nullptr;
+		indexBuffer->free();
+		delete indexBuffer;
+		indexBuffer = nullptr;
 	}
 }

@@ -1,7 +1,6 @@
 #include "NPrimGen.h"
 
 #include "MeshBuffers.h"
-#include "NVertStr.h"
 
 namespace
 {
@@ -20,12 +19,5 @@ void NPrimGen::CreateFullscreenQuad(NMesh& mesh, int, int, bool flipV)
 			texCoords[vertex * 2 + 1] = 1.0f - texCoords[vertex * 2 + 1];
 	}
 	unsigned short indices[QUAD_INDICES] = {0, 1, 2, 0, 2, 3};
-	NVertStr streams[2];
-	streams[0].data = positions;
-	streams[0].elementSize = 12;
-	streams[0].usage = SU_POSITION;
-	streams[1].data = texCoords;
-	streams[1].elementSize = 8;
-	streams[1].usage = SU_TEXCOORD0;
-	SetMeshBuffers(mesh, streams, 2, QUAD_VERTICES, indices, QUAD_INDICES);
+	SetTexturedQuadBuffers(mesh, positions, texCoords, indices);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "MeshBuffers.h"
 #include "NIndBuf.h"
 #include "NMesh.h"
 #include "NRenderer.h"
@@ -73,18 +74,7 @@ void NQuadBuffer::Build()
 
 void NQuadBuffer::Release()
 {
-	if (vertexBuffer)
-	{
-		vertexBuffer->free();
-		delete vertexBuffer;
-		vertexBuffer = nullptr;
-	}
-	if (indexBuffer)
-	{
-		indexBuffer->free();
-		delete indexBuffer;
-		indexBuffer = nullptr;
-	}
+	FreeMeshBuffers(vertexBuffer, indexBuffer);
 }
 
 void NQuadBuffer::BuildFor(NMesh& mesh)

@@ -11,13 +11,6 @@
 #include <climits>
 #include <cstring>
 
-static bool WriteU32(FILE* file, uint32_t value)
-{
-	unsigned char bytes[4];
-	StoreLittleU32(bytes, value);
-	return fwrite(bytes, 1, 4, file) == 4;
-}
-
 static bool WriteU16(FILE* file, uint16_t value)
 {
 	uint8_t bytes[2] = {(uint8_t)value, (uint8_t)(value >> 8)};
@@ -50,15 +43,15 @@ bool NDefFile::SaveCooked(const char* path) const
 	{
 		return false;
 	}
-	bool written = WriteU32(file, NDD_MAGIC_WORD) && WriteU16(file, NDD_CURRENT_VERSION_MAJOR) &&
+	bool written = WriteLittleU32(file, NDD_MAGIC_WORD) && WriteU16(file, NDD_CURRENT_VERSION_MAJOR) &&
 	               WriteU16(file, NDD_CURRENT_VERSION_MINOR) && SaveCooked_Node(file, Root);
 	return written ? output.Commit() : false;
 }
 
 bool NDefFile::SaveCooked_Node(FILE* file, const NDefFileNode& node)
 {
-	if (!SaveCooked_HashedString(file, node.Name) || !WriteU32(file, node.Pairs.count) ||
-	    !WriteU32(file, node.Children.count))
+	if (!SaveCooked_HashedString(file, node.Name) || !WriteLittleU32(file, node.Pairs.count) ||
+	    !WriteLittleU32(file, node.Children.count))
 	{
 		return false;
 	}
@@ -127,7 +120,7 @@ bool NDefFile::SaveCooked_Chars(FILE* file, const char* text, int length)
 	{
 		length = MAX_STRING_LENGTH;
 	}
-	return WriteU32(file, (uint32_t)length) &&
+	return WriteLittleU32(file, (uint32_t)length) &&
 	       (length == 0 || fwrite(text, 1, length, file) == (size_t)length);
 }
 

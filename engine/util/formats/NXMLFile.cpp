@@ -1,9 +1,9 @@
 #include "NXMLFile.h"
 
+#include "NBlockArenaScope.h"
 #include "NFileHelpers.h"
 #include "NLogTrace.h"
 #include "NStreamMgr.h"
-#include "NBlockArena.h"
 #include "NXMLScan.h"
 #include "NXMLText.h"
 
@@ -51,18 +51,20 @@ void NXMLFile::ParseTreesFromText(NUtilVector<NXMLTree*>& trees, const char* tex
 	const char* nul = static_cast<const char*>(memchr(text, 0, length));
 	NXMLScan scan;
 	NBlockArena arena;
-	ParseRange(trees, text, nul ? nul : text + length, parent, 0, scan, arena);
+	NBlockArenaScope scope(arena);
+	ParseRange(trees, text, nul ? nul : text + length, parent, 0, scan);
 }
 
 void NXMLFile::ParseElement(const char*& cursor, int length, NUtilVector<NXMLTree*>& trees)
 {
 	NXMLScan scan;
 	NBlockArena arena;
-	ParseElementAt(cursor, cursor + (length > 0 ? length : 0), trees, 0, scan, arena);
+	NBlockArenaScope scope(arena);
+	ParseElementAt(cursor, cursor + (length > 0 ? length : 0), trees, 0, scan);
 }
 
 void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, const char* end, NXMLTree* parent,
-                          int nesting, NXMLScan& scan, NBlockArena& arena)
+                          int nesting, NXMLScan& scan)
 {
 	const char* cursor = begin;
 	while (!AtEnd(cursor, end))
@@ -70,7 +72,7 @@ void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, cons
 		if (*cursor == '<')
 		{
 			cursor++;
-			ParseElementAt(cursor, end, trees, nesting, scan, arena);
+			ParseElementAt(cursor, end, trees, nesting, scan);
 			continue;
 		}
 		SkipWhite(cursor, end);
@@ -94,8 +96,8 @@ void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, cons
 	}
 }
 
-void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees, int nesting,
-                              NXMLScan& scan, NBlockArena& arena)
+void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees,
+                              int nesting, NXMLScan& scan)
 {
 	SkipWhite(cursor, end);
 	if (!AtEnd(cursor, end) && (*cursor == '!' || *cursor == '?'))
@@ -111,9 +113,9 @@ void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<
 	{
 		return;
 	}
-	NXMLTree* tree = new (arena) NXMLTree(static_cast<NString&&>(name));
+	NXMLTree* tree = new NXMLTree(static_cast<NString&&>(name));
 	trees.push(tree);
-	ParseAttributes(cursor, end, tree->Attributes, arena);
+	ParseAttributes(cursor, end, tree->Attributes);
 	SkipWhite(cursor, end);
 	if (AtEnd(cursor, end))
 	{
@@ -154,18 +156,17 @@ void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<
 	}
 	if (closing > content && nesting < MAX_NESTING)
 	{
-		ParseRange(tree->Children, content, closing, tree, nesting + 1, scan, arena);
+		ParseRange(tree->Children, content, closing, tree, nesting + 1, scan);
 	}
 }
 
 // Reads attributes until one has no name; the list's storage is sized once, as pushing them one by
 // one would leave it.
-void NXMLFile::ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes,
-                               NBlockArena& arena)
+void NXMLFile::ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes)
 {
 	NXMLAttribute* read[ATTRIBUTE_BATCH];
 	unsigned int count = 0;
-	while (NXMLAttribute* attribute = ReadAttribute(cursor, end, &arena))
+	while (NXMLAttribute* attribute = ParseAttribute(cursor, end))
 	{
 		if (count == ATTRIBUTE_BATCH)
 		{
@@ -227,11 +228,6 @@ NString NXMLFile::ParseAttributeValue(const char*& cursor, const char* end)
 
 NXMLAttribute* NXMLFile::ParseAttribute(const char*& cursor, const char* end)
 {
-	return ReadAttribute(cursor, end, nullptr);
-}
-
-NXMLAttribute* NXMLFile::ReadAttribute(const char*& cursor, const char* end, NBlockArena* arena)
-{
 	NString name = ParseAttributeName(cursor, end);
 	SkipWhite(cursor, end);
 	const bool valued = !AtEnd(cursor, end) && *cursor == '=';
@@ -243,10 +239,6 @@ NXMLAttribute* NXMLFile::ReadAttribute(const char*& cursor, const char* end, NBl
 	if (name.byteLength == 0)
 	{
 		return nullptr;
-	}
-	if (arena)
-	{
-		return new (*arena) NXMLAttribute(static_cast<NString&&>(name), static_cast<NString&&>(value));
 	}
 	return new NXMLAttribute(static_cast<NString&&>(name), static_cast<NString&&>(value));
 }

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-class NBlockArena;
 class NXMLScan;
 
 // Reader and writer of the engine's XML subset: elements, attributes, nesting and
@@ -55,15 +54,13 @@ private:
 
 	// scan searches for the end of each outermost element (nesting 0) and answers for the elements
 	// inside it.
-	// The elements and attributes read come from arena.
+	// The elements and attributes read come from the arena the parse made current.
 	static void ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, const char* end,
-	                       NXMLTree* parent, int nesting, NXMLScan& scan, NBlockArena& arena);
+	                       NXMLTree* parent, int nesting, NXMLScan& scan);
 	static void ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees,
-	                           int nesting, NXMLScan& scan, NBlockArena& arena);
-	static void ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes,
-	                            NBlockArena& arena);
-	// An attribute from arena, or with room of its own when there is none.
-	static NXMLAttribute* ReadAttribute(const char*& cursor, const char* end, NBlockArena* arena);
+	                           int nesting, NXMLScan& scan);
+	static void ParseAttributes(const char*& cursor, const char* end,
+	                            NUtilVector<NXMLAttribute*>& attributes);
 	static void AppendAttributes(NUtilVector<NXMLAttribute*>& attributes, NXMLAttribute* const* read,
 	                             unsigned int count);
 	static void WriteTree(const NXMLTree& tree, FILE* file, int depth);

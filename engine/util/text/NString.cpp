@@ -250,7 +250,7 @@ void NString::CopyIn(char const* bytes, int count, Counting counting)
 	{
 		std::memcpy(room, bytes, count);
 	}
-	Settle(room, count, counting);
+	TakeText(room, count, counting);
 }
 
 // Room for count bytes and their NUL: inside this string when they fit, else a buffer of its own.
@@ -259,26 +259,10 @@ char* NString::RoomFor(int count)
 	return count < INLINE_BYTES ? local : NewBuffer(count);
 }
 
-// Makes the first count bytes of room, taken from RoomFor by a string that holds no text
-// yet, its text.
-void NString::Settle(char* room, int count, Counting counting)
-{
-	if (count > 0)
-	{
-		room[count] = 0;
-		text = room;
-		byteLength = count;
-	}
-	else if (room != local)
-	{
-		delete[] room;
-	}
-	charCount = counting == Counting::Count ? CountCharacters(text, ByteLength()) : -1;
-}
-
 // Makes the first count bytes of room, taken from RoomFor and filled, the text in place of the
-// old one, which goes only now: the room may have been filled from it.
-void NString::TakeText(char* room, int count)
+// old one, which goes only now: the room may have been filled from it. Room larger than what was
+// kept in it (a transform that dropped bytes) is let go when nothing was kept.
+void NString::TakeText(char* room, int count, Counting counting)
 {
 	if (room != text)
 	{
@@ -297,8 +281,8 @@ void NString::TakeText(char* room, int count)
 		}
 		text = text_null;
 	}
-	byteLength = count;
-	charCount = CountCharacters(text, count);
+	byteLength = count > 0 ? count : 0;
+	charCount = counting == Counting::Count ? CountCharacters(text, byteLength) : -1;
 }
 
 void NString::ReleaseText()
@@ -408,7 +392,7 @@ NString NString::JoinedAsCText(char const* right) const
 	char* const room = joined.RoomFor(leftLength + rightLength);
 	std::memcpy(room, GetText(), leftLength);
 	std::memcpy(room + leftLength, right, rightLength);
-	joined.Settle(room, leftLength + rightLength, Counting::Count);
+	joined.TakeText(room, leftLength + rightLength);
 	return joined;
 }
 
@@ -591,7 +575,7 @@ NString NString::Replace(NString const& searched, NString const& replacement) co
 		std::memcpy(out, parts[i].text, parts[i].byteLength);
 		out += parts[i].byteLength;
 	}
-	joined.Settle(room, total, Counting::Count);
+	joined.TakeText(room, total);
 	return joined;
 }
 
@@ -610,7 +594,7 @@ template <class Step> NString NString::Transformed(Step step) const
 			room[kept++] = static_cast<char>(byte);
 		}
 	}
-	result.Settle(room, kept, Counting::Count);
+	result.TakeText(room, kept);
 	return result;
 }
 
@@ -654,7 +638,7 @@ NString NString::StrippedComments(char const* open, char const* close, bool keep
 	int const tail = static_cast<int>(std::strlen(rest));
 	std::memcpy(room + kept, rest, tail);
 	kept += tail;
-	result.Settle(room, kept, Counting::Count);
+	result.TakeText(room, kept);
 	return result;
 }
 

@@ -117,8 +117,7 @@ private:
 	static NString FromBytes(char const* bytes, int count, Counting counting);
 	void CopyIn(char const* bytes, int count, Counting counting = Counting::Count);
 	char* RoomFor(int count);
-	void Settle(char* room, int count, Counting counting);
-	void TakeText(char* room, int count);
+	void TakeText(char* room, int count, Counting counting = Counting::Count);
 	void ReleaseText();
 	void TakeOver(NString& other);
 	void AssignBytes(char const* bytes, int count);

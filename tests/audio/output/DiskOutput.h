@@ -38,15 +38,7 @@ protected:
 	{
 		const std::string raw = ReadBytes(folder.File("out.raw"));
 		EXPECT_EQ(raw.size() % 4, 0u);
-		std::vector<MixerOutput::Frame> frames;
-		for (size_t at = 0; at + 4 <= raw.size(); at += 4)
-		{
-			int const left = (int16_t)(uint16_t)((unsigned char)raw[at] | (unsigned char)raw[at + 1] << 8);
-			int const right =
-			    (int16_t)(uint16_t)((unsigned char)raw[at + 2] | (unsigned char)raw[at + 3] << 8);
-			frames.push_back(MixerOutput::Frame{left, right});
-		}
-		return frames;
+		return MixerOutput::Frames(raw.data(), raw.size());
 	}
 
 	TempFolder folder;

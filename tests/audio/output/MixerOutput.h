@@ -18,20 +18,24 @@ struct Frame
 	bool operator==(const Frame& other) const { return left == other.left && right == other.right; }
 };
 
+// The whole frames of device output: signed 16-bit little-endian stereo.
+inline std::vector<Frame> Frames(const void* output, size_t size)
+{
+	const uint8_t* bytes = static_cast<const uint8_t*>(output);
+	std::vector<Frame> frames;
+	for (size_t at = 0; at + 4 <= size; at += 4)
+		frames.push_back(Frame{(int16_t)(uint16_t)(bytes[at] | bytes[at + 1] << 8),
+		                       (int16_t)(uint16_t)(bytes[at + 2] | bytes[at + 3] << 8)});
+	return frames;
+}
+
 // One callback of the given number of frames; the output starts out as garbage, so every byte the
 // mixer leaves unwritten shows.
 inline std::vector<Frame> Mix(uint32_t frames)
 {
 	std::vector<uint8_t> bytes(frames * 4, 0xA5);
 	QELTAudioMixer::MixerFunc(nullptr, bytes.data(), (int)bytes.size());
-	std::vector<Frame> out(frames);
-	for (uint32_t i = 0; i < frames; ++i)
-	{
-		const uint8_t* at = bytes.data() + i * 4;
-		out[i].left = (int16_t)(uint16_t)(at[0] | at[1] << 8);
-		out[i].right = (int16_t)(uint16_t)(at[2] | at[3] << 8);
-	}
-	return out;
+	return Frames(bytes.data(), bytes.size());
 }
 
 // A buffer of the format holding the bytes, written through a lock as sounds fill theirs.

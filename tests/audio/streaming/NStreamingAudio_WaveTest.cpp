@@ -82,11 +82,7 @@ protected:
 	{
 		std::vector<uint8_t> bytes;
 		device.Render(blocks, bytes);
-		std::vector<MixerOutput::Frame> frames;
-		for (size_t at = 0; at + 4 <= bytes.size(); at += 4)
-			frames.push_back(MixerOutput::Frame{(int16_t)(uint16_t)(bytes[at] | bytes[at + 1] << 8),
-			                                    (int16_t)(uint16_t)(bytes[at + 2] | bytes[at + 3] << 8)});
-		return Indices(frames);
+		return Indices(MixerOutput::Frames(bytes.data(), bytes.size()));
 	}
 
 	NOfflineAudio device;

@@ -9,9 +9,6 @@ namespace
 const NHashedString Play("Play");
 const NHashedString Jump("Jump");
 const NHashedString Dash("Dash");
-// A left-stick reading of exactly 0.5 and one just below.
-const int StickHalf = 18944;
-const int StickBelowHalf = 18943;
 } // namespace
 
 // Controllers over the control registry, driven by a virtual game controller.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,4 +39,14 @@ inline std::vector<std::string> MatchNames(const NGameConsole& console)
 	for (const ConsoleCommandMatch& match : console.matches)
 		names.push_back(match.name.getString());
 	return names;
+}
+
+// The history file's lines, sorted: the INI writer orders keys by their interned ids.
+inline std::vector<std::string> SortedLines(const std::string& bytes)
+{
+	std::vector<std::string> lines;
+	for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+		lines.push_back(bytes.substr(start, end - start));
+	std::sort(lines.begin(), lines.end());
+	return lines;
 }

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,15 +36,6 @@ class ConsoleStartupGL : public StartupFixture
 protected:
 	static std::string History() { return ReadBytes(UserFolder() + "Config/ConsoleMemory.txt"); }
 };
-
-Lines SortedLines(const std::string& bytes)
-{
-	Lines lines;
-	for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-		lines.push_back(bytes.substr(start, end - start));
-	std::sort(lines.begin(), lines.end());
-	return lines;
-}
 } // namespace
 
 TEST_F(ConsoleStartupGL, StartUpReadsThePlayersHistoryAndShutDownWritesItBack)

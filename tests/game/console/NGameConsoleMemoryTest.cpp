@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,16 +34,6 @@ protected:
 	TempFolder folder{"halcyra-console"};
 	NGameConsole console;
 };
-
-// The file's lines, sorted: the INI writer orders keys by their interned ids.
-Lines SortedLines(const std::string& bytes)
-{
-	Lines lines;
-	for (size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-		lines.push_back(bytes.substr(start, end - start));
-	std::sort(lines.begin(), lines.end());
-	return lines;
-}
 } // namespace
 
 TEST_F(ConsoleMemory, ALineUnderKeyFiveFillsSlotFiveAndIsSavedAsTheFirst)

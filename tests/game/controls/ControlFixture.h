@@ -40,6 +40,9 @@ class ControlFixture : public InputDeviceFixture
 {
 protected:
 	static constexpr float Step = 1.0f / 64.0f;
+	// Stick readings that read exactly 0.5 and just below it.
+	static constexpr int StickHalf = 18944;
+	static constexpr int StickBelowHalf = 18943;
 
 	void SetUp() override;
 	void TearDown() override;
@@ -48,6 +51,8 @@ protected:
 	void Group(const char* name, bool blockable, bool engineTick,
 	           std::initializer_list<const char*> controls);
 	void Bind(const char* group, const char* control, const NDefinedInput& input);
+	// The keyboard input of an SDL scancode.
+	static NDefinedInput Key(int scancode);
 	// One rendered frame: a poll, the engine pass, then that many game steps of the same
 	// snapshot; a paused game runs one step of no time.
 	void Frame(int steps = 1);

@@ -12,11 +12,6 @@
 
 namespace
 {
-NDefinedInput Key(SDL_Scancode scancode)
-{
-	return NDefinedInput::Button(NDefinedInput::Button_Key, scancode);
-}
-
 const NHashedString Play("Play");
 const NHashedString Menus("Menus");
 const NHashedString Jump("Jump");

@@ -5,11 +5,6 @@
 
 namespace
 {
-NDefinedInput Key(int scancode)
-{
-	return NDefinedInput::Button(NDefinedInput::Button_Key, scancode);
-}
-
 const NDefinedInput LeftStickRight = NDefinedInput::Axis(NDefinedInput::Axis_XboxLSX, 1.0f);
 const NDefinedInput LeftStickLeft = NDefinedInput::Axis(NDefinedInput::Axis_XboxLSX, -1.0f);
 } // namespace

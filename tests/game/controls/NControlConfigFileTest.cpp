@@ -60,21 +60,6 @@ struct Bytes
 	}
 };
 
-// Bytes written as hex digits; blanks are left out.
-std::string Hex(const char* digits)
-{
-	std::string bytes;
-	for (const char* at = digits; *at; ++at)
-	{
-		if (*at != ' ')
-		{
-			bytes += (char)std::stoi(std::string(at, 2), nullptr, 16);
-			++at;
-		}
-	}
-	return bytes;
-}
-
 const NHashedString General("General");
 const NHashedString Pause("Pause");
 const NHashedString Menus("Menus");

@@ -15,9 +15,6 @@ NDefinedInput Pad(int button)
 }
 
 const NDefinedInput LeftStickRight = NDefinedInput::Axis(NDefinedInput::Axis_XboxLSX, 1.0f);
-// Stick readings that read exactly 0.5 and just below it.
-const int StickHalf = 18944;
-const int StickBelowHalf = 18943;
 
 const NHashedString FrameGroup("Frame");
 const NHashedString StepGroup("Step");

@@ -34,15 +34,6 @@ const Member Members[] = {
     {"NDeleteComponent", "Delete", Add<NDeleteComponent>},
     {"NRenderableComponent", "Renderable", Add<NRenderableComponent>},
 };
-
-std::string Lower(std::string text)
-{
-	for (char& c : text)
-	{
-		c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-	}
-	return text;
-}
 } // namespace
 
 TEST_F(ComponentFamily, MembersAnswerTheSavedComponentChainAloneKeepEventsAndSaveNothing)
@@ -51,7 +42,8 @@ TEST_F(ComponentFamily, MembersAnswerTheSavedComponentChainAloneKeepEventsAndSav
 	{
 		NEntity* entity = Entity();
 		NSerialComponent* component = member.add(entity);
-		EXPECT_EQ(component->GetClassName(), NHashedString(Lower(member.className).c_str())) << member.className;
+		const NString lowered = NString(member.className).GetLower();
+		EXPECT_EQ(component->GetClassName(), NHashedString(lowered.GetText())) << member.className;
 		EXPECT_EQ(component->GetSerialDataTag(), NHashedString(member.serialTag)) << member.className;
 		for (const char* name : {member.className, "NSerialComponent", "NDefinedComponent", "NComponent", "NRTTIBase"})
 		{

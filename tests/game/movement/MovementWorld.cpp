@@ -52,8 +52,7 @@ void MovementWorld::Apply(NEntity* body, const std::string& components)
 
 DrivenBody* MovementWorld::Wall(const NVec3& centre, const NVec3& halfExtents, const std::string& more)
 {
-	return Body("<Spatial>" + Vector("Position", centre) + "</Spatial>" +
-	            Box(halfExtents, "Blocker=\"true\"") + more);
+	return Body(Solid(centre, halfExtents) + more);
 }
 
 void MovementWorld::DeleteBody(NEntity* body)
@@ -84,6 +83,16 @@ std::string MovementWorld::Vector(const char* parent, const NVec3& v)
 	snprintf(text, sizeof(text), "<%s><Vector X=\"%.9g\" Y=\"%.9g\" Z=\"%.9g\"/></%s>", parent, v.x, v.y, v.z,
 	         parent);
 	return text;
+}
+
+std::string MovementWorld::At(const NVec3& position)
+{
+	return "<Spatial>" + Vector("Position", position) + "</Spatial>";
+}
+
+std::string MovementWorld::Solid(const NVec3& position, const NVec3& halfExtents)
+{
+	return At(position) + Box(halfExtents, "Blocker=\"true\"");
 }
 
 std::string MovementWorld::Box(const NVec3& halfExtents, const std::string& keys, const std::string& children)

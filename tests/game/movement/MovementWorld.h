@@ -22,6 +22,10 @@ class MovementWorld : public DefinitionWorld
 public:
 	// Definition texts.
 	static std::string Vector(const char* parent, const NVec3& v);
+	// A spatial component at the position.
+	static std::string At(const NVec3& position);
+	// A body's components at the position with a main box of that half size that blocks others.
+	static std::string Solid(const NVec3& position, const NVec3& halfExtents);
 	// A collision node with a box of that half size, the keys and children given added.
 	static std::string Box(const NVec3& halfExtents, const std::string& keys = "", const std::string& children = "");
 	// An event whose one action records its tokens with self and other.

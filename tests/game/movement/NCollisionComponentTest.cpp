@@ -204,7 +204,7 @@ TEST_F(CollisionComponent, SwitchingOnReportsTheOverlapsTheMaskMeetsToBothSides)
 	DrivenBody* first = Wall(NVec3(1, 0, 0), NVec3(1, 1, 0));
 	Body("<Spatial/>" + FilteredBox(4, Recording("OnTouch", "unmatched")));
 	DrivenBody* second = Body("<Spatial/>" + FilteredBox(2, Recording("OnTouch", "theirs Other")));
-	Body("<Spatial>" + Vector("Position", NVec3(5, 0, 0)) + "</Spatial>" + Box(NVec3(1, 1, 0), "", Recording("OnTouch", "far")));
+	Body(At(NVec3(5, 0, 0)) + Box(NVec3(1, 1, 0), "", Recording("OnTouch", "far")));
 
 	body->Collision()->SetCollision(false);
 	EXPECT_TRUE(TestActions::Calls.empty());

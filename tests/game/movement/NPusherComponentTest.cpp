@@ -9,11 +9,6 @@ using PusherComponent = MovementWorld;
 
 const float EPSILON = 1e-3f;
 
-std::string At(const NVec3& position)
-{
-	return "<Spatial>" + MovementWorld::Vector("Position", position) + "</Spatial>";
-}
-
 std::string Pusher(bool canPush, bool canBePushed)
 {
 	return std::string("<Pusher CanPush=\"") + (canPush ? "true" : "false") + "\" CanBePushed=\"" +

@@ -119,7 +119,7 @@ TEST_F(SpatialComponent, IntegrationAveragesThePreviousStepsAccelerationWithTheP
 
 TEST_F(SpatialComponent, ABodyThatDoesNotMoveLeavesItsQueuedPushesForItsNextMove)
 {
-	DrivenBody* target = Body("<Spatial>" + Vector("Position", NVec3(10, 0, 0)) + "</Spatial>" + Box(NVec3(1, 1, 0)));
+	DrivenBody* target = Body(At(NVec3(10, 0, 0)) + Box(NVec3(1, 1, 0)));
 	DrivenBody* pusher = Body("<Spatial/><Pusher CanPush=\"true\"/>");
 	pusher->GetComponent<NPusherComponent>()->QueuePushAttempt(target->GetHandle(), NVec3(2, 0, 0));
 
@@ -228,8 +228,8 @@ TEST_F(SpatialComponent, ABaseCarriesItsRidersHeldOnesRigidlyStandingOnesThrough
 {
 	moves.clear();
 	DrivenBody* base = Body("<Spatial/>");
-	DrivenBody* held = Body("<Spatial>" + Vector("Position", NVec3(0, 3, 0)) + "</Spatial>");
-	DrivenBody* standing = Body("<Spatial>" + Vector("Position", NVec3(2, 1, 0)) + "</Spatial>" + Box(NVec3(0.5f, 0.5f, 0)));
+	DrivenBody* held = Body(At(NVec3(0, 3, 0)));
+	DrivenBody* standing = Body(At(NVec3(2, 1, 0)) + Box(NVec3(0.5f, 0.5f, 0)));
 	DrivenBody* still = Body("<Spatial/>");
 	// A wall that stops the standing rider half a unit on: against it the rider's centre stops at x = 2.5,
 	// held the skin width in front.
@@ -275,8 +275,7 @@ TEST_F(SpatialComponent, CarryingPassesOverRidersAndBasesThatTheRidersCallbacksS
 	DrivenBody* riders[3];
 	for (int i = 0; i < 3; ++i)
 	{
-		riders[i] = Body("<Spatial>" + Vector("Position", NVec3(0, -2.0f * (i + 1), 0)) + "</Spatial>" +
-		                 Box(NVec3(0.5f, 0.5f, 0)));
+		riders[i] = Body(At(NVec3(0, -2.0f * (i + 1), 0)) + Box(NVec3(0.5f, 0.5f, 0)));
 		riders[i]->AddComponent<NBasingComponent>()->parent = base;
 		carrying->children.push(riders[i]);
 	}

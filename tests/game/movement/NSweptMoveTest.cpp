@@ -42,11 +42,6 @@ void MoveAgain(NEntity* owner, const NCollisionResult&)
 	NSpatialComponent* spatial = owner->GetComponent<NSpatialComponent>();
 	spatial->DoSweptMove(spatial->currentState.position, spatial->currentState.position + NVec3(0, 50, 0));
 }
-
-std::string At(const NVec3& position)
-{
-	return "<Spatial>" + MovementWorld::Vector("Position", position) + "</Spatial>";
-}
 } // namespace
 
 class SweptMove : public MovementWorld

@@ -120,13 +120,3 @@ void PlatformerWorld::ForgetCalls()
 {
 	Recorded.clear();
 }
-
-std::string PlatformerWorld::At(const NVec3& position)
-{
-	return "<Spatial>" + Vector("Position", position) + "</Spatial>";
-}
-
-std::string PlatformerWorld::Solid(const NVec3& position, const NVec3& halfExtents)
-{
-	return At(position) + Box(halfExtents, "Blocker=\"true\"");
-}

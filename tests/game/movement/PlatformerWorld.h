@@ -59,8 +59,4 @@ protected:
 	static NPhysicsComponent* Physics(NEntity* body) { return body->GetComponent<NPhysicsComponent>(); }
 	static NVec3& Position(NEntity* body) { return Spatial(body)->currentState.position; }
 	static NVec3& Velocity(NEntity* body) { return Spatial(body)->currentState.velocity; }
-
-	static std::string At(const NVec3& position);
-	// The components of a body with a main box of that half size that blocks others.
-	static std::string Solid(const NVec3& position, const NVec3& halfExtents);
 };

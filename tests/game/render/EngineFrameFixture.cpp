@@ -9,6 +9,7 @@
 #include "NRenderTarget.h"
 #include "NRenderer.h"
 #include "NShader.h"
+#include "NShaderMgr.h"
 #include "NTechnique.h"
 #include "NTexMgr.h"
 #include "NTexture.h"
@@ -175,4 +176,15 @@ GLuint EngineFrameFixture::CachedTexture(const char* name)
 {
 	NTexture* texture = NTexMgr::Instance ? NTexMgr::Instance->get(NHashedString(name)) : nullptr;
 	return texture && texture->handle ? TextureName(texture) : 0;
+}
+
+float EngineFrameFixture::Uniform(NMaterial& material, const char* uniform)
+{
+	return UniformValues(material.defaultTechnique, material, EPS_MATERIAL, uniform, 1)[0];
+}
+
+int EngineFrameFixture::EffectUses(const char* shaderName)
+{
+	const auto* entry = NShaderMgr::GetInstance()->shaders.find(NHashedString(shaderName));
+	return entry ? entry->entry.value.count : 0;
 }

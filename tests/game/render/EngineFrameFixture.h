@@ -41,6 +41,10 @@ public:
 	                             const char* uniform);
 	// The GL texture the cache holds under the name; 0 when none (or none could be read).
 	static GLuint CachedTexture(const char* name);
+	// The one float the material gives the uniform of its own technique.
+	static float Uniform(NMaterial& material, const char* uniform);
+	// The uses the effect cache counts for the effect of that name; 0 while it holds none.
+	static int EffectUses(const char* shaderName);
 
 protected:
 	void TearDown() override;

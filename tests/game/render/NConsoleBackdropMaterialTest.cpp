@@ -7,12 +7,6 @@
 namespace
 {
 using ConsoleBackdropMaterialGL = EngineFrameFixture;
-
-float Uniform(NConsoleBackdropMaterial& material, const char* uniform)
-{
-	return EngineFrameFixture::UniformValues(material.defaultTechnique, material, EPS_MATERIAL, uniform,
-	                                         1)[0];
-}
 } // namespace
 
 TEST_F(ConsoleBackdropMaterialGL, OnlyTheMenusBackdropFadesWithTheMenus)

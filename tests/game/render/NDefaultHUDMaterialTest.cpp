@@ -17,7 +17,6 @@
 #include "NMenuMgr.h"
 #include "NRenderer.h"
 #include "NShader.h"
-#include "NShaderMgr.h"
 #include "NTechnique.h"
 #include "NTexMgr.h"
 #include "NUIGlyphsMaterial_Menu.h"
@@ -32,18 +31,6 @@ int TextureUses(const char* name)
 {
 	const auto* entry = NTexMgr::GetInstance()->textures.find(NHashedString(name));
 	return entry ? entry->entry.value.count : 0;
-}
-
-int EffectUses(const char* name)
-{
-	const auto* entry = NShaderMgr::GetInstance()->shaders.find(NHashedString(name));
-	return entry ? entry->entry.value.count : 0;
-}
-
-float Uniform(NDefaultHUDMaterial& material, const char* uniform)
-{
-	return EngineFrameFixture::UniformValues(material.defaultTechnique, material, EPS_MATERIAL, uniform,
-	                                         1)[0];
 }
 
 // A quad material naming an effect or a texture that no content holds.

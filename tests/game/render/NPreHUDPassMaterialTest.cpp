@@ -8,18 +8,11 @@
 #include "NResSensQuad.h"
 #include "NResSensTarget.h"
 #include "NShader.h"
-#include "NShaderMgr.h"
 #include "NTechnique.h"
 
 namespace
 {
 using PreHUDPassMaterialGL = EngineFrameFixture;
-
-int CachedUses(const char* shader)
-{
-	const auto* entry = NShaderMgr::GetInstance()->shaders.find(NHashedString(shader));
-	return entry ? entry->entry.value.count : 0;
-}
 } // namespace
 
 TEST_F(PreHUDPassMaterialGL, TheFXAALevelChoosesTheEffect)
@@ -39,16 +32,16 @@ TEST_F(PreHUDPassMaterialGL, TheFXAALevelChoosesTheEffect)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.level);
-		const int before = CachedUses(c.shader);
+		const int before = EffectUses(c.shader);
 		{
 			NPreHUDPassMaterial material(c.level);
 			EXPECT_EQ(material.shaderName, NHashedString(c.shader));
-			EXPECT_EQ(CachedUses(c.shader), before + 1);
+			EXPECT_EQ(EffectUses(c.shader), before + 1);
 			ASSERT_NE(material.defaultTechnique, nullptr) << "compiled, with its technique";
 			EXPECT_EQ(material.defaultTechnique->shader->name, NHashedString(c.shader));
 			EXPECT_EQ(material.defaultTechnique->name, NHashedString("PreHUDPassTechnique"));
 		}
-		EXPECT_EQ(CachedUses(c.shader), before) << "given back";
+		EXPECT_EQ(EffectUses(c.shader), before) << "given back";
 	}
 }
 

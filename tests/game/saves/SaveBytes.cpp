@@ -7,23 +7,6 @@
 #include "DefinitionXml.h"
 #include "NDefFile.h"
 
-std::string Hex(const char* text)
-{
-	std::string bytes;
-	for (const char* at = text; *at;)
-	{
-		if (*at == ' ')
-		{
-			at++;
-			continue;
-		}
-		const char pair[3] = {at[0], at[1], 0};
-		bytes += (char)strtol(pair, nullptr, 16);
-		at += 2;
-	}
-	return bytes;
-}
-
 std::string U16(uint16_t value)
 {
 	return std::string{(char)(value & 0xFF), (char)(value >> 8)};

@@ -7,8 +7,6 @@
 
 // Save files built byte by byte, for the cases the store's writer never makes.
 
-// Bytes from pairs of hexadecimal digits; blanks between pairs are ignored.
-std::string Hex(const char* text);
 std::string U16(uint16_t value);
 std::string U32(uint32_t value);
 // The magic, the version and the entry count.

@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
 #include <X11/keysym.h>
 
 #include <cstring>
 #include <string>
 #include <typeinfo>
-#include <vector>
 
 #include "DemoIdleMenu.h"
 #include "HalcyraGameFixture.h"
 #include "NColor8.h"
 #include "NDefaultFont.h"
 #include "NMenuMgr.h"
-#include "NRenderer.h"
 #include "XInputWindow.h"
 
 // Demo mode's additions to the frame: the hashtag in the top right corner and the Left Ctrl + R
@@ -97,28 +94,22 @@ TEST_F(HashtagGL, TheHashtagIsQueuedAtTheTopRightOfAnyScreenOnlyInDemoMode)
 TEST_F(HashtagGL, TheHashtagLightsPixelsInTheTopRightCornerAndNowhereElse)
 {
 	StartWithFont();
-	NRenderer* renderer = NRenderer::Instance;
 	halcyra->update_engine();
 	// The whole frame through the engine's passes, the window read before it is shown.
-	renderer->Begin();
-	renderer->RenderAll(NHashedString());
-	const int screenWidth = renderer->backBufferWidth;
-	const int screenHeight = renderer->backBufferHeight;
+	const Picture window = DrawFrame();
+	const int screenWidth = window.width;
+	const int screenHeight = window.height;
 	ASSERT_EQ(screenWidth, halcyra->logicalWidth);
-	std::vector<NColor8> pixels((size_t)screenWidth * screenHeight);
-	glReadPixels(0, 0, screenWidth, screenHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-	renderer->End();
-	renderer->Present();
 
-	// The window holds the bottom row first; its bottom-left corner shows the background.
-	const int background = pixels[0].r;
+	// The bottom-left corner shows the background.
+	const int background = window.At(0, screenHeight - 1).r;
 	const float left = (float)screenWidth - width - 6.0f;
 	int inside = 0;
 	int outside = 0;
 	for (int y = 0; y < screenHeight; ++y)
 		for (int x = 0; x < screenWidth; ++x)
 		{
-			const NColor8& pixel = pixels[(size_t)(screenHeight - 1 - y) * screenWidth + x];
+			const NColor8 pixel = window.At(x, y);
 			if (pixel.r < background + 20)
 				continue;
 			EXPECT_LE(pixel.r, background + (255 - background) * 81 / 255) << "white at alpha 80";

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "EngineFrameFixture.h"
 #include "HalcyraGame.h"
-#include "StartupFixture.h"
 
-// The game started as the program starts it, in a 320 x 240 window of its own per-user folder.
-class HalcyraGameFixture : public StartupFixture
+// The game started as the program starts it, in a 320 x 240 window of its own per-user folder, its
+// frames read back as the engine's are.
+class HalcyraGameFixture : public EngineFrameFixture
 {
 protected:
 	// The preference lines go before any section of "Config.ini".

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,23 +27,6 @@
 
 namespace
 {
-// Pixels top row first.
-std::vector<NColor8> Pixels(NRenderTarget* target)
-{
-	std::vector<NColor8> bottomUp((size_t)target->width * target->height);
-	target->CopyToBuffer(bottomUp.data(), (unsigned int)(bottomUp.size() * sizeof(NColor8)), NHashedString());
-	std::vector<NColor8> rows(bottomUp.size());
-	for (int y = 0; y < target->height; ++y)
-		memcpy(&rows[(size_t)y * target->width], &bottomUp[(size_t)(target->height - 1 - y) * target->width],
-		       target->width * sizeof(NColor8));
-	return rows;
-}
-
-NColor8 At(NRenderTarget* target, int x, int y)
-{
-	return Pixels(target)[(size_t)y * target->width + x];
-}
-
 bool Same(NColor8 a, NColor8 b)
 {
 	return a.r == b.r && a.g == b.g && a.b == b.b;
@@ -111,6 +93,8 @@ protected:
 		ASSERT_TRUE(NRenderer::Instance && NRenderer::Instance->initialised);
 		ASSERT_NE(halcyra->cleanFrame, nullptr);
 	}
+
+	static NColor8 At(NRenderTarget* target, int x, int y) { return TargetPicture(target).At(x, y); }
 
 	// The CRT chain on, the television's group shown as at the end of the intro.
 	void UseCRT(bool on)
@@ -257,7 +241,7 @@ TEST_F(PicturePathGL, ASixteenPixelSpriteAtRoomPixelEightCoversTheTopLeftOfTheFr
 	NRenderer::Instance->AddRenderableToRenderGroup(&sprite, halcyra->GetSpriteRenderableGroupName());
 	halcyra->roomClearColour = clear;
 	halcyra->RunFrame();
-	const std::vector<NColor8> frame = Pixels(halcyra->cleanFrame);
+	const std::vector<NColor8> frame = TargetPicture(halcyra->cleanFrame).pixels;
 	int wrong = 0;
 	for (int y = 0; y < 24; ++y)
 	{

@@ -215,15 +215,15 @@ void ExpectData(const HalcyraWorld& world, const std::vector<DatumCase>& cases)
 	}
 }
 
-bool SameColour(NColor8 a, NColor8 b)
+long LinesWith(const std::vector<std::string>& lines, const std::string& text)
 {
-	return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+	return std::count_if(lines.begin(), lines.end(),
+	                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& text)
 {
-	return std::any_of(lines.begin(), lines.end(),
-	                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+	return LinesWith(lines, text) > 0;
 }
 
 TEST_F(LoadMapGL, ThreeSheetsShareOneAtlasWithTheirDataFilesAndTheMapFile)
@@ -256,10 +256,10 @@ TEST_F(LoadMapGL, ThreeSheetsShareOneAtlasWithTheirDataFilesAndTheMapFile)
 	EXPECT_EQ(halcyra->world.currentRoomX, START_ROOM.x);
 	EXPECT_EQ(halcyra->world.currentRoomY, START_ROOM.y);
 	const NColor8 back{0xFF, 0x80, 0x40, 255};
-	EXPECT_TRUE(SameColour(halcyra->world.mapBackColour, back));
-	EXPECT_TRUE(SameColour(halcyra->world.clearColour, back));
-	EXPECT_TRUE(SameColour(PassColour("Clear Pass"), back));
-	EXPECT_TRUE(SameColour(PassColour("Clear Pass (3D)"), back));
+	EXPECT_EQ(halcyra->world.mapBackColour, back);
+	EXPECT_EQ(halcyra->world.clearColour, back);
+	EXPECT_EQ(PassColour("Clear Pass"), back);
+	EXPECT_EQ(PassColour("Clear Pass (3D)"), back);
 }
 
 TEST_F(LoadMapGL, ASheetThatEndsTheShelvesDoublesTheSideInsteadOfOverwriting)
@@ -399,7 +399,7 @@ TEST_F(LoadMapGL, NamesMatchMapsIgnoringCaseAndTheLastMatchWins)
 	EXPECT_EQ(halcyra->world.loadedMap, NString("twice"));
 	ExpectAtlas(256, {{"a.bmp", 0, 0}, {"c.bmp", 128, 0}});
 	EXPECT_EQ(halcyra->world.currentRoomX, OTHER_START_ROOM.x) << "the last match's map file";
-	EXPECT_TRUE(SameColour(halcyra->world.mapBackColour, NColor8{0x40, 0x50, 0x60, 255}));
+	EXPECT_EQ(halcyra->world.mapBackColour, NColor8(0x40, 0x50, 0x60, 255));
 	EXPECT_TRUE(halcyra->world.safe) << "the last match's settings";
 
 	halcyra->LoadMap("Twice");
@@ -411,10 +411,10 @@ TEST_F(LoadMapGL, AnEmptyBackColourIsOpaqueBlackEverywhere)
 	halcyra->LoadMap("Three");
 	halcyra->LoadMap("Shelves");
 	const NColor8 black{0, 0, 0, 255};
-	EXPECT_TRUE(SameColour(halcyra->world.mapBackColour, black));
-	EXPECT_TRUE(SameColour(halcyra->world.clearColour, black));
-	EXPECT_TRUE(SameColour(PassColour("Clear Pass"), black));
-	EXPECT_TRUE(SameColour(PassColour("Clear Pass (3D)"), black));
+	EXPECT_EQ(halcyra->world.mapBackColour, black);
+	EXPECT_EQ(halcyra->world.clearColour, black);
+	EXPECT_EQ(PassColour("Clear Pass"), black);
+	EXPECT_EQ(PassColour("Clear Pass (3D)"), black);
 }
 
 TEST_F(LoadMapGL, AnUnknownMapLeavesNoRoomsOfThePreviousOneAndCanBeLeftAgain)
@@ -428,10 +428,7 @@ TEST_F(LoadMapGL, AnUnknownMapLeavesNoRoomsOfThePreviousOneAndCanBeLeftAgain)
 	EXPECT_EQ(halcyra->world.loadedMap, NString("Nowhere"));
 	ExpectAtlas(1, {});
 	const std::vector<std::string> lines = LogLines("Quintarra");
-	EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-	                        [](const std::string& line)
-	                        { return line.find("\"Nowhere\"") != std::string::npos; }),
-	          1);
+	EXPECT_EQ(LinesWith(lines, "\"Nowhere\""), 1);
 
 	halcyra->LoadMap("Three");
 	EXPECT_TRUE(halcyra->world.HasRoom(START_ROOM.x, START_ROOM.y));
@@ -450,11 +447,7 @@ TEST_F(LoadMapGL, ASheetLargerThanAnyTextureIsLeftOutWithOneBox)
 	ExpectAtlas(256, {{"a.bmp", 0, 0}});
 	ExpectData(halcyra->world, {{0, 0, 1.0f / 256}, {0, 0.5f, 0}});
 	const std::vector<std::string> lines = LogLines("Quintarra");
-	EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-	                        [](const std::string& line)
-	                        { return line.find("out of space") != std::string::npos; }),
-	          1)
-	    << "one box";
+	EXPECT_EQ(LinesWith(lines, "out of space"), 1) << "one box";
 	EXPECT_TRUE(HasLine(lines, "huge.bmp"));
 }
 

@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -61,18 +60,6 @@ bool Same(NColor8 a, NColor8 b)
 std::string Describe(NColor8 c)
 {
 	return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-}
-
-// Pixels top row first.
-std::vector<NColor8> Pixels(NRenderTarget* target)
-{
-	std::vector<NColor8> bottomUp((size_t)target->width * target->height);
-	target->CopyToBuffer(bottomUp.data(), (unsigned int)(bottomUp.size() * sizeof(NColor8)), NHashedString());
-	std::vector<NColor8> rows(bottomUp.size());
-	for (int y = 0; y < target->height; ++y)
-		memcpy(&rows[(size_t)y * target->width], &bottomUp[(size_t)(target->height - 1 - y) * target->width],
-		       target->width * sizeof(NColor8));
-	return rows;
 }
 
 HalcyraTile Plain(int sheet, int column, int row)
@@ -231,7 +218,7 @@ protected:
 	std::vector<NColor8> Frame()
 	{
 		halcyra->RunFrame();
-		return Pixels(halcyra->cleanFrame);
+		return TargetPicture(halcyra->cleanFrame).pixels;
 	}
 
 	// Every pixel of the cell's 8 x 8 square of the frame has the colour; the count of those that differ.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ToolFolder.h"
 #include "ToolRun.h"
@@ -10,6 +11,9 @@ class PaintFolder : public ToolFolder
 {
 public:
 	PaintFolder() : ToolFolder("painter") {}
+
+	// The painter of this build, run as the build runs it.
+	static ToolRun Run(const std::vector<std::string>& args);
 
 	// Writes the text as "src.paint.txt" and paints it into "out".
 	ToolRun Paint(const std::string& text) const;

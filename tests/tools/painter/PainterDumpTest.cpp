@@ -29,9 +29,9 @@ TEST(PainterDump, ACanonicalSourceComesBackAsItWas)
 		SCOPED_TRACE(source);
 		PaintFolder folder;
 		const std::string path = folder.Write("src.paint.txt", source);
-		ASSERT_EQ(ToolRun::Painter({"paint", path, folder.Out()}).status, 0);
+		ASSERT_EQ(PaintFolder::Run({"paint", path, folder.Out()}).status, 0);
 		const std::string name = std::string(source).substr(6, 5);
-		ToolRun dump = ToolRun::Painter({"dump", folder.OutFile(name), "--legend", path});
+		ToolRun dump = PaintFolder::Run({"dump", folder.OutFile(name), "--legend", path});
 		EXPECT_EQ(dump.status, 0) << dump.err;
 		EXPECT_EQ(dump.out, source);
 	}
@@ -45,7 +45,7 @@ TEST(PainterDump, WithoutALegendCharactersFollowTheValues)
 	                     "image s.bmp 8 1 indexed\ngrid 0 0\nKWB.BWK.\n")
 	              .status,
 	          0);
-	ToolRun dump = ToolRun::Painter({"dump", folder.OutFile("s.bmp")});
+	ToolRun dump = PaintFolder::Run({"dump", folder.OutFile("s.bmp")});
 	EXPECT_EQ(dump.status, 0) << dump.err;
 	EXPECT_EQ(dump.out,
 	          "image s.bmp 8 1 indexed\ncolours\n0 = 0D\n1 = 12\n2 = 30\n. = FF\n\ngrid 0 0\n021.120.\n");
@@ -65,7 +65,7 @@ TEST(PainterDump, TheDumpPaintsTheSameBytes)
 	for (const char* name : {"n.bmp", "r.bmp"})
 	{
 		SCOPED_TRACE(name);
-		ToolRun dump = ToolRun::Painter({"dump", folder.OutFile(name)});
+		ToolRun dump = PaintFolder::Run({"dump", folder.OutFile(name)});
 		ASSERT_EQ(dump.status, 0) << dump.err;
 		PaintFolder again;
 		ASSERT_EQ(again.Paint(dump.out).status, 0);
@@ -84,7 +84,7 @@ TEST(PainterDump, ImagesWithMoreValuesThanCharactersAreRefused)
 		source += line;
 	}
 	ASSERT_EQ(folder.Paint(source).status, 0);
-	ToolRun dump = ToolRun::Painter({"dump", folder.OutFile("many.bmp")});
+	ToolRun dump = PaintFolder::Run({"dump", folder.OutFile("many.bmp")});
 	EXPECT_EQ(dump.status, 1);
 	EXPECT_NE(dump.err.find("the image holds 100 values, more than a text legend has characters"),
 	          std::string::npos)

@@ -183,7 +183,7 @@ TEST(PainterRefusals, CommandLinesThatCannotRun)
 	for (const auto& expected : runs)
 	{
 		SCOPED_TRACE(expected.message);
-		ToolRun run = ToolRun::Painter(expected.args);
+		ToolRun run = PaintFolder::Run(expected.args);
 		EXPECT_EQ(run.status, expected.status);
 		EXPECT_NE(run.err.find(expected.message), std::string::npos) << run.err;
 	}

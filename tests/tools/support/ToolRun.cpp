@@ -37,11 +37,6 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 }
 } // namespace
 
-ToolRun ToolRun::Painter(const std::vector<std::string>& args)
-{
-	return ToolRun(PAINTER_PATH, args);
-}
-
 ToolRun::ToolRun(const std::string& program, const std::vector<std::string>& args)
 {
 	TempFolder folder("tool-run");

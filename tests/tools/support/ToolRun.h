@@ -8,8 +8,6 @@ class ToolRun
 {
 public:
 	ToolRun(const std::string& program, const std::vector<std::string>& args);
-	// The painter of this build, run as the build runs it.
-	static ToolRun Painter(const std::vector<std::string>& args);
 
 	// The exit status; -1 when the program did not end by exiting.
 	int status = -1;

@@ -8,7 +8,7 @@ void NGUIDComponent::ApplyDefinitionData(const NDefFileNode& node)
 	static const NHashedString GUIDKey("GUID");
 	if (!node.isDummy && node.Pairs.exists(GUIDKey))
 	{
-		guid = ReadGUID(node.GetKeyValue(GUIDKey));
+		SetGUID(ReadGUID(node.GetKeyValue(GUIDKey)));
 	}
 }
 

@@ -13,7 +13,14 @@ public:
 	void ApplyDefinitionData(const NDefFileNode& node) override;
 
 	unsigned int GetGUID() const { return guid; }
-	void SetGUID(unsigned int value) { guid = value; }
+	void SetGUID(unsigned int value)
+	{
+		guid = value;
+		given = true;
+	}
+	// False until a key or SetGUID gives the identifier. An entity whose identifier was never
+	// given is neither saved nor restored: all such entities would share one saved entry.
+	bool HasGUID() const { return given; }
 
 	// The hexadecimal reading of a "GUID" key, shared with whoever reads the key before the
 	// entity exists.
@@ -21,4 +28,5 @@ public:
 
 private:
 	unsigned int guid = 0xFFFFFFFF;
+	bool given = false;
 };

@@ -1,14 +1,19 @@
 #include "NDefaultCreationCallbacks.h"
 
 #include "NAllegianceComponent.h"
+#include "NBasingComponent.h"
 #include "NCameraComponent.h"
 #include "NCheckpointComponent.h"
 #include "NCollisionComponent.h"
 #include "NDataComponent.h"
+#include "NDeleteComponent.h"
 #include "NEntity.h"
 #include "NGUIDComponent.h"
+#include "NLifetimeComponent.h"
+#include "NNameComponent.h"
 #include "NPhysicsComponent.h"
 #include "NPusherComponent.h"
+#include "NRenderableComponent.h"
 #include "NSpatialComponent.h"
 
 NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
@@ -31,8 +36,8 @@ const TagRow EngineTags[] = {
     {"Animate", nullptr},
     {"Animation", nullptr},
     {"Audio", nullptr},
-    {"Base", nullptr},
-    {"Basing", nullptr},
+    {"Base", NDefaultCreationCallbacks::HandleBasing},
+    {"Basing", NDefaultCreationCallbacks::HandleBasing},
     {"Cam", NDefaultCreationCallbacks::HandleCamera},
     {"Camera", NDefaultCreationCallbacks::HandleCamera},
     {"Check", NDefaultCreationCallbacks::HandleCheckpoint},
@@ -41,8 +46,8 @@ const TagRow EngineTags[] = {
     {"Collision", NDefaultCreationCallbacks::HandleCollision},
     {"Collide", NDefaultCreationCallbacks::HandleCollision},
     {"Data", NDefaultCreationCallbacks::HandleData},
-    {"Delete", nullptr},
-    {"Deletion", nullptr},
+    {"Delete", NDefaultCreationCallbacks::HandleDelete},
+    {"Deletion", NDefaultCreationCallbacks::HandleDelete},
     {"DialogConsumer", nullptr},
     {"DialogProvider", nullptr},
     {"Facing", nullptr},
@@ -51,21 +56,21 @@ const TagRow EngineTags[] = {
     {"Health", nullptr},
     {"Inventory", nullptr},
     {"Knockback", nullptr},
-    {"Lifetime", nullptr},
+    {"Lifetime", NDefaultCreationCallbacks::HandleLifetime},
     {"Light", nullptr},
     {"Loc", nullptr},
     {"LocProxy", nullptr},
     {"Mana", nullptr},
     {"Melee", nullptr},
-    {"Name", nullptr},
+    {"Name", NDefaultCreationCallbacks::HandleName},
     {"Physics", NDefaultCreationCallbacks::HandlePhysics},
     {"Jump", NDefaultCreationCallbacks::HandlePhysics},
     {"Gravity", NDefaultCreationCallbacks::HandlePhysics},
     {"Pickup", nullptr},
     {"Popup", nullptr},
     {"Pusher", NDefaultCreationCallbacks::HandlePusher},
-    {"Renderable", nullptr},
-    {"Render", nullptr},
+    {"Renderable", NDefaultCreationCallbacks::HandleRenderable},
+    {"Render", NDefaultCreationCallbacks::HandleRenderable},
     {"Respawn", nullptr},
     {"Script", nullptr},
     {"Shadow", nullptr},
@@ -105,6 +110,11 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleAllegiance(NEntity* entity)
 	return entity->AddComponent<NAllegianceComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleBasing(NEntity* entity)
+{
+	return entity->AddComponent<NBasingComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleCamera(NEntity* entity)
 {
 	return entity->AddComponent<NCameraComponent>();
@@ -125,9 +135,24 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleData(NEntity* entity)
 	return entity->AddComponent<NDataComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleDelete(NEntity* entity)
+{
+	return entity->AddComponent<NDeleteComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleGUID(NEntity* entity)
 {
 	return entity->AddComponent<NGUIDComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleLifetime(NEntity* entity)
+{
+	return entity->AddComponent<NLifetimeComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleName(NEntity* entity)
+{
+	return entity->AddComponent<NNameComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandlePhysics(NEntity* entity)
@@ -138,6 +163,11 @@ NDefinedComponent* NDefaultCreationCallbacks::HandlePhysics(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandlePusher(NEntity* entity)
 {
 	return entity->AddComponent<NPusherComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleRenderable(NEntity* entity)
+{
+	return entity->AddComponent<NRenderableComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleSpatial(NEntity* entity)

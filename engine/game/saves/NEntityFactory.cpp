@@ -67,7 +67,7 @@ bool NEntityFactory::AllowEntityCreation(NHashedString definitionName)
 void NEntityFactory::PostBuildEntity(NEntity* entity, NHashedString, NHandle)
 {
 	const NGUIDComponent* identifier = entity->GetComponent<NGUIDComponent>();
-	if (identifier && NSerialResource::GetInstance()->HasSerialData(identifier->GetGUID()))
+	if (identifier && identifier->HasGUID() && NSerialResource::GetInstance()->HasSerialData(identifier->GetGUID()))
 	{
 		// A copy: a component that loads may save or change the store meanwhile.
 		const NDefFileNode saved = NSerialResource::GetInstance()->GetSerialData(identifier->GetGUID());
@@ -85,7 +85,7 @@ void NEntityFactory::PostBuildEntity(NEntity* entity, NHashedString, NHandle)
 void NEntityFactory::SaveEntity(NEntity* entity)
 {
 	const NGUIDComponent* identifier = entity ? entity->GetComponent<NGUIDComponent>() : nullptr;
-	if (!identifier)
+	if (!identifier || !identifier->HasGUID())
 	{
 		return;
 	}

@@ -27,10 +27,11 @@ public:
 	// False when the stored state of a "GUID" the definition names marks the entity dead, or
 	// half dead where the application refuses it; the last "Delete" node read decides.
 	static bool AllowEntityCreation(NHashedString definitionName);
-	// Applies the stored state of the entity's identifier to every serial component, then lets
-	// each of them finish loading, stored state or not.
+	// Applies the stored state of the entity's identifier (when one was given) to every serial
+	// component, then lets each of them finish loading, stored state or not.
 	static void PostBuildEntity(NEntity* entity, NHashedString definitionName, NHandle context);
 	// Stores what every serial component of the entity saves under the entity's identifier,
-	// replacing the stored node even when nothing was saved. Entities without one are not saved.
+	// replacing the stored node even when nothing was saved. Entities without one, or whose
+	// identifier was never given, are not saved.
 	static void SaveEntity(NEntity* entity);
 };

@@ -42,11 +42,13 @@ TEST(GUIDComponent, OnlyANodeWithTheKeyChangesTheIdentifier)
 	NGUIDComponent guid;
 	guid.ApplyDefinitionData(DefinitionXml("<GUID><Event Name='Touched'/></GUID>"));
 	EXPECT_EQ(guid.GetGUID(), 0xFFFFFFFFu);
+	EXPECT_FALSE(guid.HasGUID());
 	EXPECT_TRUE(guid.events.exists(NHashedString("Touched")));
 
 	guid.ApplyDefinitionData(DefinitionXml("<GUID GUID='2B'/>"));
 	guid.ApplyDefinitionData(DefinitionXml("<GUID guid='3C'/>"));
 	EXPECT_EQ(guid.GetGUID(), 0x3Cu);
+	EXPECT_TRUE(guid.HasGUID());
 	guid.ApplyDefinitionData(NDefFileNode::GetDummyNode());
 	EXPECT_EQ(guid.GetGUID(), 0x3Cu);
 }

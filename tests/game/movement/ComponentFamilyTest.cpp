@@ -4,6 +4,8 @@
 #include "MovementWorld.h"
 #include "NBasingComponent.h"
 #include "NDeleteComponent.h"
+#include "NLifetimeComponent.h"
+#include "NNameComponent.h"
 #include "NPhysicsComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
@@ -33,6 +35,8 @@ const Member Members[] = {
     {"NBasingComponent", "Basing", Add<NBasingComponent>},
     {"NDeleteComponent", "Delete", Add<NDeleteComponent>},
     {"NRenderableComponent", "Renderable", Add<NRenderableComponent>},
+    {"NLifetimeComponent", "Lifetime", Add<NLifetimeComponent>},
+    {"NNameComponent", "Name", Add<NNameComponent>},
 };
 } // namespace
 

@@ -242,10 +242,13 @@ TEST_F(SpatialComponent, ABaseCarriesItsRidersHeldOnesRigidlyStandingOnesThrough
 	baseBasing->children.push(held);
 	baseBasing->children.push(standing);
 	baseBasing->children.push(still);
-	held->GetComponent<NBasingComponent>()->attached = true;
-	held->GetComponent<NBasingComponent>()->attachOffset = NVec3(0, 2, 0);
-	still->GetComponent<NBasingComponent>()->attached = true;
-	still->GetComponent<NBasingComponent>()->attachOffset = NVec3(0, 2, 0);
+	for (DrivenBody* body : {held, still})
+	{
+		NBasingComponent* holding = body->GetComponent<NBasingComponent>();
+		holding->parent = base;
+		holding->attached = true;
+		holding->attachOffset = NVec3(0, 2, 0);
+	}
 	NBasingComponent* standingBasing = standing->GetComponent<NBasingComponent>();
 	standingBasing->parent = base;
 	standingBasing->preBaseMovedCallback = BeforeCarry;

@@ -285,17 +285,18 @@ TEST_F(SweptMove, AMoverNeverMeetsItsOwnShapesNorWhatRidesOnIt)
 		DrivenBody* base = Mover("Blocker=\"true\"");
 		DrivenBody* rider = Blocker(NVec3(3, 0, 0), NVec3(0.5f, 0.5f, 0));
 		NBasingComponent* riding = rider->AddComponent<NBasingComponent>();
-		if (c.baseHasBasing)
-		{
-			base->AddComponent<NBasingComponent>();
-		}
+		NBasingComponent* carrying = c.baseHasBasing ? base->AddComponent<NBasingComponent>() : nullptr;
 		if (c.riderRidesBase)
 		{
 			riding->parent = base;
+			if (carrying != nullptr)
+			{
+				carrying->children.push(rider);
+			}
 		}
 		base->Spatial()->DoSweptMove(NVec3(), NVec3(4, 0, 0));
 		EXPECT_NEAR(base->Position().x, c.met ? 2 - 0.015f : 4, EPSILON) << c.baseHasBasing << c.riderRidesBase;
-		DeleteBody(base);
 		DeleteBody(rider);
+		DeleteBody(base);
 	}
 }

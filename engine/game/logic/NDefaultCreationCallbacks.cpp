@@ -1,6 +1,8 @@
 #include "NDefaultCreationCallbacks.h"
 
+#include "NAIComponent.h"
 #include "NAllegianceComponent.h"
+#include "NAnimComponent.h"
 #include "NBasingComponent.h"
 #include "NCameraComponent.h"
 #include "NCheckpointComponent.h"
@@ -9,12 +11,18 @@
 #include "NDeleteComponent.h"
 #include "NEntity.h"
 #include "NGUIDComponent.h"
+#include "NHealthComponent.h"
+#include "NKnockbackComponent.h"
 #include "NLifetimeComponent.h"
+#include "NManaComponent.h"
 #include "NNameComponent.h"
 #include "NPhysicsComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
+#include "NSPIComponent.h"
+#include "NShieldComponent.h"
 #include "NSpatialComponent.h"
+#include "NSpriteComponent.h"
 
 NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
 
@@ -29,12 +37,12 @@ struct TagRow
 // Every engine tag; a row is listed before its class exists, so that its tag is known and
 // skipped until then.
 const TagRow EngineTags[] = {
-    {"AI", nullptr},
+    {"AI", NDefaultCreationCallbacks::HandleAI},
     {"Allegiance", NDefaultCreationCallbacks::HandleAllegiance},
     {"Alleg", NDefaultCreationCallbacks::HandleAllegiance},
-    {"Anim", nullptr},
-    {"Animate", nullptr},
-    {"Animation", nullptr},
+    {"Anim", NDefaultCreationCallbacks::HandleAnim},
+    {"Animate", NDefaultCreationCallbacks::HandleAnim},
+    {"Animation", NDefaultCreationCallbacks::HandleAnim},
     {"Audio", nullptr},
     {"Base", NDefaultCreationCallbacks::HandleBasing},
     {"Basing", NDefaultCreationCallbacks::HandleBasing},
@@ -53,14 +61,14 @@ const TagRow EngineTags[] = {
     {"Facing", nullptr},
     {"Frob", nullptr},
     {"GUID", NDefaultCreationCallbacks::HandleGUID},
-    {"Health", nullptr},
+    {"Health", NDefaultCreationCallbacks::HandleHealth},
     {"Inventory", nullptr},
-    {"Knockback", nullptr},
+    {"Knockback", NDefaultCreationCallbacks::HandleKnockback},
     {"Lifetime", NDefaultCreationCallbacks::HandleLifetime},
     {"Light", nullptr},
     {"Loc", nullptr},
     {"LocProxy", nullptr},
-    {"Mana", nullptr},
+    {"Mana", NDefaultCreationCallbacks::HandleMana},
     {"Melee", nullptr},
     {"Name", NDefaultCreationCallbacks::HandleName},
     {"Physics", NDefaultCreationCallbacks::HandlePhysics},
@@ -74,12 +82,12 @@ const TagRow EngineTags[] = {
     {"Respawn", nullptr},
     {"Script", nullptr},
     {"Shadow", nullptr},
-    {"Shield", nullptr},
+    {"Shield", NDefaultCreationCallbacks::HandleShield},
     {"Space", NDefaultCreationCallbacks::HandleSpatial},
     {"Spatial", NDefaultCreationCallbacks::HandleSpatial},
     {"Spawn", nullptr},
-    {"SPI", nullptr},
-    {"Sprite", nullptr},
+    {"SPI", NDefaultCreationCallbacks::HandleSPI},
+    {"Sprite", NDefaultCreationCallbacks::HandleSprite},
     {"Timer", nullptr},
     {"Walk", nullptr},
 };
@@ -105,9 +113,19 @@ void NDefaultCreationCallbacks::TryInitMap()
 	}
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleAI(NEntity* entity)
+{
+	return entity->AddComponent<NAIComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleAllegiance(NEntity* entity)
 {
 	return entity->AddComponent<NAllegianceComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleAnim(NEntity* entity)
+{
+	return entity->AddComponent<NAnimComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleBasing(NEntity* entity)
@@ -145,9 +163,24 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleGUID(NEntity* entity)
 	return entity->AddComponent<NGUIDComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleHealth(NEntity* entity)
+{
+	return entity->AddComponent<NHealthComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleKnockback(NEntity* entity)
+{
+	return entity->AddComponent<NKnockbackComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleLifetime(NEntity* entity)
 {
 	return entity->AddComponent<NLifetimeComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleMana(NEntity* entity)
+{
+	return entity->AddComponent<NManaComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleName(NEntity* entity)
@@ -170,7 +203,22 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleRenderable(NEntity* entity)
 	return entity->AddComponent<NRenderableComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleShield(NEntity* entity)
+{
+	return entity->AddComponent<NShieldComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleSpatial(NEntity* entity)
 {
 	return entity->AddComponent<NSpatialComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleSPI(NEntity* entity)
+{
+	return entity->AddComponent<NSPIComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleSprite(NEntity* entity)
+{
+	return entity->AddComponent<NSpriteComponent>();
 }

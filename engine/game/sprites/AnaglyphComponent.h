@@ -2,17 +2,20 @@
 
 #include "NSerialComponent.h"
 
-// Gives an entity a stereo depth for the two-eye view. For now only the engine-wide bias added to
-// every depth the world meshes write; the entity's own depth comes with its definition reading.
+// An entity's stereo depth for two-eye drawing; its sprite turns it into "AnaglyphDistance".
 class AnaglyphComponent : public NSerialComponent
 {
 	NRTTI_DECLARE(AnaglyphComponent, NSerialComponent)
 
 public:
+	// "Depth" replaces the depth; without the key it stays.
+	void ApplyDefinitionData(const NDefFileNode& node) override;
 	NHashedString GetSerialDataTag() override;
 	// Saves nothing.
 	void CollateSerialData(NDefFileNode& node) override;
 
-	// Starts at 0; nothing changes it, so every depth is used as written.
+	float depth = 0.0f;
+
+	// Added to every stereo depth before use.
 	static float DepthBias;
 };

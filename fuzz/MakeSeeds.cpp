@@ -16,6 +16,7 @@
 #include "NFileHelpers.h"
 #include "NGameConsole.h"
 #include "NImage.h"
+#include "NInputRecorder.h"
 #include "NM3DFileInfo.h"
 #include "NMSTune.h"
 #include "NPackFile.h"
@@ -138,6 +139,15 @@ const char MOVEMENT_TEXT[] =
     "<Primitive Type='Box'><Extents><Vector X='0.5' Y='4'/></Extents></Primitive>"
     "<Event Name='OnTouch'><Action Text='strip'/></Event></Collide></Wall></Bodies>";
 
+const char SPRITE_TEXT[] =
+    "<Things><Walker><Spatial><Velocity><Vector X='-2'/></Velocity></Spatial><Anim>"
+    "<Sequence Name='Walk' Duration='0.5' Loop='true' StartPlaying='true'><Frame X='0' Y='16' W='16' H='16' DX='4'/>"
+    "<Mod NX='-1' Dot='0' OY='16'/><Finished><Action Text='anim Self play Stop'/></Finished></Sequence>"
+    "<Sequence Name='Stop' Duration='0.25'><Frame W='16' H='16' DX='2' DY='3'/>"
+    "<Finished><Action Text='strip'/></Finished><Finished><Action Text='anim Self play Walk'/></Finished>"
+    "</Sequence></Anim></Walker><Empty><Animate><Sequence Duration='1' StartPlaying='true'/></Animate>"
+    "<SPI/></Empty></Things>";
+
 // A save with a dead entity, variables and an empty node, and a file of the oldest version.
 void SaveFileSeeds()
 {
@@ -184,10 +194,22 @@ void ControlBindingsSeeds()
 	delete registry;
 }
 
+// A recording of a few changes on three channels, and an empty one.
+void InputRecordingSeeds()
+{
+	NInputRecorder recorder;
+	recorder.SaveToDisk(Seed("InputRecording", "empty.nir").c_str());
+	const RecEvent events[] = {{0, 1.0f, -1}, {1, 0.5f, 0}, {0, 0.0f, 3}, {2, -1.0f, 3}, {1, 0.0f, 9}};
+	for (const RecEvent& event : events)
+		recorder.events.push(event);
+	recorder.SaveToDisk(Seed("InputRecording", "take.nir").c_str());
+}
+
 void LogicSeeds()
 {
 	WriteText(Seed("LogicDefinitions", "data.xml"), LOGIC_TEXT);
 	WriteText(Seed("MovementDefinitions", "bodies.xml"), MOVEMENT_TEXT);
+	WriteText(Seed("SpriteDefinitions", "sprites.xml"), SPRITE_TEXT);
 }
 
 void DefinitionSeeds()
@@ -360,5 +382,6 @@ int main(int argc, char** argv)
 	SaveFileSeeds();
 	ConsoleMemorySeeds();
 	ControlBindingsSeeds();
+	InputRecordingSeeds();
 	return 0;
 }

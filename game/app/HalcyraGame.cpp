@@ -54,6 +54,11 @@ HalcyraGame* HalcyraGame::GetInstance()
 	return dynamic_cast<HalcyraGame*>(Instance);
 }
 
+HalcyraGame* HalcyraGame::GetRunningGame()
+{
+	return dynamic_cast<HalcyraGame*>(GetRunningInstance());
+}
+
 void HalcyraGame::preinit()
 {
 	NBaseGame::preinit();

@@ -14,9 +14,11 @@
 #include "NUtilVector.h"
 #include "NVec4.h"
 #include "POINT.h"
+#include "Randomization.h"
 
 class CompositeMaterial;
 class FrameQuad;
+class GroupManager;
 class HalcyraSprite;
 class MonitorMaterial;
 class NFont;
@@ -43,6 +45,8 @@ public:
 
 	// NCore::Instance as the game, made when there is none; null while that is another core.
 	static HalcyraGame* GetInstance();
+	// NCore::Instance when it is the game, else null; never makes one.
+	static HalcyraGame* GetRunningGame();
 
 	const char* GetLocalAppDataPathName() override;
 	// The engine's sources, then the per-user "Saves/" folder, the game's three packs and every
@@ -60,6 +64,8 @@ public:
 	const char* GetCompleteConfigString() override;
 	void TouchLibs() override;
 	void update_engine() override;
+	// The engine's, then the wait for the intro splash's end.
+	void postinit() override;
 	// The engine's step, then the logic layer's deferred actions: they see the step's deletions.
 	void update_game() override;
 	// The game's creation and action callbacks come after the engine's.
@@ -238,6 +244,9 @@ public:
 	MonitorMaterial* monitorMaterial = nullptr;
 	// False: "Composite Frame 1" is written this frame.
 	bool compositeFrameToggle = false;
+	// Goes with the title screen: until it exists nothing follows the splash, so the console
+	// opens once the splash has ended.
+	bool consoleAfterSplash = false;
 	// The signal chain: NTSC and composite quads, the CRT screen (a flat stand-in for its mesh) and
 	// the flat picture shown instead of the television.
 	FrameQuad* ntscQuad = nullptr;
@@ -277,7 +286,11 @@ public:
 	NCamera* roomCamera = nullptr;
 	NCamera* transitionCamera = nullptr;
 	Player* player = nullptr;
+	// The handles of the live start-point markers (DebugStartComponent), each listed once.
 	NUtilVector<NHandle> startPoints;
+	// Orders start points by descending priority, for QuickSort; 0 for a null pointer or a handle
+	// that no longer leads to a marker.
+	static int SortDebugStartHandles(const NHandle* a, const NHandle* b, void* context);
 	NStreamingAudio_NMS* musicSynth = nullptr;
 	HalcyraWorld world;
 	NDefFile campaignFile;
@@ -287,10 +300,18 @@ public:
 	NUtilVector<NDefFileNode> campaignPalettes;
 	NUtilMap<POINT, uint32_t> instanceRooms;
 	NUtilVector<uint32_t> pendingInstances;
-	NEntity* groupManager = nullptr;
+	// Made and loaded from the save store with the assets, saved again and deleted with them.
+	GroupManager* groupManager = nullptr;
+	Randomization randomization;
+	// The entities that draw the world's tile meshes; map loading flushes their parameters before the
+	// atlas is replaced. Not owned here.
+	NEntity* worldEntity = nullptr;
+	NEntity* dynWorldEntity = nullptr;
 	bool overworldMap = false;
 
 private:
+	// Goes with the title screen (see consoleAfterSplash).
+	void OpenConsoleAfterSplash();
 	// Asset creation in steps: the five frames, the passes' targets, clears and callbacks, the quads.
 	void CreateFrames();
 	void SetUpPasses();

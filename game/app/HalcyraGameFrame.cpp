@@ -29,6 +29,7 @@ void HalcyraGame::update_engine()
 {
 	SwapCompositeFrames();
 	NBaseGame::update_engine();
+	OpenConsoleAfterSplash();
 	if (DemoMode)
 	{
 		DrawDemoHashtag();

@@ -1,6 +1,14 @@
 #include "HalcyraCreationCallbacks.h"
 
-NDefinedComponent* HalcyraCreationCallbacks::ExtendedCreation(NEntity*, NHashedString)
+#include "AnaglyphComponent.h"
+#include "NEntity.h"
+
+NDefinedComponent* HalcyraCreationCallbacks::ExtendedCreation(NEntity* entity, NHashedString tag)
 {
+	// Compared by text: interned ids do not outlive the name table of one application run.
+	if (tag == NHashedString("Anaglyph"))
+	{
+		return entity->AddComponent<AnaglyphComponent>();
+	}
 	return nullptr;
 }

@@ -9,7 +9,7 @@ class NEntity;
 class HalcyraCreationCallbacks
 {
 public:
-	// The component that reads a node of the tag; null for a tag the game does not know (all of
-	// them yet).
+	// The component that reads a node of the tag ("Anaglyph": the entity's stereo depth, reused
+	// when it has one); null for a tag the game does not know.
 	static NDefinedComponent* ExtendedCreation(NEntity* entity, NHashedString tag);
 };

@@ -5,6 +5,7 @@
 #include "FeatureQuadMaterial.h"
 #include "FrameQuad.h"
 #include "FuturaFont.h"
+#include "GroupManager.h"
 #include "GameFont.h"
 #include "HalcyraBackdropMaterial.h"
 #include "HalcyraPreHUDPassMaterial.h"
@@ -12,6 +13,7 @@
 #include "NCamera.h"
 #include "NDefaultFontMaterial.h"
 #include "NDefaultMenuFontMaterial.h"
+#include "NEntityFactory.h"
 #include "NLogTrace.h"
 #include "NRenderPass.h"
 #include "NRenderTarget.h"
@@ -144,6 +146,9 @@ void HalcyraGame::CreateAssets()
 	}
 	roomCamera = MakeFrameCamera();
 	transitionCamera = MakeFrameCamera();
+	// The group values of the last autosave come back with it.
+	groupManager = new GroupManager();
+	NEntityFactory::PostBuildEntity(groupManager, NHashedString(), NHandle());
 	musicSynth = NStreamingAudio_NMS::Load();
 	if (musicSynth)
 		musicSynth->Play(true);
@@ -234,6 +239,8 @@ void HalcyraGame::DeleteAssets()
 	Delete(spriteMaterial);
 	Delete(roomCamera);
 	Delete(transitionCamera);
+	NEntityFactory::SaveEntity(groupManager);
+	Delete(groupManager);
 	// QuitGame may have let the synthesizer go already.
 	ReleaseSynth();
 	if (RendererReady())

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include "NConfigFile.h"
 #include "NStreamMgr.h"
 #include "TestFiles.h"
 
@@ -48,6 +49,8 @@ void StartupFixture::TearDown()
 		game->deinit();
 	delete game;
 	NCore::Instance = nullptr;
+	// The preference file is the process's, its variables the deleted game's fields.
+	NBaseGame::PrefsFile.Clear();
 }
 
 std::string StartupFixture::UserFolder(const char* application)

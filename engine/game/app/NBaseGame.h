@@ -351,6 +351,55 @@ public:
 	// mode only. Answers the word's length, 0 without a word.
 	int GetAutocompleteMatches(const char* text, NUtilVector<ConsoleCommandMatch>& matches);
 
+	// The engine's console commands: each takes the line's words, the first being the command as
+	// typed, and a null context, and reports in the console.
+	static void CC_Quit(NUtilVector<char*>& tokens, void* context);
+	static void CC_Crash(NUtilVector<char*>& tokens, void* context);
+	static void CC_ResetRenderer(NUtilVector<char*>& tokens, void* context);
+	static void CC_ApplyVideoOptions(NUtilVector<char*>& tokens, void* context);
+	static void CC_CLS(NUtilVector<char*>& tokens, void* context);
+	static void CC_SetConfig(NUtilVector<char*>& tokens, void* context);
+	static void CC_ShowConfig(NUtilVector<char*>& tokens, void* context);
+	static void CC_SetRes(NUtilVector<char*>& tokens, void* context);
+	static void CC_Screenshot(NUtilVector<char*>& tokens, void* context);
+	static void CC_Hitch(NUtilVector<char*>& tokens, void* context);
+	static void CC_DumpStrings(NUtilVector<char*>& tokens, void* context);
+	static void CC_DumpContent(NUtilVector<char*>& tokens, void* context);
+	static void CC_DumpRender(NUtilVector<char*>& tokens, void* context);
+	static void CC_Edit(NUtilVector<char*>& tokens, void* context);
+	static void CC_Slomo(NUtilVector<char*>& tokens, void* context);
+	static void CC_DebugName(NUtilVector<char*>& tokens, void* context);
+	static void CC_ShowName(NUtilVector<char*>& tokens, void* context);
+	static void CC_Clipboard(NUtilVector<char*>& tokens, void* context);
+	static void CC_UITest(NUtilVector<char*>& tokens, void* context);
+	static void CC_Thread(NUtilVector<char*>& tokens, void* context);
+	static void CC_AllThreads(NUtilVector<char*>& tokens, void* context);
+	static void CC_ListConfig(NUtilVector<char*>& tokens, void* context);
+	static void CC_ListConfigSections(NUtilVector<char*>& tokens, void* context);
+	static void CC_ListConfigDeltas(NUtilVector<char*>& tokens, void* context);
+	static void CC_SetLanguage(NUtilVector<char*>& tokens, void* context);
+	static void CC_StringCount(NUtilVector<char*>& tokens, void* context);
+	static void CC_ToggleFullscreenWindowed(NUtilVector<char*>& tokens, void* context);
+	static void CC_OutputVideoStats(NUtilVector<char*>& tokens, void* context);
+	static void CC_ListVideoTestCases(NUtilVector<char*>& tokens, void* context);
+	static void CC_OpenGameFolder(NUtilVector<char*>& tokens, void* context);
+	static void CC_OpenConfigFile(NUtilVector<char*>& tokens, void* context);
+	static void CC_UnlockAchievement(NUtilVector<char*>& tokens, void* context);
+	static void CC_ResetAchievements(NUtilVector<char*>& tokens, void* context);
+	static void CC_DisplayAchievements(NUtilVector<char*>& tokens, void* context);
+	static void CC_PlatformTests(NUtilVector<char*>& tokens, void* context);
+	static void CC_OutputRenderTargets(NUtilVector<char*>& tokens, void* context);
+	static void CC_Version(NUtilVector<char*>& tokens, void* context);
+	static void CC_ShowLibConfig(NUtilVector<char*>& tokens, void* context);
+	static void CC_LocStats(NUtilVector<char*>& tokens, void* context);
+
+	// Copies every string file the localisation knows into the per-user "Localization/English/"
+	// folder, reporting each in the console.
+	void DumpStringTable();
+	// The crash test of the crash report: prints the text a crash here would report, between
+	// pushing and popping its own context. No fault is made.
+	void Crash(bool hard);
+
 	// The path of a file in the per-user "Config/" folder (created when missing) into a
 	// buffer of LOCAL_APP_DATA_PATH_SIZE bytes; false, with an empty path, when it does not fit.
 	bool GetConfigFilePath(const char* fileName, char* path);

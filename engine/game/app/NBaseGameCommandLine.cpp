@@ -97,6 +97,3 @@ void NBaseGame::runCommandLine(NUtilVector<char*>& tokens, bool secondPass)
 		}
 	}
 }
-
-// The engine's own console commands are not registered yet.
-void NBaseGame::RegisterConsoleCommands() {}

@@ -127,7 +127,7 @@ void NBaseGame::DrawCaptions()
 void NBaseGame::RunHotkeys()
 {
 	const NInputHandler& input = *NInputHandler::GetInstance();
-	const bool alt = input.IsKeyDown(SDL_SCANCODE_LALT) || input.IsKeyDown(SDL_SCANCODE_RALT);
+	const bool alt = input.IsAltDown();
 	if (alt && input.IsKeyDownEdge(SDL_SCANCODE_F4))
 	{
 		QuitGame();
@@ -135,6 +135,15 @@ void NBaseGame::RunHotkeys()
 	if (alt && input.IsKeyDownEdge(SDL_SCANCODE_E))
 	{
 		ToggleEditMode();
+	}
+	const bool ctrl = input.IsKeyDown(SDL_SCANCODE_LCTRL) || input.IsKeyDown(SDL_SCANCODE_RCTRL);
+	if (DevMode && ctrl && input.IsKeyDownEdge(SDL_SCANCODE_R))
+	{
+		NInputRecorder::GetInstance()->ToggleRecording();
+	}
+	if (DevMode && ctrl && input.IsKeyDownEdge(SDL_SCANCODE_P))
+	{
+		NInputRecorder::GetInstance()->TogglePlayback();
 	}
 	if (alt && (input.IsKeyDownEdge(SDL_SCANCODE_RETURN) || input.IsKeyDownEdge(SDL_SCANCODE_KP_ENTER)))
 	{

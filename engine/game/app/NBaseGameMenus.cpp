@@ -1,7 +1,9 @@
 #include "NBaseGame.h"
 
-// Factories of the engine's default menus and of the intro splash; they make nothing
-// until the menus and subroutines exist.
+#include "NZUPIntroSplashShiny.h"
+
+// Factories of the engine's default menus, which make nothing until the menus exist, and of
+// the intro splash.
 
 NGameMenu* NBaseGame::GetTitleScreenMenu(bool)
 {
@@ -85,5 +87,5 @@ NGameMenu* NBaseGame::GetTextEntryMenu(bool)
 
 NSubroutine* NBaseGame::GetSplashCinematic()
 {
-	return nullptr;
+	return new NZUPIntroSplashShiny();
 }

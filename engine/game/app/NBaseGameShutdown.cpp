@@ -45,6 +45,9 @@ void NBaseGame::deinit()
 		NShaderMgr::Instance->ClearAllParams();
 	}
 	NSteamworks::GetInstance()->StoreStats();
+	// What still runs (the intro splash when the window closes during it) gives back its meshes,
+	// materials and sounds while the renderer and the audio are there to take them.
+	FinishSubroutines();
 	ClearDynamicEntities(false);
 	ClearPersistentEntities(false);
 	UnloadEngineAssets();

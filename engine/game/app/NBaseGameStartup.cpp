@@ -25,6 +25,7 @@
 #include "NStartup.h"
 #include "NStreamMgr.h"
 #include "NStringMgr.h"
+#include "NSubroutineMgr.h"
 #include "NWindowSub.h"
 
 void NBaseGame::preinit()
@@ -266,6 +267,10 @@ void NBaseGame::postinit()
 	LogTrace(Text("#### Initialization took %f seconds. Resetting gTimer.", seconds));
 	LogTrace("####");
 	gTimer->init();
+	if (!startupStopped)
+	{
+		NSubroutineMgr::GetInstance()->RunSubroutine(GetSplashCinematic(), NHashedString(), -1);
+	}
 	if (!startupStopped && StartInConsole && !console.isOpen && (!DemoMode || AllowConsoleInDemoMode()))
 	{
 		console.Toggle();

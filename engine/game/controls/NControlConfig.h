@@ -103,9 +103,9 @@ public:
 	// The input recorder's channels: one per control of every group not excluded.
 	void ExportRecordableDataHeader(NUtilVector<RecChannel>& channels,
 	                                const NUtilVector<NHashedString>& excludedGroups);
-	// Each channel's control's value and change this tick.
+	// Each channel's control's value, previous value and change this tick.
 	void ExportRecordableDataFrameDelta(NUtilVector<RecChannel>& channels);
-	// Imposes the channel's value on its control. A channel that names no control (a
+	// Imposes the channel's value and previous value on its control. A channel that names no control (a
 	// recording made against other groups) changes nothing.
 	void ImportRecordableDataFrame(const RecChannel& channel);
 

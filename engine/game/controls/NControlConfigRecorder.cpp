@@ -33,6 +33,7 @@ void NControlConfig::ExportRecordableDataFrameDelta(NUtilVector<RecChannel>& cha
 		{
 			channel.value = control->value;
 			channel.delta = control->value - control->previousValue;
+			channel.previousValue = control->previousValue;
 		}
 	}
 }
@@ -42,5 +43,6 @@ void NControlConfig::ImportRecordableDataFrame(const RecChannel& channel)
 	if (NNamedControl* control = ControlAt(channel.groupIndex, channel.controlIndex))
 	{
 		control->value = channel.value;
+		control->previousValue = channel.previousValue;
 	}
 }

@@ -11,6 +11,9 @@ struct RecChannel
 	float delta = 0.0f;
 	// The value this step (recording) or the value to impose (playback).
 	float value = 0.0f;
-	// The last event applied to this channel (playback).
+	// The last event applied to this channel (playback), or recorded for it (recording).
 	int cursor = 0;
+	// The control's value the step before: as the registry had it (recording), or to impose
+	// with the value (playback), so that edges replay too.
+	float previousValue = 0.0f;
 };

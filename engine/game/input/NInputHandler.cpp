@@ -125,3 +125,8 @@ char NInputHandler::GetTranslatedChar(int scancode, bool shift, bool alt) const
 	}
 	return transChars[scancode][(shift ? 1 : 0) + (alt ? 2 : 0)];
 }
+
+bool NInputHandler::IsAltDown() const
+{
+	return IsKeyDown(SDL_SCANCODE_LALT) || IsKeyDown(SDL_SCANCODE_RALT);
+}

@@ -68,6 +68,8 @@ public:
 	// previous one.
 	bool IsKeyDown(int scancode) const { return current.keys[scancode] != 0; }
 	bool IsKeyDownEdge(int scancode) const { return IsKeyDown(scancode) && previous.keys[scancode] == 0; }
+	// Either Alt key held.
+	bool IsAltDown() const;
 
 	// The character a key types with shift and alt; no table is filled on this platform.
 	char GetTranslatedChar(int scancode, bool shift, bool alt) const;

@@ -1,5 +1,6 @@
 #include "NDefaultActionCallbacks.h"
 
+#include "NAnimComponent.h"
 #include "NCollisionComponent.h"
 #include "NLogicCore.h"
 #include "NPhysicsComponent.h"
@@ -90,8 +91,18 @@ void NDefaultActionCallbacks::Act_Timer(const NUtilVector<NString>& tokens, NHan
 	}
 }
 
-// Waits for the animation component.
-void NDefaultActionCallbacks::Act_Anim(const NUtilVector<NString>&, NHandle, NHandle) {}
+void NDefaultActionCallbacks::Act_Anim(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	if (tokens.count < 4)
+	{
+		return;
+	}
+	NAnimComponent* anim = NLogicCore::ResolveFromToken<NAnimComponent>(tokens[1], self, other);
+	if (anim != nullptr && (tokens[2] ^ "play"))
+	{
+		anim->Play(NHashedString(tokens[3].GetText()));
+	}
+}
 
 // One jump of 32 units reached in 0.3 s, no release gravity, no hard landings, no run speed.
 void NDefaultActionCallbacks::Act_InitPhysics(const NUtilVector<NString>& tokens, NHandle self, NHandle other)

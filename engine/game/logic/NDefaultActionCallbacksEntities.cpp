@@ -2,16 +2,18 @@
 
 #include <cstdio>
 
+#include "GenericData.h"
 #include "NBaseGame.h"
 #include "NBasingComponent.h"
 #include "NCheckpointComponent.h"
 #include "NDefFileNode.h"
 #include "NDeleteComponent.h"
 #include "NEntityFactory.h"
+#include "NHealthComponent.h"
 #include "NLogicCore.h"
 #include "NRespawnComponent.h"
 
-// The actions on whole entities: their deletion, creation and checkpoints.
+// The actions on whole entities: their damage, deletion, creation and checkpoints.
 
 namespace
 {
@@ -47,8 +49,22 @@ NDefFileNode SessionNode()
 }
 } // namespace
 
-// Waits for the health component: nothing can be damaged yet.
-void NDefaultActionCallbacks::Act_Damage(const NUtilVector<NString>&, NHandle, NHandle) {}
+// Only the amount's integer member counts: a float, text or boolean amount is a hit of 0, as is
+// no amount. The null source passes every side and knocks nothing back.
+void NDefaultActionCallbacks::Act_Damage(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	NHealthComponent* const health =
+	    tokens.count >= 2 ? NLogicCore::ResolveFromToken<NHealthComponent>(tokens[1], self, other) : nullptr;
+	GenericData amount;
+	if (tokens.count >= 3)
+	{
+		NLogicCore::GetDataFromLiteralOrVariable(self, other, tokens[2], amount);
+	}
+	if (health != nullptr)
+	{
+		health->Damage(amount.data.intValue, NHandle());
+	}
+}
 
 void NDefaultActionCallbacks::Act_Delete(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
 {

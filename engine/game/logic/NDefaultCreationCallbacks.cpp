@@ -1,6 +1,8 @@
 #include "NDefaultCreationCallbacks.h"
 
+#include "NAIComponent.h"
 #include "NAllegianceComponent.h"
+#include "NAnimComponent.h"
 #include "NBasingComponent.h"
 #include "NCameraComponent.h"
 #include "NCheckpointComponent.h"
@@ -9,15 +11,21 @@
 #include "NDeleteComponent.h"
 #include "NEntity.h"
 #include "NGUIDComponent.h"
+#include "NHealthComponent.h"
+#include "NKnockbackComponent.h"
 #include "NLifetimeComponent.h"
+#include "NManaComponent.h"
 #include "NNameComponent.h"
 #include "NPhysicsComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
 #include "NRespawnComponent.h"
+#include "NSPIComponent.h"
 #include "NScriptComponent.h"
+#include "NShieldComponent.h"
 #include "NSpatialComponent.h"
 #include "NSpawnComponent.h"
+#include "NSpriteComponent.h"
 #include "NTimerComponent.h"
 
 NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
@@ -33,12 +41,12 @@ struct TagRow
 // Every engine tag; a row is listed before its class exists, so that its tag is known and
 // skipped until then.
 const TagRow EngineTags[] = {
-    {"AI", nullptr},
+    {"AI", NDefaultCreationCallbacks::HandleAI},
     {"Allegiance", NDefaultCreationCallbacks::HandleAllegiance},
     {"Alleg", NDefaultCreationCallbacks::HandleAllegiance},
-    {"Anim", nullptr},
-    {"Animate", nullptr},
-    {"Animation", nullptr},
+    {"Anim", NDefaultCreationCallbacks::HandleAnim},
+    {"Animate", NDefaultCreationCallbacks::HandleAnim},
+    {"Animation", NDefaultCreationCallbacks::HandleAnim},
     {"Audio", nullptr},
     {"Base", NDefaultCreationCallbacks::HandleBasing},
     {"Basing", NDefaultCreationCallbacks::HandleBasing},
@@ -57,14 +65,14 @@ const TagRow EngineTags[] = {
     {"Facing", nullptr},
     {"Frob", nullptr},
     {"GUID", NDefaultCreationCallbacks::HandleGUID},
-    {"Health", nullptr},
+    {"Health", NDefaultCreationCallbacks::HandleHealth},
     {"Inventory", nullptr},
-    {"Knockback", nullptr},
+    {"Knockback", NDefaultCreationCallbacks::HandleKnockback},
     {"Lifetime", NDefaultCreationCallbacks::HandleLifetime},
     {"Light", nullptr},
     {"Loc", nullptr},
     {"LocProxy", nullptr},
-    {"Mana", nullptr},
+    {"Mana", NDefaultCreationCallbacks::HandleMana},
     {"Melee", nullptr},
     {"Name", NDefaultCreationCallbacks::HandleName},
     {"Physics", NDefaultCreationCallbacks::HandlePhysics},
@@ -78,12 +86,12 @@ const TagRow EngineTags[] = {
     {"Respawn", NDefaultCreationCallbacks::HandleRespawn},
     {"Script", NDefaultCreationCallbacks::HandleScript},
     {"Shadow", nullptr},
-    {"Shield", nullptr},
+    {"Shield", NDefaultCreationCallbacks::HandleShield},
     {"Space", NDefaultCreationCallbacks::HandleSpatial},
     {"Spatial", NDefaultCreationCallbacks::HandleSpatial},
     {"Spawn", NDefaultCreationCallbacks::HandleSpawn},
-    {"SPI", nullptr},
-    {"Sprite", nullptr},
+    {"SPI", NDefaultCreationCallbacks::HandleSPI},
+    {"Sprite", NDefaultCreationCallbacks::HandleSprite},
     {"Timer", NDefaultCreationCallbacks::HandleTimer},
     {"Walk", nullptr},
 };
@@ -109,9 +117,19 @@ void NDefaultCreationCallbacks::TryInitMap()
 	}
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleAI(NEntity* entity)
+{
+	return entity->AddComponent<NAIComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleAllegiance(NEntity* entity)
 {
 	return entity->AddComponent<NAllegianceComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleAnim(NEntity* entity)
+{
+	return entity->AddComponent<NAnimComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleBasing(NEntity* entity)
@@ -149,9 +167,24 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleGUID(NEntity* entity)
 	return entity->AddComponent<NGUIDComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleHealth(NEntity* entity)
+{
+	return entity->AddComponent<NHealthComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleKnockback(NEntity* entity)
+{
+	return entity->AddComponent<NKnockbackComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleLifetime(NEntity* entity)
 {
 	return entity->AddComponent<NLifetimeComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleMana(NEntity* entity)
+{
+	return entity->AddComponent<NManaComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleName(NEntity* entity)
@@ -184,6 +217,11 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleScript(NEntity* entity)
 	return entity->AddComponent<NScriptComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleShield(NEntity* entity)
+{
+	return entity->AddComponent<NShieldComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleSpatial(NEntity* entity)
 {
 	return entity->AddComponent<NSpatialComponent>();
@@ -192,6 +230,16 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleSpatial(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleSpawn(NEntity* entity)
 {
 	return entity->AddComponent<NSpawnComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleSPI(NEntity* entity)
+{
+	return entity->AddComponent<NSPIComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleSprite(NEntity* entity)
+{
+	return entity->AddComponent<NSpriteComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleTimer(NEntity* entity)

@@ -20,7 +20,9 @@ public:
 
 	// Each answers the entity's component of its class (or of a class derived from it), adding
 	// one when there is none; the node is the component's own to read.
+	static NDefinedComponent* HandleAI(NEntity* entity);
 	static NDefinedComponent* HandleAllegiance(NEntity* entity);
+	static NDefinedComponent* HandleAnim(NEntity* entity);
 	static NDefinedComponent* HandleBasing(NEntity* entity);
 	static NDefinedComponent* HandleCamera(NEntity* entity);
 	static NDefinedComponent* HandleCheckpoint(NEntity* entity);
@@ -28,15 +30,21 @@ public:
 	static NDefinedComponent* HandleData(NEntity* entity);
 	static NDefinedComponent* HandleDelete(NEntity* entity);
 	static NDefinedComponent* HandleGUID(NEntity* entity);
+	static NDefinedComponent* HandleHealth(NEntity* entity);
+	static NDefinedComponent* HandleKnockback(NEntity* entity);
 	static NDefinedComponent* HandleLifetime(NEntity* entity);
+	static NDefinedComponent* HandleMana(NEntity* entity);
 	static NDefinedComponent* HandleName(NEntity* entity);
 	static NDefinedComponent* HandlePhysics(NEntity* entity);
 	static NDefinedComponent* HandlePusher(NEntity* entity);
 	static NDefinedComponent* HandleRenderable(NEntity* entity);
 	static NDefinedComponent* HandleRespawn(NEntity* entity);
 	static NDefinedComponent* HandleScript(NEntity* entity);
+	static NDefinedComponent* HandleShield(NEntity* entity);
 	static NDefinedComponent* HandleSpatial(NEntity* entity);
 	static NDefinedComponent* HandleSpawn(NEntity* entity);
+	static NDefinedComponent* HandleSPI(NEntity* entity);
+	static NDefinedComponent* HandleSprite(NEntity* entity);
 	static NDefinedComponent* HandleTimer(NEntity* entity);
 
 	static NUtilMap<NCreationHandler, NHashedString> TagMap;

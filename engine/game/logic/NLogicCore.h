@@ -46,6 +46,10 @@ public:
 	static void GetDataFromLiteralOrVariable(NHandle self, NHandle other, const NString& operand,
 	                                         GenericData& out);
 
+	// Deletes a when a is collectable and b collects; the handler tries both ways round.
+	static void TryCollection(NEntity* a, NEntity* b);
+	static void GlobalCollisionHandler(NEntity* a, NEntity* b);
+
 	static NEntity* GetEntityFromHandle(NHandle handle);
 	static NDataComponent* GetDataComponentFromHandle(NHandle handle);
 

@@ -93,6 +93,9 @@ public:
 	bool LoadConfigFile(const char* path);
 	// Replaces the file whole or not at all; a failure is logged (false).
 	bool SaveConfigFile(const char* path) const;
+	// Forgets every section and variable, as when the object holding their fields goes: a process that
+	// runs one application after another starts each with an empty file.
+	void Clear();
 	// The INI parser's entry callback; context is the NConfigFile.
 	static void LoadConfigVar(const char* section, const char* name, const char* value, void* context);
 

@@ -19,10 +19,7 @@ NSubroutineMgr::~NSubroutineMgr()
 	Free();
 	// What a Deinit started meanwhile ends too, and what it asks for in turn never starts.
 	iterating = true;
-	for (NSubroutineRecord* record : records)
-	{
-		End(record);
-	}
+	EndAll();
 	for (const NDeferredSubroutine& start : deferred)
 	{
 		delete start.subroutine;
@@ -71,26 +68,26 @@ void NSubroutineMgr::RunSubroutine(NSubroutine* subroutine, NHashedString name, 
 
 void NSubroutineMgr::FinishSubroutine(NHashedString name)
 {
-	const int index = FindRecord(name);
-	if (index >= 0)
+	if (iterating)
 	{
-		NSubroutineRecord* record = records[index];
-		records.erase(index);
-		iterating = true;
-		End(record);
-		iterating = false;
+		finishRequests.push(name);
+		return;
 	}
+	iterating = true;
+	EndNamed(name);
+	iterating = false;
 	PostIteration();
 }
 
 void NSubroutineMgr::FinishAllSubroutines()
 {
-	iterating = true;
-	for (NSubroutineRecord* record : records)
+	if (iterating)
 	{
-		End(record);
+		finishAllRequested = true;
+		return;
 	}
-	records.clear();
+	iterating = true;
+	EndAll();
 	iterating = false;
 	PostIteration();
 }
@@ -110,7 +107,8 @@ void NSubroutineMgr::Update_Game(float time, float delta)
 	UpdatePass(true, time, delta);
 }
 
-// The list is re-read at every index: nothing but this walk removes records while it runs.
+// The list is re-read at every index: nothing but this walk removes records while it runs, since
+// finishes asked for meanwhile wait for its end.
 void NSubroutineMgr::UpdatePass(bool inGameTime, float time, float delta)
 {
 	iterating = true;
@@ -140,6 +138,28 @@ void NSubroutineMgr::UpdatePass(bool inGameTime, float time, float delta)
 
 void NSubroutineMgr::PostIteration()
 {
+	// Finishes first, so that what a Deinit starts survives a finish-all; a Deinit may ask
+	// for further finishes, which run in the next round.
+	while (finishAllRequested || finishRequests.count > 0)
+	{
+		iterating = true;
+		if (finishAllRequested)
+		{
+			finishAllRequested = false;
+			finishRequests.clear();
+			EndAll();
+		}
+		else
+		{
+			NUtilVector<NHashedString> names = finishRequests;
+			finishRequests.clear();
+			for (NHashedString name : names)
+			{
+				EndNamed(name);
+			}
+		}
+		iterating = false;
+	}
 	// Taken out first, so that a start whose Init finishes another does not perform these twice.
 	NUtilVector<NDeferredSubroutine> starts = deferred;
 	deferred.clear();
@@ -166,6 +186,18 @@ bool NSubroutineMgr::IsSubroutineRunning(NHashedString name) const
 	return FindRecord(name) >= 0;
 }
 
+NSubroutine* NSubroutineMgr::GetSubroutine(NHashedString name) const
+{
+	const NSubroutineRecord* record = GetRecordWithName(name);
+	return record ? record->subroutine : nullptr;
+}
+
+NSubroutineMgr::NSubroutineRecord* NSubroutineMgr::GetRecordWithName(NHashedString name) const
+{
+	const int index = FindRecord(name);
+	return index >= 0 ? records[index] : nullptr;
+}
+
 int NSubroutineMgr::SortSubroutines(NSubroutineRecord* const* a, NSubroutineRecord* const* b, void*)
 {
 	// Compared, not subtracted, so that far-apart priorities cannot overflow.
@@ -182,6 +214,28 @@ int NSubroutineMgr::FindRecord(NHashedString name) const
 		}
 	}
 	return -1;
+}
+
+void NSubroutineMgr::EndNamed(NHashedString name)
+{
+	const int index = FindRecord(name);
+	if (index >= 0)
+	{
+		NSubroutineRecord* record = records[index];
+		records.erase(index);
+		End(record);
+	}
+}
+
+void NSubroutineMgr::EndAll()
+{
+	// Emptied first, so that lookups from a Deinit never reach a deleted record.
+	NUtilVector<NSubroutineRecord*> ending = records;
+	records.clear();
+	for (NSubroutineRecord* record : ending)
+	{
+		End(record);
+	}
 }
 
 void NSubroutineMgr::End(NSubroutineRecord* record)

@@ -39,7 +39,8 @@ public:
 	// is being walked, the start waits, unresolved, until the walk is over.
 	void RunSubroutine(NSubroutine* subroutine, NHashedString name, int priority);
 	// Deinitialises and deletes the subroutine of that name, if one runs, then performs
-	// the starts its Deinit asked for.
+	// the starts its Deinit asked for. Asked for while the list is being walked (from an
+	// Update or a Deinit), the finish waits until the walk is over.
 	void FinishSubroutine(NHashedString name);
 	// The same for every running subroutine, in list order; a subroutine started from a
 	// Deinit starts after the list is emptied, so it survives.
@@ -51,20 +52,28 @@ public:
 	// the pass wait for its end.
 	void Update_Engine(float time, float delta);
 	void Update_Game(float time, float delta);
-	// Performs the waiting starts in the order they were asked for.
+	// Performs the waiting finishes, then the waiting starts in the order they were asked for.
 	void PostIteration();
 	bool IsBlockingInput() const;
 	bool IsSubroutineRunning(NHashedString name) const;
+	// The first running subroutine, or record, of that name; null for none.
+	NSubroutine* GetSubroutine(NHashedString name) const;
+	NSubroutineRecord* GetRecordWithName(NHashedString name) const;
 
 	static int SortSubroutines(NSubroutineRecord* const* a, NSubroutineRecord* const* b, void* context);
 
 	NUtilVector<NSubroutineRecord*> records;
 	NUtilVector<NDeferredSubroutine> deferred;
-	// Set while the list is walked, so that starts wait.
+	// Set while the list is walked, so that starts and finishes wait.
 	bool iterating = false;
+	// Finishes asked for while the list was walked.
+	NUtilVector<NHashedString> finishRequests;
+	bool finishAllRequested = false;
 
 private:
 	void UpdatePass(bool inGameTime, float time, float delta);
 	int FindRecord(NHashedString name) const;
+	void EndNamed(NHashedString name);
+	void EndAll();
 	static void End(NSubroutineRecord* record);
 };

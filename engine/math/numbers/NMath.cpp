@@ -108,3 +108,8 @@ float VerticalFOV(float horizontalDegrees, float aspect)
 	return 2.0f * std::atan(std::tan(horizontalDegrees * DEGREES_TO_RADIANS / 2.0f) / aspect) *
 	       RadiansToDegrees;
 }
+
+float Smootherstep(float x)
+{
+	return x * x * x * (x * (6.0f * x - 15.0f) + 10.0f);
+}

@@ -23,3 +23,6 @@ void DCT2i(float** rows, int m, int n);
 // Field-of-view conversions in degrees.
 float HorizontalFOV(float verticalDegrees, float aspect);
 float VerticalFOV(float horizontalDegrees, float aspect);
+
+// 6x^5 - 15x^4 + 10x^3: 0 at 0 and 1 at 1 with no slope or bend at either end; not clamped.
+float Smootherstep(float x);

@@ -35,6 +35,11 @@ bool WriteLittleU32(FILE* file, uint32_t value)
 	return fwrite(bytes, 1, sizeof(bytes), file) == sizeof(bytes);
 }
 
+uint16_t LoadLittleU16(const unsigned char* bytes)
+{
+	return (uint16_t)(bytes[0] | (bytes[1] << 8));
+}
+
 void StoreLittleU16(unsigned char* bytes, uint16_t value)
 {
 	bytes[0] = (unsigned char)value;

@@ -12,6 +12,7 @@ const int LOCAL_APP_DATA_PATH_SIZE = 260;
 // A 32-bit word as the engine's binary files store it, little-endian.
 uint32_t LoadLittleU32(const unsigned char* bytes);
 void StoreLittleU32(unsigned char* bytes, uint32_t value);
+uint16_t LoadLittleU16(const unsigned char* bytes);
 void StoreLittleU16(unsigned char* bytes, uint16_t value);
 // Writes one such word to the file; false when the write failed.
 bool WriteLittleU32(FILE* file, uint32_t value);

@@ -6,6 +6,7 @@
 
 #include "MathTestHelpers.h"
 #include "NCamera.h"
+#include "NInputRecorder.h"
 #include "StartupFixture.h"
 #include "TestFiles.h"
 #include "XInputWindow.h"
@@ -157,4 +158,35 @@ TEST_F(HotkeyGL, TheDebugCameraFliesOnRawKeysAndTheMouse)
 	hotkeys->RunFrame();
 	keys.ReleaseKey(XK_w);
 	EXPECT_EQ(camera.pos, before) << "a paused game's camera stays";
+}
+
+// Each row acts on the recorder as the row before left it.
+TEST_F(HotkeyGL, CtrlRRecordsAndCtrlPPlaysInDevModeOnly)
+{
+	StartWithKeys();
+	NInputRecorder* recorder = NInputRecorder::GetInstance();
+	const struct
+	{
+		const char* what;
+		bool devMode;
+		std::vector<KeySym> chord;
+		int state;
+	} rows[] = {
+	    {"outside DevMode", false, {XK_Control_L, XK_r}, 0},
+	    {"R alone", true, {XK_r}, 0},
+	    {"Ctrl+R records", true, {XK_Control_L, XK_r}, 1},
+	    {"Ctrl+P plays", true, {XK_Control_R, XK_p}, 2},
+	    {"Ctrl+R records again", true, {XK_Control_R, XK_r}, 1},
+	    {"Ctrl+R stops", true, {XK_Control_L, XK_r}, 0},
+	    {"Ctrl+P outside DevMode", false, {XK_Control_L, XK_p}, 0},
+	    {"Alt+P", true, {XK_Alt_L, XK_p}, 0},
+	    {"Ctrl+P plays again", true, {XK_Control_L, XK_p}, 2},
+	    {"Ctrl+P stops", true, {XK_Control_L, XK_p}, 0},
+	};
+	for (const auto& row : rows)
+	{
+		hotkeys->DevMode = row.devMode;
+		Chord(row.chord);
+		EXPECT_EQ(recorder->state, row.state) << row.what;
+	}
 }

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 0, 1, 0}}},
         TimingCase{"TheInputRecorderStepsAtSixtyWhateverTheRate",
                    "FixedEngineFPS: 16\r\n",
-                   [](NBaseGame&) { NInputRecorder::GetInstance()->state = 1; },
+                   [](NBaseGame&) { NInputRecorder::GetInstance()->ToggleRecording(); },
                    {{3, NBaseGame::RecorderStepDelta, 0.75f, 0.0625f}}},
         TimingCase{"AHugeFixedRateRunsAtMostTheStepLimit",
                    "FixedEngineFPS: 16\r\nFixedGameFPS: 1048576\r\n",
@@ -182,10 +182,10 @@ TEST_F(LoopGL, TheStepLimitIsLoggedOnce)
 TEST_F(LoopGL, RenderTimeInterpolatesWithTheRecorderStep)
 {
 	Start("FixedEngineFPS: 16\r\n");
-	NInputRecorder::GetInstance()->state = 2;
+	NInputRecorder::GetInstance()->TogglePlayback();
 	RunUntilThrottlingEnds();
 	EXPECT_NEAR(stepper->renderTime - stepper->gameTime, 0.75f * NBaseGame::RecorderStepDelta, 1e-6f);
-	NInputRecorder::GetInstance()->state = 0;
+	NInputRecorder::GetInstance()->StopRecordingPlayback();
 	RunOne();
 	EXPECT_EQ(stepper->renderTime, stepper->gameTime) << "variable steps are not interpolated";
 }

@@ -149,8 +149,10 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	    // The pre-HUD quad's material is made anew for the options' FXAA level.
 	    EffectLoadLines(1),
 	    RendererResetLines(),
-	    {"####", "#### Initialization took (seconds). Resetting gTimer.", "####",
-	     "Running command line arguments (second pass)..."},
+	    {"####", "#### Initialization took (seconds). Resetting gTimer.", "####"},
+	    // The intro splash's two effects, the flat logo's and the 3D logo's.
+	    EffectLoadLines(2),
+	    {"Running command line arguments (second pass)..."},
 	});
 	EXPECT_EQ(lines, expected);
 }

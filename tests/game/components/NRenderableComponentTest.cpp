@@ -13,6 +13,7 @@
 #include "NRenderableComponent.h"
 #include "NRenderableInterface.h"
 #include "NRenderer.h"
+#include "NSubroutineMgr.h"
 
 namespace
 {
@@ -82,6 +83,8 @@ protected:
 	void Start()
 	{
 		StartWindow(160, 90);
+		// The intro splash keeps its logo in the default group while it runs.
+		NSubroutineMgr::GetInstance()->FinishAllSubroutines();
 		group = game->GetDefaultGroupName();
 		left = AddQuad(group, -1, 1, 0, -1, NColor8(255, 0, 0, 255));
 		right = AddQuad(group, 0, 1, 1, -1, NColor8(0, 255, 0, 255));

@@ -169,6 +169,7 @@ TEST_F(ConsoleDrawGL, TheCaretBlinksFromTheLastEditAndFollowsTheCursor)
 TEST_F(ConsoleDrawGL, TheHintAndTheMatchesAreDrawnInGreyBelowTheInput)
 {
 	AddQuad(game->GetDefaultGroupName(), -1, 1, 1, -1, NColor8(0, 0, 0, 255));
+	game->consoleCommands.clear();
 	game->RegisterConsoleCommand(NHashedString("set"), nullptr, NString("[section] variable value"), false);
 	game->RegisterConsoleCommand(NHashedString("setres"), nullptr, NString("width x height"), false);
 	Console().ClearMemory();

@@ -5,9 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "NSubroutineMgr.h"
+
 void ConsoleFixture::StartWithKeys()
 {
 	StartWindow(480, 360);
+	// The intro splash blocks the pause key, which closes the console; it is not what these keys test.
+	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
 	// The game holds the pointer in its window; the keys' window needs it at its centre.
 	game->UnlockCursor();
 	ASSERT_TRUE(keys.Open());

@@ -30,6 +30,8 @@ protected:
 	{
 		said.clear();
 		StartWithKeys();
+		// Each test matches against the few commands it registers, not the engine's.
+		game->consoleCommands.clear();
 		ToggleWithKey();
 		ASSERT_TRUE(Console().isOpen);
 	}

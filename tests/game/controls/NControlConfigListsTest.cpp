@@ -112,11 +112,13 @@ TEST_F(NControlConfigListsTest, RecorderChannelsCoverTheGroupsNotExcluded)
 	registry->ExportRecordableDataFrameDelta(channels);
 	EXPECT_EQ(channels[1].value, 1.0f);
 	EXPECT_EQ(channels[1].delta, 0.75f);
+	EXPECT_EQ(channels[1].previousValue, 0.25f);
 
 	channels[1].value = 0.5f;
+	channels[1].previousValue = 0.125f;
 	registry->ImportRecordableDataFrame(channels[1]);
 	EXPECT_EQ(run->value, 0.5f);
-	EXPECT_EQ(run->previousValue, 0.25f) << "only the value is imposed";
+	EXPECT_EQ(run->previousValue, 0.125f) << "the previous value too, so edges replay";
 }
 
 TEST_F(NControlConfigListsTest, AChannelThatNamesNoControlChangesNothing)

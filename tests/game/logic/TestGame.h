@@ -7,7 +7,7 @@
 #include "NDefFileNode.h"
 
 // An application object whose answers to the logic core's, the entity factory's and the camera
-// components' questions a test sets, and which records the checkpoints it is told of.
+// components' questions a test sets, and which records the checkpoints and dialog cues it is told of.
 class TestGame : public NBaseGame
 {
 public:
@@ -25,6 +25,7 @@ public:
 		checkpoints.emplace_back(self, checkpoint);
 	}
 	NCamera* GetDefaultCameraForComponents() override { return componentCamera; }
+	void PlayDialogAudio(DialogAudioCue cue) override { cues.push_back(cue); }
 
 	NHandle player;
 	bool speedrunBest = false;
@@ -33,6 +34,7 @@ public:
 	unsigned int session = 0;
 	std::vector<NDefFileNode> halfDeadNodes;
 	std::vector<std::pair<NHandle, NHandle>> checkpoints;
+	std::vector<DialogAudioCue> cues;
 	// Not owned.
 	NCamera* componentCamera = nullptr;
 };

@@ -2,13 +2,20 @@
 
 #include "DefinitionXml.h"
 #include "MovementWorld.h"
+#include "NAIComponent.h"
+#include "NAllegianceComponent.h"
 #include "NBasingComponent.h"
+#include "NCollectComponent.h"
 #include "NDeleteComponent.h"
+#include "NHealthComponent.h"
+#include "NKnockbackComponent.h"
 #include "NLifetimeComponent.h"
+#include "NManaComponent.h"
 #include "NNameComponent.h"
 #include "NPhysicsComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
+#include "NShieldComponent.h"
 #include "TestActions.h"
 
 namespace
@@ -37,6 +44,13 @@ const Member Members[] = {
     {"NRenderableComponent", "Renderable", Add<NRenderableComponent>},
     {"NLifetimeComponent", "Lifetime", Add<NLifetimeComponent>},
     {"NNameComponent", "Name", Add<NNameComponent>},
+    {"NAllegianceComponent", "Allegiance", Add<NAllegianceComponent>},
+    {"NShieldComponent", "Shield", Add<NShieldComponent>},
+    {"NCollectComponent", "Collect", Add<NCollectComponent>},
+    {"NKnockbackComponent", "Knockback", Add<NKnockbackComponent>},
+    {"NHealthComponent", "Health", Add<NHealthComponent>},
+    {"NManaComponent", "Mana", Add<NManaComponent>},
+    {"NAIComponent", "AI", Add<NAIComponent>},
 };
 } // namespace
 

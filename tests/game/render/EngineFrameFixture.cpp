@@ -67,12 +67,12 @@ void EngineFrameFixture::TearDown()
 	StartupFixture::TearDown();
 }
 
-void EngineFrameFixture::StartWindow(int width, int height, const std::string& videoLines)
+void EngineFrameFixture::StartWindow(int width, int height, const std::string& videoLines, StartupGame* application)
 {
 	WriteUserFile("Config/", "Config.ini",
 	              "\r\n[Video]\r\nWidthWindowed: " + std::to_string(width) + "\r\nHeightWindowed: " +
 	                  std::to_string(height) + "\r\nFullscreen: false\r\n" + videoLines);
-	StartUp();
+	StartUp(application ? application : new StartupGame());
 	ASSERT_NE(NRenderer::Instance, nullptr);
 	ASSERT_TRUE(NRenderer::Instance->initialised);
 }

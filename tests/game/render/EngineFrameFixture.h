@@ -49,9 +49,9 @@ public:
 protected:
 	void TearDown() override;
 
-	// Starts the application in a window of that size; the lines join the section "Video" of its
-	// preferences.
-	void StartWindow(int width, int height, const std::string& videoLines = "");
+	// Starts the application (the engine's own when none is given) in a window of that size; the
+	// lines join the section "Video" of its preferences.
+	void StartWindow(int width, int height, const std::string& videoLines = "", StartupGame* application = nullptr);
 	// One frame through every render pass, and the window as it shows it.
 	Picture DrawFrame();
 	static Picture TargetPicture(NRenderTarget* target);

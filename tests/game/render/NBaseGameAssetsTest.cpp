@@ -25,6 +25,7 @@
 #include "NResSensQuad.h"
 #include "NResSensTarget.h"
 #include "NShaderMgr.h"
+#include "NSubroutineMgr.h"
 #include "NTexMgr.h"
 #include "NUIGlyphs.h"
 #include "NUIGlyphsMaterial_Menu.h"
@@ -197,6 +198,8 @@ TEST_F(BaseGameAssetsGL, TheEnginesAssetsAreMadeIntoTheirGroups)
 TEST_F(BaseGameAssetsGL, UnloadingTwiceFindsNothingTheSecondTime)
 {
 	StartWindow(160, 120);
+	// The intro splash's logos are its own, not the engine's assets.
+	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
 	const unsigned int listed = game->resolutionSensitives.count;
 	game->UnloadEngineAssets();
 	EXPECT_EQ(game->hudFont, nullptr);

@@ -143,3 +143,34 @@ TEST_F(NSubroutineMgrTest, StartsAskedForWhileFinishingWaitUntilTheFinishIsOver)
 		}
 	}
 }
+
+TEST_F(NSubroutineMgrTest, LookupsFindTheRunningSubroutineByName)
+{
+	JournalSubroutine* door = new JournalSubroutine(journal, "door");
+	manager->RunSubroutine(door, NHashedString("Door"), 4);
+	EXPECT_EQ(manager->GetSubroutine(NHashedString("Door")), door);
+	ASSERT_NE(manager->GetRecordWithName(NHashedString("Door")), nullptr);
+	EXPECT_EQ(manager->GetRecordWithName(NHashedString("Door"))->priority, 4);
+	EXPECT_EQ(manager->GetSubroutine(NHashedString("Wipe")), nullptr);
+	EXPECT_EQ(manager->GetRecordWithName(NHashedString("Wipe")), nullptr);
+	manager->FinishSubroutine(NHashedString("Door"));
+	EXPECT_EQ(manager->GetSubroutine(NHashedString("Door")), nullptr);
+}
+
+TEST_F(NSubroutineMgrTest, TheFarthestApartOwnPrioritiesStillSortAscending)
+{
+	const int priorities[] = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0,
+	                          std::numeric_limits<int>::min() + 1};
+	const char* names[] = {"max", "min", "zero", "almost min"};
+	for (int i = 0; i < 4; ++i)
+	{
+		JournalSubroutine* subroutine = new JournalSubroutine(journal, names[i]);
+		subroutine->priority = priorities[i];
+		manager->RunSubroutine(subroutine, NHashedString(names[i]), -1);
+	}
+	ASSERT_EQ(manager->records.count, 4u);
+	EXPECT_EQ(manager->records[0]->name, NHashedString("min"));
+	EXPECT_EQ(manager->records[1]->name, NHashedString("almost min"));
+	EXPECT_EQ(manager->records[2]->name, NHashedString("zero"));
+	EXPECT_EQ(manager->records[3]->name, NHashedString("max"));
+}

@@ -186,6 +186,8 @@ TEST_F(HalcyraControlsGL, AnUpKeyPressDrivesJumpEnterAndMoveNorth)
 {
 	StartGame();
 	UseSteadyFrames();
+	// Gameplay reads nothing while the intro splash blocks input, nor while the console is open.
+	EndSplash();
 	XInputWindow x;
 	ASSERT_TRUE(x.Open());
 	NControlConfig* registry = NControlConfig::GetInstance();

@@ -1,5 +1,7 @@
 #include "HalcyraGameFixture.h"
 
+#include "NSubroutineMgr.h"
+
 void HalcyraGameFixture::StartGame(const std::string& preferences)
 {
 	WriteUserFile("Config/", "Config.ini",
@@ -14,4 +16,12 @@ void HalcyraGameFixture::UseSteadyFrames()
 {
 	halcyra->throttlingDone = true;
 	halcyra->fixedEngineDelta = 0.0625f;
+}
+
+void HalcyraGameFixture::EndSplash()
+{
+	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
+	halcyra->RunFrame();
+	if (halcyra->console.isOpen)
+		halcyra->console.Toggle();
 }

@@ -16,5 +16,6 @@ public:
 	// Either missing, or both on one side.
 	static bool IsFriendly(NAllegianceComponent* a, NAllegianceComponent* b);
 
+	// Nothing in the engine assigns it: every entity is on side 0 until code says otherwise.
 	int allegiance = 0;
 };

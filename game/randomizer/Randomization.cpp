@@ -1,0 +1,7 @@
+#include "Randomization.h"
+
+NUtilSet<MappedRandomOpportunity> Randomization::CountedItems;
+
+void Randomization::RollRandomizer(uint32_t) {}
+
+void Randomization::ClearRandomizer() {}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "DebugStartComponent.h"
+#include "DefinitionXml.h"
+#include "HalcEntity.h"
+#include "HalcyraGame.h"
+#include "NTickableManager.h"
+#include "QuickSort.h"
+
+namespace
+{
+class DebugStarts : public testing::Test
+{
+protected:
+	void SetUp() override { NCore::Instance = &game; }
+
+	void TearDown() override
+	{
+		for (HalcEntity* marker : markers)
+			delete marker;
+		NCore::Instance = nullptr;
+		delete NTickableManager::Instance;
+	}
+
+	// A marker from a "Start" node with the given attributes.
+	DebugStartComponent* Marker(const std::string& attributes)
+	{
+		HalcEntity* entity = new HalcEntity();
+		markers.push_back(entity);
+		DebugStartComponent* marker = entity->AddComponent<DebugStartComponent>();
+		marker->ApplyDefinitionData(DefinitionXml(("<Start " + attributes + "/>").c_str()));
+		return marker;
+	}
+
+	int Compare(DebugStartComponent* a, DebugStartComponent* b)
+	{
+		const NHandle first = a->GetHandle();
+		const NHandle second = b->GetHandle();
+		return HalcyraGame::SortDebugStartHandles(&first, &second, nullptr);
+	}
+
+	HalcyraGame game;
+	std::vector<HalcEntity*> markers;
+};
+
+TEST_F(DebugStarts, PriorityIsReadAsABaseTenInteger)
+{
+	const struct
+	{
+		const char* attributes;
+		int priority;
+	} cases[] = {
+	    {"", 0},
+	    {"Priority='10'", 10},
+	    {"Priority=' 12abc'", 12},
+	    {"Priority='-3'", -3},
+	    {"Priority='0x10'", 0},
+	    {"Priority='abc'", 0},
+	    {"Priority='-2147483648'", INT_MIN},
+	    {"Priority='99999999999'", INT_MAX},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(Marker(c.attributes)->priority, c.priority) << c.attributes;
+}
+
+TEST_F(DebugStarts, SortByDescendingPriorityWithoutOverflow)
+{
+	const struct
+	{
+		const char* first;
+		const char* second;
+		int order;
+	} cases[] = {
+	    {"Priority='5'", "Priority='10'", 1},
+	    {"Priority='10'", "Priority='5'", -1},
+	    {"Priority='7'", "Priority='7'", 0},
+	    {"Priority='-1'", "", 1},
+	    {"Priority='-2147483648'", "Priority='1'", 1},
+	    {"Priority='2147483647'", "Priority='-2147483648'", -1},
+	};
+	for (const auto& c : cases)
+	{
+		const int order = Compare(Marker(c.first), Marker(c.second));
+		EXPECT_EQ((order > 0) - (order < 0), c.order) << c.first << " against " << c.second;
+	}
+}
+
+TEST_F(DebugStarts, NullOrDeadHandlesCompareEqual)
+{
+	DebugStartComponent* marker = Marker("Priority='3'");
+	const NHandle live = marker->GetHandle();
+	const NHandle entity = markers.back()->GetHandle();
+	EXPECT_EQ(HalcyraGame::SortDebugStartHandles(nullptr, &live, nullptr), 0);
+	EXPECT_EQ(HalcyraGame::SortDebugStartHandles(&live, nullptr, nullptr), 0);
+	EXPECT_EQ(HalcyraGame::SortDebugStartHandles(&entity, &live, nullptr), 0) << "an entity is no marker";
+	const NHandle dead = Marker("Priority='-2147483648'")->GetHandle();
+	delete markers.back();
+	markers.pop_back();
+	EXPECT_EQ(HalcyraGame::SortDebugStartHandles(&dead, &live, nullptr), 0);
+}
+
+TEST_F(DebugStarts, MarkersListThemselvesOnceAndTheListSortsHighestFirst)
+{
+	Marker("Priority='5'");
+	DebugStartComponent* highest = Marker("Priority='10'");
+	Marker("Priority='-4'");
+	DebugStartComponent* none = Marker("");
+	ASSERT_EQ(game.startPoints.count, 4u);
+
+	srand(5);
+	QuickSort(game.startPoints.begin(), game.startPoints.count, HalcyraGame::SortDebugStartHandles, nullptr);
+	EXPECT_EQ(static_cast<NRTTIBase*>(game.startPoints[0]), highest);
+	EXPECT_EQ(static_cast<NRTTIBase*>(game.startPoints[2]), none);
+
+	// A second node of the tag feeds the same marker: still listed once.
+	highest->ApplyDefinitionData(DefinitionXml("<DebugStart Priority='1'/>"));
+	EXPECT_EQ(game.startPoints.count, 4u);
+
+	delete markers[1];
+	markers.erase(markers.begin() + 1);
+	ASSERT_EQ(game.startPoints.count, 3u) << "a marker that goes leaves the list";
+	for (const NHandle& point : game.startPoints)
+		EXPECT_NE(static_cast<NRTTIBase*>(point), nullptr);
+}
+} // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "M3DContents.h"
+#include "M3DFile.h"
+#include "NFileHelpers.h"
+#include "ToolFolder.h"
+#include "ToolRun.h"
+
+// meshtool run as the build runs it; the meshes it writes are read back by the engine's reader.
+
+namespace
+{
+ToolRun MeshTool(const std::vector<std::string>& args)
+{
+	return ToolRun(MESHTOOL_PATH, args);
+}
+
+struct Vec
+{
+	float x, y, z;
+};
+
+Vec At(const std::vector<float>& data, int index, int size)
+{
+	return {data[(size_t)index * size], data[(size_t)index * size + 1], size > 2 ? data[(size_t)index * size + 2] : 0.0f};
+}
+
+Vec Sub(Vec a, Vec b)
+{
+	return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+Vec Cross(Vec a, Vec b)
+{
+	return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+float Dot(Vec a, Vec b)
+{
+	return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+} // namespace
+
+// Two boxes make 48 corners and 24 faces of two triangles, each turned counter-clockwise seen
+// from outside along its face's normal, with the texture laid flat at the source's scale.
+TEST(MeshTool, BoxesBecomeOutwardFacingTexturedSolids)
+{
+	ToolFolder folder("halcyra-meshtool");
+	const std::string source = folder.Write("two.m3d.txt", "# two blocks\nuvscale 2\nbox 0 0 0 1 2 3\nbox -1 -1 -1 0 0 0.5\n");
+	const ToolRun run = MeshTool({"build", source, folder.OutFile("two.m3d")});
+	ASSERT_EQ(run.status, 0) << run.err;
+	M3DContents mesh;
+	ASSERT_TRUE(ReadM3D("two.m3d", mesh));
+	EXPECT_EQ(mesh.vertexCount, 48u);
+	ASSERT_EQ(mesh.indices.size(), 72u);
+	ASSERT_EQ(mesh.streams.size(), 3u);
+	EXPECT_EQ(mesh.streams[0].usage, SU_POSITION);
+	EXPECT_EQ(mesh.streams[1].usage, SU_NORMAL);
+	EXPECT_EQ(mesh.streams[2].usage, SU_TEXCOORD0);
+	const std::vector<float>& positions = mesh.data[0];
+	const std::vector<float>& normals = mesh.data[1];
+	const std::vector<float>& uvs = mesh.data[2];
+	for (size_t t = 0; t < mesh.indices.size(); t += 3)
+	{
+		const int a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+		const Vec turned = Cross(Sub(At(positions, b, 3), At(positions, a, 3)), Sub(At(positions, c, 3), At(positions, a, 3)));
+		EXPECT_GT(Dot(turned, At(normals, a, 3)), 0.0f) << "triangle " << t / 3;
+	}
+	// The first box's top face (+z at 3): u and v are x and y times 2.
+	bool found = false;
+	for (int v = 0; v < 24; ++v)
+	{
+		const Vec p = At(positions, v, 3);
+		const Vec n = At(normals, v, 3);
+		if (n.z == 1.0f && p.z == 3.0f && p.x == 1.0f && p.y == 2.0f)
+		{
+			found = true;
+			EXPECT_EQ(At(uvs, v, 2).x, 2.0f);
+			EXPECT_EQ(At(uvs, v, 2).y, 4.0f);
+		}
+	}
+	EXPECT_TRUE(found);
+	const ToolRun info = MeshTool({"info", folder.OutFile("two.m3d")});
+	EXPECT_EQ(info.status, 0);
+	EXPECT_NE(info.out.find("48 vertices, 72 indices, 3 streams"), std::string::npos) << info.out;
+}
+
+TEST(MeshTool, ABadSourceNamesItsLineAndWritesNothing)
+{
+	const struct
+	{
+		const char* source;
+		const char* error;
+	} cases[] = {
+	    {"box 0 0 0 1 1\n", "bad.m3d.txt:1: expected 'uvscale S' or 'box X0 Y0 Z0 X1 Y1 Z1'"},
+	    {"# flat\nbox 0 0 0 1 0 1\n", "bad.m3d.txt:2: a box's first corner lies below its second on every axis"},
+	    {"box 0 0 0 1 one 1\n", "bad.m3d.txt:1: 'one' is not a number"},
+	    {"uvscale 0\nbox 0 0 0 1 1 1\n", "bad.m3d.txt:1: uvscale takes one number above 0"},
+	    {"sphere 1\n", "bad.m3d.txt:1: expected"},
+	    {"# nothing\n", "bad.m3d.txt: no box"},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.source);
+		ToolFolder folder("halcyra-meshtool");
+		const std::string source = folder.Write("bad.m3d.txt", c.source);
+		const ToolRun run = MeshTool({"build", source, folder.OutFile("bad.m3d")});
+		EXPECT_EQ(run.status, 1);
+		EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+		EXPECT_FALSE(FileExists(folder.OutFile("bad.m3d").c_str()));
+	}
+	ToolFolder folder("halcyra-meshtool");
+	std::string many;
+	for (int i = 0; i <= 2730; ++i)
+		many += "box 0 0 " + std::to_string(i) + " 1 1 " + std::to_string(i + 1) + "\n";
+	const ToolRun run = MeshTool({"build", folder.Write("many.m3d.txt", many), folder.OutFile("many.m3d")});
+	EXPECT_EQ(run.status, 1);
+	EXPECT_NE(run.err.find("many.m3d.txt:2731: more than 2730 boxes"), std::string::npos) << run.err;
+}

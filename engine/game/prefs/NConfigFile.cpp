@@ -321,3 +321,8 @@ bool NConfigFile::SaveConfigFile(const char* path) const
 	NLogger::Log(Text("NConfigFile: could not save %s", path));
 	return false;
 }
+
+void NConfigFile::Clear()
+{
+	sets.clear();
+}

@@ -49,8 +49,6 @@ void StartupFixture::TearDown()
 		game->deinit();
 	delete game;
 	NCore::Instance = nullptr;
-	// The preference file is the process's, its variables the deleted game's fields.
-	NBaseGame::PrefsFile.Clear();
 }
 
 std::string StartupFixture::UserFolder(const char* application)

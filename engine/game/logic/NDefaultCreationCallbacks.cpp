@@ -19,10 +19,14 @@
 #include "NPhysicsComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
+#include "NRespawnComponent.h"
 #include "NSPIComponent.h"
+#include "NScriptComponent.h"
 #include "NShieldComponent.h"
 #include "NSpatialComponent.h"
+#include "NSpawnComponent.h"
 #include "NSpriteComponent.h"
+#include "NTimerComponent.h"
 
 NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
 
@@ -79,16 +83,16 @@ const TagRow EngineTags[] = {
     {"Pusher", NDefaultCreationCallbacks::HandlePusher},
     {"Renderable", NDefaultCreationCallbacks::HandleRenderable},
     {"Render", NDefaultCreationCallbacks::HandleRenderable},
-    {"Respawn", nullptr},
-    {"Script", nullptr},
+    {"Respawn", NDefaultCreationCallbacks::HandleRespawn},
+    {"Script", NDefaultCreationCallbacks::HandleScript},
     {"Shadow", nullptr},
     {"Shield", NDefaultCreationCallbacks::HandleShield},
     {"Space", NDefaultCreationCallbacks::HandleSpatial},
     {"Spatial", NDefaultCreationCallbacks::HandleSpatial},
-    {"Spawn", nullptr},
+    {"Spawn", NDefaultCreationCallbacks::HandleSpawn},
     {"SPI", NDefaultCreationCallbacks::HandleSPI},
     {"Sprite", NDefaultCreationCallbacks::HandleSprite},
-    {"Timer", nullptr},
+    {"Timer", NDefaultCreationCallbacks::HandleTimer},
     {"Walk", nullptr},
 };
 } // namespace
@@ -203,6 +207,16 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleRenderable(NEntity* entity)
 	return entity->AddComponent<NRenderableComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleRespawn(NEntity* entity)
+{
+	return entity->AddComponent<NRespawnComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleScript(NEntity* entity)
+{
+	return entity->AddComponent<NScriptComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleShield(NEntity* entity)
 {
 	return entity->AddComponent<NShieldComponent>();
@@ -213,6 +227,11 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleSpatial(NEntity* entity)
 	return entity->AddComponent<NSpatialComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleSpawn(NEntity* entity)
+{
+	return entity->AddComponent<NSpawnComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleSPI(NEntity* entity)
 {
 	return entity->AddComponent<NSPIComponent>();
@@ -221,4 +240,9 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleSPI(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleSprite(NEntity* entity)
 {
 	return entity->AddComponent<NSpriteComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleTimer(NEntity* entity)
+{
+	return entity->AddComponent<NTimerComponent>();
 }

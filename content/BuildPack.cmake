@@ -2,6 +2,7 @@
 #   FOLDER    the content folder          STAGE     a scratch folder, emptied first
 #   PACK      the pack to write           PACKTOOL  the pack writer
 #   PAINTER, MAPTOOL, DEFCOOK, FONTSHEET  the tools that build sources
+#   COMMIT_COUNT_FILE  a file holding the checkout's commit count
 # The folder keeps text sources; the stage gets what the game reads, every file at the top of the
 # pack wherever it lies in the folder, since content is read by bare names ("KRV.vdd"). Sources
 # become what they make, by suffix:
@@ -10,6 +11,7 @@
 #   <x>.ndd.xml     <x>.ndd (defcook)                  <x>.vdd.xml    <x>.vdd (defcook)
 #   <x>.font.txt    <x>.dds and <x>.uv (fontsheet), from the lines "font <file>", "size <pixels>"
 #                   and "sheet <side>"
+#   <x>.tmpl        <x>, with @COMMIT_COUNT@ replaced by the checkout's commit count (the version file)
 #   <x>.in          <x>, each line #include "<piece>" replaced by that piece, a file of the source's
 #                   own folder, in which the same is done (the effects' shared shader code and states)
 # ".md" notes and ".inc" pieces stay out; every other file is copied as it is. Two files that would
@@ -79,6 +81,13 @@ foreach(file ${files})
   set(command "")
   set(verb makes)
   if(name MATCHES "\\.(md|inc)$")
+    continue()
+  elseif(name MATCHES "^(.+)\\.tmpl$")
+    if(EXISTS ${STAGE}/${CMAKE_MATCH_1})
+      message(FATAL_ERROR "${source} makes ${CMAKE_MATCH_1}, which the pack already holds")
+    endif()
+    file(READ ${COMMIT_COUNT_FILE} COMMIT_COUNT)
+    configure_file(${source} ${STAGE}/${CMAKE_MATCH_1} @ONLY)
     continue()
   elseif(name MATCHES "^(.+)\\.in$")
     expand_includes(${source} ${made}/${CMAKE_MATCH_1})

@@ -10,7 +10,6 @@
 #include "NLogicApplicator.h"
 #include "NLogicCore.h"
 #include "NSerialResource.h"
-#include "NStreamMgr.h"
 #include "NStreamingAudio_NMS.h"
 #include "Player.h"
 
@@ -53,12 +52,6 @@ HalcyraGame* HalcyraGame::GetInstance()
 		Instance = new HalcyraGame();
 	}
 	return dynamic_cast<HalcyraGame*>(Instance);
-}
-
-void HalcyraGame::addStreamSources()
-{
-	NBaseGame::addStreamSources();
-	NStreamMgr::GetInstance()->AddSourcePack("Halcyra.npk");
 }
 
 void HalcyraGame::preinit()

@@ -45,8 +45,20 @@ public:
 	static HalcyraGame* GetInstance();
 
 	const char* GetLocalAppDataPathName() override;
-	// The engine's sources, then the game's pack "Halcyra.npk".
+	// The engine's sources, then the per-user "Saves/" folder, the game's three packs and every
+	// ".vpk" pack those sources list that lies in the working folder.
 	void addStreamSources() override;
+	// The engine's string files, the game's four, then one per campaign file.
+	void AddLocStringFiles() override;
+	// The engine's preferences, then the game's with their sliders.
+	void registerConfigVars() override;
+	// "Gameplay" and "Overworld" ahead of the engine's groups.
+	void CreateControls() override;
+	// The engine's defaults, then the game's keyboard, controller and joystick inputs.
+	void SetUpDefaultControlBindings() override;
+	// The engine's library banners, then the game's build tag.
+	const char* GetCompleteConfigString() override;
+	void TouchLibs() override;
 	void update_engine() override;
 	// The engine's step, then the logic layer's deferred actions: they see the step's deletions.
 	void update_game() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "HalcyraVersion.h"
+#include "Halcyra_Info.h"
 #include "NCamera.h"
 #include "NLocMgr.h"
 #include "NLogger.h"
@@ -30,6 +31,14 @@ const char* HalcyraGame::GetProjectVersion()
 {
 	return Text("%d.%02d.%04d", 1, 1, HalcyraVersion::GetChangelistNumber());
 }
+
+const char* HalcyraGame::GetCompleteConfigString()
+{
+	return Text("%s%s", NBaseGame::GetCompleteConfigString(), Halcyra_Info::GetConfigString());
+}
+
+// Nothing calls it; the game needs no library forced into the link.
+void HalcyraGame::TouchLibs() {}
 
 NCamera* HalcyraGame::GetDefaultCameraForComponents()
 {

@@ -53,35 +53,12 @@ const int RecognisedAxes[] = {
     NDefinedInput::Axis_JoyPOVHatX, NDefinedInput::Axis_JoyPOVHatY,
 };
 
-NDefinedInput Key(SDL_Scancode key)
-{
-	return NDefinedInput::Button(NDefinedInput::Button_Key, key);
-}
-
-NDefinedInput Pad(SDL_GameControllerButton button)
-{
-	return NDefinedInput::Button(NDefinedInput::Button_Pad, button);
-}
-
-NDefinedInput Joy(int button)
-{
-	return NDefinedInput::Button(NDefinedInput::Button_Joystick, button);
-}
-
-NDefinedInput Mouse(int code)
-{
-	return NDefinedInput::Button(NDefinedInput::Button_Mouse, code);
-}
-
-NDefinedInput Plus(int axis)
-{
-	return NDefinedInput::Axis(axis, 1.0f);
-}
-
-NDefinedInput Minus(int axis)
-{
-	return NDefinedInput::Axis(axis, -1.0f);
-}
+constexpr auto Key = &NDefinedInput::Key;
+constexpr auto Pad = &NDefinedInput::Pad;
+constexpr auto Joy = &NDefinedInput::Joy;
+constexpr auto Mouse = &NDefinedInput::Mouse;
+constexpr auto Plus = &NDefinedInput::Plus;
+constexpr auto Minus = &NDefinedInput::Minus;
 
 void Bind(const char* group, const char* control, std::initializer_list<NDefinedInput> inputs)
 {

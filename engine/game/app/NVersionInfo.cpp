@@ -1,5 +1,7 @@
 #include "NVersionInfo.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "NBaseGame.h"
@@ -17,5 +19,8 @@ int NVersionInfo::GetVersionNumber(const char* key)
 	{
 		return 0;
 	}
-	return (int)strtol(value.GetText(), nullptr, 10);
+	// A number too large for an int reads as 0 rather than wrapping to a different build.
+	errno = 0;
+	const long number = strtol(value.GetText(), nullptr, 10);
+	return errno == ERANGE || number > INT_MAX || number < INT_MIN ? 0 : (int)number;
 }

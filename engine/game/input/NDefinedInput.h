@@ -70,6 +70,14 @@ public:
 
 	static NDefinedInput Button(int source, int code);
 	static NDefinedInput Axis(int number, float direction);
+	// Shorthands for default bindings: a key by scancode, a game-controller, joystick or mouse
+	// button, an axis pushed toward its positive or negative end.
+	static NDefinedInput Key(int scancode) { return Button(Button_Key, scancode); }
+	static NDefinedInput Pad(int button) { return Button(Button_Pad, button); }
+	static NDefinedInput Joy(int button) { return Button(Button_Joystick, button); }
+	static NDefinedInput Mouse(int code) { return Button(Button_Mouse, code); }
+	static NDefinedInput Plus(int axis) { return Axis(axis, 1.0f); }
+	static NDefinedInput Minus(int axis) { return Axis(axis, -1.0f); }
 
 	// Writes the input's value in the snapshot into value (passed in as 0); raises active
 	// when the value is non-zero and fromMouseMotion when a mouse axis saw motion.

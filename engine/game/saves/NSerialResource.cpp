@@ -218,6 +218,6 @@ bool NSerialResource::ClearAndDelete(const char* path)
 
 bool NSerialResource::GetSaveFilePath(char* path)
 {
-	return GetLocalAppDataFilePath(path, NCore::GetInstance()->GetLocalAppDataPathName(), "Saves/",
+	return GetLocalAppDataFilePath(path, NCore::GetInstance()->GetLocalAppDataPathName(), SAVES_FOLDER,
 	                               "autosave.nsd");
 }

@@ -35,6 +35,8 @@ public:
 	// still there afterwards.
 	bool ClearAndDelete(const char* path);
 
+	// The per-user subfolder of the save file, which the game also reads content from.
+	static constexpr const char* SAVES_FOLDER = "Saves/";
 	// The save file in the per-user "Saves/" folder, into a buffer of LOCAL_APP_DATA_PATH_SIZE
 	// bytes; false, with an empty path, when the per-user path is refused.
 	static bool GetSaveFilePath(char* path);

@@ -286,6 +286,11 @@ void ListAllFolders(const char* root, const char* pattern, NUtilVector<NString>&
 	ListMatches(root, pattern, names, recursive, subpath, true);
 }
 
+bool IsPlainFileName(const char* name)
+{
+	return name && name[0] && !strpbrk(name, "/\\") && !strstr(name, "..") && strcmp(name, ".") != 0;
+}
+
 bool IsContainedRelativePath(const char* name)
 {
 	if (!name || !name[0] || name[0] == '/')

@@ -65,3 +65,6 @@ void ListAllFolders(const char* root, const char* pattern, NUtilVector<NString>&
 
 // True for a non-empty relative name without ".." parts: joined to a folder, it stays inside it.
 bool IsContainedRelativePath(const char* name);
+// True for a non-empty name of one file in a folder: no "/", no backslash, no "..", so that it names no
+// other folder on any system.
+bool IsPlainFileName(const char* name);

@@ -44,6 +44,13 @@ TEST(HalcyraGameAnswers, TheDialogStringsAreTheCampaignsOwn)
 	EXPECT_EQ(game.GetDialogLocFilename(), NHashedString("KRV_Strings"));
 }
 
+TEST(HalcyraGameAnswers, TheConfigurationStringEndsWithTheGamesBuildTagAndItsLineEnd)
+{
+	HalcyraGame game;
+	const std::string engine = game.NBaseGame::GetCompleteConfigString();
+	EXPECT_EQ(game.GetCompleteConfigString(), engine + "Halcyra:  _QELT _FINALRELEASE _PLAT_LINUX\r\n");
+}
+
 TEST(HalcyraGameAnswers, TheResetTextIsThePauseMenusLastSaveLine)
 {
 	HalcyraGame game;

@@ -142,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(VersionCase{"build 123", "[Version]\r\nGameVersion: 123\r\n", "1.01.0123"},
                     VersionCase{"digits first", "[Version]\r\nGameVersion: 42abc\r\n", "1.01.0042"},
                     VersionCase{"no entry", "[Version]\r\nReleaseName: Spring\r\n", "1.01.0000"},
+                    VersionCase{"one past int", "[Version]\r\nGameVersion: 2147483648\r\n", "1.01.0000"},
+                    VersionCase{"far past long", "[Version]\r\nGameVersion: 99999999999999999999\r\n", "1.01.0000"},
+                    VersionCase{"largest int", "[Version]\r\nGameVersion: 2147483647\r\n", "1.01.2147483647"},
                     VersionCase{"no file", nullptr, "1.01.0000"}),
     [](const testing::TestParamInfo<VersionCase>& info)
     {

@@ -25,7 +25,11 @@ namespace
 class PackBuild
 {
 public:
-	PackBuild() { mkdir(Content().c_str(), 0755); }
+	PackBuild()
+	{
+		mkdir(Content().c_str(), 0755);
+		WriteBytes(CommitCount(), "42");
+	}
 
 	// Writes a source under the content folder, making its folders.
 	void Source(const std::string& path, const std::string& text) const
@@ -40,12 +44,15 @@ public:
 		return ToolRun(CMAKE_PATH,
 		               {"-DFOLDER=" + Content(), "-DSTAGE=" + Stage(), "-DPACK=" + Pack(),
 		                "-DPACKTOOL=" PACKTOOL_PATH, "-DPAINTER=" PAINTER_PATH, "-DMAPTOOL=" MAPTOOL_PATH,
-		                "-DDEFCOOK=" DEFCOOK_PATH, "-DFONTSHEET=" FONTSHEET_PATH, "-P", BUILD_PACK_SCRIPT});
+		                "-DDEFCOOK=" DEFCOOK_PATH, "-DFONTSHEET=" FONTSHEET_PATH,
+		                "-DCOMMIT_COUNT_FILE=" + CommitCount(), "-P", BUILD_PACK_SCRIPT});
 	}
 
 	std::string Content() const { return folder.File("content"); }
 	std::string Stage() const { return folder.File("stage"); }
 	std::string Pack() const { return folder.File("Test.npk"); }
+	// The checkout's commit count as the build counts it.
+	std::string CommitCount() const { return folder.File("commit_count.txt"); }
 
 private:
 	TempFolder folder{"pack-build"};
@@ -144,6 +151,39 @@ TEST(BuildPack, IncludeLinesAreReplacedByThePiecesTheyName)
 	EXPECT_EQ(ReadBytes(build.Stage() + "/Fx_PS.glsl"),
 	          "#version 130\n// shared; with a semicolon\nfloat a = 1.0;\nfloat b = 2.0;\nvoid main() {}\n");
 	EXPECT_EQ(ReadBytes(build.Stage() + "/Fx_State.ini"), "float b = 2.0;\n[Extra]\n");
+}
+
+TEST(BuildPack, ATemplateCarriesTheCommitCount)
+{
+	PackBuild build;
+	build.Source("Version.ini.tmpl", "[Version]\nEngineVersion: @COMMIT_COUNT@\nGameVersion: @COMMIT_COUNT@\n");
+	const ToolRun run = build.Build();
+	ASSERT_EQ(run.status, 0) << run.err;
+	EXPECT_EQ(FolderNames(build.Stage()), std::vector<std::string>{"Version.ini"});
+	EXPECT_EQ(ReadBytes(build.Stage() + "/Version.ini"), "[Version]\nEngineVersion: 42\nGameVersion: 42\n");
+}
+
+// The game's version file is the only one on its search path: another pack holding one would win.
+TEST(BuildPack, OnlyTheVersionPackHoldsTheVersionFileWithABuildNumber)
+{
+	for (const char* pack : {"Engine.npk", "Halcyra.npk"})
+	{
+		PackSources sources(std::string(HALCYRA_PACK_DIR) + "/" + pack);
+		EXPECT_FALSE(NStreamMgr::GetInstance()->FileExistsS("Version.ini", NStreamMgr::SOURCE_PACKS)) << pack;
+	}
+	PackSources sources(HALCYRA_PACK_DIR "/HalcyraVersion.npk");
+	char* text = nullptr;
+	int length = 0;
+	ASSERT_TRUE(NStreamMgr::GetInstance()->ReadContentsAllocChar("Version.ini", text, length,
+	                                                             NStreamMgr::SOURCE_PACKS, true));
+	const std::string version(text, length);
+	delete[] text;
+	const size_t at = version.find("GameVersion: ");
+	ASSERT_NE(at, std::string::npos) << version;
+	const std::string number = version.substr(at + 13, version.find('\n', at) - at - 13);
+	EXPECT_FALSE(number.empty());
+	EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << number;
+	EXPECT_NE(version.find("EngineVersion: " + number + "\n"), std::string::npos) << version;
 }
 
 TEST(BuildPack, TwoFilesLandingOnOneNameStopTheBuild)

@@ -216,6 +216,26 @@ TEST(FileHelpers, ContainedRelativePaths)
 	}
 }
 
+// A plain name stays in the folder it is joined to on any system: no separator of either kind, no
+// parent reference anywhere in it.
+TEST(FileHelpers, PlainFileNames)
+{
+	struct Case
+	{
+		const char* name;
+		bool plain;
+	};
+	const Case cases[] = {
+	    {"Extra.vpk", true}, {".hidden", true}, {"KRV_Strings.txt", true}, {nullptr, false}, {"", false},
+	    {".", false},        {"..", false},     {"a..b", false},           {"dir/a", false},  {"/abs", false},
+	    {"a\\b", false},     {"..\\x", false},
+	};
+	for (const Case& c : cases)
+	{
+		EXPECT_EQ(IsPlainFileName(c.name), c.plain) << (c.name ? c.name : "(null)");
+	}
+}
+
 TEST(FileHelpers, VersionsCompareMajorThenSubVersionSigned)
 {
 	EXPECT_TRUE(IsVersion(3, 0, 2, 9));

@@ -46,12 +46,9 @@ std::vector<NHashedString> Interned(std::vector<std::string> const& names)
 	return interned;
 }
 
-// Interning a name already in the table: the hash plus a walk of its bucket's chain.
-void BM_InternNames(benchmark::State& state)
+// Interning known names in turn, round the list: the hash plus one index look-up, under the mutex.
+void InternEach(benchmark::State& state, std::vector<std::string> const& names)
 {
-	FreshTable const table;
-	std::vector<std::string> const names = Names(state.range(0));
-	Interned(names);
 	size_t next = 0;
 	for (auto _ : state)
 	{
@@ -59,6 +56,31 @@ void BM_InternNames(benchmark::State& state)
 		next = next + 1 == names.size() ? 0 : next + 1;
 	}
 	state.SetItemsProcessed(state.iterations());
+}
+
+// Known names in the order they were interned.
+void BM_InternNames(benchmark::State& state)
+{
+	FreshTable const table;
+	std::vector<std::string> const names = Names(state.range(0));
+	Interned(names);
+	InternEach(state, names);
+}
+
+// Known names in a fixed shuffled order, as a game asks for them: nothing the table holds is read
+// in the order it was stored.
+void BM_InternNamesShuffled(benchmark::State& state)
+{
+	FreshTable const table;
+	std::vector<std::string> names = Names(state.range(0));
+	Interned(names);
+	uint32_t seed = 12345;
+	for (size_t i = names.size() - 1; i > 0; --i)
+	{
+		seed = seed * 1664525u + 1013904223u;
+		std::swap(names[i], names[seed % (i + 1)]);
+	}
+	InternEach(state, names);
 }
 
 // Interning names the table does not hold yet, into a table that grows from empty to all of them.
@@ -189,6 +211,7 @@ void BM_UnorderedMapFind(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_InternNames)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_InternNamesShuffled)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_UnorderedMapInternNames)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_InternNewNames)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_UnorderedMapInternNewNames)->Arg(1000)->Arg(100000);

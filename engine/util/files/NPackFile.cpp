@@ -481,17 +481,8 @@ bool NPackFile::AddEntry(const char* name, const void* data, int length)
 	strcpy(entry.name, name);
 	entry.offset = end;
 	entry.size = (uint32_t)length;
-	const NPackFileContent* storage = entries.array;
 	entries.push(entry);
-	// The index points at the names where they lie: storage that moved is indexed anew.
-	if (entries.array == storage)
-	{
-		NoteEntry(entries.count - 1);
-	}
-	else
-	{
-		IndexEntries();
-	}
+	NoteEntry(entries.count - 1);
 	directorySize = entries.count * NPackFileContent::DISK_SIZE;
 	directoryOffset = dataEnd;
 	return true;

@@ -15,11 +15,14 @@ int NTextIndex::Find(char const* text, uint32_t hash, bool anyCase) const
 	if (slots.count == 0)
 		return -1;
 	unsigned int const mask = slots.count - 1;
-	for (unsigned int at = Home(hash); slots[at].number >= 0; at = (at + 1) & mask)
+	for (unsigned int at = Home(hash); slots[at].record != EMPTY; at = (at + 1) & mask)
 	{
 		Slot const& slot = slots[at];
-		if (slot.hash == hash && (anyCase ? strcasecmp(text, slot.text) : strcmp(text, slot.text)) == 0)
-			return slot.number;
+		if (slot.hash != hash)
+			continue;
+		char const* const stored = TextAt(slot.record);
+		if ((anyCase ? strcasecmp(text, stored) : strcmp(text, stored)) == 0)
+			return static_cast<int>(records[slot.record]);
 	}
 	return -1;
 }
@@ -39,8 +42,7 @@ void NTextIndex::Insert(char const* text, uint32_t hash, int number)
 		Resize(slots.count ? slots.count * 2 : MIN_SLOTS);
 	Slot slot;
 	slot.hash = hash;
-	slot.number = number;
-	slot.text = text;
+	slot.record = Store(text, number);
 	Place(slot);
 	++used;
 }
@@ -51,8 +53,22 @@ void NTextIndex::Clear(unsigned int count)
 	while (!Holds(count, size))
 		size *= 2;
 	slots.clear();
+	records.clear();
 	used = 0;
 	Resize(size);
+}
+
+// Appends the record of a text; returns the word it starts at.
+uint32_t NTextIndex::Store(char const* text, int number)
+{
+	uint32_t const record = records.count;
+	size_t const length = strlen(text);
+	records.setSize(record + 1 + static_cast<unsigned int>(length / sizeof(uint32_t)) + 1);
+	records[record] = static_cast<uint32_t>(number);
+	// The last word takes the NUL and zero padding.
+	records[records.count - 1] = 0;
+	memcpy(&records[record + 1], text, length);
+	return record;
 }
 
 // Into the first empty slot from the hash's home on: after every text of that hash already stored.
@@ -60,7 +76,7 @@ void NTextIndex::Place(Slot const& slot)
 {
 	unsigned int const mask = slots.count - 1;
 	unsigned int at = Home(slot.hash);
-	while (slots[at].number >= 0)
+	while (slots[at].record != EMPTY)
 		at = (at + 1) & mask;
 	slots[at] = slot;
 }
@@ -79,12 +95,12 @@ void NTextIndex::Resize(unsigned int count)
 		++bits;
 	shift = 32 - bits;
 	unsigned int start = 0;
-	while (start < stored.count && stored[start].number >= 0)
+	while (start < stored.count && stored[start].record != EMPTY)
 		++start;
 	for (unsigned int i = 1; i <= stored.count; ++i)
 	{
 		Slot const& slot = stored[(start + i) % stored.count];
-		if (slot.number >= 0)
+		if (slot.record != EMPTY)
 			Place(slot);
 	}
 }

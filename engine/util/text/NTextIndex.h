@@ -5,12 +5,14 @@
 #include "NUtilVector.h"
 
 // A hash index from texts to the numbers of the records that hold them, in open-addressed slots at
-// most seven eighths full: slots keep each text's whole hash, so a probe passes other texts without
-// reading them, and a small table stays in the caches. The index points at the texts it was given, which stay where they are while they
-// are indexed. Texts match byte for byte or ignoring the case of ASCII letters: as the index was
-// made, or as a search asks. Among the texts that match a search, the first one stored is found.
-// Texts are found by a hash that callers compute once and pass in; texts that may match must be
-// given the same hash (Hash ignores case, so it serves either way).
+// most seven eighths full. A slot is eight bytes: the text's whole hash, so a probe passes other
+// texts without reading them, and where the index's own copy of the text lies. Those copies sit
+// one after another, each behind its number, so a match reads one place beyond its slot, and the
+// slots stay small enough to keep many texts in the caches. Texts match byte for byte or ignoring
+// the case of ASCII letters: as the index was made, or as a search asks. Among the texts that
+// match a search, the first one stored is found. Texts are found by a hash that callers compute
+// once and pass in; texts that may match must be given the same hash (Hash ignores case, so it
+// serves either way).
 class NTextIndex
 {
 public:
@@ -32,22 +34,29 @@ public:
 private:
 	static constexpr unsigned int MIN_SLOTS = 2;
 
+	static constexpr uint32_t EMPTY = 0xFFFFFFFFu;
+
 	struct Slot
 	{
 		uint32_t hash = 0;
-		int number = -1;
-		char const* text = nullptr;
+		// The word of records where the text's record starts, or EMPTY.
+		uint32_t record = EMPTY;
 	};
 
 	NUtilVector<Slot> slots;
+	// Each stored text's record: its number in one word, then the text and its NUL, padded to a
+	// whole word.
+	NUtilVector<uint32_t> records;
 	unsigned int used = 0;
 	// Slots are found from the top bits of the hash spread by a multiply.
 	unsigned int shift = 32;
 	bool ignoreCase;
 
-	// Whether count slots have room for that many records.
-	static bool Holds(unsigned int records, unsigned int count) { return records * 8 <= count * 7; }
+	// Whether count slots have room for that many texts.
+	static bool Holds(unsigned int texts, unsigned int count) { return texts * 8 <= count * 7; }
 	unsigned int Home(uint32_t hash) const { return (hash * 2654435769u) >> shift; }
+	char const* TextAt(uint32_t record) const { return reinterpret_cast<char const*>(&records[record + 1]); }
+	uint32_t Store(char const* text, int number);
 	void Place(Slot const& slot);
 	void Resize(unsigned int count);
 };

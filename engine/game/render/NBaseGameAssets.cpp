@@ -13,6 +13,7 @@
 #include "NGlyphSetMgr.h"
 #include "NLogTrace.h"
 #include "NMath.h"
+#include "NPopupBackdrop.h"
 #include "NPreHUDPassMaterial.h"
 #include "NRenderPass.h"
 #include "NRenderableComponent.h"
@@ -26,7 +27,7 @@
 #include "NXboxGlyphsMaterial.h"
 #include "NXboxGlyphsMaterial_Menu.h"
 
-// The engine's own drawn things: glyph sets, fonts, the console backdrop, the default camera and
+// The engine's own drawn things: glyph sets, fonts, the console and pop-up backdrops, the default camera and
 // the two full-screen targets with the quads that draw them. The application owns them all.
 
 namespace
@@ -150,6 +151,7 @@ void NBaseGame::LoadEngineAssets()
 	SwitchTarget(GetPreHUDRTSetterName(), preHUDTarget);
 	SwitchTarget(GetFinalRTSetterName(), finalTarget);
 	SwitchTarget(GetActualRTSetterName(), nullptr);
+	persistentEntities.insert(new NPopupBackdrop(GetHUDBackdropGroupName()), NPopupBackdrop::Name());
 	if (GameWantsDepthBackdrop())
 	{
 		// No entity, no entry: the list never holds a null.

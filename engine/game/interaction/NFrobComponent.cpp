@@ -126,7 +126,8 @@ NHandle NFrobComponent::FindBestFrobbable()
 		}
 	}
 	NEntity* candidate = NSpatialComponent::ResolveEntityFromCollisionInterface(results[0].other);
-	NFrobComponent* candidateFrob = candidate != nullptr ? candidate->GetComponent<NFrobComponent>() : nullptr;
+	NFrobComponent* candidateFrob =
+	    candidate != nullptr ? candidate->GetComponent<NFrobComponent>() : nullptr;
 	if (candidateFrob == nullptr || !CanFrob(candidate->GetHandle()) ||
 	    !candidateFrob->CanBeFrobbedBy(OwnerHandle()))
 	{
@@ -174,7 +175,8 @@ void NFrobComponent::Render()
 {
 	NEntity* targetEntity = Cast<NEntity>(target);
 	NFrobComponent* targetFrob = Resolve<NFrobComponent>(target);
-	NSpatialComponent* targetSpatial = targetEntity != nullptr ? targetEntity->GetComponent<NSpatialComponent>() : nullptr;
+	NSpatialComponent* targetSpatial =
+	    targetEntity != nullptr ? targetEntity->GetComponent<NSpatialComponent>() : nullptr;
 	NCameraComponent* cameraComponent = owner != nullptr ? owner->GetComponent<NCameraComponent>() : nullptr;
 	NCamera* camera = cameraComponent != nullptr ? cameraComponent->camera : nullptr;
 	NBaseGame* game = NBaseGame::GetInstance();
@@ -197,7 +199,8 @@ void NFrobComponent::Render()
 	font->MeasureText(text.GetText(), length, width, height, 1.0f, 1.0f, 0.0f, 0.0f);
 	const NColor8 white(255, 255, 255, 255);
 	font->DrawShadowedText(text.GetText(), length, std::floor(x - width / 2.0f),
-	                       std::floor(y - height / 2.0f), 1.0f, 1.0f, white, white, false, 0.0f, 0.0f, 1.0f, 1.0f);
+	                       std::floor(y - height / 2.0f), 1.0f, 1.0f, white, white, false, 0.0f, 0.0f, 1.0f,
+	                       1.0f);
 }
 
 NHandle NFrobComponent::OwnerHandle() const

@@ -57,7 +57,8 @@ NHashedString NPopupComponent::GetSerialDataTag()
 
 void NPopupComponent::CollateSerialData(NDefFileNode&) {}
 
-bool NPopupComponent::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
+bool NPopupComponent::SetParam(NShaderParamMapping* mapping, NHashedString pass,
+                               NShaderParamInformant* source)
 {
 	static const NHashedString BackdropOpacity("BackdropOpacity");
 	if (mapping->name != BackdropOpacity)

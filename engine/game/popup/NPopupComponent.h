@@ -38,5 +38,6 @@ public:
 	NUtilVector<PopupMessage> messages;
 
 private:
-	void SizeBackdrop(float textHeight, float lineHeight, float areaWidth, float screenWidth, float screenHeight);
+	void SizeBackdrop(float textHeight, float lineHeight, float areaWidth, float screenWidth,
+	                  float screenHeight);
 };

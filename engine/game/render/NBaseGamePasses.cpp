@@ -82,9 +82,9 @@ void NBaseGame::CreateRenderGroups()
 	NRenderer* renderer = NRenderer::GetInstance();
 	for (const NHashedString& name :
 	     {GetDefaultGroupName(), GetDefaultBackdropGroupName(), GetDefaultAlphaGroupName(),
-	      GetPreHUDGroupName(), GetHUDBackdropGroupName(), GetHUDGroupName(), GetHUDGlyphGroupName(), GetMenuBackdropGroupName(),
-	      GetMenuUnderlayGroupName(), GetDefaultTitleScreenGroupName(), GetMenuGroupName(),
-	      GetMenuGlyphGroupName(), GetConsoleBackdropGroupName(), GetConsoleGroupName(),
+	      GetPreHUDGroupName(), GetHUDBackdropGroupName(), GetHUDGroupName(), GetHUDGlyphGroupName(),
+	      GetMenuBackdropGroupName(), GetMenuUnderlayGroupName(), GetDefaultTitleScreenGroupName(),
+	      GetMenuGroupName(), GetMenuGlyphGroupName(), GetConsoleBackdropGroupName(), GetConsoleGroupName(),
 	      GetConsoleGlyphGroupName(), GetFinalGroupName()})
 	{
 		renderer->CreateRenderGroup(name);

@@ -53,7 +53,8 @@ NHashedString NShadowComponent::GetSerialDataTag()
 
 void NShadowComponent::CollateSerialData(NDefFileNode&) {}
 
-bool NShadowComponent::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
+bool NShadowComponent::SetParam(NShaderParamMapping* mapping, NHashedString pass,
+                                NShaderParamInformant* source)
 {
 	static const NHashedString WvpMat("wvpMat");
 	if (mapping->name != WvpMat)

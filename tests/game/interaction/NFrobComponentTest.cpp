@@ -50,7 +50,9 @@ TEST_F(NFrobComponentTest, OffsetIsReadAsADecimalNumber)
 		const char* definition;
 		float offset;
 	} cases[] = {
-	    {"<Frob/>", 0.0f}, {"<Frob Offset=\"8\"/>", 8.0f}, {"<Frob Offset=\"-2.5\"/>", -2.5f},
+	    {"<Frob/>", 0.0f},
+	    {"<Frob Offset=\"8\"/>", 8.0f},
+	    {"<Frob Offset=\"-2.5\"/>", -2.5f},
 	    {"<Frob Offset=\"up\"/>", 0.0f},
 	};
 	for (const auto& c : cases)

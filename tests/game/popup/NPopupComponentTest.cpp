@@ -18,8 +18,8 @@ TEST_F(NPopupComponentTest, TheHeadFadesInOverItsFirstHalfSecondAndOutOverItsLas
 		float timeLeft;
 		float opacity;
 	} cases[] = {
-	    {5.0f, 0.0f}, {4.75f, 0.5f}, {4.5f, 1.0f}, {2.0f, 1.0f}, {0.5f, 1.0f}, {0.25f, 0.5f}, {0.0f, 0.0f},
-	    {-0.5f, 0.0f}, {6.0f, 0.0f},
+	    {5.0f, 0.0f},  {4.75f, 0.5f}, {4.5f, 1.0f},  {2.0f, 1.0f}, {0.5f, 1.0f},
+	    {0.25f, 0.5f}, {0.0f, 0.0f},  {-0.5f, 0.0f}, {6.0f, 0.0f},
 	};
 	for (const auto& c : cases)
 	{

@@ -62,7 +62,8 @@ TEST_F(NShadowComponentTest, OverALevelFloorTheBlobLiesOnItUntilted)
 	ExpectNear(shadow->GetWorldMat(), CreateTranslationMatrix(NVec3(5, -4, 0)));
 	shadow->scale = 2.0f;
 	Resolve<NSpatialComponent>(shadow)->renderState.scale = NVec3(1, 3, 1);
-	ExpectNear(shadow->GetWorldMat(), CreateScaleMatrix(NVec3(2, 6, 2)) * CreateTranslationMatrix(NVec3(5, -4, 0)));
+	ExpectNear(shadow->GetWorldMat(),
+	           CreateScaleMatrix(NVec3(2, 6, 2)) * CreateTranslationMatrix(NVec3(5, -4, 0)));
 }
 
 TEST_F(NShadowComponentTest, OnASlopeTheBlobTiltsToTheNormalAndLiesInTheSlope)
@@ -157,7 +158,8 @@ TEST_F(NShadowComponentTest, RestFreezesTheShadowUnlessTouchedByAShapeThatIsNoRe
 		mesh->SetCollisionFilterType(c.filter);
 		NUtilVector<NString> tokens;
 		tokens.push(NString("rest"));
-		NDefaultActionCallbacks::Act_Rest(tokens, shadow->GetHandle(), c.shape ? mesh->GetHandle() : NHandle());
+		NDefaultActionCallbacks::Act_Rest(tokens, shadow->GetHandle(),
+		                                  c.shape ? mesh->GetHandle() : NHandle());
 		EXPECT_EQ(shadow->isStatic, c.freezes);
 	}
 	NUtilVector<NString> tokens;

@@ -151,11 +151,17 @@ bool NFrobComponent::Frob()
 	return static_cast<NRTTIBase*>(target) != nullptr;
 }
 
+// A callback that deletes its entity at once leaves nothing to run the event on.
 void NFrobComponent::FrobbedBy(NHandle frobber)
 {
+	const NHandle self = GetHandle();
 	if (onFrobbedCallback != nullptr)
 	{
 		onFrobbedCallback(owner, frobber);
+	}
+	if (static_cast<NRTTIBase*>(self) == nullptr)
+	{
+		return;
 	}
 	static const NHashedString OnFrobbed("OnFrobbed");
 	RunEvent(OnFrobbed, GetHandle(), HandleOf(static_cast<NRTTIBase*>(frobber)));

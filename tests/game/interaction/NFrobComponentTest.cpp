@@ -9,7 +9,11 @@
 
 namespace
 {
-using NFrobComponentTest = InteractionWorld;
+class NFrobComponentTest : public InteractionWorld
+{
+public:
+	void DeleteOwnerNow(NEntity* owner) { DeleteBody(owner); }
+};
 
 std::vector<std::string> Heard;
 
@@ -207,6 +211,25 @@ TEST_F(NFrobComponentTest, FrobOnATargetWithoutAnInteractionComponentRunsNothing
 	frob->target = plain->GetHandle();
 	EXPECT_TRUE(frob->Frob());
 	EXPECT_TRUE(Heard.empty());
+	EXPECT_TRUE(TestActions::Calls.empty());
+}
+
+NFrobComponentTest* Running = nullptr;
+
+void DeleteOwner(NEntity* owner, NHandle)
+{
+	Running->DeleteOwnerNow(owner);
+}
+
+TEST_F(NFrobComponentTest, ACallbackThatDeletesItsTargetEndsTheReaction)
+{
+	Running = this;
+	DrivenBody* frobber = Frobber(NVec3(0, 0, 0), NFacingComponent::FACING_RIGHT);
+	DrivenBody* target = Thing(NVec3(3, 0, 0), "<Frob>" + Recording("OnFrobbed", "frobbed") + "</Frob>");
+	FrobOf(target)->SetOnFrobbedCallback(DeleteOwner);
+	NFrobComponent* frob = FrobOf(frobber);
+	frob->Update();
+	EXPECT_FALSE(frob->Frob()) << "the target is gone";
 	EXPECT_TRUE(TestActions::Calls.empty());
 }
 

@@ -87,6 +87,19 @@ template <typename T> void Delete(T*& object)
 	object = nullptr;
 }
 
+// Gone already when the persistent entities were cleared first; another class filed under the
+// name is not the engine's to delete.
+void DeletePopupBackdrop(NUtilMap<NEntity*, NHashedString>& entities)
+{
+	const auto* entry = entities.find(NPopupBackdrop::Name());
+	NPopupBackdrop* backdrop = entry ? Cast<NPopupBackdrop>(entry->entry.value) : nullptr;
+	if (backdrop)
+	{
+		entities.remove(NPopupBackdrop::Name());
+		delete backdrop;
+	}
+}
+
 // For the meshes that do not own their material.
 template <typename T> void DeleteWithMaterial(T*& renderable)
 {
@@ -183,6 +196,7 @@ void NBaseGame::UnloadEngineAssets()
 	DeleteWithMaterial(consoleFont);
 	console.backdrop = nullptr;
 	DeleteWithMaterial(consoleBackdrop);
+	DeletePopupBackdrop(persistentEntities);
 	Delete(defaultCamera);
 }
 

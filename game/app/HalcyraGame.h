@@ -303,6 +303,10 @@ public:
 	// Made and loaded from the save store with the assets, saved again and deleted with them.
 	GroupManager* groupManager = nullptr;
 	Randomization randomization;
+	// The entities that draw the world's tile meshes; map loading flushes their parameters before the
+	// atlas is replaced. Not owned here.
+	NEntity* worldEntity = nullptr;
+	NEntity* dynWorldEntity = nullptr;
 	bool overworldMap = false;
 
 private:

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "NColor8.h"
+#include "NEntity.h"
 #include "NLogger.h"
+#include "NRenderableComponent.h"
 #include "NRenderer.h"
 #include "Player.h"
 #include "TileAtlas.h"
@@ -106,6 +108,14 @@ void AddForcedDepths(const NDefFileNode& palette, PerPaletteDatum& datum)
 	}
 }
 
+// The world meshes' effects forget the atlas they were given before it is replaced.
+void FlushParams(NEntity* entity)
+{
+	if (NRenderableComponent* const renderables =
+	        entity ? entity->GetComponent<NRenderableComponent>() : nullptr)
+		renderables->FlushParams();
+}
+
 // A sheet left out of the atlas has scale 0: its cells are drawn as nothing.
 PerPaletteDatum PlacedDatum(const AtlasLayout& layout, size_t sheet)
 {
@@ -155,6 +165,8 @@ void HalcyraGame::LoadMap(NString const& name)
 	world.clearColour = colour;
 	SetClearPassColour(colour);
 
+	FlushParams(worldEntity);
+	FlushParams(dynWorldEntity);
 	std::vector<NString> sheetFiles;
 	for (const NDefFileNode* sheet : sheets)
 		sheetFiles.push_back(sheet->GetKeyValue(NHashedString(KEY_SRC)));

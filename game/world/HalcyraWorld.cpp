@@ -35,9 +35,14 @@ POINT ChosenStateCell(const CustomTile& tile)
 	return tile.StateCell(0);
 }
 
-// The sheet cell whose type a tile has. An index outside its sheet's lists names the cell (-1, -1),
-// which has type 0.
-POINT SheetCellOf(const HalcyraTile& tile, const PerPaletteDatum& sheet)
+// A cell lies in [start, start + size): computed wide, so no rectangle overflows.
+bool WithinSpan(int32_t cell, int32_t start, int32_t size)
+{
+	return start <= cell && (int64_t)cell < (int64_t)start + size;
+}
+} // namespace
+
+POINT HalcyraWorld::SheetCellOf(const HalcyraTile& tile, const PerPaletteDatum& sheet)
 {
 	const unsigned int index = (unsigned int)tile.column;
 	switch (tile.kind)
@@ -57,7 +62,6 @@ POINT SheetCellOf(const HalcyraTile& tile, const PerPaletteDatum& sheet)
 		return POINT{0, 0};
 	}
 }
-} // namespace
 
 HalcyraWorld::~HalcyraWorld()
 {
@@ -156,6 +160,50 @@ int HalcyraWorld::GetCellType(int x, int y, int column, int row) const
 int HalcyraWorld::GetCellTypeForAnaglyph(POINT room, POINT tile, bool foreground) const
 {
 	return CellTypeOf(GetTileAt(room, tile, foreground));
+}
+
+float HalcyraWorld::GetAnaglyphDepthForTile(HalcyraTileType type, bool foreground, bool overworld,
+                                            bool dynamic) const
+{
+	switch ((int)type)
+	{
+	case TILE_EMPTY:
+	case 255:
+		return overworld ? 1.0f : (foreground ? -1.0f : 2.0f);
+	case TILE_SOLID:
+	case TILE_ICY:
+	case TILE_NO_WALL_HUG:
+	case TILE_SILENT_WALL_HUG:
+		return overworld ? (dynamic ? 3.0f : -1.0f) : -2.0f;
+	case TILE_DEADLY:
+		return -1.0f;
+	case TILE_ONE_WAY:
+	case TILE_WATER:
+	case TILE_TOXIC_WATER:
+	case TILE_WATER_SURFACE:
+		return overworld || !foreground ? 1.0f : -1.0f;
+	default:
+		return overworld || !foreground ? 0.0f : -1.0f;
+	}
+}
+
+void HalcyraWorld::TryAnaglyphForceHack(float& depth, const NUtilVector<AnaglyphForcedDepth>& rectangles,
+                                        const HalcyraTile& tile) const
+{
+	if (tile.kind != HalcyraTile::KIND_PLAIN)
+		return;
+	for (const AnaglyphForcedDepth& rectangle : rectangles)
+	{
+		if (WithinSpan(tile.column, rectangle.x, rectangle.width) &&
+		    WithinSpan(tile.row, rectangle.y, rectangle.height))
+			depth = rectangle.depth;
+	}
+}
+
+bool HalcyraWorld::OnOverworldMap()
+{
+	const HalcyraGame* const game = dynamic_cast<HalcyraGame*>(NCore::Instance);
+	return game && game->overworldMap;
 }
 
 int HalcyraWorld::CellTypeOf(const HalcyraTile& tile) const

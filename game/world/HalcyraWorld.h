@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "AnaglyphForcedDepth.h"
 #include "HalcyraRoom.h"
 #include "HalcyraTile.h"
+#include "HalcyraTileType.h"
 #include "NColor8.h"
 #include "NHashedString.h"
 #include "NString.h"
@@ -91,6 +93,18 @@ public:
 	int GetCellType(int x, int y, int column, int row) const;
 	// The collision type of a cell of either layer, without wrapping.
 	int GetCellTypeForAnaglyph(POINT room, POINT tile, bool foreground) const;
+	// The sheet cell a tile shows: a plain tile's own, an animated tile's first frame, the state the
+	// game chooses now for a custom tile; (-1, -1) for an index outside its sheet's lists.
+	static POINT SheetCellOf(const HalcyraTile& tile, const PerPaletteDatum& sheet);
+
+	// The stereo depth of a tile by its collision type, its layer, the map kind and whether it is
+	// animated.
+	float GetAnaglyphDepthForTile(HalcyraTileType type, bool foreground, bool overworld, bool dynamic) const;
+	// For a plain tile, the depth of the last rectangle of sheet cells that holds its cell.
+	void TryAnaglyphForceHack(float& depth, const NUtilVector<AnaglyphForcedDepth>& rectangles,
+	                          const HalcyraTile& tile) const;
+	// The game's overworld-map flag; false while no game object runs.
+	static bool OnOverworldMap();
 
 private:
 	int CellTypeOf(const HalcyraTile& tile) const;

@@ -25,6 +25,9 @@ struct PerPaletteDatum
 	NUtilVector<CustomTile> customTiles;
 	NUtilVector<AnaglyphForcedDepth> forcedDepths;
 
+	// A sheet left out of the atlas has scale 0: nothing of it is drawn.
+	bool InAtlas() const { return uScale > 0.0f && vScale > 0.0f; }
+
 	// The HalcyraTileType of a sheet cell, 0 for a cell outside the grid.
 	int CellType(int32_t column, int32_t row) const
 	{

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include "NConfigFile.h"
 #include "NStreamMgr.h"
 #include "TestFiles.h"
 

@@ -62,6 +62,8 @@ void NBaseGame::deinit()
 		ShowInitialSetup = false;
 	}
 	SavePerUserFiles();
+	// A later start in this process registers its own variables; none may point into this object.
+	PrefsFile.Clear();
 	if (NAudioMgr::Instance)
 	{
 		NAudioMgr::Instance->ShutDownStreamingSounds();

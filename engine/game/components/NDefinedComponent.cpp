@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "NBlockScope.h"
 #include "NLogicCore.h"
 
 namespace
@@ -69,6 +70,7 @@ void NDefinedComponent::RunEvent(const NHashedString& name, NHandle self, NHandl
 	{
 		return;
 	}
+	NBlockScope running(owner);
 	const std::shared_ptr<const NDefFileNode> event = found->entry.value;
 	RunFunction_Internal(*event, self, other);
 }

@@ -6,7 +6,9 @@
 #include "NLogicCore.h"
 #include "NPhysicsComponent.h"
 #include "NRenderableComponent.h"
+#include "NScriptComponent.h"
 #include "NShadowComponent.h"
+#include "NTimerComponent.h"
 
 // The actions that switch, play or run something of one component of an entity.
 
@@ -61,11 +63,47 @@ void NDefaultActionCallbacks::Act_Rest(const NUtilVector<NString>&, NHandle self
 	}
 }
 
-// Waits for the script component.
-void NDefaultActionCallbacks::Act_RunFunction(const NUtilVector<NString>&, NHandle, NHandle) {}
+void NDefaultActionCallbacks::Act_RunFunction(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	NScriptComponent* const script =
+	    tokens.count >= 3 ? NLogicCore::ResolveFromToken<NScriptComponent>(tokens[1], self, other) : nullptr;
+	if (script != nullptr)
+	{
+		script->RunFunction(tokens[2], self, other);
+	}
+}
 
-// Waits for the timer component.
-void NDefaultActionCallbacks::Act_Timer(const NUtilVector<NString>&, NHandle, NHandle) {}
+void NDefaultActionCallbacks::Act_Timer(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	NTimerComponent* const timers =
+	    tokens.count >= 4 ? NLogicCore::ResolveFromToken<NTimerComponent>(tokens[1], self, other) : nullptr;
+	if (timers == nullptr)
+	{
+		return;
+	}
+	const NString& verb = tokens[2];
+	const NHashedString name(tokens[3].GetText(), false);
+	if (verb ^ "start")
+	{
+		timers->StartTimer(name, false);
+	}
+	else if (verb ^ "restart")
+	{
+		timers->StartTimer(name, true);
+	}
+	else if (verb ^ "stop")
+	{
+		timers->StopTimer(name);
+	}
+	else if (verb ^ "reset")
+	{
+		timers->ResetTimer(name);
+	}
+	else if (verb ^ "pause")
+	{
+		timers->PauseTimer(name);
+	}
+}
 
 void NDefaultActionCallbacks::Act_Anim(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
 {

@@ -11,6 +11,7 @@
 #include "NEntityFactory.h"
 #include "NHealthComponent.h"
 #include "NLogicCore.h"
+#include "NRespawnComponent.h"
 
 // The actions on whole entities: their damage, deletion, creation and checkpoints.
 
@@ -104,8 +105,13 @@ void NDefaultActionCallbacks::Act_Spawn(const NUtilVector<NString>&, NHandle, NH
 	}
 }
 
-// Waits for the respawn component: nothing can be rebuilt yet.
-void NDefaultActionCallbacks::Act_Respawn(const NUtilVector<NString>&, NHandle, NHandle) {}
+void NDefaultActionCallbacks::Act_Respawn(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	if (tokens.count >= 2)
+	{
+		NRespawnComponent::Respawn(NLogicCore::ResolveFromToken<NRespawnComponent>(tokens[1], self, other));
+	}
+}
 
 void NDefaultActionCallbacks::Act_Checkpoint(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
 {

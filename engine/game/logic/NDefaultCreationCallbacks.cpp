@@ -23,11 +23,15 @@
 #include "NPopupComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
+#include "NRespawnComponent.h"
 #include "NSPIComponent.h"
+#include "NScriptComponent.h"
 #include "NShadowComponent.h"
 #include "NShieldComponent.h"
 #include "NSpatialComponent.h"
+#include "NSpawnComponent.h"
 #include "NSpriteComponent.h"
+#include "NTimerComponent.h"
 
 NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
 
@@ -84,16 +88,16 @@ const TagRow EngineTags[] = {
     {"Pusher", NDefaultCreationCallbacks::HandlePusher},
     {"Renderable", NDefaultCreationCallbacks::HandleRenderable},
     {"Render", NDefaultCreationCallbacks::HandleRenderable},
-    {"Respawn", nullptr},
-    {"Script", nullptr},
+    {"Respawn", NDefaultCreationCallbacks::HandleRespawn},
+    {"Script", NDefaultCreationCallbacks::HandleScript},
     {"Shadow", NDefaultCreationCallbacks::HandleShadow},
     {"Shield", NDefaultCreationCallbacks::HandleShield},
     {"Space", NDefaultCreationCallbacks::HandleSpatial},
     {"Spatial", NDefaultCreationCallbacks::HandleSpatial},
-    {"Spawn", nullptr},
+    {"Spawn", NDefaultCreationCallbacks::HandleSpawn},
     {"SPI", NDefaultCreationCallbacks::HandleSPI},
     {"Sprite", NDefaultCreationCallbacks::HandleSprite},
-    {"Timer", nullptr},
+    {"Timer", NDefaultCreationCallbacks::HandleTimer},
     {"Walk", nullptr},
 };
 } // namespace
@@ -208,6 +212,16 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleRenderable(NEntity* entity)
 	return entity->AddComponent<NRenderableComponent>();
 }
 
+NDefinedComponent* NDefaultCreationCallbacks::HandleRespawn(NEntity* entity)
+{
+	return entity->AddComponent<NRespawnComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleScript(NEntity* entity)
+{
+	return entity->AddComponent<NScriptComponent>();
+}
+
 NDefinedComponent* NDefaultCreationCallbacks::HandleShield(NEntity* entity)
 {
 	return entity->AddComponent<NShieldComponent>();
@@ -216,6 +230,11 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleShield(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleSpatial(NEntity* entity)
 {
 	return entity->AddComponent<NSpatialComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleSpawn(NEntity* entity)
+{
+	return entity->AddComponent<NSpawnComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleSPI(NEntity* entity)
@@ -251,4 +270,9 @@ NDefinedComponent* NDefaultCreationCallbacks::HandlePopup(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleShadow(NEntity* entity)
 {
 	return entity->AddComponent<NShadowComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleTimer(NEntity* entity)
+{
+	return entity->AddComponent<NTimerComponent>();
 }

@@ -42,11 +42,15 @@ public:
 	static NDefinedComponent* HandlePopup(NEntity* entity);
 	static NDefinedComponent* HandlePusher(NEntity* entity);
 	static NDefinedComponent* HandleRenderable(NEntity* entity);
+	static NDefinedComponent* HandleRespawn(NEntity* entity);
+	static NDefinedComponent* HandleScript(NEntity* entity);
 	static NDefinedComponent* HandleShadow(NEntity* entity);
 	static NDefinedComponent* HandleShield(NEntity* entity);
 	static NDefinedComponent* HandleSpatial(NEntity* entity);
+	static NDefinedComponent* HandleSpawn(NEntity* entity);
 	static NDefinedComponent* HandleSPI(NEntity* entity);
 	static NDefinedComponent* HandleSprite(NEntity* entity);
+	static NDefinedComponent* HandleTimer(NEntity* entity);
 
 	static NUtilMap<NCreationHandler, NHashedString> TagMap;
 };

@@ -16,6 +16,14 @@ NConfigFile::NConfigFile() = default;
 
 NConfigFile::~NConfigFile() = default;
 
+void NConfigFile::Clear()
+{
+	// Emptying the list keeps its elements' storage, so each set's variables are let go first.
+	for (ConfigVariableSet& set : sets)
+		set.variables.clear();
+	sets.clear();
+}
+
 void NConfigFile::RegisterConfigVariable(NHashedString const& section, NHashedString const& name, int* field,
                                          int defaultValue, Callback callback)
 {

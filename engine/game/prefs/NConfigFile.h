@@ -10,7 +10,8 @@
 // The preferences: typed variables in named sections, each bound to a field of the
 // object that registered it, with a default, an optional change callback and, for
 // sliders, a range. Reads and writes "Config.ini". Sections and variables are never
-// removed; every operation that names a section adds it when it is new.
+// removed while the application runs; every operation that names a section adds it when
+// it is new.
 class NConfigFile
 {
 public:
@@ -93,6 +94,9 @@ public:
 	bool LoadConfigFile(const char* path);
 	// Replaces the file whole or not at all; a failure is logged (false).
 	bool SaveConfigFile(const char* path) const;
+	// Empties the object as at process start, for the shut-down once the file is saved: the
+	// fields are the going application's and the names are ids of the table that goes with it.
+	void Clear();
 	// The INI parser's entry callback; context is the NConfigFile.
 	static void LoadConfigVar(const char* section, const char* name, const char* value, void* context);
 

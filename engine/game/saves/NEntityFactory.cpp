@@ -3,6 +3,8 @@
 #include "NBaseGame.h"
 #include "NDefMgr.h"
 #include "NGUIDComponent.h"
+#include "NRespawnComponent.h"
+#include "NScriptComponent.h"
 #include "NSerialComponent.h"
 #include "NSerialResource.h"
 
@@ -64,7 +66,7 @@ bool NEntityFactory::AllowEntityCreation(NHashedString definitionName)
 	return allowed;
 }
 
-void NEntityFactory::PostBuildEntity(NEntity* entity, NHashedString, NHandle)
+void NEntityFactory::PostBuildEntity(NEntity* entity, NHashedString definitionName, NHandle context)
 {
 	const NGUIDComponent* identifier = entity->GetComponent<NGUIDComponent>();
 	if (identifier && identifier->HasGUID() && NSerialResource::GetInstance()->HasSerialData(identifier->GetGUID()))
@@ -75,6 +77,14 @@ void NEntityFactory::PostBuildEntity(NEntity* entity, NHashedString, NHandle)
 		{
 			component->LoadFromSerialData(saved);
 		}
+	}
+	if (NScriptComponent* script = entity->GetComponent<NScriptComponent>())
+	{
+		script->PostSerial(entity->GetHandle(), context);
+	}
+	if (NRespawnComponent* respawn = entity->GetComponent<NRespawnComponent>())
+	{
+		respawn->definitionName = definitionName;
 	}
 	for (NSerialComponent* component : SerialComponents(entity))
 	{

@@ -28,7 +28,9 @@ public:
 	// half dead where the application refuses it; the last "Delete" node read decides.
 	static bool AllowEntityCreation(NHashedString definitionName);
 	// Applies the stored state of the entity's identifier (when one was given) to every serial
-	// component, then lets each of them finish loading, stored state or not.
+	// component, runs the script's fully-loaded blocks for the entity and the context, gives the
+	// respawn component the definition's name, then lets each serial component finish loading,
+	// stored state or not.
 	static void PostBuildEntity(NEntity* entity, NHashedString definitionName, NHandle context);
 	// Stores what every serial component of the entity saves under the entity's identifier,
 	// replacing the stored node even when nothing was saved. Entities without one, or whose

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "NBlockScope.h"
 #include "NEntity.h"
 #include "NSpatialComponent.h"
 
@@ -105,10 +106,11 @@ void NAnimComponent::Advance(float seconds)
 
 // The callback and the nodes may play another sequence, replace this one or rebuild the entity:
 // the list is looked up again before every node, each node is run from a copy, and the walk stops
-// once this component is gone.
+// once this component is gone. A respawn asked for meanwhile waits for the walk's end.
 void NAnimComponent::HandleEnd()
 {
 	const NHandle self = GetHandle();
+	NBlockScope running(owner);
 	if (FinishedCallback callback = GetFinishedCallback())
 	{
 		callback(owner);

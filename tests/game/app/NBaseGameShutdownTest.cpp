@@ -184,6 +184,22 @@ TEST_F(ShutdownGL, AFirstRunSavesThePreferencesWithTheInitialSetUpOffered)
 	EXPECT_EQ(game->stepNums, nullptr);
 }
 
+// A second application in the same process starts from what the first one saved, with every
+// preference bound to its own fields only.
+TEST_F(ShutdownGL, ASecondApplicationStartsFromWhatTheFirstSaved)
+{
+	WriteUserFile("Config/", "Config.ini", "FOV: 60\r\n[Video]\r\nVSync: false\r\n");
+	Run(new QuittingGame());
+	const std::string first = ReadBytes(UserFolder() + "Config/Config.ini");
+	delete game;
+	game = nullptr;
+
+	Run(new QuittingGame());
+	EXPECT_EQ(game->FOV, 60.0f);
+	EXPECT_FALSE(game->VSync);
+	EXPECT_EQ(ReadBytes(UserFolder() + "Config/Config.ini"), first) << "each variable once, as the first saved it";
+}
+
 TEST_F(ShutdownGL, AThreadThatNeverStopsHoldsShutDownForTheDeadlockTimeAndIsReportedOnce)
 {
 	WriteUserFile("Config/", "Config.ini", "DeadlockCheckTime: 0.25\r\n");

@@ -1,56 +1,18 @@
 #include <string>
 
 #include "DefinitionXml.h"
-#include "MovementWorld.h"
+#include "FactoryWorld.h"
 #include "NDeleteComponent.h"
 #include "NEntityFactory.h"
-#include "NFileHelpers.h"
 #include "NGUIDComponent.h"
 #include "NLogicCore.h"
 #include "NNameComponent.h"
 #include "NSerialResource.h"
-#include "NodeDump.h"
 
 namespace
 {
-// Entities built from definitions into the application's dynamic list, deleted by its game step,
-// and saved into the save store and its file in the test's own per-user folder.
-class EntityLifetime : public MovementWorld
+class EntityLifetime : public FactoryWorld
 {
-protected:
-	~EntityLifetime() override { game.ClearDynamicEntities(false); }
-
-	// Defines the components under the name; the built entity, or null when the save forbids it.
-	NEntity* Spawn(const char* name, const std::string& components)
-	{
-		const std::string definition = std::string(name) + ".ndd";
-		Define(definition, "<Thing>" + components + "</Thing>");
-		NEntity* entity = NEntityFactory::BuildEntity<NEntity>(NHashedString(definition.c_str()), NHandle());
-		if (entity)
-			game.dynamicEntities.push(entity);
-		return entity;
-	}
-
-	static void Run(const char* line, NEntity* self) { NLogicCore::Action(NString(line), self->GetHandle(), NHandle()); }
-
-	// The stored node without its name, or "(none)".
-	static std::string Saved(unsigned int guid)
-	{
-		if (!Store().HasSerialData(guid))
-			return "(none)";
-		const std::string dump = NodeDump(Store().GetSerialData(guid));
-		return dump.substr(dump.find('('));
-	}
-
-	// Writes the store to the save file and reads it back.
-	static void Reload()
-	{
-		char path[LOCAL_APP_DATA_PATH_SIZE];
-		ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
-		ASSERT_TRUE(Store().SaveToDisk(path));
-		Store().Clear();
-		Store().LoadFromDisk(path);
-	}
 };
 
 TEST_F(EntityLifetime, TheDeleteActionsModesAreSavedByTheGameStepAndKeepTheEntityAwayAfterAReload)

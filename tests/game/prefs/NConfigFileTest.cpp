@@ -347,6 +347,27 @@ TEST(ConfigFile, ANameRegisteredTwiceIsSetInOrderAndReadFromTheFirst)
 	EXPECT_EQ(prefs.GetNumVariables(Video), 2);
 }
 
+// After Clear no write reaches the fields of the object that registered them, and the names can be
+// registered again from scratch.
+TEST(ConfigFile, ClearForgetsEverySectionAndVariable)
+{
+	NConfigFile prefs;
+	int gone = 0;
+	int kept = 0;
+	prefs.RegisterConfigVariable(Video, NHashedString("Width"), &gone, 3);
+	prefs.RegisterConfigVariable(NHashedString(), NHashedString("Logging"), &gone, 1);
+	prefs.Clear();
+	EXPECT_EQ(prefs.GetNumSections(), 0);
+	EXPECT_FALSE(prefs.SetVariableValue(Video, NHashedString("Width"), "9"));
+	EXPECT_EQ(gone, 1);
+
+	prefs.RegisterConfigVariable(Video, NHashedString("Width"), &kept, 3);
+	EXPECT_TRUE(prefs.SetVariableValue(Video, NHashedString("Width"), "9"));
+	EXPECT_EQ(kept, 9);
+	EXPECT_EQ(gone, 1);
+	EXPECT_EQ(prefs.GetNumVariables(Video), 1);
+}
+
 // A callback that registers and looks up more variables, so the lists move while a value is set.
 NConfigFile* growing = nullptr;
 int grownFields[64];

@@ -10,8 +10,12 @@
 #include "HalcyraGameFixture.h"
 #include "HalcyraMapWriter.h"
 #include "NDefFile.h"
+#include "NEntity.h"
 #include "NImage.h"
+#include "NMaterial.h"
+#include "NMesh.h"
 #include "NRenderPass.h"
+#include "NRenderableComponent.h"
 #include "NRenderer.h"
 #include "NStreamMgr.h"
 #include "NTexMgr.h"
@@ -343,6 +347,49 @@ TEST_F(LoadMapGL, TheLoadedNameAgainChangesNothing)
 	EXPECT_EQ(halcyra->world.currentRoomX, 9);
 	EXPECT_EQ(Atlas(), atlas);
 	EXPECT_EQ(halcyra->world.sheets.count, 3u);
+}
+
+// A material that notes which atlas was held when it was told to forget its parameters.
+class FlushNotingMaterial : public NMaterial
+{
+public:
+	void FlushParams() override
+	{
+		++flushes;
+		atlasAtFlush = NTexMgr::GetInstance()->get(NHashedString("Texture_WorldTiles"));
+		NMaterial::FlushParams();
+	}
+
+	int flushes = 0;
+	NTexture* atlasAtFlush = nullptr;
+};
+
+TEST_F(LoadMapGL, TheWorldEntitiesForgetTheirParametersWhileTheOldAtlasIsStillHeld)
+{
+	NTexture* const blank = Atlas();
+	ASSERT_NE(blank, nullptr) << "the blank atlas of start-up";
+	NEntity world;
+	NEntity animated;
+	NMesh meshes[2];
+	FlushNotingMaterial materials[2];
+	NEntity* entities[2] = {&world, &animated};
+	for (int i = 0; i < 2; ++i)
+	{
+		meshes[i].material = &materials[i];
+		entities[i]->AddComponent<NRenderableComponent>()->AddRenderable(&meshes[i],
+		                                                                 NHashedString("Mesh1Back"));
+	}
+	halcyra->worldEntity = &world;
+	halcyra->dynWorldEntity = &animated;
+	halcyra->LoadMap("Three");
+	halcyra->LoadMap("Three");
+	for (const FlushNotingMaterial& material : materials)
+	{
+		EXPECT_EQ(material.flushes, 1) << "once per map change";
+		EXPECT_EQ(material.atlasAtFlush, blank);
+	}
+	halcyra->worldEntity = nullptr;
+	halcyra->dynWorldEntity = nullptr;
 }
 
 TEST_F(LoadMapGL, NamesMatchMapsIgnoringCaseAndTheLastMatchWins)

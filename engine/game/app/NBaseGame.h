@@ -148,6 +148,8 @@ public:
 	virtual NHashedString GetDefaultBackdropGroupName();
 	virtual NHashedString GetDefaultAlphaGroupName();
 	virtual NHashedString GetPreHUDGroupName();
+	// Drawn first in the HUD pass: the band behind pop-up texts.
+	virtual NHashedString GetHUDBackdropGroupName();
 	virtual NHashedString GetHUDGroupName();
 	virtual NHashedString GetHUDGlyphGroupName();
 	virtual NHashedString GetMenuGroupName();
@@ -501,6 +503,7 @@ public:
 	static NHashedString BaseDefaultBackdropGroupName;
 	static NHashedString BaseDefaultAlphaGroupName;
 	static NHashedString BasePreHUDGroupName;
+	static NHashedString BaseHUDBackdropGroupName;
 	static NHashedString BaseHUDGroupName;
 	static NHashedString BaseHUDGlyphGroupName;
 	static NHashedString BaseMenuGroupName;

@@ -17,6 +17,7 @@ NHashedString NBaseGame::BaseDefaultGroupName("__ZELM_Default_Group");
 NHashedString NBaseGame::BaseDefaultBackdropGroupName("__ZELM_Default_Backdrop_Group");
 NHashedString NBaseGame::BaseDefaultAlphaGroupName("__ZELM_Default_Alpha_Group");
 NHashedString NBaseGame::BasePreHUDGroupName("__ZELM_PreHUD_Group");
+NHashedString NBaseGame::BaseHUDBackdropGroupName("__ZELM_HUD_Backdrop_Group");
 NHashedString NBaseGame::BaseHUDGroupName("__ZELM_HUD_Group");
 NHashedString NBaseGame::BaseHUDGlyphGroupName("__ZELM_HUD_Glyph_Group");
 NHashedString NBaseGame::BaseMenuGroupName("__ZELM_Menu_Group");
@@ -94,6 +95,11 @@ NHashedString NBaseGame::GetDefaultAlphaGroupName()
 NHashedString NBaseGame::GetPreHUDGroupName()
 {
 	return BasePreHUDGroupName;
+}
+
+NHashedString NBaseGame::GetHUDBackdropGroupName()
+{
+	return BaseHUDBackdropGroupName;
 }
 
 NHashedString NBaseGame::GetHUDGroupName()

@@ -2,10 +2,12 @@
 
 #include "NAnimComponent.h"
 #include "NCollisionComponent.h"
+#include "NCollisionInterface.h"
 #include "NLogicCore.h"
 #include "NPhysicsComponent.h"
 #include "NRenderableComponent.h"
 #include "NScriptComponent.h"
+#include "NShadowComponent.h"
 #include "NTimerComponent.h"
 
 // The actions that switch, play or run something of one component of an entity.
@@ -46,8 +48,20 @@ void NDefaultActionCallbacks::Act_Collision(const NUtilVector<NString>& tokens, 
 	SwitchComponent(tokens, self, other, &NCollisionComponent::SetCollision);
 }
 
-// Waits for the shadow component.
-void NDefaultActionCallbacks::Act_Rest(const NUtilVector<NString>&, NHandle, NHandle) {}
+// A touch of a shape counts as a resting place only when its filter has bit 0x80.
+void NDefaultActionCallbacks::Act_Rest(const NUtilVector<NString>&, NHandle self, NHandle other)
+{
+	static const unsigned int RestingPlace = 0x80;
+	NCollisionInterface* shape = Cast<NCollisionInterface>(other);
+	if (shape != nullptr && (shape->GetCollisionFilterType() & RestingPlace) == 0)
+	{
+		return;
+	}
+	if (NShadowComponent* shadow = Resolve<NShadowComponent>(self))
+	{
+		shadow->SetStatic(true);
+	}
+}
 
 void NDefaultActionCallbacks::Act_RunFunction(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
 {

@@ -10,18 +10,23 @@
 #include "NDataComponent.h"
 #include "NDeleteComponent.h"
 #include "NEntity.h"
+#include "NFacingComponent.h"
+#include "NFrobComponent.h"
 #include "NGUIDComponent.h"
 #include "NHealthComponent.h"
 #include "NKnockbackComponent.h"
 #include "NLifetimeComponent.h"
+#include "NLightComponent.h"
 #include "NManaComponent.h"
 #include "NNameComponent.h"
 #include "NPhysicsComponent.h"
+#include "NPopupComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
 #include "NRespawnComponent.h"
 #include "NSPIComponent.h"
 #include "NScriptComponent.h"
+#include "NShadowComponent.h"
 #include "NShieldComponent.h"
 #include "NSpatialComponent.h"
 #include "NSpawnComponent.h"
@@ -62,14 +67,14 @@ const TagRow EngineTags[] = {
     {"Deletion", NDefaultCreationCallbacks::HandleDelete},
     {"DialogConsumer", nullptr},
     {"DialogProvider", nullptr},
-    {"Facing", nullptr},
-    {"Frob", nullptr},
+    {"Facing", NDefaultCreationCallbacks::HandleFacing},
+    {"Frob", NDefaultCreationCallbacks::HandleFrob},
     {"GUID", NDefaultCreationCallbacks::HandleGUID},
     {"Health", NDefaultCreationCallbacks::HandleHealth},
     {"Inventory", nullptr},
     {"Knockback", NDefaultCreationCallbacks::HandleKnockback},
     {"Lifetime", NDefaultCreationCallbacks::HandleLifetime},
-    {"Light", nullptr},
+    {"Light", NDefaultCreationCallbacks::HandleLight},
     {"Loc", nullptr},
     {"LocProxy", nullptr},
     {"Mana", NDefaultCreationCallbacks::HandleMana},
@@ -79,13 +84,13 @@ const TagRow EngineTags[] = {
     {"Jump", NDefaultCreationCallbacks::HandlePhysics},
     {"Gravity", NDefaultCreationCallbacks::HandlePhysics},
     {"Pickup", nullptr},
-    {"Popup", nullptr},
+    {"Popup", NDefaultCreationCallbacks::HandlePopup},
     {"Pusher", NDefaultCreationCallbacks::HandlePusher},
     {"Renderable", NDefaultCreationCallbacks::HandleRenderable},
     {"Render", NDefaultCreationCallbacks::HandleRenderable},
     {"Respawn", NDefaultCreationCallbacks::HandleRespawn},
     {"Script", NDefaultCreationCallbacks::HandleScript},
-    {"Shadow", nullptr},
+    {"Shadow", NDefaultCreationCallbacks::HandleShadow},
     {"Shield", NDefaultCreationCallbacks::HandleShield},
     {"Space", NDefaultCreationCallbacks::HandleSpatial},
     {"Spatial", NDefaultCreationCallbacks::HandleSpatial},
@@ -240,6 +245,31 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleSPI(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleSprite(NEntity* entity)
 {
 	return entity->AddComponent<NSpriteComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleFacing(NEntity* entity)
+{
+	return entity->AddComponent<NFacingComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleFrob(NEntity* entity)
+{
+	return entity->AddComponent<NFrobComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleLight(NEntity* entity)
+{
+	return entity->AddComponent<NLightComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandlePopup(NEntity* entity)
+{
+	return entity->AddComponent<NPopupComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleShadow(NEntity* entity)
+{
+	return entity->AddComponent<NShadowComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleTimer(NEntity* entity)

@@ -83,6 +83,9 @@ public:
 	static NUtilVector<NCollisionResult> Results;
 	static NUtilVector<NHandle> PrimitiveFixupHandles;
 
+	// The entity whose component owns the shape through its controller; null when a link is missing.
+	static NEntity* ResolveEntityFromCollisionInterface(NCollisionInterface* shape);
+
 private:
 	// Integrate's parts after the body moved; each answers whether this component still exists.
 	bool MoveWithPhysicsHooks(NHandle self);
@@ -105,7 +108,6 @@ private:
 	// looked up again from its handle, and one that is gone leaves its contact without a shape.
 	static bool Settle(NHandle self);
 	static NCollisionInterface* ShapeOf(NHandle handle);
-	static NEntity* ResolveEntityFromCollisionInterface(NCollisionInterface* shape);
 
 	static bool Sweeping;
 };

@@ -13,6 +13,7 @@
 #include "NGlyphSetMgr.h"
 #include "NLogTrace.h"
 #include "NMath.h"
+#include "NPopupBackdrop.h"
 #include "NPreHUDPassMaterial.h"
 #include "NRenderPass.h"
 #include "NRenderableComponent.h"
@@ -26,7 +27,7 @@
 #include "NXboxGlyphsMaterial.h"
 #include "NXboxGlyphsMaterial_Menu.h"
 
-// The engine's own drawn things: glyph sets, fonts, the console backdrop, the default camera and
+// The engine's own drawn things: glyph sets, fonts, the console and pop-up backdrops, the default camera and
 // the two full-screen targets with the quads that draw them. The application owns them all.
 
 namespace
@@ -84,6 +85,19 @@ template <typename T> void Delete(T*& object)
 {
 	delete object;
 	object = nullptr;
+}
+
+// Gone already when the persistent entities were cleared first; another class filed under the
+// name is not the engine's to delete.
+void DeletePopupBackdrop(NUtilMap<NEntity*, NHashedString>& entities)
+{
+	const auto* entry = entities.find(NPopupBackdrop::Name());
+	NPopupBackdrop* backdrop = entry ? Cast<NPopupBackdrop>(entry->entry.value) : nullptr;
+	if (backdrop)
+	{
+		entities.remove(NPopupBackdrop::Name());
+		delete backdrop;
+	}
 }
 
 // For the meshes that do not own their material.
@@ -150,6 +164,7 @@ void NBaseGame::LoadEngineAssets()
 	SwitchTarget(GetPreHUDRTSetterName(), preHUDTarget);
 	SwitchTarget(GetFinalRTSetterName(), finalTarget);
 	SwitchTarget(GetActualRTSetterName(), nullptr);
+	persistentEntities.insert(new NPopupBackdrop(GetHUDBackdropGroupName()), NPopupBackdrop::Name());
 	if (GameWantsDepthBackdrop())
 	{
 		// No entity, no entry: the list never holds a null.
@@ -181,6 +196,7 @@ void NBaseGame::UnloadEngineAssets()
 	DeleteWithMaterial(consoleFont);
 	console.backdrop = nullptr;
 	DeleteWithMaterial(consoleBackdrop);
+	DeletePopupBackdrop(persistentEntities);
 	Delete(defaultCamera);
 }
 

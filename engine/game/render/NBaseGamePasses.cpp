@@ -82,9 +82,9 @@ void NBaseGame::CreateRenderGroups()
 	NRenderer* renderer = NRenderer::GetInstance();
 	for (const NHashedString& name :
 	     {GetDefaultGroupName(), GetDefaultBackdropGroupName(), GetDefaultAlphaGroupName(),
-	      GetPreHUDGroupName(), GetHUDGroupName(), GetHUDGlyphGroupName(), GetMenuBackdropGroupName(),
-	      GetMenuUnderlayGroupName(), GetDefaultTitleScreenGroupName(), GetMenuGroupName(),
-	      GetMenuGlyphGroupName(), GetConsoleBackdropGroupName(), GetConsoleGroupName(),
+	      GetPreHUDGroupName(), GetHUDBackdropGroupName(), GetHUDGroupName(), GetHUDGlyphGroupName(),
+	      GetMenuBackdropGroupName(), GetMenuUnderlayGroupName(), GetDefaultTitleScreenGroupName(),
+	      GetMenuGroupName(), GetMenuGlyphGroupName(), GetConsoleBackdropGroupName(), GetConsoleGroupName(),
 	      GetConsoleGlyphGroupName(), GetFinalGroupName()})
 	{
 		renderer->CreateRenderGroup(name);
@@ -97,7 +97,7 @@ void NBaseGame::AssignGroupsToPasses()
 	AssignGroups(GetDefaultPassName(),
 	             {GetDefaultGroupName(), GetDefaultBackdropGroupName(), GetDefaultAlphaGroupName()});
 	AssignGroups(GetPreHUDPassName(), {GetPreHUDGroupName()});
-	AssignGroups(GetHUDPassName(), {GetHUDGroupName(), GetHUDGlyphGroupName()});
+	AssignGroups(GetHUDPassName(), {GetHUDBackdropGroupName(), GetHUDGroupName(), GetHUDGlyphGroupName()});
 	AssignGroups(GetMenuPassName(),
 	             {GetMenuBackdropGroupName(), GetMenuUnderlayGroupName(), GetDefaultTitleScreenGroupName(),
 	              GetMenuGroupName(), GetMenuGlyphGroupName()});

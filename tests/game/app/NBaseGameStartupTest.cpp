@@ -128,10 +128,10 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	     "AssignGroupsToPasses", "CreateSoundGroups", "CreateControls", "LoadControlBindings",
 	     "SetUpDefaultControlBindings", "PreLoadEngineAssets"},
 	    // The seven glyph sets share one effect; the fonts share another, then come the console
-	    // backdrop's and the two full-screen passes'.
+	    // backdrop's, the two full-screen passes' and the pop-up band's.
 	    EffectLoadLines(1),
 	    {"LoadEngineAssets"},
-	    EffectLoadLines(4),
+	    EffectLoadLines(5),
 	    {"postinit", "SetAllVideoOptions() called",
 	     "Setting window style on video options applied. (Pre-reset)",
 	     "SDLDEBUG: Setting fullscreen mode to windowed, maybe?",

@@ -78,7 +78,7 @@ TEST_F(DefinitionApplicator, SpellingsOfOneTagConfigureOneComponentInDocumentOrd
 TEST_F(DefinitionApplicator, TagsNoCallbackKnowsAreSkippedAndTheRestStillApply)
 {
 	// Between known tags: an unknown one, an event straight under the root, "Collect" (no engine
-	// tag) and "Shadow" (a tag whose class the engine does not build yet).
+	// tag) and "Loc" (a tag whose class the engine does not build yet).
 	NEntity* entity = Entity();
 	NDefinitionApplicator::ApplyDefinition(entity, NHashedString("Skips.ndd"));
 	EXPECT_EQ(entity->GetAllComponents().count, 2u);
@@ -87,7 +87,7 @@ TEST_F(DefinitionApplicator, TagsNoCallbackKnowsAreSkippedAndTheRestStillApply)
 
 	NDefinitionApplicator::AddCreationCallback(GameCreation);
 	NDefinitionApplicator::ApplyDefinition(entity, NHashedString("Skips.ndd"));
-	EXPECT_EQ(asked, (std::vector<std::string>{"Nonsense", "Event", "Collect", "Shadow"}));
+	EXPECT_EQ(asked, (std::vector<std::string>{"Nonsense", "Event", "Collect", "Loc"}));
 	EXPECT_EQ(entity->GetAllComponents().count, 2u);
 }
 

@@ -17,6 +17,7 @@
 #include "NGenGlyphsMaterial.h"
 #include "NGenGlyphsMaterial_Menu.h"
 #include "NGlyphSetMgr.h"
+#include "NPopupBackdrop.h"
 #include "NPreHUDPassMaterial.h"
 #include "NRenderGroup.h"
 #include "NRenderPass.h"
@@ -191,7 +192,14 @@ TEST_F(BaseGameAssetsGL, TheEnginesAssetsAreMadeIntoTheirGroups)
 		EXPECT_TRUE(pass->setsDefaultTarget) << s.pass.getString();
 		EXPECT_EQ(pass->newDefaultTarget, s.target) << s.pass.getString();
 	}
-	EXPECT_EQ(game->persistentEntities.count, 0u) << "the engine has no depth backdrop of its own yet";
+	EXPECT_EQ(game->persistentEntities.count, 1u)
+	    << "no depth backdrop of the engine's own, only the pop-up band";
+	NPopupBackdrop* popupBackdrop = NPopupBackdrop::Find();
+	ASSERT_NE(popupBackdrop, nullptr) << "the pop-up band is filed under its name";
+	ASSERT_NE(popupBackdrop->Quad(), nullptr);
+	EXPECT_FALSE(popupBackdrop->Quad()->visible);
+	EXPECT_TRUE(InGroup(popupBackdrop->Quad(), game->GetHUDBackdropGroupName()));
+	EXPECT_NE(popupBackdrop->Material(), nullptr);
 }
 
 // A start-up that stopped early unloads again in its shut-down.
@@ -212,7 +220,8 @@ TEST_F(BaseGameAssetsGL, UnloadingTwiceFindsNothingTheSecondTime)
 	EXPECT_EQ(game->preHUDQuad, nullptr);
 	EXPECT_EQ(game->finalTarget, nullptr);
 	EXPECT_EQ(game->finalQuad, nullptr);
-	EXPECT_EQ(game->resolutionSensitives.count, listed - 5) << "camera, targets and quads gone from the list";
+	EXPECT_EQ(game->resolutionSensitives.count, listed - 6) << "camera, targets and quads gone from the list";
+	EXPECT_EQ(game->persistentEntities.find(NPopupBackdrop::Name()), nullptr);
 	for (const NRenderGroup* group : NRenderer::Instance->renderGroups)
 		EXPECT_EQ(group->renderables.count, 0u) << group->name.getString();
 	EXPECT_EQ(NGlyphSetMgr::GetInstance()->GetGlyphSet(NHashedString("ui"), NHashedString("ui_menu")),
@@ -221,12 +230,13 @@ TEST_F(BaseGameAssetsGL, UnloadingTwiceFindsNothingTheSecondTime)
 	     {"__Default_Mod", "XBOX_BUTTONS_GLYPHS", "GEN_BUTTONS_GLYPHS", "UI_GLYPHS",
 	      "__Default_Font_Tahoma_8", "__ZELM_PreHUD_Pass_Texture", "__ZELM_Final_Pass_Texture"})
 		EXPECT_FALSE(NTexMgr::GetInstance()->isLoaded(NHashedString(texture))) << texture;
-	for (const char* effect : {"__Default_Glyph Shader", "__Default_Font Shader", "__Console_Backdrop Shader",
-	                           "__PreHUD_Pass Shader (FXAA: None)", "__Final_Pass Shader"})
+	for (const char* effect :
+	     {"__Default_Glyph Shader", "__Default_Font Shader", "__Console_Backdrop Shader",
+	      "__PreHUD_Pass Shader (FXAA: None)", "__Final_Pass Shader", "__Popup_Backdrop Shader"})
 		EXPECT_FALSE(NShaderMgr::GetInstance()->isLoaded(NHashedString(effect))) << effect;
 
 	game->UnloadEngineAssets();
-	EXPECT_EQ(game->resolutionSensitives.count, listed - 5);
+	EXPECT_EQ(game->resolutionSensitives.count, listed - 6);
 	// Frames go on into the window, never into a target that is gone.
 	for (NHashedString setter : {game->GetPreHUDRTSetterName(), game->GetFinalRTSetterName()})
 		EXPECT_EQ(NRenderer::Instance->GetRenderPass(setter)->newDefaultTarget, nullptr)

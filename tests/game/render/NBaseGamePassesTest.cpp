@@ -56,7 +56,7 @@ TEST_F(BaseGamePasses, NinePassesDrawTheirGroupsInOrder)
 	     "__ZELM_Default_Alpha_Group"},
 	    {"__ZELM_Final_RT_Setter"},
 	    {"__ZELM_PreHUD_Pass", "__ZELM_PreHUD_Group"},
-	    {"__ZELM_HUD_Pass", "__ZELM_HUD_Group", "__ZELM_HUD_Glyph_Group"},
+	    {"__ZELM_HUD_Pass", "__ZELM_HUD_Backdrop_Group", "__ZELM_HUD_Group", "__ZELM_HUD_Glyph_Group"},
 	    {"__ZELM_Menu_Pass", "__ZELM_Menu_Backdrop_Group", "__ZELM_Menu_Underlay_Group",
 	     "__ZELM_Default_Title_Screen_Group", "__ZELM_Menu_Group", "__ZELM_Menu_Glyph_Group"},
 	    {"__ZELM_Console_Pass", "__ZELM_Console_Backdrop_Group", "__ZELM_Console_Group",
@@ -72,7 +72,7 @@ TEST_F(BaseGamePasses, NinePassesDrawTheirGroupsInOrder)
 			passes.back().push_back(group->name.getString());
 	}
 	EXPECT_EQ(passes, expected);
-	EXPECT_EQ(NRenderer::Instance->renderGroups.count, 15u) << "every group in exactly one pass";
+	EXPECT_EQ(NRenderer::Instance->renderGroups.count, 16u) << "every group in exactly one pass";
 
 	const NRenderPass* final = NRenderer::Instance->GetRenderPass(game.GetFinalPassName());
 	ASSERT_NE(final, nullptr);

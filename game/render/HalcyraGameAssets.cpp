@@ -148,11 +148,14 @@ void HalcyraGame::CreateAssets()
 	}
 	roomCamera = MakeFrameCamera();
 	transitionCamera = MakeFrameCamera();
-	// After the cameras: their camera components take the room camera.
-	worldEntity = new WorldEntity();
-	NEntityFactory::PostBuildEntity(worldEntity, NHashedString(), NHandle());
-	dynWorldEntity = new DynWorldEntity();
-	NEntityFactory::PostBuildEntity(dynWorldEntity, NHashedString(), NHandle());
+	// After the cameras: their camera components take the room camera. Their meshes need GL.
+	if (RendererReady())
+	{
+		worldEntity = new WorldEntity();
+		NEntityFactory::PostBuildEntity(worldEntity, NHashedString(), NHandle());
+		dynWorldEntity = new DynWorldEntity();
+		NEntityFactory::PostBuildEntity(dynWorldEntity, NHashedString(), NHandle());
+	}
 	// The group values of the last autosave come back with it.
 	groupManager = new GroupManager();
 	NEntityFactory::PostBuildEntity(groupManager, NHashedString(), NHandle());

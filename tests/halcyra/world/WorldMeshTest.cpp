@@ -23,7 +23,6 @@
 #include "NRenderer.h"
 #include "NStreamMgr.h"
 #include "NVertBuf.h"
-#include "RoomInformant.h"
 #include "WorldEntity.h"
 #include "WorldMaterial.h"
 #include "WorldMesh.h"
@@ -113,7 +112,6 @@ protected:
 		ASSERT_EQ(halcyra->world.sheets.count, 2u);
 		ASSERT_EQ(halcyra->world.currentRoomX, 0);
 
-		informant.emplace(halcyra);
 		material = std::make_unique<WorldMaterial>();
 		ASSERT_NE(material->defaultTechnique, nullptr) << "world.fxo with WorldTech";
 		back = std::make_unique<WorldMesh>();
@@ -138,7 +136,8 @@ protected:
 	void Show(NMesh* mesh, const char* group)
 	{
 		mesh->material = material.get();
-		mesh->SetDeferredSPI(&*informant);
+		// Placed and given the stereo values as the game's own world meshes are.
+		mesh->SetDeferredSPI(halcyra->worldEntity);
 		NRenderer::Instance->AddRenderableToRenderGroup(mesh, NHashedString(group));
 	}
 
@@ -258,7 +257,6 @@ protected:
 
 	const NColor8 clear{1, 2, 3, 255};
 	std::optional<ContentFolder> folder;
-	std::optional<RoomInformant> informant;
 	std::unique_ptr<WorldMaterial> material;
 	std::unique_ptr<WorldMesh> back;
 	std::unique_ptr<WorldMesh> fore;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "BuildBoxBody.h"
+#include "BoxBody.h"
 #include "CollisionLineDef.h"
 #include "HalcyraLineDef.h"
 #include "HalcyraTileType.h"
@@ -51,7 +51,7 @@ protected:
 	// A body's main box where the definition puts it, half size (5, 8, 1).
 	static void Body(NEntity& entity, const NVec3& at)
 	{
-		BuildBoxBody(entity, at, NVec3(5.0f, 8.0f, 1.0f), false);
+		BoxBody(entity, at, NVec3(5.0f, 8.0f, 1.0f));
 	}
 
 	static NCollisionInterface* MainShape(NEntity& entity)
@@ -165,7 +165,7 @@ TEST_F(CollisionLines, ABoxMeetsTheLineExpandedByItsExtentAndAPointTheLineItself
 TEST_F(CollisionLines, WhomALineBlocksAndPingsGoesByItsTypeAndThePlayersDropThrough)
 {
 	Player player;
-	BuildBoxBody(player, NVec3(), NVec3(5, 8, 1), false);
+	BoxBody(player, NVec3(), NVec3(5, 8, 1));
 	NEntity other;
 	Body(other, NVec3());
 	NCollisionBox unresolved;

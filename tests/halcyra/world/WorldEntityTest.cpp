@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "BuildBoxBody.h"
+#include "BoxBody.h"
 #include "CollisionLineDef.h"
 #include "DynWorldEntity.h"
 #include "DynWorldMesh.h"
@@ -251,7 +251,7 @@ TEST_F(WorldEntities, TheStaticEntityTakesItsLinesOutOfTheWorldBeforeItsPlacerGo
 	EXPECT_EQ(LinesInTheWorld(), 0);
 	// A body sweeping where the line was meets nothing, and nothing of the entity is asked.
 	NEntity body;
-	BuildBoxBody(body, NVec3(4, -20, 0), NVec3(5, 8, 1), false);
+	BoxBody(body, NVec3(4, -20, 0), NVec3(5, 8, 1));
 	NUtilVector<NCollisionResult> results;
 	EXPECT_TRUE(NGameOctree::GetInstance()->Sweep(
 	    results, body.GetComponent<NCollisionComponent>()->GetPrimitiveByName(NHashedString()), NVec3(4, -20, 0),
@@ -275,7 +275,7 @@ TEST_F(WorldEntities, ATouchThatCompilesARoomDuringASweptMoveLeavesTheMoveNothin
 	halcyra->ConstructWorldMeshes(
 	    Lines({Segment(-16, 0, 24, 0, TILE_WATER), Segment(-16, 10, 24, 10, TILE_SOLID)}), halcyra->world, OneRoom());
 	NEntity body;
-	BuildBoxBody(body, NVec3(4, -20, 0), NVec3(5, 8, 1), false);
+	BoxBody(body, NVec3(4, -20, 0), NVec3(5, 8, 1));
 	NCollisionInterface* main = body.GetComponent<NCollisionComponent>()->GetPrimitiveByName(NHashedString());
 	main->SetIHitOtherCallback(CompileAnotherRoom);
 	NSpatialComponent* spatial = body.GetComponent<NSpatialComponent>();

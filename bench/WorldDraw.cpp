@@ -10,9 +10,9 @@
 #include "WorldMaterial.h"
 
 // The world's tile meshes in whole frames of the game: both layers of a 2 x 1 scroll region full of
-// plain tiles and 300 animated tiles, built into the game's two world entities, drawn through the room camera into the 256 x 224 "Clean Frame"
-// and from there through the picture path into a 1920 x 1080 window. Needs a display (Xvfb with
-// LIBGL_ALWAYS_SOFTWARE=1 will do).
+// plain tiles and 300 animated tiles, built into the game's two world entities, drawn through the room camera
+// into the 256 x 224 "Clean Frame" and from there through the picture path into a 1920 x 1080 window. Needs a
+// display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do).
 
 namespace
 {
@@ -71,16 +71,15 @@ public:
 	}
 
 	// What a room compilation does for the region's meshes.
-	void Build()
-	{
-		game->ConstructWorldMeshes(NUtilVector<HalcyraLineDef>(), game->world, RECT{0, 0, 2, 1});
-	}
+	void Build() { game->ConstructWorldMeshes(NUtilVector<HalcyraLineDef>(), game->world, RECT{0, 0, 2, 1}); }
 
 	// The animated tiles the current background mesh placed.
 	unsigned int AnimatedTiles() const
 	{
 		const NHashedString name = game->dynWorldEntity->meshes.currentBack;
-		return static_cast<DynWorldMesh*>(game->dynWorldEntity->renderables->GetRenderableByName(name))->Tiles().count;
+		return static_cast<DynWorldMesh*>(game->dynWorldEntity->renderables->GetRenderableByName(name))
+		    ->Tiles()
+		    .count;
 	}
 
 	BenchApplication application;

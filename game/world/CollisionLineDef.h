@@ -26,7 +26,8 @@ public:
 	// other shape, or none, nothing. True in every case.
 	bool GatherExpandedGeometry(NUtilVector<NExpandedCollision>& out, NCollisionInterface* other,
 	                            NCollisionInterface* mover) override;
-	bool Intersects(NCollisionInterface* other, const NVec3& otherPosition, NCollisionInterface* mover) override;
+	bool Intersects(NCollisionInterface* other, const NVec3& otherPosition,
+	                NCollisionInterface* mover) override;
 	// Every query and sweep considers every line.
 	NAABB GetBoundingAABB() override;
 	NAABB GetTraversalAABB(const NVec3& start, const NVec3& end) override;
@@ -38,7 +39,8 @@ public:
 	using NCollisionInstance::PassesFilters;
 
 	// The reaction when another shape hits the line: none.
-	static bool OnHitByOther(NCollisionInterface* self, NCollisionInterface* other, const NCollisionResult& result);
+	static bool OnHitByOther(NCollisionInterface* self, NCollisionInterface* other,
+	                         const NCollisionResult& result);
 
 	NVec3 first;
 	NVec3 second;

@@ -37,12 +37,15 @@ void DynWorldEntity::ConstructMeshAndCollision(const NUtilVector<HalcyraLineDef>
 	}
 }
 
-bool DynWorldEntity::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* informant)
+bool DynWorldEntity::SetParam(NShaderParamMapping* mapping, NHashedString pass,
+                              NShaderParamInformant* informant)
 {
-	return meshes.SetParam(mapping, informant, camera) || NShaderParamInformant::SetParam(mapping, pass, informant);
+	return meshes.SetParam(mapping, informant, camera) ||
+	       NShaderParamInformant::SetParam(mapping, pass, informant);
 }
 
 void DynWorldEntity::OnPaletteDataCleared()
 {
-	meshes.ForEachMesh([](NRenderableInterface* mesh) { static_cast<DynWorldMesh*>(mesh)->OnPaletteDataClearedForMesh(); });
+	meshes.ForEachMesh([](NRenderableInterface* mesh)
+	                   { static_cast<DynWorldMesh*>(mesh)->OnPaletteDataClearedForMesh(); });
 }

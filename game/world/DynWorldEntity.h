@@ -25,9 +25,10 @@ public:
 
 	// Shows and builds the current background and foreground meshes; the lines are the static
 	// entity's.
-	virtual void ConstructMeshAndCollision(const NUtilVector<HalcyraLineDef>& lines, const HalcyraWorld& world,
-	                                       RECT rooms);
-	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* informant) override;
+	virtual void ConstructMeshAndCollision(const NUtilVector<HalcyraLineDef>& lines,
+	                                       const HalcyraWorld& world, RECT rooms);
+	bool SetParam(NShaderParamMapping* mapping, NHashedString pass,
+	              NShaderParamInformant* informant) override;
 
 	void CycleMeshes() { meshes.Cycle(); }
 	void EndCycleMeshes() { meshes.EndCycle(); }

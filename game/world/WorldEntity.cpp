@@ -3,9 +3,9 @@
 #include "CollisionLineDef.h"
 #include "NCameraComponent.h"
 #include "NCollisionComponent.h"
+#include "NDefFileNode.h"
 #include "NRenderableComponent.h"
 #include "NSpatialComponent.h"
-#include "NDefFileNode.h"
 #include "NStringMgr.h"
 #include "WorldMesh.h"
 
@@ -34,12 +34,13 @@ WorldEntity::~WorldEntity()
 	collision->DeletePrimitives();
 }
 
-void WorldEntity::ConstructMeshAndCollision(const NUtilVector<HalcyraLineDef>& lines, const HalcyraWorld& world,
-                                            RECT rooms)
+void WorldEntity::ConstructMeshAndCollision(const NUtilVector<HalcyraLineDef>& lines,
+                                            const HalcyraWorld& world, RECT rooms)
 {
 	collision->DeletePrimitives();
 	for (unsigned int i = 0; i < lines.count; ++i)
-		collision->AddPrimitive(new CollisionLineDef(lines[i], spatial), NHashedString(Text("LD_%d", (int)i)));
+		collision->AddPrimitive(new CollisionLineDef(lines[i], spatial),
+		                        NHashedString(Text("LD_%d", (int)i)));
 	for (bool foreground : {false, true})
 	{
 		if (NRenderableInterface* mesh = meshes.ShowCurrent(foreground))
@@ -49,5 +50,6 @@ void WorldEntity::ConstructMeshAndCollision(const NUtilVector<HalcyraLineDef>& l
 
 bool WorldEntity::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* informant)
 {
-	return meshes.SetParam(mapping, informant, camera) || NShaderParamInformant::SetParam(mapping, pass, informant);
+	return meshes.SetParam(mapping, informant, camera) ||
+	       NShaderParamInformant::SetParam(mapping, pass, informant);
 }

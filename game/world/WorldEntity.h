@@ -29,9 +29,10 @@ public:
 
 	// Replaces every line with one per segment, "LD_0" onwards, then shows and builds the current
 	// background and foreground meshes for the rooms.
-	virtual void ConstructMeshAndCollision(const NUtilVector<HalcyraLineDef>& lines, const HalcyraWorld& world,
-	                                       RECT rooms);
-	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* informant) override;
+	virtual void ConstructMeshAndCollision(const NUtilVector<HalcyraLineDef>& lines,
+	                                       const HalcyraWorld& world, RECT rooms);
+	bool SetParam(NShaderParamMapping* mapping, NHashedString pass,
+	              NShaderParamInformant* informant) override;
 
 	void CycleMeshes() { meshes.Cycle(); }
 	void EndCycleMeshes() { meshes.EndCycle(); }

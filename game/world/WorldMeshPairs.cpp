@@ -28,10 +28,13 @@ enum WorldParam
 // -1 for a name not among them.
 int FindParam(NHashedString name)
 {
-	static const NHashedString Names[WorldParamCount] = {
-	    NHashedString("AnaglyphDistance"), NHashedString("AnaglyphDistanceOffset"), NHashedString("AnaglyphColor"),
-	    NHashedString("AnaglyphSilhFix"),  NHashedString("AnaglyphDesat"),          NHashedString("AnaglyphGamma"),
-	    NHashedString("wvpMat")};
+	static const NHashedString Names[WorldParamCount] = {NHashedString("AnaglyphDistance"),
+	                                                     NHashedString("AnaglyphDistanceOffset"),
+	                                                     NHashedString("AnaglyphColor"),
+	                                                     NHashedString("AnaglyphSilhFix"),
+	                                                     NHashedString("AnaglyphDesat"),
+	                                                     NHashedString("AnaglyphGamma"),
+	                                                     NHashedString("wvpMat")};
 	for (int i = 0; i < WorldParamCount; ++i)
 	{
 		if (Names[i] == name)
@@ -102,7 +105,10 @@ void WorldMeshPairs::Create(NRenderableComponent* register_, NShaderParamInforma
 		NHashedString name;
 		bool foreground;
 		bool shown;
-	} meshes[] = {{currentBack, false, true}, {otherBack, false, false}, {currentFore, true, true}, {otherFore, true, false}};
+	} meshes[] = {{currentBack, false, true},
+	              {otherBack, false, false},
+	              {currentFore, true, true},
+	              {otherFore, true, false}};
 	for (const auto& made : meshes)
 	{
 		NMesh* mesh = make();
@@ -120,10 +126,12 @@ void WorldMeshPairs::Delete()
 {
 	if (!renderables)
 		return;
-	ForEachMesh([](NRenderableInterface* mesh) {
-		delete mesh->material;
-		mesh->material = nullptr;
-	});
+	ForEachMesh(
+	    [](NRenderableInterface* mesh)
+	    {
+		    delete mesh->material;
+		    mesh->material = nullptr;
+	    });
 	renderables->DeleteRenderables();
 	previousBack = nullptr;
 	previousFore = nullptr;

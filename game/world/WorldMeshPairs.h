@@ -49,7 +49,8 @@ public:
 	// game (neutral without one) and "wvpMat": the transition camera's view-projection for a
 	// previous mesh, else the camera component's shaken one; the identity without a camera. False
 	// for any other parameter.
-	bool SetParam(NShaderParamMapping* mapping, NShaderParamInformant* informant, NCameraComponent* camera) const;
+	bool SetParam(NShaderParamMapping* mapping, NShaderParamInformant* informant,
+	              NCameraComponent* camera) const;
 
 	NHashedString currentBack;
 	NHashedString otherBack;

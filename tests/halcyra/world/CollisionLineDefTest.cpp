@@ -38,10 +38,7 @@ HalcyraLineDef Segment(int x1, int y1, int x2, int y2, int type)
 class CollisionLines : public ::testing::Test
 {
 protected:
-	void TearDown() override
-	{
-		placer.RemoveAllComponents();
-	}
+	void TearDown() override { placer.RemoveAllComponents(); }
 
 	std::unique_ptr<CollisionLineDef> Line(const HalcyraLineDef& segment)
 	{
@@ -49,10 +46,7 @@ protected:
 	}
 
 	// A body's main box where the definition puts it, half size (5, 8, 1).
-	static void Body(NEntity& entity, const NVec3& at)
-	{
-		BoxBody(entity, at, NVec3(5.0f, 8.0f, 1.0f));
-	}
+	static void Body(NEntity& entity, const NVec3& at) { BoxBody(entity, at, NVec3(5.0f, 8.0f, 1.0f)); }
 
 	static NCollisionInterface* MainShape(NEntity& entity)
 	{
@@ -150,11 +144,14 @@ TEST_F(CollisionLines, ABoxMeetsTheLineExpandedByItsExtentAndAPointTheLineItself
 		EXPECT_TRUE(line->GatherExpandedGeometry(out, nullptr, c.mover));
 		ASSERT_EQ(out.count, 1u);
 		EXPECT_EQ(out[0].kind, NExpandedCollision::KIND_LINE);
-		EXPECT_EQ(out[0].data.line.p0, c.first) << "type " << c.segment.lineType << ": " << Describe(out[0].data.line.p0);
-		EXPECT_EQ(out[0].data.line.p1, c.second) << "type " << c.segment.lineType << ": " << Describe(out[0].data.line.p1);
+		EXPECT_EQ(out[0].data.line.p0, c.first)
+		    << "type " << c.segment.lineType << ": " << Describe(out[0].data.line.p0);
+		EXPECT_EQ(out[0].data.line.p1, c.second)
+		    << "type " << c.segment.lineType << ": " << Describe(out[0].data.line.p1);
 	}
 	const std::unique_ptr<CollisionLineDef> line = Line(Segment(0, 0, 8, 0, TILE_SOLID));
-	for (NCollisionInterface* other : {static_cast<NCollisionInterface*>(&sphere), static_cast<NCollisionInterface*>(nullptr)})
+	for (NCollisionInterface* other :
+	     {static_cast<NCollisionInterface*>(&sphere), static_cast<NCollisionInterface*>(nullptr)})
 	{
 		NUtilVector<NExpandedCollision> out;
 		EXPECT_TRUE(line->GatherExpandedGeometry(out, nullptr, other)) << "true in every case";
@@ -206,7 +203,8 @@ TEST_F(CollisionLines, WhomALineBlocksAndPingsGoesByItsTypeAndThePlayersDropThro
 	    {TILE_EMPTY, {NO, NO, NO, NO}},
 	    {9, {NO, NO, NO, NO}},
 	};
-	NCollisionInterface* shapes[WHO_COUNT] = {MainShape(player), MainShape(player), MainShape(other), &unresolved};
+	NCollisionInterface* shapes[WHO_COUNT] = {MainShape(player), MainShape(player), MainShape(other),
+	                                          &unresolved};
 	for (const Case& c : cases)
 	{
 		const std::unique_ptr<CollisionLineDef> line = Line(Segment(0, 0, 8, 0, c.type));
@@ -214,8 +212,10 @@ TEST_F(CollisionLines, WhomALineBlocksAndPingsGoesByItsTypeAndThePlayersDropThro
 		{
 			player.dropThroughTimer = who == DROPPING_PLAYER ? 0.0625f : 0.0f;
 			const Answers& expected = c.answers[who];
-			EXPECT_EQ(line->BlocksOther(shapes[who]), expected.blocks) << "type " << c.type << ", " << names[who];
-			EXPECT_EQ(line->PingsOther(shapes[who]), expected.pings) << "type " << c.type << ", " << names[who];
+			EXPECT_EQ(line->BlocksOther(shapes[who]), expected.blocks)
+			    << "type " << c.type << ", " << names[who];
+			EXPECT_EQ(line->PingsOther(shapes[who]), expected.pings)
+			    << "type " << c.type << ", " << names[who];
 			EXPECT_EQ(line->BlocksOtherResult(shapes[who], NCollisionResult()), expected.blocksResult)
 			    << "type " << c.type << ", " << names[who];
 		}
@@ -241,13 +241,20 @@ TEST_F(CollisionLines, SweptBodiesStopOnLinesThatBlockThemAndPassTheRest)
 		float lineY;
 	};
 	const Case cases[] = {
-	    {TILE_SOLID, true, 0.0f, STOPS, 0},           {TILE_SOLID, false, 0.0f, STOPS, 0},
-	    {TILE_ICY, true, 0.0f, STOPS, 0},             {TILE_NO_WALL_HUG, false, 0.0f, STOPS, 0},
-	    {TILE_SILENT_WALL_HUG, true, 0.0f, STOPS, 0}, {TILE_DEADLY, true, 0.0f, STOPS, 2},
-	    {TILE_DEADLY, false, 0.0f, STOPS, 2},         {TILE_ONE_WAY, true, 0.0625f, PASSES, 0},
-	    {TILE_ONE_WAY, true, 0.0f, STOPS, 0},         {TILE_ONE_WAY, false, 0.0625f, STOPS, 0},
-	    {TILE_WATER, true, 0.0f, TOUCHES, 2},         {TILE_TOXIC_WATER, false, 0.0f, TOUCHES, 2},
-	    {TILE_WATER_SURFACE, true, 0.0f, TOUCHES, 0}, {TILE_EMPTY, false, 0.0f, PASSES, 0},
+	    {TILE_SOLID, true, 0.0f, STOPS, 0},
+	    {TILE_SOLID, false, 0.0f, STOPS, 0},
+	    {TILE_ICY, true, 0.0f, STOPS, 0},
+	    {TILE_NO_WALL_HUG, false, 0.0f, STOPS, 0},
+	    {TILE_SILENT_WALL_HUG, true, 0.0f, STOPS, 0},
+	    {TILE_DEADLY, true, 0.0f, STOPS, 2},
+	    {TILE_DEADLY, false, 0.0f, STOPS, 2},
+	    {TILE_ONE_WAY, true, 0.0625f, PASSES, 0},
+	    {TILE_ONE_WAY, true, 0.0f, STOPS, 0},
+	    {TILE_ONE_WAY, false, 0.0625f, STOPS, 0},
+	    {TILE_WATER, true, 0.0f, TOUCHES, 2},
+	    {TILE_TOXIC_WATER, false, 0.0f, TOUCHES, 2},
+	    {TILE_WATER_SURFACE, true, 0.0f, TOUCHES, 0},
+	    {TILE_EMPTY, false, 0.0f, PASSES, 0},
 	};
 	// A deadly line does not block the player, but the contact's own answer does: the player stops
 	// where it touches, and its reaction to the touch is its death.
@@ -265,7 +272,8 @@ TEST_F(CollisionLines, SweptBodiesStopOnLinesThatBlockThemAndPassTheRest)
 		                          ", drop-through " + std::to_string(c.dropThrough);
 
 		NUtilVector<NCollisionResult> results;
-		const bool free = NGameOctree::GetInstance()->Sweep(results, MainShape(*body), from, to, 0, 0xFFFFFFFFu);
+		const bool free =
+		    NGameOctree::GetInstance()->Sweep(results, MainShape(*body), from, to, 0, 0xFFFFFFFFu);
 		EXPECT_EQ(free, c.outcome == PASSES) << label;
 
 		NSpatialComponent* spatial = body->GetComponent<NSpatialComponent>();
@@ -292,8 +300,8 @@ TEST_F(CollisionLines, ALineOfNoLengthIsNeverHit)
 		NEntity body;
 		Body(body, NVec3(4, -20, 0));
 		NUtilVector<NCollisionResult> results;
-		EXPECT_TRUE(NGameOctree::GetInstance()->Sweep(results, MainShape(body), NVec3(4, -20, 0), NVec3(4, 20, 0), 0,
-		                                              0xFFFFFFFFu))
+		EXPECT_TRUE(NGameOctree::GetInstance()->Sweep(results, MainShape(body), NVec3(4, -20, 0),
+		                                              NVec3(4, 20, 0), 0, 0xFFFFFFFFu))
 		    << "type " << type;
 	}
 }

@@ -96,7 +96,8 @@ protected:
 	}
 
 	// Both entities' answers for the mapping on behalf of the informant; both must agree.
-	RecordedMapping Ask(const char* name, NShaderParamInformant* staticInformant, NShaderParamInformant* dynInformant)
+	RecordedMapping Ask(const char* name, NShaderParamInformant* staticInformant,
+	                    NShaderParamInformant* dynInformant)
 	{
 		RecordedMapping mapping(name);
 		RecordedMapping dyn(name);
@@ -122,8 +123,8 @@ TEST_F(WorldEntities, EachMakesTwoMeshPairsInTheWorldGroupsWithTheFirstShown)
 	};
 	const Entity entities[] = {
 	    {halcyra->worldEntity, halcyra->worldEntity, halcyra->worldEntity->renderables, "WorldEntity", false},
-	    {halcyra->dynWorldEntity, halcyra->dynWorldEntity, halcyra->dynWorldEntity->renderables, "DynWorldEntity",
-	     true}};
+	    {halcyra->dynWorldEntity, halcyra->dynWorldEntity, halcyra->dynWorldEntity->renderables,
+	     "DynWorldEntity", true}};
 	std::vector<NMaterialInterface*> materials;
 	for (const Entity& e : entities)
 	{
@@ -156,8 +157,9 @@ TEST_F(WorldEntities, EachMakesTwoMeshPairsInTheWorldGroupsWithTheFirstShown)
 				    member == Mesh(e.renderables, MESH_NAMES[foreground ? 3 : 1]))
 					listed.push_back(member);
 			}
-			EXPECT_EQ(listed, (std::vector<NRenderableInterface*>{Mesh(e.renderables, MESH_NAMES[foreground ? 2 : 0]),
-			                                                      Mesh(e.renderables, MESH_NAMES[foreground ? 3 : 1])}));
+			EXPECT_EQ(listed, (std::vector<NRenderableInterface*>{
+			                      Mesh(e.renderables, MESH_NAMES[foreground ? 2 : 0]),
+			                      Mesh(e.renderables, MESH_NAMES[foreground ? 3 : 1])}));
 		}
 	}
 	std::sort(materials.begin(), materials.end());
@@ -172,11 +174,13 @@ TEST_F(WorldEntities, CyclingSwapsThePairsAndTheVisibilitySwitchesShowOnlyWhatTh
 	WorldEntity* world = halcyra->worldEntity;
 	DynWorldEntity* dyn = halcyra->dynWorldEntity;
 	using Pattern = std::vector<bool>;
-	auto both = [&](auto step) {
+	auto both = [&](auto step)
+	{
 		step(*world);
 		step(*dyn);
 	};
-	auto expectShown = [&](const Pattern& shown, const char* after) {
+	auto expectShown = [&](const Pattern& shown, const char* after)
+	{
 		EXPECT_EQ(Shown(*world->renderables), shown) << after;
 		EXPECT_EQ(Shown(*dyn->renderables), shown) << after;
 	};
@@ -187,8 +191,14 @@ TEST_F(WorldEntities, CyclingSwapsThePairsAndTheVisibilitySwitchesShowOnlyWhatTh
 	EXPECT_EQ(world->meshes.previousBack, Mesh(world->renderables, "Mesh1Back"));
 	EXPECT_EQ(dyn->meshes.previousFore, Mesh(dyn->renderables, "Mesh1Fore"));
 	expectShown({true, false, true, false}, "a cycle shows or hides nothing");
-	both([](auto& e) { e.ConstructMeshAndCollision(NUtilVector<HalcyraLineDef>(), HalcyraGame::GetRunningGame()->world, OneRoom()); });
-	expectShown({true, true, true, true}, "the new room is built into the other pair while the old one shows");
+	both(
+	    [](auto& e)
+	    {
+		    e.ConstructMeshAndCollision(NUtilVector<HalcyraLineDef>(), HalcyraGame::GetRunningGame()->world,
+		                                OneRoom());
+	    });
+	expectShown({true, true, true, true},
+	            "the new room is built into the other pair while the old one shows");
 	both([](auto& e) { e.EndCycleMeshes(); });
 	expectShown({false, true, false, true}, "the scroll's end hides the room left");
 
@@ -231,11 +241,13 @@ TEST_F(WorldEntities, EveryRoomReplacesTheLinesOfTheStaticEntityAndBuildsBothMes
 	EXPECT_EQ(static_cast<NRTTIBase*>(firstHandle), nullptr) << "the previous room's lines are deleted";
 	EXPECT_EQ(collision->primitives.count, 1u);
 	ASSERT_NE(Cast<CollisionLineDef>(collision->GetPrimitiveByName(NHashedString("LD_0"))), nullptr);
-	EXPECT_EQ(Cast<CollisionLineDef>(collision->GetPrimitiveByName(NHashedString("LD_0")))->lineType, TILE_ONE_WAY);
+	EXPECT_EQ(Cast<CollisionLineDef>(collision->GetPrimitiveByName(NHashedString("LD_0")))->lineType,
+	          TILE_ONE_WAY);
 	EXPECT_EQ(collision->GetPrimitiveByName(NHashedString("LD_1")), nullptr);
 	EXPECT_EQ(Shown(*world->renderables), (std::vector<bool>{true, false, true, false})) << "building shows";
 	EXPECT_EQ(Shown(*halcyra->dynWorldEntity->renderables), (std::vector<bool>{true, false, true, false}));
-	EXPECT_TRUE(halcyra->dynWorldEntity->GetComponent<NCollisionComponent>() == nullptr) << "lines are the static one's";
+	EXPECT_TRUE(halcyra->dynWorldEntity->GetComponent<NCollisionComponent>() == nullptr)
+	    << "lines are the static one's";
 
 	halcyra->ConstructWorldMeshes(NUtilVector<HalcyraLineDef>(), halcyra->world, OneRoom());
 	EXPECT_EQ(collision->primitives.count, 0u);
@@ -254,8 +266,8 @@ TEST_F(WorldEntities, TheStaticEntityTakesItsLinesOutOfTheWorldBeforeItsPlacerGo
 	BoxBody(body, NVec3(4, -20, 0), NVec3(5, 8, 1));
 	NUtilVector<NCollisionResult> results;
 	EXPECT_TRUE(NGameOctree::GetInstance()->Sweep(
-	    results, body.GetComponent<NCollisionComponent>()->GetPrimitiveByName(NHashedString()), NVec3(4, -20, 0),
-	    NVec3(4, 20, 0), 0, 0xFFFFFFFFu));
+	    results, body.GetComponent<NCollisionComponent>()->GetPrimitiveByName(NHashedString()),
+	    NVec3(4, -20, 0), NVec3(4, 20, 0), 0, 0xFFFFFFFFu));
 }
 
 namespace
@@ -273,7 +285,8 @@ bool CompileAnotherRoom(NCollisionInterface*, NCollisionInterface*, const NColli
 TEST_F(WorldEntities, ATouchThatCompilesARoomDuringASweptMoveLeavesTheMoveNothingDeleted)
 {
 	halcyra->ConstructWorldMeshes(
-	    Lines({Segment(-16, 0, 24, 0, TILE_WATER), Segment(-16, 10, 24, 10, TILE_SOLID)}), halcyra->world, OneRoom());
+	    Lines({Segment(-16, 0, 24, 0, TILE_WATER), Segment(-16, 10, 24, 10, TILE_SOLID)}), halcyra->world,
+	    OneRoom());
 	NEntity body;
 	BoxBody(body, NVec3(4, -20, 0), NVec3(5, 8, 1));
 	NCollisionInterface* main = body.GetComponent<NCollisionComponent>()->GetPrimitiveByName(NHashedString());
@@ -282,7 +295,8 @@ TEST_F(WorldEntities, ATouchThatCompilesARoomDuringASweptMoveLeavesTheMoveNothin
 	spatial->DoSweptMove(NVec3(4, -20, 0), NVec3(4, 20, 0));
 	// Stopped on the solid line, whose contact was settled before the touch deleted it.
 	EXPECT_NEAR(spatial->currentState.position.y, 2.0f, 0.05f);
-	auto* line = Cast<CollisionLineDef>(halcyra->worldEntity->collision->GetPrimitiveByName(NHashedString("LD_0")));
+	auto* line =
+	    Cast<CollisionLineDef>(halcyra->worldEntity->collision->GetPrimitiveByName(NHashedString("LD_0")));
 	ASSERT_NE(line, nullptr);
 	EXPECT_EQ(line->first, NVec3(100, 100, 0)) << "the new room's line";
 	EXPECT_EQ(LinesInTheWorld(), 1);
@@ -302,8 +316,9 @@ TEST_F(WorldEntities, MeshesGetTheGamesStereoValuesAndTheirPairsCameraThroughThe
 		const char* name;
 		float value;
 	};
-	for (const FloatCase& c : {FloatCase{"AnaglyphDistance", 0.25f}, FloatCase{"AnaglyphDistanceOffset", 0.25f},
-	                           FloatCase{"AnaglyphSilhFix", 1.0f}, FloatCase{"AnaglyphDesat", 0.125f}})
+	for (const FloatCase& c :
+	     {FloatCase{"AnaglyphDistance", 0.25f}, FloatCase{"AnaglyphDistanceOffset", 0.25f},
+	      FloatCase{"AnaglyphSilhFix", 1.0f}, FloatCase{"AnaglyphDesat", 0.125f}})
 	{
 		const RecordedMapping mapping = Ask(c.name, nullptr, nullptr);
 		EXPECT_EQ(mapping.floatValue, c.value) << c.name;
@@ -330,9 +345,11 @@ TEST_F(WorldEntities, MeshesGetTheGamesStereoValuesAndTheirPairsCameraThroughThe
 		{
 			NRenderableInterface* staticMesh = Mesh(world->renderables, name);
 			NRenderableInterface* dynMesh = Mesh(dyn->renderables, name);
-			const bool previous = staticMesh == world->meshes.previousBack || staticMesh == world->meshes.previousFore;
+			const bool previous =
+			    staticMesh == world->meshes.previousBack || staticMesh == world->meshes.previousFore;
 			const RecordedMapping wvp = Ask("wvpMat", staticMesh, dynMesh);
-			EXPECT_EQ(wvp.matrixValue, previous ? transition : room) << name << " after " << cycle << " cycles";
+			EXPECT_EQ(wvp.matrixValue, previous ? transition : room)
+			    << name << " after " << cycle << " cycles";
 			// Asked through the mesh, which passes itself along.
 			RecordedMapping throughMesh("wvpMat");
 			EXPECT_TRUE(staticMesh->SetParam(&throughMesh, NHashedString(), staticMesh));
@@ -390,10 +407,11 @@ TEST_F(WorldEntities, WithoutTheGameTheStereoValuesAreNeutralAndTheTransitionVie
 		EXPECT_EQ(mapping.floatValue, c.floatValue) << c.name;
 		EXPECT_EQ(mapping.vectorValue, c.vectorValue) << c.name;
 	}
-	const RecordedMapping previous =
-	    Ask("wvpMat", halcyra->worldEntity->meshes.previousBack, halcyra->dynWorldEntity->meshes.previousBack);
+	const RecordedMapping previous = Ask("wvpMat", halcyra->worldEntity->meshes.previousBack,
+	                                     halcyra->dynWorldEntity->meshes.previousBack);
 	EXPECT_EQ(previous.matrixValue, NMat4());
 	const RecordedMapping current = Ask("wvpMat", nullptr, nullptr);
-	EXPECT_EQ(current.matrixValue, halcyra->roomCamera->getViewProjMatrix()) << "the component keeps its camera";
+	EXPECT_EQ(current.matrixValue, halcyra->roomCamera->getViewProjMatrix())
+	    << "the component keeps its camera";
 	NCore::Instance = running;
 }

@@ -10,6 +10,7 @@
 #include "NIndBuf.h"
 #include "NRenderer.h"
 #include "NVertBuf.h"
+#include "WorldMaterial.h"
 #include "WorldQuads.h"
 
 namespace
@@ -116,7 +117,8 @@ float DynWorldMesh::PhaseOf(unsigned int position) const
 void DynWorldMesh::RenderWith(NRenderer* renderer, NRenderableInst*)
 {
 	float* streams[WorldQuads::STREAMS] = {};
-	if (tiles.count == 0 || !world || !vertexBuffer || !indexBuffer || !LockStreams(streams))
+	if (tiles.count == 0 || !world || !vertexBuffer || !indexBuffer || !WorldMaterial::AtlasLoaded() ||
+	    !LockStreams(streams))
 		return;
 	int written = 0;
 	for (unsigned int i = 0; i < tiles.count; ++i)

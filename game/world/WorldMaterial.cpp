@@ -1,7 +1,11 @@
 #include "WorldMaterial.h"
 
+#include <string>
+
 #include "MaterialEffect.h"
+#include "NLogger.h"
 #include "NShaderParamMapping.h"
+#include "NTexMgr.h"
 #include "NVec4.h"
 #include "TileAtlas.h"
 
@@ -35,4 +39,17 @@ bool WorldMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass, N
 	else
 		return NMaterial::SetParam(mapping, pass, source);
 	return true;
+}
+
+bool WorldMaterial::AtlasLoaded()
+{
+	static bool told = false;
+	if (NTexMgr::GetInstance()->get(NHashedString(TileAtlas::TEXTURE_NAME)))
+		return true;
+	if (!told)
+		NLogger::Log((std::string("The tile atlas \"") + TileAtlas::TEXTURE_NAME +
+		              "\" is not loaded; the world is left out of the picture")
+		                 .c_str());
+	told = true;
+	return false;
 }

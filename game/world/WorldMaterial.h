@@ -13,4 +13,9 @@ public:
 	WorldMaterial& operator=(const WorldMaterial&) = delete;
 
 	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override;
+
+	// Whether the atlas the meshes sample is in the texture cache. Without it the renderer would
+	// leave whatever texture was bound last on the sampler, so the meshes draw nothing instead; the
+	// first miss is logged.
+	static bool AtlasLoaded();
 };

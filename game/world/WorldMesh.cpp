@@ -4,6 +4,7 @@
 
 #include "HalcyraWorld.h"
 #include "MeshBuffers.h"
+#include "WorldMaterial.h"
 #include "WorldQuads.h"
 
 namespace
@@ -60,6 +61,8 @@ WorldMesh::~WorldMesh()
 
 void WorldMesh::RenderWith(NRenderer* renderer, NRenderableInst* instance)
 {
+	if (!WorldMaterial::AtlasLoaded())
+		return;
 	NMesh::RenderWith(renderer, instance);
 	for (const std::unique_ptr<NMesh>& chunk : extraChunks)
 		chunk->RenderWith(renderer, instance);

@@ -22,7 +22,9 @@
 #include "NRenderTarget.h"
 #include "NRenderer.h"
 #include "NStreamMgr.h"
+#include "NTexMgr.h"
 #include "NVertBuf.h"
+#include "TileAtlas.h"
 #include "WorldEntity.h"
 #include "WorldMaterial.h"
 #include "WorldMesh.h"
@@ -553,6 +555,20 @@ TEST_F(WorldMeshGL, WithoutBuffersTheAnimatedMeshDrawsNothingAndItLeavesTheRende
 	EXPECT_TRUE(registered(mesh));
 	animated.reset();
 	EXPECT_FALSE(registered(mesh));
+}
+
+// Without the atlas in the cache the sampler would keep the last texture bound: the world draws
+// nothing at all, static or animated, and says so once.
+TEST_F(WorldMeshGL, WithoutTheAtlasTheWorldDrawsNothing)
+{
+	BuildCurrentRoom();
+	const NHashedString atlas(TileAtlas::TEXTURE_NAME);
+	while (NTexMgr::GetInstance()->get(atlas))
+		NTexMgr::GetInstance()->unloadTexture(atlas);
+	EXPECT_EQ(AnimatedPrimitives(), 0);
+	const std::vector<NColor8> frame = Frame();
+	for (const POINT cell : {POINT{3, 2}, POINT{4, 2}})
+		EXPECT_EQ(Wrong(frame, cell.x, cell.y, clear), 0) << "cell " << cell.x << ", " << cell.y;
 }
 
 // A sheet the atlas had no room for has no placement: nothing of it is drawn.

@@ -93,9 +93,9 @@ const char* GroupOf(bool foreground)
 }
 } // namespace
 
-void WorldMeshPairs::Create(NRenderableComponent* register_, NShaderParamInformant* informant, MakeMesh make)
+void WorldMeshPairs::Create(NRenderableComponent* registry, NShaderParamInformant* informant, MakeMesh make)
 {
-	renderables = register_;
+	renderables = registry;
 	currentBack = NHashedString("Mesh1Back");
 	otherBack = NHashedString("Mesh2Back");
 	currentFore = NHashedString("Mesh1Fore");

@@ -21,7 +21,7 @@ public:
 	// Makes "Mesh1Back", "Mesh2Back", "Mesh1Fore", "Mesh2Fore" in that order, each with a world
 	// material of its own, deferring to informant, in its world group and registered under its
 	// name; the first pair shown, the second hidden and previous.
-	void Create(NRenderableComponent* register_, NShaderParamInformant* informant, MakeMesh make);
+	void Create(NRenderableComponent* registry, NShaderParamInformant* informant, MakeMesh make);
 	// Deletes each mesh's material, then every renderable of the register.
 	void Delete();
 

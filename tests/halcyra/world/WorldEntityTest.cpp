@@ -80,7 +80,7 @@ RECT OneRoom()
 	return RECT{0, 0, 1, 1};
 }
 
-class WorldEntities : public HalcyraGameFixture
+class WorldEntitiesGL : public HalcyraGameFixture
 {
 protected:
 	void SetUp() override
@@ -111,7 +111,7 @@ protected:
 };
 } // namespace
 
-TEST_F(WorldEntities, EachMakesTwoMeshPairsInTheWorldGroupsWithTheFirstShown)
+TEST_F(WorldEntitiesGL, EachMakesTwoMeshPairsInTheWorldGroupsWithTheFirstShown)
 {
 	struct Entity
 	{
@@ -169,7 +169,7 @@ TEST_F(WorldEntities, EachMakesTwoMeshPairsInTheWorldGroupsWithTheFirstShown)
 	EXPECT_EQ(world->meshes.previousFore, Mesh(world->renderables, "Mesh2Fore"));
 }
 
-TEST_F(WorldEntities, CyclingSwapsThePairsAndTheVisibilitySwitchesShowOnlyWhatTheyAsk)
+TEST_F(WorldEntitiesGL, CyclingSwapsThePairsAndTheVisibilitySwitchesShowOnlyWhatTheyAsk)
 {
 	WorldEntity* world = halcyra->worldEntity;
 	DynWorldEntity* dyn = halcyra->dynWorldEntity;
@@ -218,7 +218,7 @@ TEST_F(WorldEntities, CyclingSwapsThePairsAndTheVisibilitySwitchesShowOnlyWhatTh
 	expectShown({true, false, true, false}, "a door transition's end");
 }
 
-TEST_F(WorldEntities, EveryRoomReplacesTheLinesOfTheStaticEntityAndBuildsBothMeshes)
+TEST_F(WorldEntitiesGL, EveryRoomReplacesTheLinesOfTheStaticEntityAndBuildsBothMeshes)
 {
 	WorldEntity* world = halcyra->worldEntity;
 	NCollisionComponent* collision = world->collision;
@@ -254,7 +254,7 @@ TEST_F(WorldEntities, EveryRoomReplacesTheLinesOfTheStaticEntityAndBuildsBothMes
 	EXPECT_EQ(LinesInTheWorld(), 0);
 }
 
-TEST_F(WorldEntities, TheStaticEntityTakesItsLinesOutOfTheWorldBeforeItsPlacerGoes)
+TEST_F(WorldEntitiesGL, TheStaticEntityTakesItsLinesOutOfTheWorldBeforeItsPlacerGoes)
 {
 	WorldEntity* world = new WorldEntity();
 	world->ConstructMeshAndCollision(Lines({Segment(-16, 0, 24, 0, TILE_SOLID)}), halcyra->world, OneRoom());
@@ -282,7 +282,7 @@ bool CompileAnotherRoom(NCollisionInterface*, NCollisionInterface*, const NColli
 }
 } // namespace
 
-TEST_F(WorldEntities, ATouchThatCompilesARoomDuringASweptMoveLeavesTheMoveNothingDeleted)
+TEST_F(WorldEntitiesGL, ATouchThatCompilesARoomDuringASweptMoveLeavesTheMoveNothingDeleted)
 {
 	halcyra->ConstructWorldMeshes(
 	    Lines({Segment(-16, 0, 24, 0, TILE_WATER), Segment(-16, 10, 24, 10, TILE_SOLID)}), halcyra->world,
@@ -302,7 +302,7 @@ TEST_F(WorldEntities, ATouchThatCompilesARoomDuringASweptMoveLeavesTheMoveNothin
 	EXPECT_EQ(LinesInTheWorld(), 1);
 }
 
-TEST_F(WorldEntities, MeshesGetTheGamesStereoValuesAndTheirPairsCameraThroughTheirEntity)
+TEST_F(WorldEntitiesGL, MeshesGetTheGamesStereoValuesAndTheirPairsCameraThroughTheirEntity)
 {
 	halcyra->Anaglyph3D = true;
 	halcyra->eyeDistance = 0.5f;
@@ -363,7 +363,7 @@ TEST_F(WorldEntities, MeshesGetTheGamesStereoValuesAndTheirPairsCameraThroughThe
 	EXPECT_FALSE(dyn->SetParam(&unknown, NHashedString(), nullptr));
 }
 
-TEST_F(WorldEntities, WithoutCamerasTheViewProjectionIsTheIdentity)
+TEST_F(WorldEntitiesGL, WithoutCamerasTheViewProjectionIsTheIdentity)
 {
 	NCamera* transition = halcyra->transitionCamera;
 	halcyra->transitionCamera = nullptr;
@@ -383,7 +383,7 @@ TEST_F(WorldEntities, WithoutCamerasTheViewProjectionIsTheIdentity)
 	dynCamera->camera = halcyra->roomCamera;
 }
 
-TEST_F(WorldEntities, WithoutTheGameTheStereoValuesAreNeutralAndTheTransitionViewTheIdentity)
+TEST_F(WorldEntitiesGL, WithoutTheGameTheStereoValuesAreNeutralAndTheTransitionViewTheIdentity)
 {
 	halcyra->Anaglyph3D = true;
 	halcyra->eyeDistance = 0.5f;

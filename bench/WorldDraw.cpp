@@ -1,20 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "AllocationCount.h"
 #include "BenchApplication.h"
+#include "DynWorldEntity.h"
 #include "DynWorldMesh.h"
 #include "HalcyraGame.h"
-#include "NRenderer.h"
-#include "RoomInformant.h"
+#include "NRenderableComponent.h"
+#include "WorldEntity.h"
 #include "WorldMaterial.h"
-#include "WorldMesh.h"
 
 // The world's tile meshes in whole frames of the game: both layers of a 2 x 1 scroll region full of
-// plain tiles and 300 animated tiles, drawn through the room camera into the 256 x 224 "Clean Frame"
-// and from there through the picture path into a 1920 x 1080 window. Needs a display (Xvfb with
-// LIBGL_ALWAYS_SOFTWARE=1 will do).
+// plain tiles and 300 animated tiles, built into the game's two world entities, drawn through the room camera
+// into the 256 x 224 "Clean Frame" and from there through the picture path into a 1920 x 1080 window. Needs a
+// display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do).
 
 namespace
 {
@@ -29,29 +27,13 @@ public:
 	                  "VSync: false\r\n")
 	{
 		game = static_cast<HalcyraGame*>(application.game);
-		if (!application.Drawing() || !game->roomCamera)
+		if (!application.Drawing() || !game->worldEntity || !game->dynWorldEntity)
 			return;
 		MakeWorld();
-		informant = std::make_unique<RoomInformant>(game);
-		material = std::make_unique<WorldMaterial>();
-		for (int layer = 0; layer < 2; ++layer)
-		{
-			const char* group = layer ? "World Foreground Group" : "World Background Group";
-			Show(statics[layer], group);
-			Show(animated[layer], group);
-		}
 		Build();
-		ready = material->defaultTechnique != nullptr;
-	}
-
-	~WorldScene()
-	{
-		for (int layer = 0; layer < 2; ++layer)
-		{
-			statics[layer].reset();
-			animated[layer].reset();
-		}
-		material.reset();
+		const auto* material = dynamic_cast<WorldMaterial*>(
+		    game->worldEntity->renderables->GetRenderableByName(NHashedString("Mesh1Back"))->material);
+		ready = material && material->defaultTechnique != nullptr;
 	}
 
 	// Both layers of both rooms: plain tiles everywhere, the animated ones on the background.
@@ -82,51 +64,26 @@ public:
 		}
 	}
 
-	void Show(std::unique_ptr<WorldMesh>& mesh, const char* group)
-	{
-		mesh = std::make_unique<WorldMesh>();
-		Attach(*mesh, group);
-	}
-
-	void Show(std::unique_ptr<DynWorldMesh>& mesh, const char* group)
-	{
-		mesh = std::make_unique<DynWorldMesh>();
-		Attach(*mesh, group);
-	}
-
-	void Attach(NMesh& mesh, const char* group)
-	{
-		mesh.material = material.get();
-		mesh.SetDeferredSPI(informant.get());
-		NRenderer::Instance->AddRenderableToRenderGroup(&mesh, NHashedString(group));
-	}
-
 	void SetVisible(bool shown)
 	{
-		for (int layer = 0; layer < 2; ++layer)
-		{
-			statics[layer]->visible = shown;
-			animated[layer]->visible = shown;
-		}
+		game->worldEntity->ToggleVisFromGame(shown);
+		game->dynWorldEntity->ToggleVisFromGame(shown);
 	}
 
-	// What a room compilation does for the region.
-	void Build()
+	// What a room compilation does for the region's meshes.
+	void Build() { game->ConstructWorldMeshes(NUtilVector<HalcyraLineDef>(), game->world, RECT{0, 0, 2, 1}); }
+
+	// The animated tiles the current background mesh placed.
+	unsigned int AnimatedTiles() const
 	{
-		const RECT region{0, 0, 2, 1};
-		for (int layer = 0; layer < 2; ++layer)
-		{
-			statics[layer]->ConstructWorldMesh(game->world, region, layer == 1);
-			animated[layer]->ConstructWorldMesh(game->world, region, layer == 1);
-		}
+		const NHashedString name = game->dynWorldEntity->meshes.currentBack;
+		return static_cast<DynWorldMesh*>(game->dynWorldEntity->renderables->GetRenderableByName(name))
+		    ->Tiles()
+		    .count;
 	}
 
 	BenchApplication application;
 	HalcyraGame* game = nullptr;
-	std::unique_ptr<RoomInformant> informant;
-	std::unique_ptr<WorldMaterial> material;
-	std::unique_ptr<WorldMesh> statics[2];
-	std::unique_ptr<DynWorldMesh> animated[2];
 	bool ready = false;
 };
 
@@ -154,7 +111,7 @@ static void BM_WorldFrame(benchmark::State& state)
 		scene.game->RunFrame();
 	state.counters["allocs_per_frame"] =
 	    benchmark::Counter((double)(AllocationCount() - before), benchmark::Counter::kAvgIterations);
-	state.counters["animated_tiles"] = (double)scene.animated[0]->Tiles().count;
+	state.counters["animated_tiles"] = (double)scene.AnimatedTiles();
 }
 BENCHMARK(BM_WorldFrame)->ArgName("meshes")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "HalcyraLineDef.h"
 #include "HalcyraWorld.h"
 #include "NColor8.h"
 #include "NBaseGame.h"
@@ -17,6 +18,7 @@
 #include "Randomization.h"
 
 class CompositeMaterial;
+class DynWorldEntity;
 class FrameQuad;
 class GroupManager;
 class HalcyraSprite;
@@ -30,6 +32,7 @@ class NStreamingAudio_NMS;
 class Player;
 class ScreenMaterial;
 class SpriteMaterial;
+class WorldEntity;
 struct CustomTile;
 
 // Halcyra's application object: the engine's start-up and frame with the game's own steps after
@@ -162,6 +165,8 @@ public:
 	// into the atlas texture with their data files, and its map file. The loaded name again changes
 	// nothing. The caller then sets the current room and compiles it.
 	void LoadMap(NString const& name);
+	// Rebuilds the static world entity (lines and meshes), then the dynamic one, for the rooms.
+	void ConstructWorldMeshes(const NUtilVector<HalcyraLineDef>& lines, const HalcyraWorld& source, RECT rooms);
 	// Grants every achievement whose condition holds; the scope widens one check.
 	void CheckAchievements(const NString& scope);
 
@@ -303,10 +308,10 @@ public:
 	// Made and loaded from the save store with the assets, saved again and deleted with them.
 	GroupManager* groupManager = nullptr;
 	Randomization randomization;
-	// The entities that draw the world's tile meshes; map loading flushes their parameters before the
-	// atlas is replaced. Not owned here.
-	NEntity* worldEntity = nullptr;
-	NEntity* dynWorldEntity = nullptr;
+	// The entities that draw the world's tile meshes and hold the room's collision lines; map
+	// loading flushes their parameters before the atlas is replaced. Made and deleted with the assets.
+	WorldEntity* worldEntity = nullptr;
+	DynWorldEntity* dynWorldEntity = nullptr;
 	bool overworldMap = false;
 
 private:

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "DynWorldEntity.h"
 #include "NColor8.h"
 #include "NEntity.h"
 #include "NLogger.h"
@@ -10,6 +11,7 @@
 #include "NRenderer.h"
 #include "Player.h"
 #include "TileAtlas.h"
+#include "WorldEntity.h"
 
 namespace
 {
@@ -135,6 +137,8 @@ void HalcyraGame::LoadMap(NString const& name)
 	if (world.loadedMap == name)
 		return;
 	world.ClearMapData();
+	if (dynWorldEntity)
+		dynWorldEntity->OnPaletteDataCleared();
 	world.loadedMap = name;
 	world.mapName = NHashedString(name.GetText());
 
@@ -192,4 +196,12 @@ void HalcyraGame::LoadMap(NString const& name)
 		return;
 	}
 	world.OpenMapFile(mapFile.GetText());
+}
+
+void HalcyraGame::ConstructWorldMeshes(const NUtilVector<HalcyraLineDef>& lines, const HalcyraWorld& source, RECT rooms)
+{
+	if (worldEntity)
+		worldEntity->ConstructMeshAndCollision(lines, source, rooms);
+	if (dynWorldEntity)
+		dynWorldEntity->ConstructMeshAndCollision(lines, source, rooms);
 }

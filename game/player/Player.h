@@ -20,4 +20,6 @@ public:
 	void SetOverworld(bool overworld);
 
 	bool overworld = false;
+	// Seconds during which one-way lines let the player fall through them.
+	float dropThroughTimer = 0.0f;
 };

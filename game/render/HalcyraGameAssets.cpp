@@ -2,6 +2,7 @@
 
 #include "CompositeMaterial.h"
 #include "DemoHashtagFont.h"
+#include "DynWorldEntity.h"
 #include "FeatureQuadMaterial.h"
 #include "FrameQuad.h"
 #include "FuturaFont.h"
@@ -25,6 +26,7 @@
 #include "ScreenMaterial.h"
 #include "SpriteMaterial.h"
 #include "TileAtlas.h"
+#include "WorldEntity.h"
 
 // What the game makes once at start-up for its picture and deletes at shut-down: frame targets,
 // the signal chain's and the features' quads, sprites, cameras, fonts and the synthesizer.
@@ -146,6 +148,14 @@ void HalcyraGame::CreateAssets()
 	}
 	roomCamera = MakeFrameCamera();
 	transitionCamera = MakeFrameCamera();
+	// After the cameras: their camera components take the room camera. Their meshes need GL.
+	if (RendererReady())
+	{
+		worldEntity = new WorldEntity();
+		NEntityFactory::PostBuildEntity(worldEntity, NHashedString(), NHandle());
+		dynWorldEntity = new DynWorldEntity();
+		NEntityFactory::PostBuildEntity(dynWorldEntity, NHashedString(), NHandle());
+	}
 	// The group values of the last autosave come back with it.
 	groupManager = new GroupManager();
 	NEntityFactory::PostBuildEntity(groupManager, NHashedString(), NHandle());
@@ -237,6 +247,8 @@ void HalcyraGame::DeleteAssets()
 	DeleteFont(defaultInGameFont);
 	Delete(spriteTemplate);
 	Delete(spriteMaterial);
+	Delete(worldEntity);
+	Delete(dynWorldEntity);
 	Delete(roomCamera);
 	Delete(transitionCamera);
 	NEntityFactory::SaveEntity(groupManager);

@@ -187,3 +187,8 @@ void DynWorldMesh::DrawBatch(NRenderer* renderer, int quads)
 	renderer->setIndexBuffer(indexBuffer);
 	renderer->render(quads * 2);
 }
+
+void DynWorldMesh::OnPaletteDataClearedForMesh()
+{
+	tiles.clear();
+}

@@ -56,6 +56,8 @@ public:
 	void Interpolate(float alpha);
 	// Marks the body moved by another before its own step: its step then renders from here.
 	void PreserveState();
+	// The entity behind a shape: its controller's collision owner's entity; null when any is missing.
+	static NEntity* ResolveEntityFromCollisionInterface(NCollisionInterface* shape);
 
 	// World matrices of the render state, for row vectors.
 	NMat4 GetWorldMatrix();

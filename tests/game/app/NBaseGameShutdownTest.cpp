@@ -8,6 +8,7 @@
 #include "NAudioMgr.h"
 #include "NControlConfig.h"
 #include "NDefMgr.h"
+#include "NEntity.h"
 #include "NGLObjMgr.h"
 #include "NGameOctree.h"
 #include "NGlyphSetMgr.h"
@@ -198,6 +199,19 @@ TEST_F(ShutdownGL, ASecondApplicationStartsFromWhatTheFirstSaved)
 	EXPECT_EQ(game->FOV, 60.0f);
 	EXPECT_FALSE(game->VSync);
 	EXPECT_EQ(ReadBytes(UserFolder() + "Config/Config.ini"), first) << "each variable once, as the first saved it";
+}
+
+TEST_F(ShutdownGL, ObjectsOfASecondRunLeaveTheHandleTableAsTheyGo)
+{
+	Run(new QuittingGame());
+	delete game;
+	game = nullptr;
+	StartUp();
+	NEntity* entity = new NEntity();
+	const NHandle handle = entity->GetHandle();
+	ASSERT_EQ(static_cast<NRTTIBase*>(handle), entity);
+	delete entity;
+	EXPECT_EQ(static_cast<NRTTIBase*>(handle), nullptr) << "never the freed object";
 }
 
 TEST_F(ShutdownGL, AThreadThatNeverStopsHoldsShutDownForTheDeadlockTimeAndIsReportedOnce)

@@ -350,6 +350,8 @@ TEST_F(PicturePathGL, TheTeardownReleasesTheSynthesizerOnlyWhileTheGameHoldsIt)
 TEST_F(PicturePathGL, AQuadWhoseEffectIsMissingDrawsNothing)
 {
 	Start();
+	// The world entities' foreground meshes are there from the start.
+	const unsigned int members = Group("World Foreground Group")->renderables.count;
 	FrameQuad* quad = FrameQuad::FullFrame(
 	    new FrameSourceMaterial("no such effect.fxo", NHashedString("Missing Shader"), NHashedString("Copy"),
 	                            NHashedString("frameMap"), NHashedString("NTSC Frame")),
@@ -361,5 +363,5 @@ TEST_F(PicturePathGL, AQuadWhoseEffectIsMissingDrawsNothing)
 	EXPECT_TRUE(Same(At(halcyra->cleanFrame, 128, 112), halcyra->roomClearColour))
 	    << Describe(At(halcyra->cleanFrame, 128, 112));
 	delete quad;
-	EXPECT_EQ(Group("World Foreground Group")->renderables.count, 0u);
+	EXPECT_EQ(Group("World Foreground Group")->renderables.count, members);
 }

@@ -7,13 +7,12 @@
 
 #include "BoxCapture.h"
 #include "ContentFolder.h"
+#include "DynWorldEntity.h"
 #include "HalcyraGameFixture.h"
 #include "HalcyraMapWriter.h"
 #include "NDefFile.h"
-#include "NEntity.h"
 #include "NImage.h"
 #include "NMaterial.h"
-#include "NMesh.h"
 #include "NRenderPass.h"
 #include "NRenderableComponent.h"
 #include "NRenderer.h"
@@ -23,6 +22,7 @@
 #include "Player.h"
 #include "SheetFixtures.h"
 #include "TextureReadback.h"
+#include "WorldEntity.h"
 
 namespace
 {
@@ -368,28 +368,28 @@ TEST_F(LoadMapGL, TheWorldEntitiesForgetTheirParametersWhileTheOldAtlasIsStillHe
 {
 	NTexture* const blank = Atlas();
 	ASSERT_NE(blank, nullptr) << "the blank atlas of start-up";
-	NEntity world;
-	NEntity animated;
-	NMesh meshes[2];
+	ASSERT_NE(halcyra->worldEntity, nullptr);
+	ASSERT_NE(halcyra->dynWorldEntity, nullptr);
+	NRenderableInterface* meshes[2] = {
+	    halcyra->worldEntity->renderables->GetRenderableByName(NHashedString("Mesh1Back")),
+	    halcyra->dynWorldEntity->renderables->GetRenderableByName(NHashedString("Mesh1Back"))};
 	FlushNotingMaterial materials[2];
-	NEntity* entities[2] = {&world, &animated};
+	NMaterialInterface* own[2] = {};
 	for (int i = 0; i < 2; ++i)
 	{
-		meshes[i].material = &materials[i];
-		entities[i]->AddComponent<NRenderableComponent>()->AddRenderable(&meshes[i],
-		                                                                 NHashedString("Mesh1Back"));
+		ASSERT_NE(meshes[i], nullptr);
+		own[i] = meshes[i]->material;
+		meshes[i]->material = &materials[i];
 	}
-	halcyra->worldEntity = &world;
-	halcyra->dynWorldEntity = &animated;
 	halcyra->LoadMap("Three");
 	halcyra->LoadMap("Three");
+	for (int i = 0; i < 2; ++i)
+		meshes[i]->material = own[i];
 	for (const FlushNotingMaterial& material : materials)
 	{
 		EXPECT_EQ(material.flushes, 1) << "once per map change";
 		EXPECT_EQ(material.atlasAtFlush, blank);
 	}
-	halcyra->worldEntity = nullptr;
-	halcyra->dynWorldEntity = nullptr;
 }
 
 TEST_F(LoadMapGL, NamesMatchMapsIgnoringCaseAndTheLastMatchWins)

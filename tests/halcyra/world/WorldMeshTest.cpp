@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ContentFolder.h"
+#include "DynWorldEntity.h"
 #include "DynWorldMesh.h"
 #include "HalcyraGameFixture.h"
 #include "HalcyraMapWriter.h"
@@ -23,8 +24,8 @@
 #include "NStreamMgr.h"
 #include "NTexMgr.h"
 #include "NVertBuf.h"
-#include "RoomInformant.h"
 #include "TileAtlas.h"
+#include "WorldEntity.h"
 #include "WorldMaterial.h"
 #include "WorldMesh.h"
 
@@ -113,7 +114,6 @@ protected:
 		ASSERT_EQ(halcyra->world.sheets.count, 2u);
 		ASSERT_EQ(halcyra->world.currentRoomX, 0);
 
-		informant.emplace(halcyra);
 		material = std::make_unique<WorldMaterial>();
 		ASSERT_NE(material->defaultTechnique, nullptr) << "world.fxo with WorldTech";
 		back = std::make_unique<WorldMesh>();
@@ -138,7 +138,8 @@ protected:
 	void Show(NMesh* mesh, const char* group)
 	{
 		mesh->material = material.get();
-		mesh->SetDeferredSPI(&*informant);
+		// Placed and given the stereo values as the game's own world meshes are.
+		mesh->SetDeferredSPI(halcyra->worldEntity);
 		NRenderer::Instance->AddRenderableToRenderGroup(mesh, NHashedString(group));
 	}
 
@@ -258,7 +259,6 @@ protected:
 
 	const NColor8 clear{1, 2, 3, 255};
 	std::optional<ContentFolder> folder;
-	std::optional<RoomInformant> informant;
 	std::unique_ptr<WorldMaterial> material;
 	std::unique_ptr<WorldMesh> back;
 	std::unique_ptr<WorldMesh> fore;
@@ -672,4 +672,68 @@ TEST(WorldStereoDepth, ForcedRectanglesCoverTheirCellsAndTheLastMatchWins)
 		EXPECT_EQ(depth, c.expected) << "cell " << c.tile.column << ", " << c.tile.row << " kind "
 		                             << c.tile.kind;
 	}
+}
+
+TEST_F(WorldMeshGL, AScrollDrawsTheRoomLeftThroughTheTransitionCameraBesideTheNextRoom)
+{
+	// A tile in the right half of room 0 and one in the left half of room 1, its neighbour.
+	Room(0, 0).Cell(HalcyraRoom::BACKGROUND, 20, 5) = Plain(0, 1, 0);
+	Room(1, 0).Cell(HalcyraRoom::FOREGROUND, 4, 5) = Plain(1, 0, 1);
+	const NUtilVector<HalcyraLineDef> noLines;
+	halcyra->ConstructWorldMeshes(noLines, halcyra->world, Rooms(0, 0, 1, 1));
+	halcyra->worldEntity->CycleMeshes();
+	halcyra->dynWorldEntity->CycleMeshes();
+	halcyra->world.currentRoomX = 1;
+	halcyra->ConstructWorldMeshes(noLines, halcyra->world, Rooms(1, 0, 2, 1));
+
+	// Half way to the right: the room camera half a room short of the new room, the transition
+	// camera 256 pixels behind it, half a room into the room left.
+	halcyra->roomCamera->setPos(NVec3(0.0f, 112.0f, -17.0f));
+	halcyra->roomCamera->update();
+	halcyra->transitionCamera->setPos(NVec3(256.0f, 112.0f, -17.0f));
+	halcyra->transitionCamera->update();
+	halcyra->gameTime = 0.0f;
+	std::vector<NColor8> frame = Frame();
+	struct Case
+	{
+		int column;
+		int row;
+		NColor8 colour;
+		const char* what;
+	};
+	const Case during[] = {
+	    {4, 5, PaletteColour(CellIndex(0, 1, 0)), "room 0's cell (20, 5) through the transition camera"},
+	    {20, 5, PaletteColour(CellIndex(1, 0, 1)), "room 1's cell (4, 5) through the room camera"},
+	    {16, 0, PaletteColour(CellIndex(1, 1, 0)), "room 1's cell (0, 0)"},
+	    {12, 5, clear, "nothing between them"},
+	};
+	for (const Case& c : during)
+		EXPECT_EQ(Wrong(frame, c.column, c.row, c.colour), 0)
+		    << c.what << " shows " << Describe(frame[(size_t)(8 * c.row) * 256 + 8 * c.column]);
+
+	halcyra->worldEntity->EndCycleMeshes();
+	halcyra->dynWorldEntity->EndCycleMeshes();
+	frame = Frame();
+	EXPECT_EQ(Wrong(frame, 4, 5, clear), 0) << "the room left is hidden at the scroll's end";
+	EXPECT_EQ(Wrong(frame, 20, 5, PaletteColour(CellIndex(1, 0, 1))), 0);
+}
+
+TEST_F(WorldMeshGL, ClearingTheSheetsEmptiesEveryAnimatedMesh)
+{
+	// Both pairs hold room 0's animated tile.
+	const NUtilVector<HalcyraLineDef> noLines;
+	halcyra->ConstructWorldMeshes(noLines, halcyra->world, Rooms(0, 0, 1, 1));
+	halcyra->dynWorldEntity->CycleMeshes();
+	halcyra->ConstructWorldMeshes(noLines, halcyra->world, Rooms(0, 0, 1, 1));
+	int placed = 0;
+	halcyra->dynWorldEntity->meshes.ForEachMesh(
+	    [&placed](NRenderableInterface* mesh) { placed += (int)static_cast<DynWorldMesh*>(mesh)->Tiles().count; });
+	ASSERT_EQ(placed, 2);
+
+	halcyra->LoadMap("Another");
+	halcyra->dynWorldEntity->meshes.ForEachMesh([](NRenderableInterface* mesh) {
+		EXPECT_EQ(static_cast<DynWorldMesh*>(mesh)->Tiles().count, 0u);
+	});
+	const std::vector<NColor8> frame = Frame();
+	EXPECT_EQ(Wrong(frame, 6, 6, clear), 0);
 }

@@ -85,9 +85,6 @@ public:
 	static NUtilVector<NCollisionResult> Results;
 	static NUtilVector<NHandle> PrimitiveFixupHandles;
 
-	// The entity whose component owns the shape through its controller; null when a link is missing.
-	static NEntity* ResolveEntityFromCollisionInterface(NCollisionInterface* shape);
-
 private:
 	// Integrate's parts after the body moved; each answers whether this component still exists.
 	bool MoveWithPhysicsHooks(NHandle self);

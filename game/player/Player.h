@@ -1,6 +1,8 @@
 #pragma once
 
 #include "NActorEntity.h"
+#include "NHashedString.h"
+#include "NString.h"
 
 // The one entity the player steers: its place in the world and the base it may ride on. Its
 // movement, powerups, saved progress and sprite come with the player's own behaviour.
@@ -19,7 +21,24 @@ public:
 	// movement reads it.
 	void SetOverworld(bool overworld);
 
+	// The settings of the room or region being entered, handed over by room compilation in this
+	// order; virtual so that the player's modes and tests can take them.
+	virtual void SetBGMusic(NString const& music);
+	virtual void SetSprite(NString const& sheet);
+	virtual void SetSafeSpace(bool safe);
+	virtual void SetSwimmingRegion(bool water, bool toxic);
+	virtual void SetSpeedrun(bool onCourse, bool active, NHashedString course);
+	virtual void SetBuildMinimap(bool build, NString const& minimap);
+
 	bool overworld = false;
 	// Seconds during which one-way lines let the player fall through them.
 	float dropThroughTimer = 0.0f;
+
+	// Room settings as room compilation last handed them over.
+	NString musicName;
+	NString spriteSheet;
+	bool safeSpace = false;
+	bool regionWater = false;
+	// Only ever true together with regionWater.
+	bool regionToxic = false;
 };

@@ -1,6 +1,7 @@
 #include "HalcyraGame.h"
 
 #include "CustomTile.h"
+#include "HalcPowerups.h"
 #include "HalcyraActionCallbacks.h"
 #include "HalcyraCreationCallbacks.h"
 #include "NAudioMgr.h"
@@ -15,28 +16,12 @@
 
 namespace
 {
-// The colours a ghost tile's Aura may name, in the order they are tried, with their aura powerups
-// ((category 1 << 16) | index).
-struct AuraColour
-{
-	const char* name;
-	uint32_t powerup;
-};
-constexpr AuraColour AURA_COLOURS[] = {
-    {"red", 0x10001}, {"blue", 0x10002}, {"green", 0x10003}, {"yellow", 0x10004}};
-
 // The aura powerup named by the tile's Ghost child, compared ignoring case; 0 for none.
 uint32_t GhostAura(const NDefFileNode& properties)
 {
 	static const NHashedString ghost("Ghost");
 	static const NHashedString aura("Aura");
-	const NString& colour = properties.GetChildByName(ghost).GetKeyValue(aura);
-	for (const AuraColour& candidate : AURA_COLOURS)
-	{
-		if (colour ^ candidate.name)
-			return candidate.powerup;
-	}
-	return 0;
+	return PowerupFromMakeModel("aura", properties.GetChildByName(ghost).GetKeyValue(aura));
 }
 
 bool HasChild(const NDefFileNode& node, const NHashedString& name)
@@ -66,20 +51,10 @@ void HalcyraGame::preinit()
 	NLogicApplicator::AddActionCallback(HalcyraActionCallbacks::ExtendedAction);
 }
 
-// A missing or refused save file leaves the store empty; the game starts afresh.
 void HalcyraGame::init()
 {
 	NBaseGame::init();
-	NSerialResource* store = NSerialResource::GetInstance();
-	char path[LOCAL_APP_DATA_PATH_SIZE];
-	if (NSerialResource::GetSaveFilePath(path))
-	{
-		store->LoadFromDisk(path);
-	}
-	else
-	{
-		store->Clear();
-	}
+	ReloadAutosave();
 	CreateAssets();
 }
 
@@ -138,8 +113,7 @@ POINT HalcyraGame::ChooseCustomTileState(const CustomTile& tile)
 	return tile.StateCell(alternative ? 1 : 0);
 }
 
-// Until the player keeps its powerups there is no one to hold one: no aura.
-bool HalcyraGame::PlayerHasPowerup(uint32_t) const
+bool HalcyraGame::PlayerHasPowerup(uint32_t powerup) const
 {
-	return false;
+	return player && player->HasPowerup(powerup, false);
 }

@@ -169,6 +169,12 @@ public:
 	void ConstructWorldMeshes(const NUtilVector<HalcyraLineDef>& lines, const HalcyraWorld& source, RECT rooms);
 	// Grants every achievement whose condition holds; the scope widens one check.
 	void CheckAchievements(const NString& scope);
+	// A pending safe place first when asked, then the engine's end (the room's entities go), a new
+	// game's stats, and the autosave reloaded onto the player and the group manager.
+	void EndGame(bool saveFirst) override;
+	// A checkpoint whose component is the player's: the toucher's place becomes the respawn point,
+	// the player's the continue point, and the autosave is written.
+	void GameDoCheckpoint(NHandle checkpoint, NHandle toucher) override;
 
 	// The sheet cell of the state a custom tile shows now: state 1 when the player holds the aura
 	// its Ghost child names, or whenever it has NoClimb or NoEffects; else its default state 0.
@@ -315,6 +321,8 @@ public:
 	bool overworldMap = false;
 
 private:
+	// Empties the save store and fills it from the autosave, when there is one.
+	void ReloadAutosave();
 	// Goes with the title screen (see consoleAfterSplash).
 	void OpenConsoleAfterSplash();
 	// Asset creation in steps: the five frames, the passes' targets, clears and callbacks, the quads.

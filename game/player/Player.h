@@ -1,24 +1,68 @@
 #pragma once
 
+#include <cstdint>
+
+#include "GenericData.h"
 #include "NActorEntity.h"
+#include "NDefFile.h"
+#include "NHandle.h"
 #include "NHashedString.h"
 #include "NString.h"
+#include "NVec2.h"
+#include "NVec3.h"
+#include "POINT.h"
+#include "SafePlaceData.h"
 
-// The one entity the player steers: its place in the world and the base it may ride on. Its
-// movement, powerups, saved progress and sprite come with the player's own behaviour.
+class NBasingComponent;
+class NCameraComponent;
+class NCollisionComponent;
+class NCollisionInterface;
+class NCollisionResult;
+class NDataComponent;
+class NEntity;
+class NPhysicsComponent;
+class NPlayerControllerComponent;
+class NRenderableComponent;
+class NSpatialComponent;
+
+// The motion modes of the one player, process-wide and kept across games: top-down overworld
+// motion, swimming, and whether the last floor touched was icy.
+extern bool OVERWORLD_MOTION;
+extern bool SWIMMING_MOTION;
+extern bool ICY_MOTION;
+
+// The one entity the player steers. Its progress (powerups, checkpoints, deaths, play time) lives
+// as named values of its data component, so it travels with the autosave under the fixed
+// identifier PLAYER_GUID.
 class Player : public NActorEntity
 {
 	NRTTI_DECLARE(Player, NActorEntity)
 
 public:
+	static constexpr unsigned int PLAYER_GUID = 0x80000001;
+	static constexpr int TICK_PRIORITY = 100;
+
 	Player();
+	~Player() override;
 
 	void Tick_CalcUpdate(float time, unsigned char group) override;
 	void Tick_CommitUpdate(float time, unsigned char group) override;
 	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override;
 
-	// Whether the loaded map is an overworld map, as map loading hands it over; the overworld
-	// movement reads it.
+	// Wipes the data component and writes the defaults again; EnteredCode stays true once the
+	// title screen's code was entered.
+	void ClearAllData();
+	// ClearAllData, then the motion and per-run state of a new game.
+	void ClearStatsForNewGame();
+	// After saved data reached the player: the data hooks, the physics, EnteredCode and, outside a
+	// randomizer run, the purchase flags the key and the pass imply.
+	void PostApplySerialData();
+	// The physics' jump count and wall hugging from the powerups (with a course's override).
+	void SetUpPhysComp();
+	// A room or door transition runs.
+	bool IsTransitioning() const;
+
+	// Whether the map being loaded is an overworld map, as map loading hands it over.
 	void SetOverworld(bool overworld);
 
 	// The settings of the room or region being entered, handed over by room compilation in this
@@ -30,15 +74,142 @@ public:
 	virtual void SetSpeedrun(bool onCourse, bool active, NHashedString course);
 	virtual void SetBuildMinimap(bool build, NString const& minimap);
 
-	bool overworld = false;
+	// Powerups: owned when the data holds a true bool under the powerup's value name. Unless real
+	// is set, a speedrun course's equipment answers instead.
+	bool HasPowerup(uint32_t powerup, bool real);
+	// Stores the powerup, re-derives the physics and gives one jump back, up to the maximum.
+	void SetHasPowerup(uint32_t powerup, bool owned);
+	// Every powerup but the green and yellow auras.
+	void SetHasAllPowerups(bool owned);
+	// One more remaining jump, never above the maximum.
+	void GiveJumpBack();
+
+	// Saved progress. A missing value reads as its kind's default (position 128, 112); each
+	// checkpoint operation takes the slot last: false the respawn slot, true the quick-save slot.
+	bool GetEnteredCode();
+	float GetPlayTime();
+	int GetDeaths();
+	NHashedString GetCheckpointCampaign(bool quickSave);
+	NHashedString GetCheckpointMap(bool quickSave);
+	POINT GetCheckpointRoom(bool quickSave);
+	NVec2 GetCheckpointPosition(bool quickSave);
+	// Then the achievements of any campaign.
+	void SetEnteredCode(bool entered);
+	void SetPlayTime(float seconds);
+	// Then every achievement.
+	void SetDeaths(int deaths);
+	void SetCheckpointCampaign(NHashedString campaign, bool quickSave);
+	void SetCheckpointMap(NHashedString map, bool quickSave);
+	void SetCheckpointRoom(POINT room, bool quickSave);
+	void SetCheckpointPosition(NVec2 position, bool quickSave);
+	// Debug grant: more of each collectible counter the content created; none is created here.
+	void MadSwag();
+	void ApplyCheckpointData();
+
+	// Records a checkpoint for the entity and writes the autosave. The player itself moves the
+	// quick-save slot to where it stands; another entity moves the respawn slot to itself, then the
+	// player checkpoints. With safePlace the player's cached safe place becomes the quick-save
+	// slot, only when it was taken after the last autosave. A handle that leads to no entity
+	// records and writes nothing.
+	void CheckpointWith(NHandle entity, bool safePlace);
+	// While the room is safe and the player stands on the ground (or walks the overworld), or
+	// when forced: the current campaign, map, room and position, timed now.
+	void TryCacheSafePlace(bool force);
+
+	// The data hooks: a speedrun course answers for the powerups it replaces first.
+	static bool HACK_HasData(NHandle owner, NHashedString name);
+	static bool HACK_GetData(NHandle owner, NHashedString name, GenericData& out);
+	static bool HACK_SetData(NHandle owner, NHashedString name, const GenericData& value);
+	static bool HACK_IncData(NHandle owner, NHashedString name, const GenericData& value);
+	static bool HACK_DecData(NHandle owner, NHashedString name, const GenericData& value);
+
+	NRenderableComponent* renderableComp = nullptr;
+	NSpatialComponent* spatialComp = nullptr;
+	NPhysicsComponent* physicsComp = nullptr;
+	NCameraComponent* cameraComp = nullptr;
+	NCollisionComponent* collisionComp = nullptr;
+	NBasingComponent* basingComp = nullptr;
+	NPlayerControllerComponent* controllerComp = nullptr;
+	SafePlaceData safePlace;
+	// Engine time of the last autosave written; -1 before the first.
+	float lastAutosaveTime = -1.0f;
+	bool facingLeft = false;
+	float walkPhase = 0.0f;
+	float landTimer = 0.0f;
+	float deathTimer = 0.0f;
+	float idleAnimTimer = 0.0f;
+	float idleTime = 0.0f;
+	float overworldAnimTimer = 0.0f;
+	bool crouching = false;
 	// Seconds during which one-way lines let the player fall through them.
 	float dropThroughTimer = 0.0f;
-
-	// Room settings as room compilation last handed them over.
+	// The title screen's code was entered since the program started.
+	bool codeEntered = false;
+	NVec2 facing;
+	NVec2 previousFacing;
+	NVec3 stepDirection;
+	int32_t stepState = 0;
+	NVec2 stepStart;
+	NVec2 stepTarget;
+	float stepDuration = 0.25f;
+	float stepElapsed = 0.0f;
+	float iceVelocityX = 0.0f;
+	bool cameraSoftFollow = false;
+	NVec3 transitionEntry;
+	float autoWalkDuration = 0.3f;
+	float autoWalkTimer = -1.0f;
+	NVec3 autoWalkDirection;
 	NString musicName;
-	NString spriteSheet;
 	bool safeSpace = false;
+	bool lineWater = false;
+	bool lineToxic = false;
 	bool regionWater = false;
 	// Only ever true together with regionWater.
 	bool regionToxic = false;
+	float overworldInputLock = -1.0f;
+	float wallStickTimer = 0.15f;
+	NDefFile statusTree;
+	NDefFile statusSpeedrunTree;
+	NDefFile statusFullMapTree;
+	// Placed in the world by a respawn or campaign loading; the player cannot die before.
+	bool spawned = false;
+	float musicChangeDelay = -1.0f;
+	bool rejumpPending = false;
+	float bubbleTimer = -1.0f;
+	// The loaded map is an overworld map.
+	bool overworld = false;
+	// The sprite sheet room compilation last handed over.
+	NString spriteSheet;
+
+private:
+	void AddMovementComponents();
+	void AddCollisionShapes();
+	void AddInteractionComponents();
+	void AddCourseDestinations();
+	void ResetMotionState();
+	void WriteDefaultCheckpoints();
+	// The quick-save slot from the safe place; false when none was taken since the last autosave.
+	bool TakeSafePlace();
+	// The slot from the entity's place (when it has one) and the world's campaign, map and room.
+	void RecordSlot(NEntity* entity, bool quickSave);
+	// The player, the group manager and the dynamic entities into the save store, then the file.
+	void WriteAutosave();
+	// The stored value; false, with out empty, when neither hook nor data has it.
+	bool ReadValue(NHashedString name, GenericData& out);
+	void WriteValue(NHashedString name, const GenericData& value);
+
+	// Component callbacks; each casts the owner to the player.
+	static void OnDataWritten(NEntity* owner, NHashedString name);
+	static void OnBaseAboutToMove(NEntity* rider, NEntity* base);
+	static void OnBaseMoved(NEntity* rider, NEntity* base);
+	static void OnCollision(NEntity* owner, const NCollisionResult& hit);
+	static void OnJump(NEntity* owner, int jumpIndex);
+	static void OnLand(NEntity* owner, const NCollisionResult& hit, bool hard);
+	static void OnUnground(NEntity* owner);
+	static void OnWallHug(NEntity* owner, const NCollisionResult& hit);
+	static bool CanWallHug(NEntity* owner, const NCollisionResult& hit);
+	static bool BlocksOther(NCollisionInterface* self, NCollisionInterface* other);
+	static bool PingsOther(NCollisionInterface* self, NCollisionInterface* other);
+	static void OnDialogClosed(NEntity* owner);
+	static void OnHealthDamaged(NEntity* owner, NHandle source);
 };

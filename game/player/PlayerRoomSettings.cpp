@@ -1,5 +1,7 @@
 #include "Player.h"
 
+#include "SpeedrunComponent.h"
+
 // The room settings the player keeps until its music, sprite, speedrun and minimap behaviour
 // take them over.
 
@@ -24,6 +26,12 @@ void Player::SetSwimmingRegion(bool water, bool toxic)
 	regionToxic = water && toxic;
 }
 
-void Player::SetSpeedrun(bool, bool, NHashedString) {}
+void Player::SetSpeedrun(bool onCourse, bool active, NHashedString course)
+{
+	if (SpeedrunComponent* speedrun = GetComponent<SpeedrunComponent>())
+	{
+		speedrun->SetProps(onCourse, active, course);
+	}
+}
 
 void Player::SetBuildMinimap(bool, NString const&) {}

@@ -23,6 +23,7 @@
 #include "NStreamingAudio_NMS.h"
 #include "NTSCMaterial.h"
 #include "NoCRTMaterial.h"
+#include "Player.h"
 #include "ScreenMaterial.h"
 #include "SpriteMaterial.h"
 #include "TileAtlas.h"
@@ -148,6 +149,10 @@ void HalcyraGame::CreateAssets()
 	}
 	roomCamera = MakeFrameCamera();
 	transitionCamera = MakeFrameCamera();
+	// After the sprite and the cameras: its sprite and camera component take them.
+	player = new Player();
+	player->PostApplySerialData();
+	player->ApplyCheckpointData();
 	// After the cameras: their camera components take the room camera. Their meshes need GL.
 	if (RendererReady())
 	{
@@ -249,6 +254,7 @@ void HalcyraGame::DeleteAssets()
 	Delete(spriteMaterial);
 	Delete(worldEntity);
 	Delete(dynWorldEntity);
+	Delete(player);
 	Delete(roomCamera);
 	Delete(transitionCamera);
 	NEntityFactory::SaveEntity(groupManager);

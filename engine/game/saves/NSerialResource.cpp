@@ -216,7 +216,7 @@ bool NSerialResource::ClearAndDelete(const char* path)
 	return true;
 }
 
-bool NSerialResource::GetSaveFilePath(char* path)
+bool NSerialResource::GetSaveFilePath(NString& path)
 {
 	return GetLocalAppDataFilePath(path, NCore::GetInstance()->GetLocalAppDataPathName(), SAVES_FOLDER,
 	                               "autosave.nsd");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "NDefFileNode.h"
+#include "NString.h"
 #include "NUtilMap.h"
 
 // The save store: one saved node per entity, keyed by the entity's identifier, and the save file
@@ -37,9 +38,9 @@ public:
 
 	// The per-user subfolder of the save file, which the game also reads content from.
 	static constexpr const char* SAVES_FOLDER = "Saves/";
-	// The save file in the per-user "Saves/" folder, into a buffer of LOCAL_APP_DATA_PATH_SIZE
-	// bytes; false, with an empty path, when the per-user path is refused.
-	static bool GetSaveFilePath(char* path);
+	// The save file in the per-user "Saves/" folder (made when missing), at any length; false,
+	// logged, with an empty path, when that folder cannot be had.
+	static bool GetSaveFilePath(NString& path);
 
 	// The store, made empty on first use.
 	static NSerialResource* GetInstance();

@@ -210,6 +210,40 @@ void GetLocalAppDataPath(char* path, const char* appName, const char* subfolder,
 	}
 }
 
+static bool IsDirectory(const char* path, bool& isDirectory)
+{
+	struct stat info;
+	if (stat(path, &info) != 0)
+	{
+		return false;
+	}
+	isDirectory = S_ISDIR(info.st_mode);
+	return true;
+}
+
+bool GetLocalAppDataFilePath(NString& path, const char* appName, const char* subfolder, const char* fileName)
+{
+	path = NString("");
+	char* prefPath = SDL_GetPrefPath(NCore::GetInstance()->GetPublisherName(), appName);
+	if (!prefPath)
+	{
+		NLogger::Log(Text("The per-user folder for %s could not be made (%s)", fileName, SDL_GetError()));
+		return false;
+	}
+	const NString folder = NString(prefPath) + (subfolder ? subfolder : "");
+	SDL_free(prefPath);
+	mkdir(folder.GetText(), 0777);
+	bool isDirectory = false;
+	if (!IsDirectory(folder.GetText(), isDirectory) || !isDirectory)
+	{
+		NLogger::Log(
+		    Text("The per-user folder %s could not be made; %s is not used", folder.GetText(), fileName));
+		return false;
+	}
+	path = folder + fileName;
+	return true;
+}
+
 bool GetLocalAppDataFilePath(char* path, const char* appName, const char* subfolder, const char* fileName)
 {
 	char folder[LOCAL_APP_DATA_PATH_SIZE];
@@ -226,17 +260,6 @@ bool GetLocalAppDataFilePath(char* path, const char* appName, const char* subfol
 		NLogger::Log(Text("The per-user path of %s is too long; it is not used", fileName));
 		return false;
 	}
-	return true;
-}
-
-static bool IsDirectory(const char* path, bool& isDirectory)
-{
-	struct stat info;
-	if (stat(path, &info) != 0)
-	{
-		return false;
-	}
-	isDirectory = S_ISDIR(info.st_mode);
 	return true;
 }
 

@@ -56,6 +56,9 @@ void GetLocalAppDataPath(char* path, const char* appName, const char* subfolder,
 // that is refused, or too long once the name is added, leaves path empty, is logged and
 // answers false, so that the name alone never stands for a file in the working folder.
 bool GetLocalAppDataFilePath(char* path, const char* appName, const char* subfolder, const char* fileName);
+// The same at any length. A per-user folder or subfolder that cannot be had (made or found as a
+// folder) leaves path empty, is logged and answers false.
+bool GetLocalAppDataFilePath(NString& path, const char* appName, const char* subfolder, const char* fileName);
 
 // Appends the files (or folders) under root that match the glob pattern, named relative to root.
 // With recursive set, descends into subfolders whose own names match the pattern.

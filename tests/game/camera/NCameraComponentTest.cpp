@@ -313,10 +313,10 @@ TEST_F(CameraComponent, SavesNothingAndLoadingChangesNothing)
 	NEntityFactory::SaveEntity(component->owner);
 	ASSERT_TRUE(Store().HasSerialData(CameraManGuid));
 	EXPECT_EQ(Store().GetSerialData(CameraManGuid).Children.count, 0u);
-	char path[LOCAL_APP_DATA_PATH_SIZE];
+	NString path;
 	ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
-	ASSERT_TRUE(Store().SaveToDisk(path));
-	Store().LoadFromDisk(path);
+	ASSERT_TRUE(Store().SaveToDisk(path.GetText()));
+	Store().LoadFromDisk(path.GetText());
 	EXPECT_FALSE(Store().HasSerialData(CameraManGuid)) << "an empty node is not written";
 
 	const NDefFileNode saved[] = {Store().GetSerialData(CameraManGuid),
@@ -331,6 +331,6 @@ TEST_F(CameraComponent, SavesNothingAndLoadingChangesNothing)
 		EXPECT_EQ(Shake().offset, kicked.offset);
 		EXPECT_EQ(Shake().decay, kicked.decay);
 	}
-	unlink(path);
+	unlink(path.GetText());
 }
 } // namespace

@@ -35,9 +35,9 @@ std::string FactoryWorld::Saved(unsigned int guid)
 
 void FactoryWorld::Reload()
 {
-	char path[LOCAL_APP_DATA_PATH_SIZE];
+	NString path;
 	ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
-	ASSERT_TRUE(Store().SaveToDisk(path));
+	ASSERT_TRUE(Store().SaveToDisk(path.GetText()));
 	Store().Clear();
-	Store().LoadFromDisk(path);
+	Store().LoadFromDisk(path.GetText());
 }

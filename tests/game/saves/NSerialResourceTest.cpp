@@ -32,9 +32,9 @@ protected:
 
 	void SetUp() override
 	{
-		char buffer[LOCAL_APP_DATA_PATH_SIZE];
+		NString buffer;
 		ASSERT_TRUE(NSerialResource::GetSaveFilePath(buffer));
-		path = buffer;
+		path = buffer.GetText();
 		folder = path.substr(0, path.rfind('/') + 1);
 		bad = path + ".bad";
 		Empty();
@@ -368,35 +368,52 @@ public:
 	std::string name;
 };
 
-TEST(SaveFilePath, LiesInThePerUserSavesFolderAndIsNeverJustTheFileName)
+TEST(SaveFilePath, LiesInThePerUserSavesFolderAtAnyLengthAndIsNeverJustTheFileName)
 {
 	NamedCore core;
 	NCore* saved = NCore::Instance;
 	NCore::Instance = &core;
 	core.name = "x";
-	char path[LOCAL_APP_DATA_PATH_SIZE];
-	GetLocalAppDataPath(path, "x", "", false);
+	char base[LOCAL_APP_DATA_PATH_SIZE];
+	GetLocalAppDataPath(base, "x", "", false);
 	// The per-user path without the name and its "/".
-	const size_t base = strlen(path) - 2;
+	const size_t baseLength = strlen(base) - 2;
+	NString path;
 	ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
-	EXPECT_EQ(std::string(path).substr(base), "x/Saves/autosave.nsd");
-	const std::string folder = std::string(path).substr(0, strlen(path) - strlen("autosave.nsd"));
+	EXPECT_EQ(std::string(path.GetText()).substr(baseLength), "x/Saves/autosave.nsd");
+	const std::string folder =
+	    std::string(path.GetText()).substr(0, path.byteLength - strlen("autosave.nsd"));
 	EXPECT_TRUE(FolderNames(folder).empty());
 
-	// A name that fits with "Saves/" but not with the file's name, and one that does not fit at all.
-	const size_t room = LOCAL_APP_DATA_PATH_SIZE - 1 - base - strlen("/Saves/");
+	// Names that do not fit a 260-byte buffer, with the file's name or at all, still save.
+	const size_t room = LOCAL_APP_DATA_PATH_SIZE - 1 - baseLength - strlen("/Saves/");
 	for (size_t length : {room - 5, room + 1})
 	{
 		core.name = std::string(length, 'n');
-		testing::internal::CaptureStdout();
-		memset(path, 'x', sizeof(path));
-		EXPECT_FALSE(NSerialResource::GetSaveFilePath(path)) << length;
-		EXPECT_STREQ(path, "") << length;
-		EXPECT_NE(testing::internal::GetCapturedStdout().find("too long"), std::string::npos) << length;
+		ASSERT_TRUE(NSerialResource::GetSaveFilePath(path)) << length;
+		EXPECT_GE(path.byteLength, LOCAL_APP_DATA_PATH_SIZE) << length;
 		NSerialResource store;
-		EXPECT_FALSE(store.SaveToDisk(path));
-		EXPECT_FALSE(FileExists("autosave.nsd"));
+		store.SetSerialData(5, NDefFileNode());
+		EXPECT_TRUE(store.SaveToDisk(path.GetText())) << length;
+		EXPECT_TRUE(FileExists(path.GetText())) << length;
+		remove(path.GetText());
 	}
+
+	// A "Saves" that is a file: no folder can be made there.
+	core.name = "x";
+	ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
+	rmdir(folder.c_str());
+	FILE* blocker = fopen(folder.substr(0, folder.size() - 1).c_str(), "wb");
+	ASSERT_NE(blocker, nullptr);
+	fclose(blocker);
+	testing::internal::CaptureStdout();
+	EXPECT_FALSE(NSerialResource::GetSaveFilePath(path));
+	EXPECT_STREQ(path.GetText(), "");
+	EXPECT_NE(testing::internal::GetCapturedStdout().find("could not be made"), std::string::npos);
+	NSerialResource store;
+	EXPECT_FALSE(store.SaveToDisk(path.GetText()));
+	EXPECT_FALSE(FileExists("autosave.nsd"));
+	remove(folder.substr(0, folder.size() - 1).c_str());
 	NCore::Instance = saved;
 }
 

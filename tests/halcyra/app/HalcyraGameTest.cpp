@@ -89,9 +89,9 @@ TEST_F(HalcyraStartGL, StartUpReadsTheAutosaveIntoTheSaveStore)
 		node.Name = NHashedString("Entity");
 		node.Pairs.insert(NString("true"), NHashedString("Dead"));
 		NSerialResource::GetInstance()->SetSerialData(guid, node);
-		char path[LOCAL_APP_DATA_PATH_SIZE];
+		NString path;
 		ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
-		ASSERT_TRUE(NSerialResource::Instance->SaveToDisk(path));
+		ASSERT_TRUE(NSerialResource::Instance->SaveToDisk(path.GetText()));
 		NSerialResource::Instance->Clear();
 	}
 	StartGame();

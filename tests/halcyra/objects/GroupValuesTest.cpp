@@ -158,9 +158,9 @@ void WriteAutosaveWithGroupValue()
 	GroupManager manager;
 	manager.SetData(NHashedString("Gate"), OPEN, BoolValue(true));
 	NEntityFactory::SaveEntity(&manager);
-	char path[LOCAL_APP_DATA_PATH_SIZE];
+	NString path;
 	ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
-	ASSERT_TRUE(NSerialResource::GetInstance()->SaveToDisk(path));
+	ASSERT_TRUE(NSerialResource::GetInstance()->SaveToDisk(path.GetText()));
 	NSerialResource::GetInstance()->Clear();
 	NCore::Instance = nullptr;
 }

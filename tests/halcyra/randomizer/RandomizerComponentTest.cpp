@@ -119,17 +119,17 @@ TEST_F(Randomizer, ASavedNodeNeedsBothKeysToSwitchTheModeOn)
 
 TEST_F(Randomizer, ComesBackFromTheSaveFileAsTyped)
 {
-	char path[LOCAL_APP_DATA_PATH_SIZE];
+	NString path;
 	ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
 	{
 		NEntity saving;
 		Dress(saving);
 		saving.GetComponent<RandomizerComponent>()->Toggle(true, "Ab Cd");
 		NEntityFactory::SaveEntity(&saving);
-		ASSERT_TRUE(NSerialResource::GetInstance()->SaveToDisk(path));
+		ASSERT_TRUE(NSerialResource::GetInstance()->SaveToDisk(path.GetText()));
 	}
 	NSerialResource::GetInstance()->Clear();
-	NSerialResource::GetInstance()->LoadFromDisk(path);
+	NSerialResource::GetInstance()->LoadFromDisk(path.GetText());
 
 	NEntity loaded;
 	Dress(loaded);

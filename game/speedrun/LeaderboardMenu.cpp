@@ -1,0 +1,7 @@
+#include "LeaderboardMenu.h"
+
+LeaderboardMenu::LeaderboardMenu(NHashedString course)
+{
+	const char* text = course.getString();
+	boardName = NString(text ? text : "").Replace(" ", "_");
+}

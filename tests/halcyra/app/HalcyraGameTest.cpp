@@ -18,6 +18,7 @@
 #include "NRenderer.h"
 #include "NSerialResource.h"
 #include "NWindowSub.h"
+#include "Player.h"
 #include "StartupFixture.h"
 #include "TestFiles.h"
 
@@ -59,7 +60,9 @@ TEST_F(HalcyraStartGL, AFreshStartTakesTheGamesDefaults)
 	EXPECT_EQ(halcyra->MusicVolume, 0.4f);
 	EXPECT_EQ(halcyra->SoundVolume, 0.7f);
 	EXPECT_FALSE(halcyra->SupportsRift());
-	EXPECT_EQ(halcyra->GetPlayerHandle().GetKey(), 0u) << "no player before the assets exist";
+	ASSERT_NE(halcyra->player, nullptr) << "made with the assets";
+	EXPECT_NE(halcyra->GetPlayerHandle().GetKey(), 0u);
+	EXPECT_EQ(halcyra->GetPlayerHandle().GetKey(), halcyra->player->GetHandle().GetKey());
 	halcyra->ToggleEditMode();
 	EXPECT_FALSE(halcyra->editMode) << "the game allows no edit mode";
 	EXPECT_FALSE(halcyra->GamePaused());

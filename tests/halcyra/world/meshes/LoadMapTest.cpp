@@ -102,11 +102,6 @@ protected:
 
 	void TearDown() override
 	{
-		if (halcyra && halcyra->player)
-		{
-			delete halcyra->player;
-			halcyra->player = nullptr;
-		}
 		folder.reset();
 		HalcyraGameFixture::TearDown();
 	}
@@ -147,8 +142,6 @@ protected:
 		map.currentRoomY = start.y;
 		ASSERT_TRUE(HalcyraMapWriter().Write(map, folder->Path(file).c_str()));
 	}
-
-	void AddPlayer() { halcyra->player = new Player(); }
 
 	static NTexture* Atlas() { return NTexMgr::GetInstance()->get(NHashedString("Texture_WorldTiles")); }
 
@@ -289,7 +282,6 @@ TEST_F(LoadMapGL, SheetsFollowTheCampaignsOrderOncePerNameTheMapGives)
 
 TEST_F(LoadMapGL, TheMapsSettingsReachTheWorldAndThePlayer)
 {
-	AddPlayer();
 	halcyra->LoadMap("Three");
 	const HalcyraWorld& world = halcyra->world;
 	EXPECT_EQ(world.backgroundMusic, NString("Caves"));
@@ -321,6 +313,8 @@ TEST_F(LoadMapGL, TheMapsSettingsReachTheWorldAndThePlayer)
 
 TEST_F(LoadMapGL, WithoutAPlayerTheSettingsKeepTheirValues)
 {
+	delete halcyra->player;
+	halcyra->player = nullptr;
 	halcyra->world.safe = true;
 	halcyra->world.backgroundMusic = "Kept";
 	halcyra->overworldMap = true;
@@ -333,7 +327,6 @@ TEST_F(LoadMapGL, WithoutAPlayerTheSettingsKeepTheirValues)
 
 TEST_F(LoadMapGL, TheLoadedNameAgainChangesNothing)
 {
-	AddPlayer();
 	halcyra->LoadMap("Three");
 	NTexture* atlas = Atlas();
 	halcyra->player->SetOverworld(false);
@@ -394,7 +387,6 @@ TEST_F(LoadMapGL, TheWorldEntitiesForgetTheirParametersWhileTheOldAtlasIsStillHe
 
 TEST_F(LoadMapGL, NamesMatchMapsIgnoringCaseAndTheLastMatchWins)
 {
-	AddPlayer();
 	halcyra->LoadMap("twice");
 	EXPECT_EQ(halcyra->world.loadedMap, NString("twice"));
 	ExpectAtlas(256, {{"a.bmp", 0, 0}, {"c.bmp", 128, 0}});

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
-#include "NConfigFile.h"
 #include "NStreamMgr.h"
 #include "TestFiles.h"
 

@@ -62,8 +62,7 @@ void NZUPIntroSplashShiny::Init()
 		pass->clearColorFlag = true;
 		pass->clearColorValue = NColor8(0, 0, 0, 255);
 	}
-	const float aspect =
-	    game->logicalHeight > 0 ? (float)game->logicalWidth / (float)game->logicalHeight : 4.0f / 3.0f;
+	const float aspect = game->logicalAspect > 0.0f ? game->logicalAspect : 4.0f / 3.0f;
 	splashCamera = new NResSensCamera(1.5707964f, aspect, 0.1f, 100.0f);
 	splashCamera->setTargetAspectRatio(1.3333334f);
 	splashCamera->useWorldUp = false;

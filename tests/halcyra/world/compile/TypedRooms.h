@@ -34,13 +34,18 @@ inline void FillRow(HalcyraRoom& room, int row, int type)
 		SetType(room, column, row, type);
 }
 
-// A room of air.
+// A room of air, with nothing in front.
 inline HalcyraRoom& AddRoom(HalcyraWorld& world, int x, int y)
 {
 	HalcyraRoom& room = world.rooms[x][y];
 	for (int column = 0; column < HalcyraRoom::COLUMNS; ++column)
+	{
 		for (int row = 0; row < HalcyraRoom::ROWS; ++row)
+		{
 			SetType(room, column, row, 0);
+			room.Cell(HalcyraRoom::FOREGROUND, column, row) = HalcyraTile{-1, -1, HalcyraTile::KIND_PLAIN, 0};
+		}
+	}
 	return room;
 }
 

@@ -11,6 +11,7 @@
 #include "HalcyraMapWriter.h"
 #include "HalcyraSheetWriter.h"
 #include "MinimapComponent.h"
+#include "NBasingComponent.h"
 #include "NCollisionComponent.h"
 #include "NDefFile.h"
 #include "NImage.h"
@@ -269,11 +270,18 @@ TEST_F(CompileRoomGL, WithoutAPlayerTheRoomStillCompiles)
 	EXPECT_EQ(halcyra->worldEntity->collision->primitives.count, 4u);
 }
 
-TEST_F(CompileRoomGL, ThePreviousRoomsEntitiesGoFirst)
+TEST_F(CompileRoomGL, ThePlayerLeavesWhatItRidesAndThePreviousRoomsEntitiesGo)
 {
-	AddPlayer();
+	RecordingPlayer* player = AddPlayer();
+	NEntity platform;
+	platform.AddComponent<NBasingComponent>();
+	NBasingComponent* basing = player->GetComponent<NBasingComponent>();
+	basing->TryBaseOn(platform.GetHandle());
+	ASSERT_EQ(basing->parent, &platform);
 	halcyra->dynamicEntities.push(new NEntity());
 	Enter(0, 0);
+	EXPECT_EQ(basing->parent, nullptr);
+	EXPECT_EQ(platform.GetComponent<NBasingComponent>()->children.count, 0u);
 	EXPECT_EQ(halcyra->dynamicEntities.count, 0u);
 }
 

@@ -124,10 +124,12 @@ TEST(LineDefMerger, GivesThePairByPairResultOverRandomRegions)
 		AddTypeSheet(world);
 		const RECT area{-1, -1, 3, 2};
 		FillRandomRooms(world, area, random);
+		// A region of up to 3 x 2 rooms inside the area, entered from any of its rooms.
+		const int left = -1 + (int)(random() % 2);
+		const int top = -1 + (int)(random() % 2);
 		const int width = 1 + (int)(random() % 3);
 		const int height = 1 + (int)(random() % 2);
-		const RECT region{-1 + (int)(random() % 2), -1 + (int)(random() % 2), 0, 0};
-		const RECT rooms{region.left, region.top, region.left + width, region.top + height};
+		const RECT rooms{left, top, left + width, top + height};
 		const POINT current{rooms.left + (int)(random() % width), rooms.top + (int)(random() % height)};
 		NUtilVector<HalcyraLineDef> faces;
 		RoomFaces::AppendRegion(world, rooms, current, faces);

@@ -42,7 +42,8 @@ PerPaletteDatum TypeSheet()
 
 HalcyraTile Typed(int type)
 {
-	return type == 0 ? HalcyraTile{-1, -1, HalcyraTile::KIND_PLAIN, 0} : HalcyraTile{type, 0, HalcyraTile::KIND_PLAIN, 0};
+	return type == 0 ? HalcyraTile{-1, -1, HalcyraTile::KIND_PLAIN, 0}
+	                 : HalcyraTile{type, 0, HalcyraTile::KIND_PLAIN, 0};
 }
 
 // Floors every seven rows with gaps, platforms between, a pool in each room's lower half, and
@@ -107,8 +108,9 @@ const RECT CHECKER{0, 0, 1, 1};
 
 HalcyraGame* Game()
 {
-	static BenchApplication application(new HalcyraGame(), "Quintarra",
-	                                    "[Video]\r\nFullscreen: false\r\nWidthWindowed: 320\r\nHeightWindowed: 240\r\n");
+	static BenchApplication application(
+	    new HalcyraGame(), "Quintarra",
+	    "[Video]\r\nFullscreen: false\r\nWidthWindowed: 320\r\nHeightWindowed: 240\r\n");
 	return application.Drawing() ? static_cast<HalcyraGame*>(application.game) : nullptr;
 }
 
@@ -143,7 +145,8 @@ void Merge(benchmark::State& state, RECT rooms, HalcyraTile (*cell)(int, int, in
 		NUtilVector<HalcyraLineDef> lines(faces);
 		const auto start = std::chrono::steady_clock::now();
 		LineDefMerger::Merge(lines);
-		state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+		state.SetIterationTime(
+		    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 		benchmark::DoNotOptimize(lines.count);
 	}
 	NUtilVector<HalcyraLineDef> merged(faces);

@@ -84,7 +84,8 @@ void HalcyraGame::HandSettingsToPlayer(const RoomSettings& settings)
 	player->SetSprite(settings.sprite);
 	player->SetSafeSpace(settings.safe);
 	player->SetSwimmingRegion(settings.underwater, settings.toxic);
-	player->SetSpeedrun(settings.speedrunRegion, settings.speedrunActive, NHashedString(settings.speedrunName.GetText()));
+	player->SetSpeedrun(settings.speedrunRegion, settings.speedrunActive,
+	                    NHashedString(settings.speedrunName.GetText()));
 	player->SetBuildMinimap(settings.buildMinimap, settings.minimapName);
 }
 

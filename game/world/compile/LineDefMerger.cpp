@@ -43,7 +43,8 @@ Key EndKey(const HalcyraLineDef& line)
 class StartIndex
 {
 public:
-	explicit StartIndex(const NUtilVector<HalcyraLineDef>& lines) : lines(lines), order(lines.count), head(lines.count)
+	explicit StartIndex(const NUtilVector<HalcyraLineDef>& lines)
+	    : lines(lines), order(lines.count), head(lines.count)
 	{
 		for (uint32_t i = 0; i < lines.count; ++i)
 		{
@@ -63,7 +64,8 @@ public:
 	int64_t FirstLive(const Key& key, const std::vector<bool>& removed)
 	{
 		const auto bucket = std::lower_bound(order.begin(), order.end(), key,
-		                                     [&](uint32_t entry, const Key& wanted) { return StartKey(lines[entry]) < wanted; });
+		                                     [&](uint32_t entry, const Key& wanted)
+		                                     { return StartKey(lines[entry]) < wanted; });
 		if (bucket == order.end() || !(StartKey(lines[*bucket]) == key))
 			return -1;
 		const size_t first = bucket - order.begin();

@@ -16,7 +16,8 @@ HalcyraLineDef Reversed(HalcyraLineDef face)
 }
 } // namespace
 
-void RoomFaces::AppendRegion(const HalcyraWorld& world, RECT region, POINT current, NUtilVector<HalcyraLineDef>& lines)
+void RoomFaces::AppendRegion(const HalcyraWorld& world, RECT region, POINT current,
+                             NUtilVector<HalcyraLineDef>& lines)
 {
 	for (int x = region.left; x < region.right; ++x)
 	{
@@ -28,7 +29,8 @@ void RoomFaces::AppendRegion(const HalcyraWorld& world, RECT region, POINT curre
 	}
 }
 
-void RoomFaces::AppendRoom(const HalcyraWorld& world, POINT room, POINT origin, NUtilVector<HalcyraLineDef>& lines)
+void RoomFaces::AppendRoom(const HalcyraWorld& world, POINT room, POINT origin,
+                           NUtilVector<HalcyraLineDef>& lines)
 {
 	for (int col = 0; col < HalcyraRoom::COLUMNS; ++col)
 	{
@@ -36,8 +38,9 @@ void RoomFaces::AppendRoom(const HalcyraWorld& world, POINT room, POINT origin, 
 		for (int j = -1; j < HalcyraRoom::ROWS; ++j)
 		{
 			const int y = origin.y + CELL * (j + 1);
-			AppendBoundary(world.GetCellType(room.x, room.y, col, j), world.GetCellType(room.x, room.y, col, j + 1),
-			               false, HalcyraLineDef{left, y, left + CELL, y, 0}, lines);
+			AppendBoundary(world.GetCellType(room.x, room.y, col, j),
+			               world.GetCellType(room.x, room.y, col, j + 1), false,
+			               HalcyraLineDef{left, y, left + CELL, y, 0}, lines);
 		}
 	}
 	for (int row = 0; row < HalcyraRoom::ROWS; ++row)
@@ -46,13 +49,15 @@ void RoomFaces::AppendRoom(const HalcyraWorld& world, POINT room, POINT origin, 
 		for (int i = -1; i < HalcyraRoom::COLUMNS; ++i)
 		{
 			const int x = origin.x + CELL * (i + 1);
-			AppendBoundary(world.GetCellType(room.x, room.y, i, row), world.GetCellType(room.x, room.y, i + 1, row),
-			               true, HalcyraLineDef{x, top + CELL, x, top, 0}, lines);
+			AppendBoundary(world.GetCellType(room.x, room.y, i, row),
+			               world.GetCellType(room.x, room.y, i + 1, row), true,
+			               HalcyraLineDef{x, top + CELL, x, top, 0}, lines);
 		}
 	}
 }
 
-void RoomFaces::AppendBoundary(int a, int b, bool vertical, HalcyraLineDef face, NUtilVector<HalcyraLineDef>& lines)
+void RoomFaces::AppendBoundary(int a, int b, bool vertical, HalcyraLineDef face,
+                               NUtilVector<HalcyraLineDef>& lines)
 {
 	if (a == b)
 		return;

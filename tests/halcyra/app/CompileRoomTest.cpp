@@ -39,8 +39,14 @@ class RecordingPlayer : public Player
 public:
 	RecordingPlayer() { AddComponent<MinimapComponent>(); }
 
-	void SetBGMusic(NString const& music) override { calls.push_back(std::string("music ") + music.GetText()); }
-	void SetSprite(NString const& sheet) override { calls.push_back(std::string("sprite ") + sheet.GetText()); }
+	void SetBGMusic(NString const& music) override
+	{
+		calls.push_back(std::string("music ") + music.GetText());
+	}
+	void SetSprite(NString const& sheet) override
+	{
+		calls.push_back(std::string("sprite ") + sheet.GetText());
+	}
 	void SetSafeSpace(bool safe) override { calls.push_back(std::string("safe ") + Word(safe)); }
 	void SetSwimmingRegion(bool water, bool toxic) override
 	{
@@ -123,7 +129,8 @@ protected:
 	{
 		HalcyraWorld types;
 		AddTypeSheet(types);
-		ASSERT_TRUE(HalcyraSheetWriter::WriteCollisionFile(folder->Path("types.col").c_str(), types.sheets[0]));
+		ASSERT_TRUE(
+		    HalcyraSheetWriter::WriteCollisionFile(folder->Path("types.col").c_str(), types.sheets[0]));
 		NImage image;
 		image.init(72, 8, 1, 8);
 		ASSERT_TRUE(image.saveBMP(folder->Path("types.bmp").c_str()));
@@ -176,7 +183,10 @@ protected:
 		EXPECT_EQ(halcyra->world.regionBottom, bottom);
 	}
 
-	std::vector<int> RoomOf(uint32_t id) { return {halcyra->instanceRooms[id].x, halcyra->instanceRooms[id].y}; }
+	std::vector<int> RoomOf(uint32_t id)
+	{
+		return {halcyra->instanceRooms[id].x, halcyra->instanceRooms[id].y};
+	}
 
 	std::vector<uint32_t> Pending() const
 	{
@@ -199,7 +209,8 @@ TEST_F(CompileRoomGL, ALoneRoomBecomesTheRegionWithItsMergedFloorAsLines)
 	Enter(0, 0);
 
 	const RECT region = halcyra->world.currentRegion;
-	EXPECT_EQ(std::vector<int>({region.left, region.top, region.right, region.bottom}), std::vector<int>({0, 0, 1, 1}));
+	EXPECT_EQ(std::vector<int>({region.left, region.top, region.right, region.bottom}),
+	          std::vector<int>({0, 0, 1, 1}));
 	ExpectEdges(0, 0, 256, 224);
 	const struct
 	{
@@ -223,9 +234,9 @@ TEST_F(CompileRoomGL, ALoneRoomBecomesTheRegionWithItsMergedFloorAsLines)
 	EXPECT_EQ(halcyra->startPoints.count, 0u);
 	EXPECT_TRUE(player->GetComponent<MinimapComponent>()->recountPending);
 	// The map's own settings, on its black back colour.
-	EXPECT_EQ(player->calls, (std::vector<std::string>{"music ", "sprite capmansheetredux_silh.bmp", "safe false",
-	                                                   "swimming true true", "speedrun false false another",
-	                                                   "minimap false "}));
+	EXPECT_EQ(player->calls, (std::vector<std::string>{"music ", "sprite capmansheetredux_silh.bmp",
+	                                                   "safe false", "swimming true true",
+	                                                   "speedrun false false another", "minimap false "}));
 	EXPECT_FALSE(halcyra->eyeSilhouetteFix) << "the silhouette sheet on opaque black";
 	EXPECT_EQ(PassColour("Clear Pass"), NColor8(0, 0, 0, 255));
 }
@@ -236,11 +247,12 @@ TEST_F(CompileRoomGL, OverlappingRegionsApplyInOrderAndTheLastDecidesTheRooms)
 	Enter(3, 0);
 
 	const RECT region = halcyra->world.currentRegion;
-	EXPECT_EQ(std::vector<int>({region.left, region.top, region.right, region.bottom}), std::vector<int>({2, 0, 4, 1}));
+	EXPECT_EQ(std::vector<int>({region.left, region.top, region.right, region.bottom}),
+	          std::vector<int>({2, 0, 4, 1}));
 	ExpectEdges(-256, 0, 256, 224);
-	EXPECT_EQ(player->calls,
-	          (std::vector<std::string>{"music Second", "sprite capmansheetredux_silh.bmp", "safe false",
-	                                    "swimming true true", "speedrun true true Course", "minimap true Caves"}))
+	EXPECT_EQ(player->calls, (std::vector<std::string>{"music Second", "sprite capmansheetredux_silh.bmp",
+	                                                   "safe false", "swimming true true",
+	                                                   "speedrun true true Course", "minimap true Caves"}))
 	    << "Underwater without Toxic keeps the map's toxic";
 	EXPECT_EQ(Pending(), (std::vector<uint32_t>{21, 31, 32}));
 	EXPECT_EQ(RoomOf(21), (std::vector<int>{2, 0}));

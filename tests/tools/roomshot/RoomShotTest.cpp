@@ -102,10 +102,14 @@ TEST_F(RoomShotGL, DrawsTheRoomOverItsBackColourAndItsLinesByTypeOnRequest)
 		int x;
 		int y;
 		const char* face;
-	} onLines[] = {{0, 216, "top"}, {255, 216, "top"}, {100, 223, "bottom"}, {0, 220, "left end"},
+	} onLines[] = {{0, 216, "top"},
+	               {255, 216, "top"},
+	               {100, 223, "bottom"},
+	               {0, 220, "left end"},
 	               {255, 220, "right end"}};
 	for (const auto& p : onLines)
-		EXPECT_TRUE(Same(lined.getPixel(p.x, p.y), SOLID_LINE)) << p.face << " face at " << p.x << ", " << p.y;
+		EXPECT_TRUE(Same(lined.getPixel(p.x, p.y), SOLID_LINE))
+		    << p.face << " face at " << p.x << ", " << p.y;
 	EXPECT_TRUE(Same(lined.getPixel(100, 220), floor)) << "inside the floor";
 	EXPECT_TRUE(Same(lined.getPixel(100, 215), BACK));
 }

@@ -49,9 +49,19 @@ TEST(FaceRule, AFaceShowsForAnyCellTowardADifferentOneAndForAirOnlyTowardWater)
 		bool needed;
 		int type;
 	} cases[] = {
-	    {0, 6, true, TILE_WATER_SURFACE}, {0, 4, true, TILE_WATER_SURFACE}, {1, 1, false, 1}, {0, 0, false, 0},
-	    {0, 1, false, 0},  {0, 3, false, 0}, {4, 0, true, 4},  {6, 0, true, 6}, {1, 4, true, 1},
-	    {4, 1, true, 4},   {5, 1, true, 5},  {3, 0, true, 3},  {4, 6, true, 4},
+	    {0, 6, true, TILE_WATER_SURFACE},
+	    {0, 4, true, TILE_WATER_SURFACE},
+	    {1, 1, false, 1},
+	    {0, 0, false, 0},
+	    {0, 1, false, 0},
+	    {0, 3, false, 0},
+	    {4, 0, true, 4},
+	    {6, 0, true, 6},
+	    {1, 4, true, 1},
+	    {4, 1, true, 4},
+	    {5, 1, true, 5},
+	    {3, 0, true, 3},
+	    {4, 6, true, 4},
 	};
 	for (const auto& c : cases)
 	{
@@ -60,7 +70,8 @@ TEST(FaceRule, AFaceShowsForAnyCellTowardADifferentOneAndForAirOnlyTowardWater)
 		EXPECT_EQ(HalcyraGame::NeedsLineDef(own, other), c.needed) << c.own << " toward " << c.other;
 		if (c.needed)
 		{
-			EXPECT_EQ(HalcyraGame::GetLineDefTypeForEdge(own, other), c.type) << c.own << " toward " << c.other;
+			EXPECT_EQ(HalcyraGame::GetLineDefTypeForEdge(own, other), c.type)
+			    << c.own << " toward " << c.other;
 		}
 	}
 }
@@ -68,8 +79,9 @@ TEST(FaceRule, AFaceShowsForAnyCellTowardADifferentOneAndForAirOnlyTowardWater)
 TEST_F(RoomFacesTest, AFloorRowOnTheRoomsBottomEdgeBecomesFourSegmentsInScanOrder)
 {
 	FillRow(AddRoom(world, 0, 0), 27, TILE_SOLID);
-	EXPECT_EQ(LoneRoom(), (Lines{{0, 216, 256, 216, 1}, {256, 224, 0, 224, 1}, {0, 224, 0, 216, 1},
-	                             {256, 216, 256, 224, 1}}));
+	EXPECT_EQ(
+	    LoneRoom(),
+	    (Lines{{0, 216, 256, 216, 1}, {256, 224, 0, 224, 1}, {0, 224, 0, 216, 1}, {256, 216, 256, 224, 1}}));
 }
 
 TEST_F(RoomFacesTest, AOneWayTileInOpenAirHasOnlyItsTopFace)
@@ -117,9 +129,10 @@ TEST_F(RoomFacesTest, ARegionsRoomsJoinAcrossTheirBorderInCurrentRoomPixels)
 {
 	FillRow(AddRoom(world, 0, 0), 27, TILE_SOLID);
 	FillRow(AddRoom(world, 1, 0), 27, TILE_SOLID);
-	EXPECT_EQ(MergedFaces(world, RECT{0, 0, 2, 1}, POINT{1, 0}),
-	          (Lines{{-256, 216, 256, 216, 1}, {-256, 224, -256, 216, 1}, {256, 224, -256, 224, 1},
-	                 {256, 216, 256, 224, 1}}))
+	EXPECT_EQ(MergedFaces(world, RECT{0, 0, 2, 1}, POINT{1, 0}), (Lines{{-256, 216, 256, 216, 1},
+	                                                                    {-256, 224, -256, 216, 1},
+	                                                                    {256, 224, -256, 224, 1},
+	                                                                    {256, 216, 256, 224, 1}}))
 	    << "the right room's bottom run takes in the left room's, which lies before the left end";
 }
 

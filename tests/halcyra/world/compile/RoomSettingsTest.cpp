@@ -29,9 +29,10 @@ RoomSettings Applied(const HalcyraWorld& world, const std::vector<const char*>& 
 std::string Summary(const RoomSettings& s)
 {
 	return std::string("music ") + s.music.GetText() + ", sprite " + s.sprite.GetText() + ", safe " +
-	       std::to_string(s.safe) + ", water " + std::to_string(s.underwater) + " " + std::to_string(s.toxic) +
-	       ", speedrun " + std::to_string(s.speedrunRegion) + " " + std::to_string(s.speedrunActive) + " " +
-	       s.speedrunName.GetText() + ", minimap " + std::to_string(s.buildMinimap) + " " + s.minimapName.GetText();
+	       std::to_string(s.safe) + ", water " + std::to_string(s.underwater) + " " +
+	       std::to_string(s.toxic) + ", speedrun " + std::to_string(s.speedrunRegion) + " " +
+	       std::to_string(s.speedrunActive) + " " + s.speedrunName.GetText() + ", minimap " +
+	       std::to_string(s.buildMinimap) + " " + s.minimapName.GetText();
 }
 
 // A map whose every setting is on or named.
@@ -82,16 +83,20 @@ TEST(RoomSettings, MatchingRegionsAccumulateInOrder)
 	    {"the later region's music, the earlier one's sprite",
 	     {"<BGMusic Name=\"First\"/><Sprite Name=\"a.bmp\"/>", "<BGMusic Name=\"Second\"/>"},
 	     "music Second, sprite a.bmp, safe 0, water 0 0, speedrun 0 0 , minimap 0 "},
-	    {"flags only ever set", {"<Safe/><Underwater Toxic=\"TRUE\"/>", "<Underwater Toxic=\"false\"/>"},
+	    {"flags only ever set",
+	     {"<Safe/><Underwater Toxic=\"TRUE\"/>", "<Underwater Toxic=\"false\"/>"},
 	     "music , sprite , safe 1, water 1 1, speedrun 0 0 , minimap 0 "},
-	    {"Toxic needs the word true", {"<Underwater Toxic=\"1\"/>"},
+	    {"Toxic needs the word true",
+	     {"<Underwater Toxic=\"1\"/>"},
 	     "music , sprite , safe 0, water 1 0, speedrun 0 0 , minimap 0 "},
 	    {"a speedrun course with its name, then its timer switched off",
 	     {"<Speedrun Active=\"1\" Name=\"Course\"/>", "<Speedrun Active=\"false\"/>"},
 	     "music , sprite , safe 0, water 0 0, speedrun 1 0 Course, minimap 0 "},
-	    {"a minimap name builds it whatever Build says", {"<Minimap Build=\"false\" Name=\"Caves\"/>"},
+	    {"a minimap name builds it whatever Build says",
+	     {"<Minimap Build=\"false\" Name=\"Caves\"/>"},
 	     "music , sprite , safe 0, water 0 0, speedrun 0 0 , minimap 1 Caves"},
-	    {"Build alone switches building off again", {"<Minimap Name=\"Caves\"/>", "<Minimap Build=\"false\"/>"},
+	    {"Build alone switches building off again",
+	     {"<Minimap Name=\"Caves\"/>", "<Minimap Build=\"false\"/>"},
 	     "music , sprite , safe 0, water 0 0, speedrun 0 0 , minimap 0 Caves"},
 	};
 	for (const auto& c : cases)

@@ -24,8 +24,9 @@ inline void AddTypeSheet(HalcyraWorld& world)
 // Type 0 is written as an empty cell, as map files hold air.
 inline void SetType(HalcyraRoom& room, int column, int row, int type)
 {
-	room.Cell(HalcyraRoom::BACKGROUND, column, row) =
-	    type == 0 ? HalcyraTile{-1, -1, HalcyraTile::KIND_PLAIN, 0} : HalcyraTile{type, 0, HalcyraTile::KIND_PLAIN, 0};
+	room.Cell(HalcyraRoom::BACKGROUND, column, row) = type == 0
+	                                                      ? HalcyraTile{-1, -1, HalcyraTile::KIND_PLAIN, 0}
+	                                                      : HalcyraTile{type, 0, HalcyraTile::KIND_PLAIN, 0};
 }
 
 inline void FillRow(HalcyraRoom& room, int row, int type)

@@ -9,8 +9,8 @@ class HalcyraWorld;
 
 // The collision faces of a region's rooms: one 8-pixel segment per face between two cells of
 // different types, running with its own cell on its right-hand side, in pixels from the current
-// room's origin, by the game's face rule (HalcyraGame::NeedsLineDef). Each room is scanned from one cell
-// outside it, so a border two rooms of the region share yields its faces twice.
+// room's origin, by the game's face rule (HalcyraGame::NeedsLineDef). Each room is scanned from
+// one cell outside it, so a border two rooms of the region share yields its faces twice.
 class RoomFaces
 {
 public:

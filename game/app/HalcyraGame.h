@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "HalcyraLineDef.h"
+#include "HalcyraTileType.h"
 #include "HalcyraWorld.h"
 #include "NColor8.h"
 #include "NBaseGame.h"
@@ -34,6 +35,7 @@ class ScreenMaterial;
 class SpriteMaterial;
 class WorldEntity;
 struct CustomTile;
+struct RoomSettings;
 
 // Halcyra's application object: the engine's start-up and frame with the game's own steps after
 // them, the game's answers to the engine's questions, and what the game owns for the whole run.
@@ -165,6 +167,16 @@ public:
 	// into the atlas texture with their data files, and its map file. The loaded name again changes
 	// nothing. The caller then sets the current room and compiles it.
 	void LoadMap(NString const& name);
+	// Enters the world's current room: saves and deletes the previous room's entities, applies the
+	// settings of the map and of every scroll region holding the room (the last one decides the
+	// rooms compiled together) to the clear colour and the player, then builds the region's merged
+	// collision faces and meshes and queues its entity instances. Without a player the player's
+	// steps are left out.
+	void CompileRoom();
+	// The face rule: a cell shows a face toward a different neighbour when it is not empty, an
+	// empty cell only toward water; that face is of the cell's type, or the water surface.
+	static bool NeedsLineDef(HalcyraTileType own, HalcyraTileType other);
+	static int GetLineDefTypeForEdge(HalcyraTileType own, HalcyraTileType other);
 	// Rebuilds the static world entity (lines and meshes), then the dynamic one, for the rooms.
 	void ConstructWorldMeshes(const NUtilVector<HalcyraLineDef>& lines, const HalcyraWorld& source, RECT rooms);
 	// Grants every achievement whose condition holds; the scope widens one check.
@@ -342,6 +354,12 @@ private:
 	void CheckDemoResetKeys();
 	// Lets "MultiSynth" go while the game holds it.
 	void ReleaseSynth();
+	// Room compilation in steps: the player leaves what it rides and its minimap recounts; the
+	// settings in the player's order; the region and its pixel edges; the region's instances.
+	void DetachPlayer();
+	void HandSettingsToPlayer(const RoomSettings& settings);
+	void SetCurrentRegion(RECT region);
+	void QueueRoomInstances(RECT region);
 	// The player's answer to HasPowerup(powerup, false); false while the game has no player.
 	bool PlayerHasPowerup(uint32_t powerup) const;
 };

@@ -16,9 +16,10 @@ public:
 	// Nothing is explored yet, so nothing is written.
 	void CollateSerialData(NDefFileNode& node) override;
 
-	// Fills the lookup tables from the campaign's map nodes; no minimap is built yet.
+	// Campaign start hands over the campaign's map nodes, from which the minimaps' lookup tables
+	// come; until the minimaps themselves exist there is nothing to fill.
 	void SeedMinimap(const NUtilVector<NDefFileNode>& maps);
-	// Forgets every explored room and its counts.
+	// A new game forgets every explored room and its counts; nothing is recorded yet.
 	void ClearData();
 
 	// Set by room compilation; the next game step recounts the player's room.

@@ -68,7 +68,7 @@ protected:
 	{
 		std::vector<std::string> args{Campaign(), "Yard", "0", "0", folder.OutFile("shot.bmp")};
 		args.insert(args.end(), extra.begin(), extra.end());
-		const ToolRun run(ROOMSHOT_PATH, args);
+		const ToolRun run(ROOMSHOT_PATH, args, true);
 		EXPECT_EQ(run.status, 0) << run.err;
 		NImage shot;
 		EXPECT_TRUE(shot.loadBMP("shot.bmp"));
@@ -131,7 +131,7 @@ TEST_F(RoomShotGL, RefusesBadArgumentsAndAMissingRoomWithAMessage)
 	};
 	for (const auto& c : cases)
 	{
-		const ToolRun run(ROOMSHOT_PATH, c.args);
+		const ToolRun run(ROOMSHOT_PATH, c.args, true);
 		EXPECT_EQ(run.status, c.status) << c.message;
 		EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
 	}

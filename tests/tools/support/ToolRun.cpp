@@ -13,14 +13,13 @@ extern char** environ;
 
 namespace
 {
-// The tools draw no GL, so their leaks are checked even where a GL test program runs without.
-std::vector<std::string> ChildEnvironment()
+std::vector<std::string> ChildEnvironment(bool drawsGL)
 {
 	std::vector<std::string> entries;
 	for (char** entry = environ; *entry; ++entry)
 	{
 		std::string text = *entry;
-		if (text.rfind("ASAN_OPTIONS=", 0) == 0)
+		if (!drawsGL && text.rfind("ASAN_OPTIONS=", 0) == 0)
 			text += ":detect_leaks=1";
 		entries.push_back(text);
 	}
@@ -37,14 +36,14 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 }
 } // namespace
 
-ToolRun::ToolRun(const std::string& program, const std::vector<std::string>& args)
+ToolRun::ToolRun(const std::string& program, const std::vector<std::string>& args, bool drawsGL)
 {
 	TempFolder folder("tool-run");
 	const std::string outPath = folder.File("out");
 	const std::string errPath = folder.File("err");
 	std::vector<std::string> argv{program};
 	argv.insert(argv.end(), args.begin(), args.end());
-	std::vector<std::string> env = ChildEnvironment();
+	std::vector<std::string> env = ChildEnvironment(drawsGL);
 	std::vector<char*> argvPointers = Pointers(argv);
 	std::vector<char*> envPointers = Pointers(env);
 

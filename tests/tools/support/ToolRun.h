@@ -7,7 +7,9 @@
 class ToolRun
 {
 public:
-	ToolRun(const std::string& program, const std::vector<std::string>& args);
+	// A tool that draws with GL runs with the test program's sanitizer options; any other has its
+	// leaks checked even where the GL test programs run without (Mesa's driver leaves a few).
+	ToolRun(const std::string& program, const std::vector<std::string>& args, bool drawsGL = false);
 
 	// The exit status; -1 when the program did not end by exiting.
 	int status = -1;

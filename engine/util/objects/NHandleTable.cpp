@@ -15,12 +15,9 @@ NHandleTable::~NHandleTable()
 	}
 }
 
-NHandleTable* NHandleTable::GetInstance()
+NHandleTable* NHandleTable::Create()
 {
-	if (Instance == nullptr)
-	{
-		Instance = new NHandleTable();
-	}
+	Instance = new NHandleTable();
 	return Instance;
 }
 
@@ -55,7 +52,3 @@ NRTTIBase* NHandleTable::GetResource(unsigned int key) const
 	// The const lookup answers a shared empty record for a missing key.
 	return records[key].object;
 }
-
-void NHandleTable::IncRefCt(unsigned int) {}
-
-void NHandleTable::DecRefCt(unsigned int) {}

@@ -2,6 +2,7 @@
 
 #include "NHandle.h"
 #include "NHandleRecord.h"
+#include "NHandleSlots.h"
 #include "NUtilMap.h"
 
 // Process-wide registry from handle keys to live objects. Keys are handed out in
@@ -32,4 +33,6 @@ private:
 	unsigned int TakeKey() const;
 
 	NUtilMap<NHandleRecord, unsigned int> records;
+	// The latest handles' objects, answered before the records are searched.
+	NHandleSlots recent;
 };

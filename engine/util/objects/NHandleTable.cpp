@@ -15,12 +15,9 @@ NHandleTable::~NHandleTable()
 	}
 }
 
-NHandleTable* NHandleTable::GetInstance()
+NHandleTable* NHandleTable::Create()
 {
-	if (Instance == nullptr)
-	{
-		Instance = new NHandleTable();
-	}
+	Instance = new NHandleTable();
 	return Instance;
 }
 
@@ -39,6 +36,7 @@ NHandle NHandleTable::AddHandle(NRTTIBase* object)
 {
 	unsigned int key = TakeKey();
 	records[key].object = object;
+	recent.Put(key, object);
 	NHandle handle(key);
 	++NextKey;
 	return handle;
@@ -48,14 +46,16 @@ void NHandleTable::RemoveHandle(NHandle handle)
 {
 	// The record goes with its key, so there is no pointer left to clear first.
 	records.remove(handle.GetKey());
+	recent.Forget(handle.GetKey());
 }
 
 NRTTIBase* NHandleTable::GetResource(unsigned int key) const
 {
+	NRTTIBase* object = nullptr;
+	if (recent.Find(key, object))
+	{
+		return object;
+	}
 	// The const lookup answers a shared empty record for a missing key.
 	return records[key].object;
 }
-
-void NHandleTable::IncRefCt(unsigned int) {}
-
-void NHandleTable::DecRefCt(unsigned int) {}

@@ -2,6 +2,7 @@
 
 #include "NHandle.h"
 #include "NHandleRecord.h"
+#include "NHandleSlots.h"
 #include "NUtilMap.h"
 
 // Process-wide registry from handle keys to live objects. Keys are handed out in
@@ -13,20 +14,25 @@ public:
 	virtual ~NHandleTable();
 
 	// The table, created with an empty map when there is none.
-	static NHandleTable* GetInstance();
+	// Asked for every handle made, copied, dropped or resolved, so the usual case stays inline.
+	static NHandleTable* GetInstance() { return Instance != nullptr ? Instance : Create(); }
 
 	NHandle AddHandle(NRTTIBase* object);
 	void RemoveHandle(NHandle handle);
 	NRTTIBase* GetResource(unsigned int key) const;
-	void IncRefCt(unsigned int key);
-	void DecRefCt(unsigned int key);
+	// Handles do not keep objects alive: nothing is counted.
+	void IncRefCt(unsigned int) {}
+	void DecRefCt(unsigned int) {}
 
 	static NHandleTable* Instance;
 	static unsigned int NextKey;
 	static bool bShutDown;
 
 private:
+	static NHandleTable* Create();
 	unsigned int TakeKey() const;
 
 	NUtilMap<NHandleRecord, unsigned int> records;
+	// The latest handles' objects, answered before the records are searched.
+	NHandleSlots recent;
 };

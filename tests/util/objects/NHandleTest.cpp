@@ -103,3 +103,30 @@ TEST_F(NHandleTest, ObjectsOutlivingTheTableAtShutDownDoNotBringItBack)
 	EXPECT_EQ(NHandleTable::Instance, nullptr);
 	NHandleTable::bShutDown = false;
 }
+
+// Keys a slot count apart share one slot of the recent look-ups: each still resolves to its own
+// object while it lives, whichever came last, and to null once gone; the null key stays null when
+// the first slot holds a live key.
+TEST_F(NHandleTest, KeysSharingARecentSlotResolveToTheirOwnObjects)
+{
+	const unsigned int apart = NHandleSlots::SlotCount;
+	const unsigned int keys[] = {1u, 1u + apart, 1u + 2u * apart, apart};
+	NEntity* entities[4] = {};
+	for (int i = 0; i < 4; ++i)
+	{
+		NHandleTable::NextKey = keys[i];
+		entities[i] = new NEntity();
+		ASSERT_EQ(entities[i]->GetHandle().GetKey(), keys[i]);
+	}
+	EXPECT_EQ(NHandleTable::GetInstance()->GetResource(0), nullptr);
+	const int deletionOrder[] = {1, 2, 0, 3};
+	for (int deleted : deletionOrder)
+	{
+		delete entities[deleted];
+		entities[deleted] = nullptr;
+		for (int i = 0; i < 4; ++i)
+		{
+			EXPECT_EQ((NRTTIBase*)NHandle(keys[i]), entities[i]) << "key " << keys[i] << " after deleting " << deleted;
+		}
+	}
+}

@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "NCamera.h"
+#include "NCameraComponent.h"
 #include "NCollisionComponent.h"
 #include "NCollisionSphere.h"
 #include "NHealthComponent.h"
 #include "NMeleeComponent.h"
+#include "NShaderParamMapping.h"
 #include "NShieldComponent.h"
 #include "SoundWorld.h"
 
@@ -270,4 +273,47 @@ TEST_F(MeleeStrike, WithoutASpatialComponentNothingIsSweptOrPlaced)
 	const float start = 0.3f * Pi;
 	ExpectNear(Through(NVec3(), lone->GetWorldMat()), NVec3(1.7f * std::cos(start), 1.7f * std::sin(start), 0.0f),
 	           1e-4f, "placed at the origin");
+}
+
+namespace
+{
+// Keeps the matrix the component hands over; no pass is named, so nothing goes to GL.
+struct KeptMatrix : NShaderParamMapping
+{
+	explicit KeptMatrix(const char* uniform) : NShaderParamMapping(uniform, nullptr, ESPT_MATRIX, 1) {}
+	void SetMatrixValue(const NMat4& value) override
+	{
+		matrix = value;
+		set = true;
+	}
+	NMat4 matrix;
+	bool set = false;
+};
+} // namespace
+
+TEST_F(MeleeStrike, TheWeaponsWvpMatIsItsWorldMatrixThroughTheUnshakenCamera)
+{
+	StrikeAt(FullReach);
+	KeptMatrix wvp("wvpMat");
+	// Without a camera component the world matrix alone.
+	EXPECT_TRUE(melee->SetParam(&wvp, gNullStr, nullptr));
+	EXPECT_EQ(wvp.matrix, melee->GetWorldMat());
+
+	DrivenBody* viewer = Body(At(NVec3()) + "<Melee/><Camera/>");
+	NCamera camera;
+	camera.setPos(NVec3(0.0f, -4.0f, 3.0f));
+	viewer->GetComponent<NCameraComponent>()->camera = &camera;
+	NMeleeComponent* held = viewer->GetComponent<NMeleeComponent>();
+	held->Attack();
+	held->swingPhase = NMeleeComponent::Phase_Strike;
+	NCameraComponent::Shake.amount = 4.0f;
+	NCameraComponent::Shake.offset = NVec3(1.0f, 1.0f, 0.0f);
+	KeptMatrix shown("wvpMat");
+	EXPECT_TRUE(held->SetParam(&shown, gNullStr, nullptr));
+	NCameraComponent::Shake = NCameraShake();
+	EXPECT_EQ(shown.matrix, held->GetWorldMat() * camera.getViewProjMatrix());
+
+	KeptMatrix other("texMat");
+	EXPECT_FALSE(held->SetParam(&other, gNullStr, nullptr));
+	EXPECT_FALSE(other.set);
 }

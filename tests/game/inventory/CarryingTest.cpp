@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "NActorEntity.h"
 #include "NBasingComponent.h"
 #include "NDefaultActionCallbacks.h"
 #include "NInventoryComponent.h"
@@ -13,6 +14,17 @@
 namespace
 {
 const NVec3 HeldOffset(0.0f, 0.0f, 1.8f);
+
+// An item that ticks itself, as the game's actors do.
+class TickingItem : public NActorEntity
+{
+	NRTTI_DECLARE(TickingItem, NActorEntity)
+
+public:
+	void Tick_CalcUpdate(float, unsigned char) override {}
+	void Tick_CommitUpdate(float, unsigned char) override {}
+	bool SetParam(NShaderParamMapping*, NHashedString, NShaderParamInformant*) override { return false; }
+};
 
 // A carrier at the origin with an inventory, and items from definitions in the world (the
 // application's dynamic entity list), with the "Pickup" and "Throw" sounds loaded.
@@ -319,4 +331,15 @@ TEST_F(Carrying, ThePickupActionTakesOnlyAnEntityAsCarrier)
 	DrivenBody* touched = Item(NVec3(2.0f, 0.0f, 0.0f), Box(NVec3(0.5f, 0.5f, 0.5f)));
 	NDefaultActionCallbacks::Act_Pickup(words, touched->GetHandle(), touched->Main()->GetHandle());
 	EXPECT_EQ(Basing(touched)->parent, nullptr);
+}
+
+TEST_F(Carrying, AStowedActorStopsTickingUntilItIsTakenOut)
+{
+	TickingItem* item = Build<TickingItem>(At(NVec3()) + "<Basing Role='child'/><Pickup/>");
+	Pickup(item)->PickedUpBy(carrier);
+	inventory->CycleNext(Held());
+	EXPECT_TRUE(item->GetSuppressTick());
+	inventory->CycleNext(Held());
+	EXPECT_FALSE(item->GetSuppressTick());
+	EXPECT_EQ(InHand(), item);
 }

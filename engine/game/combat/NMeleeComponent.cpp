@@ -66,7 +66,8 @@ NHashedString NMeleeComponent::GetSerialDataTag()
 
 void NMeleeComponent::CollateSerialData(NDefFileNode&) {}
 
-bool NMeleeComponent::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
+bool NMeleeComponent::SetParam(NShaderParamMapping* mapping, NHashedString pass,
+                               NShaderParamInformant* source)
 {
 	static const NHashedString WvpMat("wvpMat");
 	if (mapping->name != WvpMat)
@@ -144,8 +145,8 @@ void NMeleeComponent::Tick(float)
 	const NVec3 to = from + rotation.toMatrix(false) * tip;
 	NUtilVector<NCollisionResult>& results = HitResults();
 	results.clear();
-	if (!NGameOctree::GetInstance()->Sweep(results, hitSphere, from, to, NGameOctree::SWEEP_STOP_AT_FIRST_BLOCK,
-	                                       HIT_FILTER_MASK))
+	if (!NGameOctree::GetInstance()->Sweep(results, hitSphere, from, to,
+	                                       NGameOctree::SWEEP_STOP_AT_FIRST_BLOCK, HIT_FILTER_MASK))
 	{
 		Strike(from, results[0].other);
 	}
@@ -205,10 +206,10 @@ NMat4 NMeleeComponent::GetWorldMat()
 	const float shown = swingPhase == Phase_Strike ? 1.0f : 0.0f;
 	const NSpatialComponent* spatial = Resolve<NSpatialComponent>(this);
 	SpatialState place = spatial != nullptr ? spatial->renderState : SpatialState();
-	return CreateScaleMatrix(place.scale) * CreateTranslationMatrix(WeaponOffset) * CreateScaleMatrix(WeaponStretch) *
-	       CreateScaleMatrix(shown) * CreateScaleMatrix(reach) * CreateTranslationMatrix(WeaponOffset) *
-	       CreateRotationMatrixZ(x * TwoPi * HalfSwing) * place.rotation.toMatrix(true) *
-	       CreateTranslationMatrix(place.position);
+	return CreateScaleMatrix(place.scale) * CreateTranslationMatrix(WeaponOffset) *
+	       CreateScaleMatrix(WeaponStretch) * CreateScaleMatrix(shown) * CreateScaleMatrix(reach) *
+	       CreateTranslationMatrix(WeaponOffset) * CreateRotationMatrixZ(x * TwoPi * HalfSwing) *
+	       place.rotation.toMatrix(true) * CreateTranslationMatrix(place.position);
 }
 
 float NMeleeComponent::PhaseProgress(int phase) const

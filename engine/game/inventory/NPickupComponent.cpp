@@ -116,8 +116,8 @@ void NPickupComponent::RetrievedFromInventoryBy(NEntity* carrier)
 	const NSpatialComponent* carrierSpatial = Resolve<NSpatialComponent>(carrier);
 	if (spatial != nullptr && carrierSpatial != nullptr)
 	{
-		spatial->currentState.position =
-		    carrierSpatial->currentState.position + RotationOf(carrierSpatial, false) * NVec3(1.0f, 0.0f, 0.0f);
+		spatial->currentState.position = carrierSpatial->currentState.position +
+		                                 RotationOf(carrierSpatial, false) * NVec3(1.0f, 0.0f, 0.0f);
 	}
 	InitSpatial();
 	if (carrier != nullptr)

@@ -47,7 +47,8 @@ NHashedString NAudioComponent::GetSerialDataTag()
 
 void NAudioComponent::CollateSerialData(NDefFileNode&) {}
 
-NAudioInterface* NAudioComponent::LoadSound(const char* path, NHashedString name, NHashedString group, bool stream)
+NAudioInterface* NAudioComponent::LoadSound(const char* path, NHashedString name, NHashedString group,
+                                            bool stream)
 {
 	loadedNames.push(name);
 	return NAudioMgr::GetInstance()->LoadSound(path, name, group, stream);

@@ -60,7 +60,8 @@ protected:
 	static NVec3 Through(const NVec3& p, const NMat4& m)
 	{
 		const float* e = m.m;
-		return NVec3(p.x * e[0] + p.y * e[4] + p.z * e[8] + e[12], p.x * e[1] + p.y * e[5] + p.z * e[9] + e[13],
+		return NVec3(p.x * e[0] + p.y * e[4] + p.z * e[8] + e[12],
+		             p.x * e[1] + p.y * e[5] + p.z * e[9] + e[13],
 		             p.x * e[2] + p.y * e[6] + p.z * e[10] + e[14]);
 	}
 
@@ -125,7 +126,8 @@ TEST_F(MeleeStrike, TheMoveFadesOutOverTheWindUpAndBackInOverTheRecovery)
 		int phase;
 		float elapsed;
 		float factor;
-	} cases[] = {{1, 0.025f, 0.5f}, {1, 0.05f, 0.0f}, {2, 0.0625f, 0.0f}, {3, 0.025f, 0.25f}, {3, 0.075f, 0.75f}};
+	} cases[] = {
+	    {1, 0.025f, 0.5f}, {1, 0.05f, 0.0f}, {2, 0.0625f, 0.0f}, {3, 0.025f, 0.25f}, {3, 0.075f, 0.75f}};
 	for (const auto& c : cases)
 	{
 		melee->swingPhase = 0;
@@ -133,7 +135,8 @@ TEST_F(MeleeStrike, TheMoveFadesOutOverTheWindUpAndBackInOverTheRecovery)
 		melee->swingPhase = c.phase;
 		NVec3 move(4.0f, -2.0f, 1.0f);
 		// Just short of the phase's end, so no boundary is crossed.
-		melee->OverrideMoveAttempt(c.elapsed - (c.elapsed >= melee->phaseDuration[c.phase] ? 1e-4f : 0.0f), move);
+		melee->OverrideMoveAttempt(c.elapsed - (c.elapsed >= melee->phaseDuration[c.phase] ? 1e-4f : 0.0f),
+		                           move);
 		ExpectNear(move, NVec3(4.0f, -2.0f, 1.0f) * c.factor, 1e-2f, "fade");
 	}
 }
@@ -148,12 +151,15 @@ TEST_F(MeleeStrike, TheStrikeSweepsAnArcFromLeftToRightReachingFurthestStraightA
 		NVec3 target;
 		bool hit;
 	} cases[] = {
-	    {"start, 54 degrees counter-clockwise", 0.0f, NVec3(1.05f * std::cos(start), 1.05f * std::sin(start), 0.0f), true},
+	    {"start, 54 degrees counter-clockwise", 0.0f,
+	     NVec3(1.05f * std::cos(start), 1.05f * std::sin(start), 0.0f), true},
 	    {"start, not clockwise", 0.0f, NVec3(1.05f * std::cos(start), -1.05f * std::sin(start), 0.0f), false},
 	    {"full reach ahead", FullReach, NVec3(3.85f, 0.0f, 0.0f), true},
 	    {"not beyond full reach", FullReach, NVec3(3.95f, 0.0f, 0.0f), false},
-	    {"end, 54 degrees clockwise", 1.0f, NVec3(1.05f * std::cos(start), -1.05f * std::sin(start), 0.0f), true},
-	    {"end, not counter-clockwise", 1.0f, NVec3(1.05f * std::cos(start), 1.05f * std::sin(start), 0.0f), false},
+	    {"end, 54 degrees clockwise", 1.0f, NVec3(1.05f * std::cos(start), -1.05f * std::sin(start), 0.0f),
+	     true},
+	    {"end, not counter-clockwise", 1.0f, NVec3(1.05f * std::cos(start), 1.05f * std::sin(start), 0.0f),
+	     false},
 	};
 	for (const auto& c : cases)
 	{
@@ -225,7 +231,8 @@ TEST_F(MeleeStrike, HandValuesFollowThePhases)
 		int phase;
 		float elapsed;
 		float swing, progress, weight;
-	} cases[] = {{1, 0.025f, -0.5f, 0.5f, 0.5f}, {2, 0.0625f, 0.0f, 0.5f, 1.0f}, {3, 0.025f, 0.75f, 0.25f, 0.75f}};
+	} cases[] = {
+	    {1, 0.025f, -0.5f, 0.5f, 0.5f}, {2, 0.0625f, 0.0f, 0.5f, 1.0f}, {3, 0.025f, 0.75f, 0.25f, 0.75f}};
 	for (const auto& c : cases)
 	{
 		melee->swingPhase = 0;
@@ -245,7 +252,8 @@ TEST_F(MeleeStrike, TheWeaponFollowsTheArcInTheStrikeAndCollapsesOutsideIt)
 	StrikeAt(FullReach);
 	// The weapon's root lies on the owner; its tip two stretched units further out.
 	ExpectNear(Through(NVec3(), melee->GetWorldMat()), NVec3(13.0f, 5.0f, 0.0f), 1e-3f, "root at full reach");
-	ExpectNear(Through(NVec3(1.0f, 0.0f, 0.0f), melee->GetWorldMat()), NVec3(15.0f, 5.0f, 0.0f), 1e-3f, "tip");
+	ExpectNear(Through(NVec3(1.0f, 0.0f, 0.0f), melee->GetWorldMat()), NVec3(15.0f, 5.0f, 0.0f), 1e-3f,
+	           "tip");
 
 	StrikeAt(0.0f);
 	const NVec3 root = Through(NVec3(), melee->GetWorldMat());
@@ -271,8 +279,8 @@ TEST_F(MeleeStrike, WithoutASpatialComponentNothingIsSweptOrPlaced)
 	// Placed at the origin, unturned, unscaled: at the strike's start the root lies 1.7 out, 54
 	// degrees to the left.
 	const float start = 0.3f * Pi;
-	ExpectNear(Through(NVec3(), lone->GetWorldMat()), NVec3(1.7f * std::cos(start), 1.7f * std::sin(start), 0.0f),
-	           1e-4f, "placed at the origin");
+	ExpectNear(Through(NVec3(), lone->GetWorldMat()),
+	           NVec3(1.7f * std::cos(start), 1.7f * std::sin(start), 0.0f), 1e-4f, "placed at the origin");
 }
 
 namespace

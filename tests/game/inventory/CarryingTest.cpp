@@ -83,7 +83,8 @@ protected:
 	// The item in hand and the stowed ones, as letters.
 	std::string State(const std::vector<DrivenBody*>& items)
 	{
-		auto letter = [&](NEntity* entity) {
+		auto letter = [&](NEntity* entity)
+		{
 			for (size_t i = 0; i < items.size(); ++i)
 			{
 				if (items[i] == entity)
@@ -206,8 +207,8 @@ TEST_F(Carrying, CyclingPassesThroughTheEmptyHandUpToFourStowedAndWrapsBeyond)
 	const struct
 	{
 		const char* what;
-		int stowed;       // items stowed first, in order
-		int heldFrom;     // -1: the last item picked up from the world; else taken from that place
+		int stowed;   // items stowed first, in order
+		int heldFrom; // -1: the last item picked up from the world; else taken from that place
 		int direction;
 		const char* after;
 	} cases[] = {

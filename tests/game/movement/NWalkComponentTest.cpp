@@ -46,7 +46,8 @@ protected:
 
 TEST_F(WalkCycle, ThirtyUnitsOnTheGroundPlayTenAlternatingFootstepsFadingToAFloorThenOneAtHalt)
 {
-	const double volumes[] = {0.95, 0.9025, 0.857375, 0.81450625, 0.7737809375, 0.735091890625, 0.7, 0.7, 0.7, 0.7};
+	const double volumes[] = {0.95,           0.9025, 0.857375, 0.81450625, 0.7737809375,
+	                          0.735091890625, 0.7,    0.7,      0.7,        0.7};
 	std::vector<Voice> steps;
 	std::vector<int> stepsAt;
 	for (int step = 0; step < 40; ++step)

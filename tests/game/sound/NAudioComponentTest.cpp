@@ -65,9 +65,9 @@ TEST_F(HeardSounds, VolumeFallsOffByHalfViewWidthsAndPanFollowsTheSideAxis)
 		float volume;
 		float pan;
 	} cases[] = {
-	    {0.0f, 1.0f, 0.0f},     {1.0f, 0.65f, 0.5f},    {1.5f, 0.45f, 0.75f}, {-1.5f, 0.45f, -0.75f},
-	    {3.0f, 0.1f, 1.0f},     {4.5f, 0.0125f, 1.0f},  {5.0f, 0.0f, 1.0f},   {7.25f, 0.0f, 1.0f},
-	    {-1.0e6f, 0.0f, -1.0f},
+	    {0.0f, 1.0f, 0.0f},     {1.0f, 0.65f, 0.5f}, {1.5f, 0.45f, 0.75f},
+	    {-1.5f, 0.45f, -0.75f}, {3.0f, 0.1f, 1.0f},  {4.5f, 0.0125f, 1.0f},
+	    {5.0f, 0.0f, 1.0f},     {7.25f, 0.0f, 1.0f}, {-1.0e6f, 0.0f, -1.0f},
 	};
 	for (const auto& c : cases)
 	{
@@ -157,7 +157,8 @@ TEST_F(HeardSounds, OnlyLoopsAreKeptAndPlacedAgainWhileTheyStillPlay)
 TEST_F(HeardSounds, EveryLoadIsUnloadedOnceWithTheComponent)
 {
 	const std::string file = WriteSound("Chime");
-	ASSERT_NE(NAudioMgr::GetInstance()->LoadSound(file.c_str(), NHashedString("Chime"), gNullStr, false), nullptr);
+	ASSERT_NE(NAudioMgr::GetInstance()->LoadSound(file.c_str(), NHashedString("Chime"), gNullStr, false),
+	          nullptr);
 	for (int i = 0; i < 2; ++i)
 	{
 		EXPECT_EQ(audio->LoadSound(file.c_str(), NHashedString("Chime"), gNullStr, false), Sound("Chime"));

@@ -22,7 +22,8 @@ void SoundWorld::LoadSounds(std::initializer_list<const char*> names)
 	for (const char* name : names)
 	{
 		const std::string file = WriteSound(name);
-		ASSERT_NE(NAudioMgr::GetInstance()->LoadSound(file.c_str(), NHashedString(name), gNullStr, false), nullptr)
+		ASSERT_NE(NAudioMgr::GetInstance()->LoadSound(file.c_str(), NHashedString(name), gNullStr, false),
+		          nullptr)
 		    << name;
 		voicesSeen[name] = 0;
 	}
@@ -33,7 +34,8 @@ std::vector<SoundWorld::Voice> SoundWorld::NewVoices()
 	std::vector<Voice> started;
 	for (auto& [name, seen] : voicesSeen)
 	{
-		const auto* sound = static_cast<const NSound*>(NAudioMgr::GetInstance()->GetSound(NHashedString(name.c_str())));
+		const auto* sound =
+		    static_cast<const NSound*>(NAudioMgr::GetInstance()->GetSound(NHashedString(name.c_str())));
 		const unsigned int count = sound != nullptr ? sound->GetNumVoices() : 0;
 		for (unsigned int i = seen; i < count; ++i)
 		{

@@ -6,15 +6,14 @@
 #include <cstring>
 #include <string>
 
+#include "FuzzDefinitions.h"
 #include "NDataComponent.h"
 #include "NDefaultActionCallbacks.h"
-#include "NDefFile.h"
 #include "NDeleteComponent.h"
 #include "NEntity.h"
 #include "NLogicApplicator.h"
 #include "NLogicCore.h"
 #include "NRenderableComponent.h"
-#include "NXMLFile.h"
 
 namespace
 {
@@ -43,11 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	    (NString::SeedStandardSymbols(), NLogicApplicator::AddActionCallback(NDefaultActionCallbacks::DefaultAction),
 	     NLogicApplicator::AddActionCallback(ReadArguments), true);
 	(void)Ready;
-	NXMLFile xml;
-	NXMLFile::ParseTreesFromText(xml.Trees, reinterpret_cast<const char*>(data), static_cast<int>(size),
-	                             nullptr);
-	NDefFileNode root;
-	NDefFile::BuildFromXMLFile_TreeArray(root, xml.Trees);
+	const NDefFileNode root = FuzzDefinitions::Parse(reinterpret_cast<const char*>(data), size);
 
 	NEntity entity;
 	NEntity other;

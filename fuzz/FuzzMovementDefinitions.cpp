@@ -9,19 +9,17 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzDefinitions.h"
 #include "NBaseGame.h"
 #include "NCollisionComponent.h"
-#include "NDefFile.h"
 #include "NDefaultActionCallbacks.h"
 #include "NDefaultCreationCallbacks.h"
 #include "NDefinitionApplicator.h"
-#include "NDefinedComponent.h"
 #include "NEntity.h"
 #include "NLogicApplicator.h"
 #include "NLogicCore.h"
 #include "NPhysicsComponent.h"
 #include "NSpatialComponent.h"
-#include "NXMLFile.h"
 
 namespace
 {
@@ -101,22 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	static const bool Ready = Prepare();
 	(void)Ready;
-	NXMLFile xml;
-	NXMLFile::ParseTreesFromText(xml.Trees, reinterpret_cast<const char*>(data), static_cast<int>(size), nullptr);
-	NDefFileNode root;
-	NDefFile::BuildFromXMLFile_TreeArray(root, xml.Trees);
+	const NDefFileNode root = FuzzDefinitions::Parse(reinterpret_cast<const char*>(data), size);
 
 	std::vector<std::unique_ptr<NEntity>> entities;
 	for (const NDefFileNode& definition : root.Children)
 	{
 		entities.push_back(std::make_unique<NEntity>());
-		for (const NDefFileNode& node : definition.Children)
-		{
-			if (NDefinedComponent* component = NDefinitionApplicator::GetComponent(entities.back().get(), node.Name))
-			{
-				component->ApplyDefinitionData(node);
-			}
-		}
+		FuzzDefinitions::Apply(entities.back().get(), definition);
 	}
 	for (std::unique_ptr<NEntity>& entity : entities)
 	{

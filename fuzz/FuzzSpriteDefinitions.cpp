@@ -10,33 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "FuzzDefinitions.h"
 #include "FuzzFiles.h"
 #include "FuzzRenderer.h"
 #include "NAnimComponent.h"
 #include "NBaseGame.h"
-#include "NDefFile.h"
 #include "NDefaultActionCallbacks.h"
 #include "NDefaultCreationCallbacks.h"
-#include "NDefinedComponent.h"
 #include "NDefinitionApplicator.h"
 #include "NEntity.h"
 #include "NImage.h"
 #include "NLogicApplicator.h"
 #include "NLogicCore.h"
 #include "NRenderableComponent.h"
-#include "NXMLFile.h"
 
 namespace
 {
-NDefFileNode Parse(const char* text, size_t size)
-{
-	NXMLFile xml;
-	NXMLFile::ParseTreesFromText(xml.Trees, text, static_cast<int>(size), nullptr);
-	NDefFileNode root;
-	NDefFile::BuildFromXMLFile_TreeArray(root, xml.Trees);
-	return root;
-}
-
 // The entity's drawn things go first, as its owner's destructor or a respawn deletes them.
 void DeleteRenderables(NEntity* entity)
 {
@@ -75,31 +64,20 @@ NDefFileNode Prepare()
 	sheet.init(64, 32, 3, 24);
 	sheet.saveBMP(path.c_str());
 	const std::string base = "<Thing><Renderable/><Sprite Name='FuzzSheet' Sheet='" + path + "'/></Thing>";
-	return Parse(base.c_str(), base.size()).Children[0];
-}
-
-void Apply(NEntity* entity, const NDefFileNode& definition)
-{
-	for (const NDefFileNode& node : definition.Children)
-	{
-		if (NDefinedComponent* component = NDefinitionApplicator::GetComponent(entity, node.Name))
-		{
-			component->ApplyDefinitionData(node);
-		}
-	}
+	return FuzzDefinitions::Parse(base.c_str(), base.size()).Children[0];
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	static const NDefFileNode Base = Prepare();
-	const NDefFileNode root = Parse(reinterpret_cast<const char*>(data), size);
+	const NDefFileNode root = FuzzDefinitions::Parse(reinterpret_cast<const char*>(data), size);
 	std::vector<std::unique_ptr<NEntity>> entities;
 	for (const NDefFileNode& definition : root.Children)
 	{
 		entities.push_back(std::make_unique<NEntity>());
-		Apply(entities.back().get(), Base);
-		Apply(entities.back().get(), definition);
+		FuzzDefinitions::Apply(entities.back().get(), Base);
+		FuzzDefinitions::Apply(entities.back().get(), definition);
 	}
 	for (float step : {0.25f, 1.0f, 1000.0f})
 	{

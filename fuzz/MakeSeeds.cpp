@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "FuzzDefinitions.h"
 #include "HalcyraMapWriter.h"
 #include "HalcyraSheetWriter.h"
 #include "HalcyraWorld.h"
@@ -23,7 +24,6 @@
 #include "NSerialResource.h"
 #include "NStream.h"
 #include "NWaveFileHeader.h"
-#include "NXMLFile.h"
 
 namespace
 {
@@ -217,10 +217,7 @@ void DefinitionSeeds()
 	WriteText(Seed("XMLParser", "defs.xml"), XML_TEXT);
 	WriteText(Seed("INIParser", "config.ini"), INI_TEXT);
 	WriteText(Seed("ConfigFile", "Config.ini"), CONFIG_TEXT);
-	NXMLFile xml;
-	NXMLFile::ParseTreesFromText(xml.Trees, XML_TEXT, (int)sizeof(XML_TEXT) - 1, nullptr);
-	NDefFileNode root;
-	NDefFile::BuildFromXMLFile_TreeArray(root, xml.Trees);
+	const NDefFileNode root = FuzzDefinitions::Parse(XML_TEXT, sizeof(XML_TEXT) - 1);
 	FILE* file = fopen(Seed("CookedReader", "defs.ndd").c_str(), "wb");
 	if (!file)
 		return;

@@ -25,6 +25,13 @@ constexpr auto Joy = &NDefinedInput::Joy;
 constexpr auto Plus = &NDefinedInput::Plus;
 constexpr auto Minus = &NDefinedInput::Minus;
 
+constexpr int lsx = NDefinedInput::Axis_XboxLSX;
+constexpr int lsy = NDefinedInput::Axis_XboxLSY;
+constexpr int hatX = NDefinedInput::Axis_JoyPOVHatX;
+constexpr int hatY = NDefinedInput::Axis_JoyPOVHatY;
+constexpr int posX = NDefinedInput::Axis_JoyPosX;
+constexpr int posY = NDefinedInput::Axis_JoyPosY;
+
 void Bind(const char* group, std::initializer_list<Binding> bindings)
 {
 	NControlConfig* registry = NControlConfig::GetInstance();
@@ -48,12 +55,6 @@ void RegisterGroup(const char* group, std::initializer_list<const char*> control
 
 void BindGameplay()
 {
-	const int lsx = NDefinedInput::Axis_XboxLSX;
-	const int lsy = NDefinedInput::Axis_XboxLSY;
-	const int hatX = NDefinedInput::Axis_JoyPOVHatX;
-	const int hatY = NDefinedInput::Axis_JoyPOVHatY;
-	const int posX = NDefinedInput::Axis_JoyPosX;
-	const int posY = NDefinedInput::Axis_JoyPosY;
 	Bind("Gameplay", {{"MoveLeft", {Key(SDL_SCANCODE_LEFT), Key(SDL_SCANCODE_KP_4), Key(SDL_SCANCODE_A)}},
 	                  {"MoveRight", {Key(SDL_SCANCODE_RIGHT), Key(SDL_SCANCODE_KP_6), Key(SDL_SCANCODE_D)}},
 	                  {"JumpDown", {Key(SDL_SCANCODE_DOWN), Key(SDL_SCANCODE_KP_2), Key(SDL_SCANCODE_S)}},
@@ -85,12 +86,6 @@ void BindGameplay()
 // The controller's sticks for every direction before its D-pad.
 void BindOverworld()
 {
-	const int lsx = NDefinedInput::Axis_XboxLSX;
-	const int lsy = NDefinedInput::Axis_XboxLSY;
-	const int hatX = NDefinedInput::Axis_JoyPOVHatX;
-	const int hatY = NDefinedInput::Axis_JoyPOVHatY;
-	const int posX = NDefinedInput::Axis_JoyPosX;
-	const int posY = NDefinedInput::Axis_JoyPosY;
 	Bind("Overworld", {{"MoveWest", {Key(SDL_SCANCODE_LEFT), Key(SDL_SCANCODE_KP_4), Key(SDL_SCANCODE_A)}},
 	                   {"MoveEast", {Key(SDL_SCANCODE_RIGHT), Key(SDL_SCANCODE_KP_6), Key(SDL_SCANCODE_D)}},
 	                   {"MoveSouth", {Key(SDL_SCANCODE_DOWN), Key(SDL_SCANCODE_KP_2), Key(SDL_SCANCODE_S)}},

@@ -1,5 +1,6 @@
 #include "HalcyraGame.h"
 
+#include "AssetLifetime.h"
 #include "CompositeMaterial.h"
 #include "DemoHashtagFont.h"
 #include "DynWorldEntity.h"
@@ -37,11 +38,6 @@ const int FRAME_WIDTH = 256;
 const int FRAME_HEIGHT = 224;
 // The world tile atlas, blank until a map is loaded.
 const NHashedString WORLD_TILES(TileAtlas::TEXTURE_NAME);
-
-bool RendererReady()
-{
-	return NRenderer::Instance && NRenderer::Instance->initialised;
-}
 
 NRenderPass* Pass(const char* name)
 {
@@ -102,22 +98,6 @@ const FeatureQuadPlacement HUD_QUADS[] = {
     {"Full Map Group (Content)", "MINIMAP_TEXTURE", NVec3(0, 0, 0), NVec3(132, 108, 1), 0.01f, false},
     {"Full Map Group (Indicator)", "FullMap Texture (Indicator)", NVec3(249, 211, 0), NVec3(8, 8, 1), 0.01f, false},
 };
-
-template <typename T> void Delete(T*& object)
-{
-	delete object;
-	object = nullptr;
-}
-
-// For the fonts, which do not own their material.
-template <typename T> void DeleteFont(T*& font)
-{
-	if (!font)
-		return;
-	NMaterialInterface* material = font->material;
-	Delete(font);
-	delete material;
-}
 } // namespace
 
 void HalcyraGame::CreateAssets()
@@ -242,9 +222,9 @@ void HalcyraGame::DeleteAssets()
 	Delete(screenQuad);
 	Delete(noCRTQuad);
 	Delete(monitorQuad);
-	DeleteFont(defaultMenuFont);
-	DeleteFont(hashtagFont);
-	DeleteFont(defaultInGameFont);
+	DeleteWithMaterial(defaultMenuFont);
+	DeleteWithMaterial(hashtagFont);
+	DeleteWithMaterial(defaultInGameFont);
 	Delete(spriteTemplate);
 	Delete(spriteMaterial);
 	Delete(worldEntity);

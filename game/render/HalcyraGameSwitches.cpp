@@ -11,11 +11,6 @@
 
 namespace
 {
-HalcyraGame* RunningGame()
-{
-	return dynamic_cast<HalcyraGame*>(NBaseGame::GetRunningInstance());
-}
-
 void EnablePass(const char* name, bool enabled)
 {
 	if (NRenderPass* pass = NRenderer::Instance ? NRenderer::Instance->GetRenderPass(NHashedString(name)) : nullptr)
@@ -35,7 +30,7 @@ uint32_t Field(float value, uint32_t max)
 
 void HalcyraGame::ConfigCallback_CRTSim()
 {
-	HalcyraGame* game = RunningGame();
+	HalcyraGame* game = GetRunningGame();
 	if (!game)
 		return;
 	if (game->Anaglyph3D && game->CRTSim)
@@ -53,7 +48,7 @@ void HalcyraGame::ConfigCallback_CRTSim()
 
 void HalcyraGame::ConfigCallback_Anaglyph3D()
 {
-	HalcyraGame* game = RunningGame();
+	HalcyraGame* game = GetRunningGame();
 	if (!game)
 		return;
 	if (game->Anaglyph3D && game->CRTSim)
@@ -68,7 +63,7 @@ void HalcyraGame::ConfigCallback_Anaglyph3D()
 
 void HalcyraGame::ConfigCallback_Minimap()
 {
-	HalcyraGame* game = RunningGame();
+	HalcyraGame* game = GetRunningGame();
 	if (!game)
 		return;
 	FrameQuad* const quads[] = {game->featureQuads[MINIMAP_CONTENT_QUAD], game->featureQuads[MINIMAP_BACK_QUAD],
@@ -84,14 +79,14 @@ void HalcyraGame::ConfigCallback_Minimap()
 
 void HalcyraGame::ConfigCallback_ShowBorder()
 {
-	HalcyraGame* game = RunningGame();
+	HalcyraGame* game = GetRunningGame();
 	if (game && game->monitorQuad)
 		game->monitorQuad->visible = game->ShowBorder;
 }
 
 void HalcyraGame::ConfigCallback_Reverb()
 {
-	HalcyraGame* game = RunningGame();
+	HalcyraGame* game = GetRunningGame();
 	if (game && game->musicSynth)
 		game->musicSynth->PassMsg(game->ReverbWord());
 }
@@ -114,13 +109,13 @@ uint32_t HalcyraGame::ReverbWord() const
 
 void HalcyraGame::BeganRegularFrame(void*)
 {
-	if (HalcyraGame* game = RunningGame())
+	if (HalcyraGame* game = GetRunningGame())
 		game->SetUpNormal();
 }
 
 void HalcyraGame::BeganAnaglyphFrame(void*)
 {
-	if (HalcyraGame* game = RunningGame())
+	if (HalcyraGame* game = GetRunningGame())
 		game->SetUpNormal();
 }
 

@@ -3,7 +3,8 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
-#include "NConfigFile.h"
+#include <algorithm>
+
 #include "NStreamMgr.h"
 #include "TestFiles.h"
 
@@ -83,6 +84,12 @@ std::vector<std::string> StartupFixture::LogLines(const char* application)
 		lines.push_back(log.substr(start + 12, end - start - 12));
 	}
 	return lines;
+}
+
+bool StartupFixture::LogHas(const std::string& line, const char* application)
+{
+	const std::vector<std::string> lines = LogLines(application);
+	return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 bool StartupFixture::PumpUntil(const std::function<bool()>& condition)

@@ -45,6 +45,8 @@ protected:
 	void WriteContentFile(const std::string& name, const std::string& text);
 	// Lines of "Log.txt" without their time stamps.
 	static std::vector<std::string> LogLines(const char* application = "ZELM Base Game");
+	// One of those lines is the text.
+	static bool LogHas(const std::string& line, const char* application = "ZELM Base Game");
 	// Pumps SDL's events until the condition holds, for at most two seconds: the X server
 	// answers window and pointer requests in its own time.
 	static bool PumpUntil(const std::function<bool()>& condition);

@@ -8,7 +8,6 @@
 #include "M3DContents.h"
 #include "M3DFile.h"
 #include "MeshSource.h"
-#include "NFileHelpers.h"
 #include "NM3DFileInfo.h"
 #include "NStreamMgr.h"
 
@@ -33,9 +32,7 @@ int Build(const char* sourcePath, const char* outPath)
 	BoxMesh mesh(source);
 	NM3DFileInfo info;
 	mesh.Describe(info);
-	remove(outPath);
-	SaveM3D(outPath, info);
-	if (!FileExists(outPath))
+	if (!SaveM3D(outPath, info))
 	{
 		fprintf(stderr, "meshtool: cannot write %s\n", outPath);
 		return 1;

@@ -202,10 +202,7 @@ bool NAIComponent::ClearSightOf(NEntity* seen, const NVec3& from, const NVec3& t
 	{
 		return true;
 	}
-	NCollisionInterfaceController* const controller = results[0].other->GetController();
-	NRTTIBase* const collisionOwner = controller != nullptr ? controller->GetCollisionOwner() : nullptr;
-	NComponent* const component = Resolve<NComponent>(collisionOwner);
-	return component != nullptr && component->owner == seen;
+	return Resolve<NEntity>(results[0].other) == seen;
 }
 
 void NAIComponent::TryMove()

@@ -136,7 +136,7 @@ void NBaseGame::RunHotkeys()
 	{
 		ToggleEditMode();
 	}
-	const bool ctrl = input.IsKeyDown(SDL_SCANCODE_LCTRL) || input.IsKeyDown(SDL_SCANCODE_RCTRL);
+	const bool ctrl = input.IsCtrlDown();
 	if (DevMode && ctrl && input.IsKeyDownEdge(SDL_SCANCODE_R))
 	{
 		NInputRecorder::GetInstance()->ToggleRecording();

@@ -2,6 +2,7 @@
 
 #include "NBlockScope.h"
 #include "NEntity.h"
+#include "NNestedScratch.h"
 
 void NTimerComponent::ApplyDefinitionData(const NDefFileNode& node)
 {
@@ -51,13 +52,14 @@ void NTimerComponent::Tick_CalcUpdate(float dt, unsigned char mask)
 	NBlockScope running(owner);
 	const NHandle mine = GetHandle();
 	const NHandle self = owner != nullptr ? owner->GetHandle() : NHandle();
-	// The names first: blocks may add timers, which wait for the next step.
-	NUtilVector<NHashedString> names;
+	// The names first: blocks may add timers, which wait for the next step. A borrowed list, so
+	// that the steps allocate nothing once it has grown.
+	NNestedScratch<NHashedString> names;
 	for (auto* record = timers.first(); record != nullptr; record = record->next())
 	{
-		names.push(record->entry.key);
+		names.list.push(record->entry.key);
 	}
-	for (const NHashedString& name : names)
+	for (const NHashedString& name : names.list)
 	{
 		if (static_cast<NRTTIBase*>(mine) == nullptr)
 		{

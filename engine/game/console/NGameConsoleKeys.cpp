@@ -116,7 +116,7 @@ void NGameConsole::ReadInput()
 		cursor = inputLength;
 		lastEditTime = now;
 	}
-	const bool ctrl = input.IsKeyDown(SDL_SCANCODE_LCTRL) || input.IsKeyDown(SDL_SCANCODE_RCTRL);
+	const bool ctrl = input.IsCtrlDown();
 	if (ctrl && KeyActs(input, SDL_SCANCODE_C, false))
 	{
 		CopyConsoleOutputToClipboard();

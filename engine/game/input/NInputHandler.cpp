@@ -130,3 +130,8 @@ bool NInputHandler::IsAltDown() const
 {
 	return IsKeyDown(SDL_SCANCODE_LALT) || IsKeyDown(SDL_SCANCODE_RALT);
 }
+
+bool NInputHandler::IsCtrlDown() const
+{
+	return IsKeyDown(SDL_SCANCODE_LCTRL) || IsKeyDown(SDL_SCANCODE_RCTRL);
+}

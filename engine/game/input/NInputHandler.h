@@ -70,6 +70,8 @@ public:
 	bool IsKeyDownEdge(int scancode) const { return IsKeyDown(scancode) && previous.keys[scancode] == 0; }
 	// Either Alt key held.
 	bool IsAltDown() const;
+	// Either Ctrl key held.
+	bool IsCtrlDown() const;
 
 	// The character a key types with shift and alt; no table is filled on this platform.
 	char GetTranslatedChar(int scancode, bool shift, bool alt) const;

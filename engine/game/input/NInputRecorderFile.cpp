@@ -48,16 +48,17 @@ bool NInputRecorder::SaveToDisk(const char* path) const
 
 bool NInputRecorder::LoadFromDisk(const char* path)
 {
-	if (!FileExists(path))
+	char* bytes = nullptr;
+	int length = 0;
+	ReadDiskFile(path, bytes, length);
+	// Only a read that found nothing needs to tell a missing file from an empty one.
+	if (!bytes && !FileExists(path))
 	{
 		Clear();
 		PopulateRecChannels();
 		NLogger::Log(Text("There is no input recording %s; the recording is empty", path ? path : ""));
 		return false;
 	}
-	char* bytes = nullptr;
-	int length = 0;
-	ReadDiskFile(path, bytes, length);
 	NUtilVector<RecEvent> read;
 	const char* refusal = ReadEvents((const unsigned char*)bytes, length, read);
 	delete[] bytes;

@@ -1,5 +1,7 @@
 #include "NPopupBackdrop.h"
 
+#include <utility>
+
 #include "NBaseGame.h"
 #include "NPopupBackdropMaterial.h"
 #include "NRenderableComponent.h"
@@ -26,7 +28,7 @@ NPopupBackdrop::~NPopupBackdrop()
 NPopupBackdrop* NPopupBackdrop::Find()
 {
 	NBaseGame* game = NBaseGame::GetInstance();
-	return game != nullptr ? Cast<NPopupBackdrop>(game->persistentEntities[Name()]) : nullptr;
+	return game != nullptr ? Cast<NPopupBackdrop>(std::as_const(game->persistentEntities)[Name()]) : nullptr;
 }
 
 NHashedString NPopupBackdrop::Name()

@@ -1,5 +1,6 @@
 #include "NBaseGame.h"
 
+#include "AssetLifetime.h"
 #include "NConsoleBackdrop.h"
 #include "NConsoleBackdropMaterial.h"
 #include "NDefaultFont.h"
@@ -36,12 +37,6 @@ const NHashedString& DepthBackdropName()
 {
 	static const NHashedString name("Depth Backdrop");
 	return name;
-}
-
-// Nothing GL can be made without a context; the frame loop draws nothing then.
-bool RendererReady()
-{
-	return NRenderer::Instance && NRenderer::Instance->initialised;
 }
 
 void AddToGroup(NRenderableInterface* renderable, NHashedString group)
@@ -81,12 +76,6 @@ void SwitchTarget(NHashedString setter, NRenderTarget* target)
 	}
 }
 
-template <typename T> void Delete(T*& object)
-{
-	delete object;
-	object = nullptr;
-}
-
 // Gone already when the persistent entities were cleared first; another class filed under the
 // name is not the engine's to delete.
 void DeletePopupBackdrop(NUtilMap<NEntity*, NHashedString>& entities)
@@ -98,18 +87,6 @@ void DeletePopupBackdrop(NUtilMap<NEntity*, NHashedString>& entities)
 		entities.remove(NPopupBackdrop::Name());
 		delete backdrop;
 	}
-}
-
-// For the meshes that do not own their material.
-template <typename T> void DeleteWithMaterial(T*& renderable)
-{
-	if (!renderable)
-	{
-		return;
-	}
-	NMaterialInterface* material = renderable->material;
-	Delete(renderable);
-	delete material;
 }
 } // namespace
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "M3DFile.h"
 #include "NAudioMgr.h"
 #include "NBaseGame.h"
 #include "NMat4.h"
@@ -13,7 +15,6 @@
 #include "NResSensCamera.h"
 #include "NShaderParamMapping.h"
 #include "NVec4.h"
-#include "M3DFile.h"
 #include "SplashMeshes.h"
 #include "ZUP_Mesh_Material.h"
 
@@ -24,8 +25,6 @@ const NHashedString& StingerName()
 	static const NHashedString name("ZUP Stinger");
 	return name;
 }
-
-const float Pi = 3.14159265f;
 
 // Both fades are clamped and eased, and set as grey levels.
 void SetFade(NShaderParamMapping* mapping, float x)
@@ -63,7 +62,7 @@ void NZUPIntroSplashShiny::Init()
 		pass->clearColorFlag = true;
 		pass->clearColorValue = NColor8(0, 0, 0, 255);
 	}
-	const float aspect = game->logicalHeight > 0 ? (float)game->logicalWidth / (float)game->logicalHeight : 4.0f / 3.0f;
+	const float aspect = game->logicalAspect > 0.0f ? game->logicalAspect : 4.0f / 3.0f;
 	splashCamera = new NResSensCamera(1.5707964f, aspect, 0.1f, 100.0f);
 	splashCamera->setTargetAspectRatio(1.3333334f);
 	splashCamera->useWorldUp = false;
@@ -88,11 +87,12 @@ bool NZUPIntroSplashShiny::Update(float time, float delta)
 	const float e = t > d ? 1.0f : std::clamp((t - 0.2f) / (d - 0.2f), 0.0f, 1.0f);
 	const float s = Smootherstep(e);
 	const float fov = 120.0f - 115.0f * s;
-	const float distance = LOGO_HALF_HEIGHT / std::tan(fov / 2.0f * Pi / 180.0f);
+	const float distance = LOGO_HALF_HEIGHT / std::tan(fov / 2.0f * DEGREES_TO_RADIANS);
 	const float z = distance * (0.69f * s + 0.31f);
 	const NVec3 target(-0.425f * s, -0.0875f * s, 0.0f);
 	splashCamera->setFOV(fov);
-	splashCamera->setPos(target + CreateRotationMatrixX(Pi * (1.0f - s)) * NVec3(0.0f, 0.0f, z));
+	splashCamera->setPos(target + CreateRotationMatrixX(std::numbers::pi_v<float> * (1.0f - s)) *
+	                                  NVec3(0.0f, 0.0f, z));
 	splashCamera->lookAt(target);
 	return more;
 }
@@ -154,7 +154,9 @@ void NZUPIntroSplashShiny::Deinit()
 	delete splashCamera;
 	splashCamera = nullptr;
 	NBaseGame* game = NBaseGame::GetRunningInstance();
-	NRenderPass* pass = game && NRenderer::Instance ? NRenderer::Instance->GetRenderPass(game->GetDefaultPassName()) : nullptr;
+	NRenderPass* pass = game && NRenderer::Instance
+	                        ? NRenderer::Instance->GetRenderPass(game->GetDefaultPassName())
+	                        : nullptr;
 	if (pass)
 	{
 		pass->clearColorFlag = passClearFlag;

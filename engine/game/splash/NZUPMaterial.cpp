@@ -25,11 +25,7 @@ const NHashedString& TextureName()
 float ScreenAspect()
 {
 	const NBaseGame* game = NBaseGame::GetRunningInstance();
-	if (!game || game->logicalWidth <= 0 || game->logicalHeight <= 0)
-	{
-		return 4.0f / 3.0f;
-	}
-	return (float)game->logicalWidth / (float)game->logicalHeight;
+	return game && game->logicalAspect > 0.0f ? game->logicalAspect : 4.0f / 3.0f;
 }
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "NAnimComponent.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "NBlockScope.h"
 #include "NEntity.h"
+#include "NMath.h"
 #include "NSpatialComponent.h"
 
 NHashedString NAnimComponent::GetSerialDataTag()
@@ -181,11 +181,7 @@ NVec2 NAnimComponent::GetFacingNormal()
 	if (NSpatialComponent* spatial = Resolve<NSpatialComponent>(this))
 	{
 		const NVec3& velocity = spatial->currentState.velocity;
-		float scale = 1.0f / std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y);
-		if (scale > FLT_MAX)
-		{
-			scale = 0.0f;
-		}
+		const float scale = NormalizeFactor(std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y));
 		normal = NVec2(velocity.x * scale, velocity.y * scale);
 	}
 	if (FacingCallback callback = GetFacingCallback())

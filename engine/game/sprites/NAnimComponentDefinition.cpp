@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include "NDefFileNodeIterator.h"
 #include "NEntity.h"
 #include "NLogger.h"
+#include "NMath.h"
 #include "NSpriteComponent.h"
 #include "NStringMgr.h"
 
@@ -61,11 +61,7 @@ void AddFrames(const NDefFileNode& node, NVec2 sheet, NUtilVector<AnimFrame>& fr
 AnimMod ReadMod(const NDefFileNode& node, NVec2 sheet)
 {
 	const float nx = ReadDecimal(node, "NX"), ny = ReadDecimal(node, "NY");
-	float scale = 1.0f / std::sqrt(nx * nx + ny * ny);
-	if (scale > FLT_MAX)
-	{
-		scale = 0.0f;
-	}
+	const float scale = NormalizeFactor(std::sqrt(nx * nx + ny * ny));
 	AnimMod mod;
 	mod.nx = nx * scale;
 	mod.ny = ny * scale;

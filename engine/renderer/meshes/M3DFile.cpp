@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "M3DContents.h"
+#include "NAtomicFile.h"
 #include "MeshBuffers.h"
 #include "NContentReader.h"
 #include "NIndBuf.h"
@@ -262,18 +263,20 @@ void LoadM3D(const char* path, NMesh& mesh)
 	               contents.indices.data(), (int)contents.indices.size());
 }
 
-void SaveM3D(const char* path, const NM3DFileInfo& info)
+bool SaveM3D(const char* path, const NM3DFileInfo& info)
 {
 	if (!path)
-		return;
+		return false;
 	if (!IsComplete(info))
 	{
 		NLogger::Log("SaveM3D: the description lacks data its header counts; nothing written");
-		return;
+		return false;
 	}
-	FILE* file = fopen(path, "wb");
+	// A failed write leaves any mesh already there whole for the tools that rebuild it.
+	NAtomicFile out;
+	FILE* file = out.Open(path);
 	if (!file)
-		return;
+		return false;
 	WriteHeader(file, info);
 	WriteLittleEndian(file, info.indexInfo.indexSize, 4);
 	WriteBytes(file, info.indexInfo.data, (uint64_t)info.indexInfo.indexSize * info.header.indexCount);
@@ -284,7 +287,7 @@ void SaveM3D(const char* path, const NM3DFileInfo& info)
 		WriteLittleEndian(file, stream.elementSize, 4);
 		WriteBytes(file, stream.data, (uint64_t)stream.elementSize * info.header.vertexCount);
 	}
-	fclose(file);
+	return out.Commit();
 }
 
 void PrepareM3D(NVertBuf* vertexBuffer, NIndBuf* indexBuffer, NM3DFileInfo& info)

@@ -17,9 +17,10 @@ bool ReadM3D(const char* path, M3DContents& contents);
 // Buffers the mesh held before are left to their owner.
 void LoadM3D(const char* path, NMesh& mesh);
 
-// Writes the description as a ".m3d" file. A description whose streams or data fall short of its
-// header's counts writes nothing.
-void SaveM3D(const char* path, const NM3DFileInfo& info);
+// Writes the description as a ".m3d" file, replacing the old one only once the new one is whole.
+// False when nothing was written: a null path, a description whose streams or data fall short of
+// its header's counts, or a write that failed.
+bool SaveM3D(const char* path, const NM3DFileInfo& info);
 
 // Describes the two buffers for SaveM3D, with copies of their contents that the description keeps.
 void PrepareM3D(NVertBuf* vertexBuffer, NIndBuf* indexBuffer, NM3DFileInfo& info);

@@ -1,5 +1,7 @@
 #include "MeshBuffers.h"
 
+#include <cstring>
+
 #include "NIndBuf.h"
 #include "NMesh.h"
 #include "NVertBuf.h"
@@ -23,6 +25,21 @@ void SetTexturedQuadBuffers(NMesh& mesh, float (&positions)[12], float (&texCoor
 	streams[1].elementSize = 8;
 	streams[1].usage = SU_TEXCOORD0;
 	SetMeshBuffers(mesh, streams, 2, 4, indices, 6);
+}
+
+void WriteQuadIndices(unsigned short* indices, int quads)
+{
+	for (int quad = 0; quad < quads; ++quad)
+	{
+		const unsigned short v = (unsigned short)(quad * 4);
+		const unsigned short corners[6] = {v,
+		                                   (unsigned short)(v + 2),
+		                                   (unsigned short)(v + 1),
+		                                   (unsigned short)(v + 1),
+		                                   (unsigned short)(v + 2),
+		                                   (unsigned short)(v + 3)};
+		memcpy(indices + (size_t)quad * 6, corners, sizeof corners);
+	}
 }
 
 void FreeMeshBuffers(NMesh& mesh)

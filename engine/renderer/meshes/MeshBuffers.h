@@ -13,6 +13,9 @@ void SetMeshBuffers(NMesh& mesh, NVertStr* streams, int streamCount, int vertexC
 // and the six indices of its two triangles.
 void SetTexturedQuadBuffers(NMesh& mesh, float (&positions)[12], float (&texCoords)[8],
                             unsigned short (&indices)[6]);
+// The indices of quads 0 .. quads - 1 whose four corners follow one another (top-left, top-right,
+// bottom-left, bottom-right): two triangles each, wound alike.
+void WriteQuadIndices(unsigned short* indices, int quads);
 // Frees and deletes the mesh's vertex and index buffers, leaving it without any.
 void FreeMeshBuffers(NMesh& mesh);
 // The same for a pair of buffers held elsewhere; either may be null.

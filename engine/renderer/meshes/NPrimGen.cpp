@@ -6,6 +6,7 @@
 
 #include "MeshBuffers.h"
 #include "NMat4.h"
+#include "NMath.h"
 #include "NVec2.h"
 #include "NVec3.h"
 #include "NVertStr.h"
@@ -15,7 +16,6 @@ namespace
 {
 const float TWO_PI = 6.2831855f;
 const float PI = 3.1415927f;
-const float DEGREES_TO_RADIANS = 0.017453292f;
 
 // The temporary arrays of one generated mesh. Normals are optional; tangents, when asked for, are
 // computed from the rest as the mesh is finished.

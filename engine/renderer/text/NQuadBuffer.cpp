@@ -58,17 +58,7 @@ void NQuadBuffer::Build()
 	    Stream(zeros.data(), 8, SU_TEXCOORD1), Stream(black.data(), 4, SU_COLOR)};
 	vertexBuffer = new NVertBuf(streams, STREAM_COUNT, vertices, false);
 	std::vector<unsigned short> indices((size_t)capacity * INDICES_PER_QUAD);
-	for (int quad = 0; quad < capacity; ++quad)
-	{
-		const unsigned short v = (unsigned short)(quad * VERTICES_PER_QUAD);
-		const unsigned short corners[INDICES_PER_QUAD] = {v,
-		                                                  (unsigned short)(v + 2),
-		                                                  (unsigned short)(v + 1),
-		                                                  (unsigned short)(v + 1),
-		                                                  (unsigned short)(v + 2),
-		                                                  (unsigned short)(v + 3)};
-		memcpy(&indices[(size_t)quad * INDICES_PER_QUAD], corners, sizeof corners);
-	}
+	WriteQuadIndices(indices.data(), capacity);
 	indexBuffer = new NIndBuf(indices.data(), (int)indices.size(), false);
 }
 

@@ -67,7 +67,7 @@ bool NContentReader::ReadU16(uint16_t& value)
 	uint8_t b[2];
 	if (!Read(b, 2))
 		return false;
-	value = (uint16_t)(b[0] | b[1] << 8);
+	value = LoadLittleU16(b);
 	return true;
 }
 

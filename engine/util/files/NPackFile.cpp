@@ -176,7 +176,7 @@ bool NPackFile::ReadHeader(int64_t fileSize, int& headerSize)
 	}
 	const unsigned char* sizes = header + headerSize - 8;
 	magic = storedMagic;
-	majorVersion = storedMagic == MAGIC ? (uint16_t)(header[4] | (header[5] << 8)) : 0;
+	majorVersion = storedMagic == MAGIC ? LoadLittleU16(header + 4) : 0;
 	directoryOffset = LoadLittleU32(sizes);
 	directorySize = LoadLittleU32(sizes + 4);
 	return true;

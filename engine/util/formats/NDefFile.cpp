@@ -13,8 +13,9 @@
 
 static bool WriteU16(FILE* file, uint16_t value)
 {
-	uint8_t bytes[2] = {(uint8_t)value, (uint8_t)(value >> 8)};
-	return fwrite(bytes, 1, 2, file) == 2;
+	unsigned char bytes[2];
+	StoreLittleU16(bytes, value);
+	return fwrite(bytes, 1, sizeof(bytes), file) == sizeof(bytes);
 }
 
 void NDefFile::LoadCooked(const char* path)

@@ -5,21 +5,13 @@
 #include "NDefFileNode.h"
 #include "NRenderableComponent.h"
 
-namespace
-{
-NMesh* MakeDynWorldMesh()
-{
-	return new DynWorldMesh();
-}
-} // namespace
-
 DynWorldEntity::DynWorldEntity()
 {
 	renderables = AddComponent<NRenderableComponent>();
 	camera = AddComponent<NCameraComponent>();
 	// The game's camera for components: the room camera.
 	camera->ApplyDefinitionData(NDefFileNode());
-	meshes.Create(renderables, this, MakeDynWorldMesh);
+	meshes.Create(renderables, this, []() -> NMesh* { return new DynWorldMesh(); });
 }
 
 DynWorldEntity::~DynWorldEntity()
@@ -30,11 +22,7 @@ DynWorldEntity::~DynWorldEntity()
 void DynWorldEntity::ConstructMeshAndCollision(const NUtilVector<HalcyraLineDef>&, const HalcyraWorld& world,
                                                RECT rooms)
 {
-	for (bool foreground : {false, true})
-	{
-		if (NRenderableInterface* mesh = meshes.ShowCurrent(foreground))
-			static_cast<DynWorldMesh*>(mesh)->ConstructWorldMesh(world, rooms, foreground);
-	}
+	meshes.BuildCurrent<DynWorldMesh>(world, rooms);
 }
 
 bool DynWorldEntity::SetParam(NShaderParamMapping* mapping, NHashedString pass,

@@ -9,14 +9,6 @@
 #include "NStringMgr.h"
 #include "WorldMesh.h"
 
-namespace
-{
-NMesh* MakeWorldMesh()
-{
-	return new WorldMesh();
-}
-} // namespace
-
 WorldEntity::WorldEntity()
 {
 	renderables = AddComponent<NRenderableComponent>();
@@ -25,7 +17,7 @@ WorldEntity::WorldEntity()
 	spatial = AddComponent<NSpatialComponent>();
 	// The game's camera for components: the room camera.
 	camera->ApplyDefinitionData(NDefFileNode());
-	meshes.Create(renderables, this, MakeWorldMesh);
+	meshes.Create(renderables, this, []() -> NMesh* { return new WorldMesh(); });
 }
 
 WorldEntity::~WorldEntity()
@@ -41,11 +33,7 @@ void WorldEntity::ConstructMeshAndCollision(const NUtilVector<HalcyraLineDef>& l
 	for (unsigned int i = 0; i < lines.count; ++i)
 		collision->AddPrimitive(new CollisionLineDef(lines[i], spatial),
 		                        NHashedString(Text("LD_%d", (int)i)));
-	for (bool foreground : {false, true})
-	{
-		if (NRenderableInterface* mesh = meshes.ShowCurrent(foreground))
-			static_cast<WorldMesh*>(mesh)->ConstructWorldMesh(world, rooms, foreground);
-	}
+	meshes.BuildCurrent<WorldMesh>(world, rooms);
 }
 
 bool WorldEntity::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* informant)

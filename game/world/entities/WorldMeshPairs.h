@@ -1,7 +1,9 @@
 #pragma once
 
 #include "NHashedString.h"
+#include "RECT.h"
 
+class HalcyraWorld;
 class NCameraComponent;
 class NMesh;
 class NRenderableComponent;
@@ -25,8 +27,16 @@ public:
 	// Deletes each mesh's material, then every renderable of the register.
 	void Delete();
 
-	// Shows the current mesh of the layer and answers it; null when it is missing.
-	NRenderableInterface* ShowCurrent(bool foreground);
+	// Shows the current background and foreground meshes, of the entity's Mesh class, and builds
+	// them for the rooms.
+	template <typename Mesh> void BuildCurrent(const HalcyraWorld& world, RECT rooms)
+	{
+		for (bool foreground : {false, true})
+		{
+			if (NRenderableInterface* mesh = ShowCurrent(foreground))
+				static_cast<Mesh*>(mesh)->ConstructWorldMesh(world, rooms, foreground);
+		}
+	}
 	// The current and other pairs swap roles; the pair that was current becomes the previous one.
 	void Cycle();
 	// Hides the other (previous) pair.
@@ -60,6 +70,8 @@ public:
 	NRenderableInterface* previousFore = nullptr;
 
 private:
+	// Shows the current mesh of the layer and answers it; null when it is missing.
+	NRenderableInterface* ShowCurrent(bool foreground);
 	NRenderableInterface* Find(NHashedString name) const;
 	void Show(NHashedString name, bool shown) const;
 

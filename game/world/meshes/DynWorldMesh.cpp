@@ -60,7 +60,7 @@ void DynWorldMesh::RenewDynamic()
 	NVertStr streams[WorldQuads::STREAMS];
 	WorldQuads::Describe(streams, zeros.data(), zeros.data(), zeros.data(), true);
 	std::vector<unsigned short> indices((size_t)BATCH_QUADS * WorldQuads::INDICES);
-	WorldQuads::WriteIndices(indices.data(), BATCH_QUADS);
+	WriteQuadIndices(indices.data(), BATCH_QUADS);
 	vertexBuffer = new NVertBuf(streams, WorldQuads::STREAMS, vertices, false);
 	indexBuffer = new NIndBuf(indices.data(), (int)indices.size(), false);
 	phases = std::make_unique<float[]>(PHASES);

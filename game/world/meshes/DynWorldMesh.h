@@ -35,11 +35,11 @@ public:
 	// tile exists and has frames.
 	void ConstructWorldMesh(const HalcyraWorld& world, RECT rooms, bool foreground);
 
-	// The frame shown at the game time: frame 0 for a period that is not a positive finite number,
-	// else trunc(t x frames) mod frames with t = time / period + phase, at any time.
 	// The sheets the tiles were placed from are gone: the mesh forgets its tiles.
 	void OnPaletteDataClearedForMesh();
 
+	// The frame shown at the game time: frame 0 for a period that is not a positive finite number,
+	// else trunc(t x frames) mod frames with t = time / period + phase, at any time.
 	static int FrameAt(float gameTime, float period, float phase, int frames);
 
 	const NUtilVector<AnimatedTileInst>& Tiles() const { return tiles; }

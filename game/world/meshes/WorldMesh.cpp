@@ -44,7 +44,7 @@ struct QuadArrays
 		                     &texCoords[(size_t)first * WorldQuads::TEXCOORD_FLOATS],
 		                     &depths[(size_t)first * WorldQuads::DEPTH_FLOATS], false);
 		std::vector<unsigned short> indices((size_t)count * WorldQuads::INDICES);
-		WorldQuads::WriteIndices(indices.data(), count);
+		WriteQuadIndices(indices.data(), count);
 		SetMeshBuffers(mesh, streams, WorldQuads::STREAMS, count * WorldQuads::VERTICES, indices.data(),
 		               (int)indices.size());
 	}

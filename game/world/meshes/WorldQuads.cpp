@@ -28,21 +28,6 @@ void WorldQuads::WriteDepth(float* depths, float depth)
 		depths[i] = depth;
 }
 
-void WorldQuads::WriteIndices(unsigned short* indices, int quads)
-{
-	for (int quad = 0; quad < quads; ++quad)
-	{
-		const unsigned short v = (unsigned short)(quad * VERTICES);
-		const unsigned short corners[INDICES] = {v,
-		                                         (unsigned short)(v + 2),
-		                                         (unsigned short)(v + 1),
-		                                         (unsigned short)(v + 1),
-		                                         (unsigned short)(v + 2),
-		                                         (unsigned short)(v + 3)};
-		memcpy(indices + (size_t)quad * INDICES, corners, sizeof corners);
-	}
-}
-
 void WorldQuads::Describe(NVertStr (&streams)[STREAMS], float* positions, float* texCoords, float* depths,
                           bool dynamic)
 {

@@ -28,8 +28,6 @@ public:
 	static void WriteTexCoords(float* texCoords, float uScale, float vScale, float uOrigin, float vOrigin,
 	                           int column, int row);
 	static void WriteDepth(float* depths, float depth);
-	// Indices of the quads 0 .. quads - 1.
-	static void WriteIndices(unsigned short* indices, int quads);
 	// The three stream descriptions over the caller's arrays.
 	static void Describe(NVertStr (&streams)[STREAMS], float* positions, float* texCoords, float* depths,
 	                     bool dynamic);

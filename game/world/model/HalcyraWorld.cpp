@@ -6,7 +6,6 @@
 #include "HalcyraGame.h"
 #include "HalcyraMapReader.h"
 #include "HalcyraSheetReader.h"
-#include "NCore.h"
 
 namespace
 {
@@ -30,7 +29,7 @@ bool IsGiven(const char* path)
 // makes one.
 POINT ChosenStateCell(const CustomTile& tile)
 {
-	if (HalcyraGame* const game = dynamic_cast<HalcyraGame*>(NCore::Instance))
+	if (HalcyraGame* const game = HalcyraGame::GetRunningGame())
 		return game->ChooseCustomTileState(tile);
 	return tile.StateCell(0);
 }
@@ -202,7 +201,7 @@ void HalcyraWorld::TryAnaglyphForceHack(float& depth, const NUtilVector<Anaglyph
 
 bool HalcyraWorld::OnOverworldMap()
 {
-	const HalcyraGame* const game = dynamic_cast<HalcyraGame*>(NCore::Instance);
+	const HalcyraGame* const game = HalcyraGame::GetRunningGame();
 	return game && game->overworldMap;
 }
 

@@ -11,7 +11,7 @@ CombatWorld::CombatWorld()
 
 DrivenBody* CombatWorld::At(const NVec3& position, const std::string& components)
 {
-	return Body("<Spatial>" + Vector("Position", position) + "</Spatial>" + components);
+	return Body(MovementWorld::At(position) + components);
 }
 
 void CombatWorld::Hit(NEntity*, NHandle source)

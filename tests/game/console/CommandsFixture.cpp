@@ -1,7 +1,5 @@
 #include "CommandsFixture.h"
 
-#include <algorithm>
-
 #include "ConsoleLines.h"
 
 void CommandsFixture::SetUp()
@@ -33,10 +31,4 @@ bool CommandsFixture::WindowSizeBecomes(int width, int height)
 		    SDL_GetWindowSize(Window(), &w, &h);
 		    return w == width && h == height;
 	    });
-}
-
-bool CommandsFixture::LogHas(const std::string& line)
-{
-	const Lines lines = LogLines();
-	return std::find(lines.begin(), lines.end(), line) != lines.end();
 }

@@ -22,5 +22,4 @@ protected:
 	SDL_Window* Window() { return game->window->window; }
 	// The window's size once the X server has answered the last request.
 	bool WindowSizeBecomes(int width, int height);
-	bool LogHas(const std::string& line);
 };

@@ -32,11 +32,6 @@ void ControlFixture::Bind(const char* group, const char* control, const NDefined
 	registry->AddInputForControl(NHashedString(group), NHashedString(control), input);
 }
 
-NDefinedInput ControlFixture::Key(int scancode)
-{
-	return NDefinedInput::Button(NDefinedInput::Button_Key, scancode);
-}
-
 void ControlFixture::Frame(int steps)
 {
 	const float gameStep = game->paused ? 0.0f : Step;

@@ -52,7 +52,7 @@ protected:
 	           std::initializer_list<const char*> controls);
 	void Bind(const char* group, const char* control, const NDefinedInput& input);
 	// The keyboard input of an SDL scancode.
-	static NDefinedInput Key(int scancode);
+	static constexpr auto Key = &NDefinedInput::Key;
 	// One rendered frame: a poll, the engine pass, then that many game steps of the same
 	// snapshot; a paused game runs one step of no time.
 	void Frame(int steps = 1);

@@ -9,10 +9,7 @@
 
 namespace
 {
-NDefinedInput Pad(int button)
-{
-	return NDefinedInput::Button(NDefinedInput::Button_Pad, button);
-}
+constexpr auto Pad = &NDefinedInput::Pad;
 
 const NDefinedInput LeftStickRight = NDefinedInput::Axis(NDefinedInput::Axis_XboxLSX, 1.0f);
 

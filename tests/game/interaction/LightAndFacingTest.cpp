@@ -71,6 +71,7 @@ TEST_F(LightAndFacing, WithoutAManagerALightIsOnlyAMarker)
 	ASSERT_NE(light->GetComponent<NLightComponent>(), nullptr);
 	File(nullptr);
 	DeleteBody(light);
+	EXPECT_EQ(game.persistentEntities.find(LightManager), nullptr) << "looking for the manager files nothing";
 	File(&manager);
 	DrivenBody* kept = Body("<Light/>");
 	File(&stranger);

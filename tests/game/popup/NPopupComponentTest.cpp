@@ -71,6 +71,11 @@ TEST_F(NPopupComponentTest, WithoutABackdropTheComponentStillWorks)
 		popup->Tick(1.0f);
 		EXPECT_EQ(popup->GetOpacity(), 1.0f);
 		Delete(entity);
+		if (filed == nullptr)
+		{
+			EXPECT_EQ(game.persistentEntities.find(NPopupBackdrop::Name()), nullptr)
+			    << "looking for the band files nothing under its name";
+		}
 		game.persistentEntities.remove(NPopupBackdrop::Name());
 	}
 }

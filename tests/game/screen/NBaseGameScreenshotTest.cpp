@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,12 +58,6 @@ protected:
 	{
 		NStreamMgr::GetInstance()->AddSourceFolder(Folder().c_str());
 		return image.loadBMP(name);
-	}
-
-	bool LogHas(const std::string& text)
-	{
-		const std::vector<std::string> lines = LogLines();
-		return std::find(lines.begin(), lines.end(), text) != lines.end();
 	}
 };
 } // namespace

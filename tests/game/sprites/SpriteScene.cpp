@@ -12,7 +12,6 @@
 #include "NRenderableComponent.h"
 #include "NRenderer.h"
 #include "NStreamMgr.h"
-#include "NVertStr.h"
 
 namespace
 {
@@ -41,15 +40,8 @@ void SpriteScene::Start()
 	float positions[12] = {0, 0, 0, 16, 0, 0, 0, 16, 0, 16, 16, 0};
 	float texCoords[8] = {0, 0, 1, 0, 0, 1, 1, 1};
 	unsigned short indices[6] = {0, 1, 2, 1, 3, 2};
-	NVertStr streams[2];
-	streams[0].data = positions;
-	streams[0].elementSize = 12;
-	streams[0].usage = SU_POSITION;
-	streams[1].data = texCoords;
-	streams[1].elementSize = 8;
-	streams[1].usage = SU_TEXCOORD0;
 	quad = new NMesh();
-	SetMeshBuffers(*quad, streams, 2, 4, indices, 6);
+	SetTexturedQuadBuffers(*quad, positions, texCoords, indices);
 	spriteGame->spriteTemplate = quad;
 	spriteGame->spriteMaterial = &draw;
 }

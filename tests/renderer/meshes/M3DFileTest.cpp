@@ -118,7 +118,7 @@ TEST_F(M3DFiles, SavedTriangleIs75BytesAndLoadsBackEqual)
 	stream.elementSize = 12;
 	stream.data = positions;
 	info.streams.push(stream);
-	SaveM3D(folder.File("saved.m3d").c_str(), info);
+	EXPECT_TRUE(SaveM3D(folder.File("saved.m3d").c_str(), info));
 
 	EXPECT_EQ(ReadBack("saved.m3d"), Triangle().data);
 	NMesh mesh;
@@ -160,8 +160,15 @@ TEST_F(M3DFiles, DescriptionShortOfItsHeaderWritesNothing)
 	info.header.indexCount = 3;
 	info.indexInfo.indexSize = 2;
 	info.indexInfo.data = indices;
-	SaveM3D(folder.File("short.m3d").c_str(), info);
+	EXPECT_FALSE(SaveM3D(folder.File("short.m3d").c_str(), info));
 	EXPECT_TRUE(ReadBack("short.m3d").empty());
+}
+
+TEST_F(M3DFiles, SaveIntoAMissingFolderAnswersFalse)
+{
+	NM3DFileInfo info;
+	EXPECT_FALSE(SaveM3D(folder.File("missing/empty.m3d").c_str(), info));
+	EXPECT_FALSE(SaveM3D(nullptr, info));
 }
 
 TEST_F(M3DFiles, StreamsOfEveryKindAreReadAndOthersPassedOver)

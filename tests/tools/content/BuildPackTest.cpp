@@ -198,6 +198,8 @@ TEST(BuildPack, TwoFilesLandingOnOneNameStopTheBuild)
 	    {{"Ice.map", "maps/Ice.map.txt"}, "maps/Ice.map.txt makes Ice.map, which the pack already holds"},
 	    {{"Ice.sheet.txt", "b/Ice.col"}, "b/Ice.col lands on Ice.col"},
 	    {{"a/Fx.glsl", "b/Fx.glsl.in"}, "b/Fx.glsl.in makes Fx.glsl, which the pack already holds"},
+	    {{"a/Version.ini", "b/Version.ini.tmpl"},
+	     "b/Version.ini.tmpl makes Version.ini, which the pack already holds"},
 	};
 	for (const auto& clash : clashes)
 	{

@@ -19,6 +19,7 @@
 #include "NStreamMgr.h"
 #include "NTexMgr.h"
 #include "NTexture.h"
+#include "PaletteFile.h"
 #include "Player.h"
 #include "SheetFixtures.h"
 #include "TextureReadback.h"
@@ -81,7 +82,7 @@ protected:
 		folder.emplace();
 		NStreamMgr::GetInstance()->AddSourcePack("Halcyra.npk");
 		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_CAMPAIGNS);
-		WritePalette();
+		WritePaletteFile(folder->Path("nes_palette_w_trans.pal"), PaletteColour);
 		for (const SheetFile& sheet : SHEETS)
 			WriteSheet(sheet);
 		NImage rgb;
@@ -109,20 +110,6 @@ protected:
 		}
 		folder.reset();
 		HalcyraGameFixture::TearDown();
-	}
-
-	void WritePalette()
-	{
-		NImage holder;
-		holder.init(1, 1, 1, 8);
-		for (int i = 0; i < 256; ++i)
-		{
-			const NColor8 c = PaletteColour(i);
-			holder.palette[4 * i] = c.b;
-			holder.palette[4 * i + 1] = c.g;
-			holder.palette[4 * i + 2] = c.r;
-		}
-		ASSERT_TRUE(holder.savePAL(folder->Path("nes_palette_w_trans.pal").c_str()));
 	}
 
 	// Its own palette is grey, which the atlas must not use.

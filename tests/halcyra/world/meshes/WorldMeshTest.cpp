@@ -24,6 +24,7 @@
 #include "NStreamMgr.h"
 #include "NTexMgr.h"
 #include "NVertBuf.h"
+#include "PaletteFile.h"
 #include "TileAtlas.h"
 #include "WorldEntity.h"
 #include "WorldMaterial.h"
@@ -101,7 +102,7 @@ protected:
 		folder.emplace();
 		NStreamMgr::GetInstance()->AddSourcePack("Halcyra.npk");
 		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_CAMPAIGNS);
-		WritePalette();
+		WritePaletteFile(folder->Path("nes_palette_w_trans.pal"), PaletteColour);
 		WriteSheet("a.bmp", 0);
 		WriteSheet("b.bmp", 1);
 		WriteSheetData();
@@ -141,20 +142,6 @@ protected:
 		// Placed and given the stereo values as the game's own world meshes are.
 		mesh->SetDeferredSPI(halcyra->worldEntity);
 		NRenderer::Instance->AddRenderableToRenderGroup(mesh, NHashedString(group));
-	}
-
-	void WritePalette()
-	{
-		NImage holder;
-		holder.init(1, 1, 1, 8);
-		for (int i = 0; i < 256; ++i)
-		{
-			const NColor8 c = PaletteColour(i);
-			holder.palette[4 * i] = c.b;
-			holder.palette[4 * i + 1] = c.g;
-			holder.palette[4 * i + 2] = c.r;
-		}
-		ASSERT_TRUE(holder.savePAL(folder->Path("nes_palette_w_trans.pal").c_str()));
 	}
 
 	void WriteSheet(const char* file, int sheet)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "NMaterialInterface.h"
+#include "NRenderer.h"
+
+// Helpers for the drawn things a game makes at start-up and deletes at shut-down.
+
+// Nothing GL can be made without a context; the frame loop draws nothing then.
+inline bool RendererReady()
+{
+	return NRenderer::Instance && NRenderer::Instance->initialised;
+}
+
+template <typename T> void Delete(T*& object)
+{
+	delete object;
+	object = nullptr;
+}
+
+// For the renderables (fonts, glyph sets, some meshes) that do not own their material.
+template <typename T> void DeleteWithMaterial(T*& renderable)
+{
+	if (!renderable)
+	{
+		return;
+	}
+	NMaterialInterface* material = renderable->material;
+	Delete(renderable);
+	delete material;
+}

@@ -173,6 +173,19 @@ public:
 	// collision faces and meshes and queues its entity instances. Without a player the player's
 	// steps are left out.
 	void CompileRoom();
+	// The campaign's definition of an entity instance: the campaign prefix, "EntInst_", the id as
+	// eight lower-case hex digits and ".ndd".
+	NString InstanceDefinitionName(uint32_t id) const;
+	// Builds the pending instances in queue order into the dynamic entities, placed by their rooms.
+	// namedOnly builds only those whose definition has a top-level "Name" node and keeps the rest
+	// pending; an instance the save store marks dead, or whose definition name is too long to
+	// intern, is dropped. Ids queued while it runs stay pending behind the kept ones.
+	void PostTransitionCreateEntities(bool namedOnly);
+	// Moves an entity with spatial and GUID components from its own room's coordinates into the
+	// current room's: its room is its GUID's entry in instanceRooms, else the current room.
+	void GamePostBuildEntity(NEntity* entity, void* context) override;
+	// Orders the start points highest priority first; equal priorities in no set order.
+	void SortDebugStarts();
 	// The face rule: a cell shows a face toward a different neighbour when it is not empty, an
 	// empty cell only toward water; that face is of the cell's type, or the water surface.
 	static bool NeedsLineDef(HalcyraTileType own, HalcyraTileType other);

@@ -11,8 +11,6 @@
 
 namespace
 {
-constexpr float ROOM_WIDTH = 256.0f;
-constexpr float ROOM_HEIGHT = 224.0f;
 constexpr const char* SILHOUETTE_SHEET = "capmansheetredux_silh.bmp";
 
 bool Holds(const ScrollRegion& region, POINT room)
@@ -92,10 +90,12 @@ void HalcyraGame::HandSettingsToPlayer(const RoomSettings& settings)
 void HalcyraGame::SetCurrentRegion(RECT region)
 {
 	world.currentRegion = region;
-	world.regionLeft = (float)(region.left - world.currentRoomX) * ROOM_WIDTH;
-	world.regionTop = (float)(region.top - world.currentRoomY) * ROOM_HEIGHT;
-	world.regionRight = world.regionLeft + (float)(region.right - region.left) * ROOM_WIDTH;
-	world.regionBottom = world.regionTop + (float)(region.bottom - region.top) * ROOM_HEIGHT;
+	const NVec3 topLeft = world.RoomOrigin(POINT{region.left, region.top});
+	const NVec3 bottomRight = world.RoomOrigin(POINT{region.right, region.bottom});
+	world.regionLeft = topLeft.x;
+	world.regionTop = topLeft.y;
+	world.regionRight = bottomRight.x;
+	world.regionBottom = bottomRight.y;
 }
 
 void HalcyraGame::QueueRoomInstances(RECT region)

@@ -1,5 +1,6 @@
 // roomshot <campaign.vdd> <map> <x> <y> <out.bmp> [--lines]
-// Starts the game, loads the campaign's map, enters room (x, y) as the game does, draws one frame
+// Starts the game, loads the campaign's map, enters room (x, y) as the game does (its entities
+// built from the campaign's instance definitions beside the campaign file), draws one frame
 // and writes the game's "Clean Frame" as a 24-bit BMP; --lines draws the room's collision lines
 // over it, one colour per line type. For map authors and the sample campaign's checks.
 
@@ -76,6 +77,7 @@ bool TakeCampaign(HalcyraGame& game, const std::filesystem::path& campaign)
 	NStreamMgr::GetInstance()->AddSourceFolder((campaign.parent_path().string() + "/").c_str());
 	NDefFile file;
 	file.LoadCooked(campaign.filename().string().c_str());
+	game.campaignPrefix = file.Root.GetKeyValue(NHashedString("ID")) + "_";
 	game.campaignMaps = file.Root.GetAllChildrenByName(NHashedString("Map"));
 	game.campaignPalettes = file.Root.GetAllChildrenByName(NHashedString("Palette"));
 	return game.campaignMaps.count > 0;
@@ -120,6 +122,7 @@ int Shoot(HalcyraGame& game, const Arguments& args)
 	game.world.currentRoomX = args.x;
 	game.world.currentRoomY = args.y;
 	game.CompileRoom();
+	game.PostTransitionCreateEntities(false);
 	game.RunFrame();
 	NImage frame = CleanFrame(game);
 	if (args.lines)

@@ -131,6 +131,11 @@ bool HalcyraWorld::HasRoom(int x, int y) const
 	return column && column->entry.value.exists(y);
 }
 
+NVec3 HalcyraWorld::RoomOrigin(POINT room) const
+{
+	return NVec3((float)(room.x - currentRoomX) * ROOM_WIDTH, (float)(room.y - currentRoomY) * ROOM_HEIGHT, 0.0f);
+}
+
 POINT HalcyraWorld::GetNextRoomOver(int x, int y, int dx, int dy) const
 {
 	return POINT{x + dx, y + dy};

@@ -11,6 +11,7 @@
 #include "NString.h"
 #include "NUtilMap.h"
 #include "NUtilVector.h"
+#include "NVec3.h"
 #include "POINT.h"
 #include "PerPaletteDatum.h"
 #include "RECT.h"
@@ -25,6 +26,9 @@ public:
 	// Rooms lie within this distance of (0, 0) on both axes, so that pixel offsets between any two
 	// rooms stay far from overflow.
 	static constexpr int32_t MAX_ROOM_COORDINATE = 32768;
+	// A room's size in pixels.
+	static constexpr float ROOM_WIDTH = 256.0f;
+	static constexpr float ROOM_HEIGHT = 224.0f;
 
 	// Only the map reader adds rooms (operator[]); everything else asks RoomAt or HasRoom.
 	NUtilMap<NUtilMap<HalcyraRoom, int>, int> rooms;
@@ -84,6 +88,8 @@ public:
 	const HalcyraRoom& RoomAt(int x, int y) const;
 	bool HasRoom(int x, int y) const;
 
+	// Where the room's top-left corner lies, in pixels from the current room's.
+	NVec3 RoomOrigin(POINT room) const;
 	POINT GetNextRoomOver(int x, int y, int dx, int dy) const;
 	// Moves a cell coordinate outside the room into the room it falls in, whole rooms at a time.
 	void WrapCoords(int& x, int& y, int& column, int& row) const;

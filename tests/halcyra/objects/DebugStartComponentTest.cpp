@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "DebugStartComponent.h"
 #include "DefinitionXml.h"
@@ -124,5 +127,48 @@ TEST_F(DebugStarts, MarkersListThemselvesOnceAndTheListSortsHighestFirst)
 	ASSERT_EQ(game.startPoints.count, 3u) << "a marker that goes leaves the list";
 	for (const NHandle& point : game.startPoints)
 		EXPECT_NE(static_cast<NRTTIBase*>(point), nullptr);
+}
+
+TEST_F(DebugStarts, TheGamesSortPutsAHighestPriorityFirstWhateverTheSeed)
+{
+	const std::vector<std::vector<int>> lists = {
+	    {3, 7, 7},
+	    {1, INT_MIN, 1, INT_MAX, 0, INT_MIN, 7, 1, -1, INT_MAX},
+	};
+	for (const std::vector<int>& priorities : lists)
+	{
+		for (HalcEntity* marker : markers)
+			delete marker;
+		markers.clear();
+		for (const int priority : priorities)
+			Marker("Priority='" + std::to_string(priority) + "'");
+		for (unsigned int seed = 0; seed < 100; ++seed)
+		{
+			std::shuffle(game.startPoints.begin(), game.startPoints.end(), std::mt19937(seed));
+			srand(seed);
+			game.SortDebugStarts();
+			std::vector<int> sorted;
+			for (const NHandle& point : game.startPoints)
+				sorted.push_back(Cast<DebugStartComponent>(point)->priority);
+			std::vector<int> expected = priorities;
+			std::sort(expected.rbegin(), expected.rend());
+			ASSERT_EQ(sorted, expected) << "seed " << seed;
+		}
+	}
+}
+
+TEST_F(DebugStarts, FewerThanTwoStartsAreLeftWithoutDrawingFromRand)
+{
+	for (const int count : {0, 1})
+	{
+		if (count)
+			Marker("Priority='4'");
+		srand(11);
+		const int next = rand();
+		srand(11);
+		game.SortDebugStarts();
+		EXPECT_EQ(rand(), next) << count << " starts";
+		EXPECT_EQ(game.startPoints.count, (unsigned int)count);
+	}
 }
 } // namespace

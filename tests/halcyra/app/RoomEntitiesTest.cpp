@@ -13,6 +13,7 @@
 #include "NDefFile.h"
 #include "NGUIDComponent.h"
 #include "NImage.h"
+#include "NLogicApplicator.h"
 #include "NSerialResource.h"
 #include "NSpatialComponent.h"
 #include "NStreamMgr.h"
@@ -30,6 +31,8 @@ using namespace TypedRooms;
 //   room (1, 0): ffffffff "Gamma" (Name) at (8, 16); 0d "Delta" (Name), dead in the save store;
 //                0e, half dead in the save store; 11, which has no definition
 //   room (1, 1): 0b at (100, 50)
+// Room (3, 0), a region of its own, holds 0a again. Instance 13, in no room, enters room (3, 0) as
+// soon as it is built, as a teleporter touched at once would.
 
 namespace
 {
@@ -90,7 +93,8 @@ protected:
 			int x;
 			int y;
 			std::vector<int32_t> ids;
-		} rooms[] = {{0, 0, {0x0a, 0x0f, 0x10}}, {1, 0, {-1, 0x0d, 0x0e, 0x11}}, {0, 1, {}}, {1, 1, {0x0b}}};
+		} rooms[] = {{0, 0, {0x0a, 0x0f, 0x10}}, {1, 0, {-1, 0x0d, 0x0e, 0x11}}, {0, 1, {}}, {1, 1, {0x0b}},
+		             {3, 0, {0x0a}}};
 		for (const auto& room : rooms)
 		{
 			HalcyraRoom& added = AddRoom(map, room.x, room.y);
@@ -163,6 +167,17 @@ protected:
 
 	std::optional<ContentFolder> folder;
 };
+
+bool EnterRoomThree(const NHashedString& name, const NUtilVector<NString>&, NHandle, NHandle)
+{
+	if (name != NHashedString("enterroom"))
+		return false;
+	HalcyraGame* game = HalcyraGame::GetRunningGame();
+	game->world.currentRoomX = 3;
+	game->world.currentRoomY = 0;
+	game->CompileRoom();
+	return true;
+}
 } // namespace
 
 TEST(InstanceDefinitionName, IsThePrefixAndTheIdInEightLowerCaseHexDigits)
@@ -248,4 +263,18 @@ TEST_F(RoomEntitiesGL, ANameTooLongToInternIsLoggedAndItsInstanceDropped)
 		          dropped)
 		    << c.prefix;
 	}
+}
+
+TEST_F(RoomEntitiesGL, AnEntityThatEntersAnotherRoomWhileBuiltLeavesThatRoomsInstancesPending)
+{
+	Enter(1, 0);
+	NLogicApplicator::AddActionCallback(EnterRoomThree);
+	halcyra->pendingInstances.clear();
+	halcyra->pendingInstances.push(0x13);
+	halcyra->pendingInstances.push(0x10);
+	halcyra->PostTransitionCreateEntities(false);
+	EXPECT_EQ(halcyra->world.currentRoomX, 3);
+	EXPECT_EQ(Pending(), (std::vector<uint32_t>{0x0a})) << "queued by the compile the build ran";
+	halcyra->PostTransitionCreateEntities(false);
+	EXPECT_EQ(Built().at("a"), (std::vector<float>{100, 50}));
 }

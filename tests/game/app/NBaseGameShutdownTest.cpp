@@ -8,6 +8,7 @@
 #include "NAudioMgr.h"
 #include "NControlConfig.h"
 #include "NDefMgr.h"
+#include "NDefaultCreationCallbacks.h"
 #include "NEntity.h"
 #include "NGLObjMgr.h"
 #include "NGameOctree.h"
@@ -20,6 +21,7 @@
 #include "NLocMgr.h"
 #include "NLogger.h"
 #include "NMenuMgr.h"
+#include "NNameComponent.h"
 #include "NRenderableComponent.h"
 #include "NRenderableInterface.h"
 #include "NRenderer.h"
@@ -158,7 +160,6 @@ TEST_F(ShutdownGL, RunLeavesNoEngineSingletonBehind)
 	    {"NStringMgr", NStringMgr::Instance},
 	    {"NInputRecorder", NInputRecorder::Instance},
 	    {"NTickableManager", NTickableManager::Instance},
-	    {"NHashedStringTable", NHashedStringTable::Instance},
 	    {"NControlConfig", NControlConfig::Instance},
 	    {"NInputHandler", NInputHandler::Instance},
 	    {"NTexMgr", NTexMgr::Instance},
@@ -173,6 +174,7 @@ TEST_F(ShutdownGL, RunLeavesNoEngineSingletonBehind)
 	};
 	for (const auto& [name, instance] : instances)
 		EXPECT_EQ(instance, nullptr) << name;
+	EXPECT_NE(NHashedStringTable::Instance, nullptr) << "interned names are the process's";
 }
 
 TEST_F(ShutdownGL, AFirstRunSavesThePreferencesWithTheInitialSetUpOffered)
@@ -212,6 +214,25 @@ TEST_F(ShutdownGL, ObjectsOfASecondRunLeaveTheHandleTableAsTheyGo)
 	ASSERT_EQ(static_cast<NRTTIBase*>(handle), entity);
 	delete entity;
 	EXPECT_EQ(static_cast<NRTTIBase*>(handle), nullptr) << "never the freed object";
+}
+
+// Names cached before a run (the engine's tag table, a name of the caller's) still name the
+// same texts in a second run in the same process.
+TEST_F(ShutdownGL, NamesInternedBeforeARunKeepTheirMeaningInTheNext)
+{
+	NDefaultCreationCallbacks::TryInitMap();
+	const NHashedString kept("Kept Across Runs");
+	Run(new QuittingGame());
+	delete game;
+	game = nullptr;
+	StartUp();
+	EXPECT_STREQ(kept.getString(), "Kept Across Runs");
+	EXPECT_EQ(NHashedString("kept across runs"), kept);
+	EXPECT_STREQ(NHashedString().getString(), "NULL");
+	NEntity entity;
+	EXPECT_NE(dynamic_cast<NNameComponent*>(NDefaultCreationCallbacks::DefaultCreation(&entity, NHashedString("Name"))),
+	          nullptr)
+	    << "the engine's tags still build their components";
 }
 
 TEST_F(ShutdownGL, AThreadThatNeverStopsHoldsShutDownForTheDeadlockTimeAndIsReportedOnce)

@@ -8,7 +8,9 @@
 #include "NAudioMgr.h"
 #include "NControlConfig.h"
 #include "NDefMgr.h"
+#include "NDefaultActionCallbacks.h"
 #include "NDefaultCreationCallbacks.h"
+#include "NDefinitionApplicator.h"
 #include "NEntity.h"
 #include "NGLObjMgr.h"
 #include "NGameOctree.h"
@@ -20,6 +22,7 @@
 #include "NLangMgr.h"
 #include "NLocMgr.h"
 #include "NLogger.h"
+#include "NLogicApplicator.h"
 #include "NMenuMgr.h"
 #include "NNameComponent.h"
 #include "NRenderableComponent.h"
@@ -214,6 +217,20 @@ TEST_F(ShutdownGL, ObjectsOfASecondRunLeaveTheHandleTableAsTheyGo)
 	ASSERT_EQ(static_cast<NRTTIBase*>(handle), entity);
 	delete entity;
 	EXPECT_EQ(static_cast<NRTTIBase*>(handle), nullptr) << "never the freed object";
+}
+
+TEST_F(ShutdownGL, ASecondStartRegistersTheEngineCallbacksOnce)
+{
+	Run(new QuittingGame());
+	EXPECT_EQ(NDefinitionApplicator::CreationCallbacks.count, 0u);
+	EXPECT_EQ(NLogicApplicator::ActionCallbacks.count, 0u);
+	delete game;
+	game = nullptr;
+	StartUp();
+	ASSERT_EQ(NDefinitionApplicator::CreationCallbacks.count, 1u);
+	EXPECT_EQ(NDefinitionApplicator::CreationCallbacks[0], &NDefaultCreationCallbacks::DefaultCreation);
+	ASSERT_EQ(NLogicApplicator::ActionCallbacks.count, 1u);
+	EXPECT_EQ(NLogicApplicator::ActionCallbacks[0], &NDefaultActionCallbacks::DefaultAction);
 }
 
 // Names cached before a run (the engine's tag table, a name of the caller's) still name the

@@ -233,6 +233,25 @@ TEST_F(ShutdownGL, ASecondStartRegistersTheEngineCallbacksOnce)
 	EXPECT_EQ(NLogicApplicator::ActionCallbacks[0], &NDefaultActionCallbacks::DefaultAction);
 }
 
+// The console of an application never started pauses and releases the mouse; after another
+// application's run has shut SDL down, that leaves SDL's mouse alone.
+TEST_F(ShutdownGL, AnApplicationNotStartedAfterARunTogglesItsConsole)
+{
+	Run(new QuittingGame());
+	NBaseGame unstarted;
+	NCore::Instance = &unstarted;
+	for (bool open : {true, false})
+	{
+		unstarted.console.Toggle();
+		EXPECT_EQ(unstarted.console.isOpen, open);
+		EXPECT_EQ(unstarted.GamePaused(), open);
+	}
+	NCore::Instance = game;
+	NInputHandler::DestroyInstance();
+	delete NMenuMgr::Instance;
+	delete NControlConfig::Instance;
+}
+
 // Names cached before a run (the engine's tag table, a name of the caller's) still name the
 // same texts in a second run in the same process.
 TEST_F(ShutdownGL, NamesInternedBeforeARunKeepTheirMeaningInTheNext)

@@ -130,6 +130,7 @@ public:
 	void postinit() override
 	{
 		QuittingGame::postinit();
+		releaseWorker = false;
 		worker = NThreadTagger::GetInstance()->CreateTaggedThread(StuckWorker, nullptr, "Stuck Worker");
 	}
 

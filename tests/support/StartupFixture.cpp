@@ -31,6 +31,8 @@ void StartupFixture::Adopt(NBaseGame* application)
 void StartupFixture::StartUp(NBaseGame* application)
 {
 	Adopt(application);
+	// A start after a run: this application is shut down when the test ends.
+	ran = false;
 	game->preinit();
 	game->init();
 	game->postinit();

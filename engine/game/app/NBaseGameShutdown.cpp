@@ -7,10 +7,12 @@
 #include "NAudioMgr.h"
 #include "NConfigFile.h"
 #include "NControlConfig.h"
+#include "NDefinitionApplicator.h"
 #include "NFileHelpers.h"
 #include "NHTTPMgr.h"
 #include "NInputHandler.h"
 #include "NLogTrace.h"
+#include "NLogicApplicator.h"
 #include "NLogger.h"
 #include "NMessageBox.h"
 #include "NShaderMgr.h"
@@ -64,6 +66,9 @@ void NBaseGame::deinit()
 	SavePerUserFiles();
 	// A later start in this process registers its own variables; none may point into this object.
 	PrefsFile.Clear();
+	// Nor its callbacks: each start adds the engine's and the game's again, after nothing.
+	NDefinitionApplicator::CreationCallbacks.clear();
+	NLogicApplicator::ActionCallbacks.clear();
 	if (NAudioMgr::Instance)
 	{
 		NAudioMgr::Instance->ShutDownStreamingSounds();

@@ -9,7 +9,6 @@
 #include "NGameOctree.h"
 #include "NGlyphSetMgr.h"
 #include "NHandleTable.h"
-#include "NHashedStringTable.h"
 #include "NInputHandler.h"
 #include "NInputRecorder.h"
 #include "NLangMgr.h"
@@ -64,7 +63,9 @@ NShutdown::NShutdown()
 	Release(NStringMgr::Instance);
 	Release(NInputRecorder::Instance);
 	Release(NTickableManager::Instance);
-	NHashedStringTable::DestroyInstance();
+	// The interned-name table stays for the process: names cached in statics (tags, keys,
+	// action names, the null name) keep their ids, and a later start in this process must
+	// find them meaning what they meant.
 	Release(NControlConfig::Instance);
 	NInputHandler::DestroyInstance();
 	Release(NTexMgr::Instance);

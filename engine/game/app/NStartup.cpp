@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "NHandleTable.h"
 #include "NLogger.h"
 #include "NStreamMgr.h"
 #include "NStringMgr.h"
@@ -17,9 +16,6 @@ NStartup* NStartup::Instance = nullptr;
 
 NStartup::NStartup()
 {
-	// A run after another in the same process: objects leave the handle table again as they go,
-	// or a handle of a deleted object would still lead to it. Keys never repeat across tables.
-	NHandleTable::bShutDown = false;
 	MoveToExecutableFolder();
 	NStreamMgr::GetInstance()->AddSourceFolder("");
 	SDL_SetMainReady();

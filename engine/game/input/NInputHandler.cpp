@@ -113,6 +113,12 @@ void NInputHandler::PollGameController()
 
 void NInputHandler::ChangeCooperativeLevel(SDL_Window*, bool relativeMouse, bool, bool hideCursor)
 {
+	// The mouse modes belong to SDL's video subsystem. Without it (an application not started, or
+	// one shut down) there is nothing to change, and SDL would reach for a video device that is gone.
+	if (!SDL_WasInit(SDL_INIT_VIDEO))
+	{
+		return;
+	}
 	SDL_SetRelativeMouseMode(relativeMouse ? SDL_TRUE : SDL_FALSE);
 	SDL_ShowCursor(hideCursor ? SDL_DISABLE : SDL_ENABLE);
 }

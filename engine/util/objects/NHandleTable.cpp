@@ -15,8 +15,12 @@ NHandleTable::~NHandleTable()
 	}
 }
 
+// A table made after a shut-down released the last one (a later run in the same process, or
+// objects made after the shut-down) is one that objects leave again as they go, or a handle of
+// a deleted object would still lead to it. Keys never repeat across tables.
 NHandleTable* NHandleTable::Create()
 {
+	bShutDown = false;
 	Instance = new NHandleTable();
 	return Instance;
 }

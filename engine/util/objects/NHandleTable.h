@@ -26,6 +26,7 @@ public:
 
 	static NHandleTable* Instance;
 	static unsigned int NextKey;
+	// Set while a shut-down has released the table; the next table made clears it.
 	static bool bShutDown;
 
 private:

@@ -39,6 +39,8 @@ protected:
 	void TearDown() override
 	{
 		NCore::Instance = nullptr;
+		// The preferences are the process's: a later application registers its own.
+		NBaseGame::PrefsFile.Clear();
 		delete NAudioMgr::Instance;
 		delete NLocMgr::Instance;
 		NInputHandler::DestroyInstance();

@@ -8,6 +8,9 @@
 #include "NAudioMgr.h"
 #include "NControlConfig.h"
 #include "NDefMgr.h"
+#include "NDefaultActionCallbacks.h"
+#include "NDefaultCreationCallbacks.h"
+#include "NDefinitionApplicator.h"
 #include "NEntity.h"
 #include "NGLObjMgr.h"
 #include "NGameOctree.h"
@@ -19,7 +22,9 @@
 #include "NLangMgr.h"
 #include "NLocMgr.h"
 #include "NLogger.h"
+#include "NLogicApplicator.h"
 #include "NMenuMgr.h"
+#include "NNameComponent.h"
 #include "NRenderableComponent.h"
 #include "NRenderableInterface.h"
 #include "NRenderer.h"
@@ -125,6 +130,7 @@ public:
 	void postinit() override
 	{
 		QuittingGame::postinit();
+		releaseWorker = false;
 		worker = NThreadTagger::GetInstance()->CreateTaggedThread(StuckWorker, nullptr, "Stuck Worker");
 	}
 
@@ -158,7 +164,6 @@ TEST_F(ShutdownGL, RunLeavesNoEngineSingletonBehind)
 	    {"NStringMgr", NStringMgr::Instance},
 	    {"NInputRecorder", NInputRecorder::Instance},
 	    {"NTickableManager", NTickableManager::Instance},
-	    {"NHashedStringTable", NHashedStringTable::Instance},
 	    {"NControlConfig", NControlConfig::Instance},
 	    {"NInputHandler", NInputHandler::Instance},
 	    {"NTexMgr", NTexMgr::Instance},
@@ -173,6 +178,7 @@ TEST_F(ShutdownGL, RunLeavesNoEngineSingletonBehind)
 	};
 	for (const auto& [name, instance] : instances)
 		EXPECT_EQ(instance, nullptr) << name;
+	EXPECT_NE(NHashedStringTable::Instance, nullptr) << "interned names are the process's";
 }
 
 TEST_F(ShutdownGL, AFirstRunSavesThePreferencesWithTheInitialSetUpOffered)
@@ -212,6 +218,58 @@ TEST_F(ShutdownGL, ObjectsOfASecondRunLeaveTheHandleTableAsTheyGo)
 	ASSERT_EQ(static_cast<NRTTIBase*>(handle), entity);
 	delete entity;
 	EXPECT_EQ(static_cast<NRTTIBase*>(handle), nullptr) << "never the freed object";
+}
+
+TEST_F(ShutdownGL, ASecondStartRegistersTheEngineCallbacksOnce)
+{
+	Run(new QuittingGame());
+	EXPECT_EQ(NDefinitionApplicator::CreationCallbacks.count, 0u);
+	EXPECT_EQ(NLogicApplicator::ActionCallbacks.count, 0u);
+	delete game;
+	game = nullptr;
+	StartUp();
+	ASSERT_EQ(NDefinitionApplicator::CreationCallbacks.count, 1u);
+	EXPECT_EQ(NDefinitionApplicator::CreationCallbacks[0], &NDefaultCreationCallbacks::DefaultCreation);
+	ASSERT_EQ(NLogicApplicator::ActionCallbacks.count, 1u);
+	EXPECT_EQ(NLogicApplicator::ActionCallbacks[0], &NDefaultActionCallbacks::DefaultAction);
+}
+
+// The console of an application never started pauses and releases the mouse; after another
+// application's run has shut SDL down, that leaves SDL's mouse alone.
+TEST_F(ShutdownGL, AnApplicationNotStartedAfterARunTogglesItsConsole)
+{
+	Run(new QuittingGame());
+	NBaseGame unstarted;
+	NCore::Instance = &unstarted;
+	for (bool open : {true, false})
+	{
+		unstarted.console.Toggle();
+		EXPECT_EQ(unstarted.console.isOpen, open);
+		EXPECT_EQ(unstarted.GamePaused(), open);
+	}
+	NCore::Instance = game;
+	NInputHandler::DestroyInstance();
+	delete NMenuMgr::Instance;
+	delete NControlConfig::Instance;
+}
+
+// Names cached before a run (the engine's tag table, a name of the caller's) still name the
+// same texts in a second run in the same process.
+TEST_F(ShutdownGL, NamesInternedBeforeARunKeepTheirMeaningInTheNext)
+{
+	NDefaultCreationCallbacks::TryInitMap();
+	const NHashedString kept("Kept Across Runs");
+	Run(new QuittingGame());
+	delete game;
+	game = nullptr;
+	StartUp();
+	EXPECT_STREQ(kept.getString(), "Kept Across Runs");
+	EXPECT_EQ(NHashedString("kept across runs"), kept);
+	EXPECT_STREQ(NHashedString().getString(), "NULL");
+	NEntity entity;
+	EXPECT_NE(dynamic_cast<NNameComponent*>(NDefaultCreationCallbacks::DefaultCreation(&entity, NHashedString("Name"))),
+	          nullptr)
+	    << "the engine's tags still build their components";
 }
 
 TEST_F(ShutdownGL, AThreadThatNeverStopsHoldsShutDownForTheDeadlockTimeAndIsReportedOnce)

@@ -286,6 +286,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageStartupGL,
 
 TEST_F(StartupGL, RegistersTheEngineCallbacksAndSymbols)
 {
+	// Callbacks a test registered without starting an application are not the engine's.
+	NDefinitionApplicator::CreationCallbacks.clear();
+	NLogicApplicator::ActionCallbacks.clear();
 	StartUp();
 	ASSERT_GE(NDefinitionApplicator::CreationCallbacks.count, 1u);
 	EXPECT_EQ(NDefinitionApplicator::CreationCallbacks[0], &NDefaultCreationCallbacks::DefaultCreation);

@@ -202,11 +202,12 @@ TEST_F(NBaseGameTest, ExceptionContextNamesTheCheckedStepsOldestFirst)
 	EXPECT_EQ(game.exceptionContext.count, 0u) << "popping an empty stack";
 	ASSERT_TRUE(game.PopulateUnhandledExceptionString(text, sizeof(text)));
 	EXPECT_STREQ(text, "Checked stack:");
-	for (const char* name : {"A", "B", "C", "D"})
+	// Names no other test interns, so they keep these spellings however the tests are ordered.
+	for (const char* name : {"Ascend", "Brook", "Crest", "Dusk"})
 		game.PushExceptionString(NHashedString(name));
 	game.PopExceptionString();
 	game.PopulateUnhandledExceptionString(text, sizeof(text));
-	EXPECT_STREQ(text, "Checked stack: A / B / C");
+	EXPECT_STREQ(text, "Checked stack: Ascend / Brook / Crest");
 	EXPECT_TRUE(game.exceptionContext.noShrink);
 	EXPECT_EQ(game.exceptionContext.minCapacity, 16u);
 }

@@ -305,7 +305,8 @@ TEST_F(DataComponent, MappedCallbacksAnswerFirstWhileTheirContextLives)
 	data->decCallback = HookDec;
 	data->writeCallback = HookWrite;
 	data->callbackContext = context->GetHandle();
-	Set(entity, "plain", IntValue(1));
+	// Names no other test interns, so they keep these spellings however the tests are ordered.
+	Set(entity, "ordinary", IntValue(1));
 	gHeard.clear();
 
 	GenericData out;
@@ -313,13 +314,13 @@ TEST_F(DataComponent, MappedCallbacksAnswerFirstWhileTheirContextLives)
 	EXPECT_TRUE(data->GetValue(NHashedString("hooked"), out));
 	EXPECT_EQ(Describe(out), "int 77");
 	EXPECT_TRUE(data->SetValue(NHashedString("hooked"), IntValue(5)));
-	EXPECT_TRUE(data->IncValue(NHashedString("plain"), IntValue(2)));
+	EXPECT_TRUE(data->IncValue(NHashedString("ordinary"), IntValue(2)));
 	EXPECT_TRUE(data->DecValue(NHashedString("hooked"), IntValue(2)));
-	EXPECT_FALSE(data->SetValue(NHashedString("missing"), IntValue(2)));
-	EXPECT_EQ(gHeard, (Lines{"has hooked", "get hooked", "set hooked", "wrote hooked", "inc plain",
-	                         "wrote plain", "dec hooked", "wrote hooked", "set missing"}));
+	EXPECT_FALSE(data->SetValue(NHashedString("absentee"), IntValue(2)));
+	EXPECT_EQ(gHeard, (Lines{"has hooked", "get hooked", "set hooked", "wrote hooked", "inc ordinary",
+	                         "wrote ordinary", "dec hooked", "wrote hooked", "set absentee"}));
 	EXPECT_FALSE(data->variables.exists(NHashedString("hooked")));
-	EXPECT_EQ(Describe(Get(entity, "plain")), "int 3");
+	EXPECT_EQ(Describe(Get(entity, "ordinary")), "int 3");
 	EXPECT_EQ(gWrittenOwner, entity);
 
 	// Once the context is gone only the map answers; the write callback still hears.
@@ -327,11 +328,11 @@ TEST_F(DataComponent, MappedCallbacksAnswerFirstWhileTheirContextLives)
 	gHeard.clear();
 	EXPECT_FALSE(data->HasValue(NHashedString("hooked")));
 	EXPECT_FALSE(data->SetValue(NHashedString("hooked"), IntValue(5)));
-	EXPECT_TRUE(data->SetValue(NHashedString("plain"), IntValue(8)));
-	EXPECT_EQ(gHeard, Lines{"wrote plain"});
+	EXPECT_TRUE(data->SetValue(NHashedString("ordinary"), IntValue(8)));
+	EXPECT_EQ(gHeard, Lines{"wrote ordinary"});
 
 	// A "Datum" is stored through the same path.
 	gHeard.clear();
-	Apply("<Data><Datum Name='plain' Type='Int' Value='4'/><Datum Name='loose' Type='Handle'/></Data>");
-	EXPECT_EQ(gHeard, Lines{"wrote plain"});
+	Apply("<Data><Datum Name='ordinary' Type='Int' Value='4'/><Datum Name='loose' Type='Handle'/></Data>");
+	EXPECT_EQ(gHeard, Lines{"wrote ordinary"});
 }

@@ -151,7 +151,8 @@ TEST_F(EngineCommandsGL, EveryNameIsRegisteredWithItsHelpItsFlagAndItsFirstNames
 		ASSERT_NE(entry, nullptr) << c.name;
 		EXPECT_NE(entry->handler, nullptr) << c.name;
 		EXPECT_EQ(entry->handler, Entry(c.first)->handler) << c.name;
-		EXPECT_EQ(std::string(entry->help.getString()), c.help) << c.name;
+		// Help is an interned name, spelled as the process first interned it ("Name" is also a key).
+		EXPECT_STRCASEEQ(entry->help.getString(), c.help) << c.name;
 		EXPECT_EQ(entry->devOnly, c.devOnly) << c.name;
 	}
 }

@@ -125,16 +125,19 @@ TEST_F(ConsoleTable, DeveloperOnlyCommandsRunOutsideDeveloperMode)
 
 TEST_F(ConsoleTable, AutocompleteOffersWhatTheFirstWordCouldNameInTableOrder)
 {
-	const Words names = {"set", "setres", "show", "slomo", "screenshot", "quit", "Say"};
+	const Words names = {"set", "setres", "show", "slomo", "screenshot", "quit", "Sundial"};
 	for (const std::string& name : names)
 		Register(name.c_str());
 	Register("sdebug", RecordFirst, "", true);
-	// Table order is the order of the names' interned ids.
+	// Table order is the order of the names' interned ids; a name is spelled as the process
+	// first interned it (the engine's "Screenshot" control may come before this command).
 	auto inTableOrder = [](Words words)
 	{
 		std::sort(words.begin(), words.end(),
 		          [](const std::string& a, const std::string& b)
 		          { return NHashedString(a.c_str()) < NHashedString(b.c_str()); });
+		for (std::string& word : words)
+			word = NHashedString(word.c_str()).getString();
 		return words;
 	};
 	struct Case
@@ -145,8 +148,8 @@ TEST_F(ConsoleTable, AutocompleteOffersWhatTheFirstWordCouldNameInTableOrder)
 		int wordLength;
 	};
 	const Case cases[] = {
-	    {"s", false, {"set", "setres", "show", "slomo", "screenshot", "Say"}, 1},
-	    {"s", true, {"set", "setres", "show", "slomo", "screenshot", "Say", "sdebug"}, 1},
+	    {"s", false, {"set", "setres", "show", "slomo", "screenshot", "Sundial"}, 1},
+	    {"s", true, {"set", "setres", "show", "slomo", "screenshot", "Sundial", "sdebug"}, 1},
 	    {"SE", false, {"set", "setres"}, 2},
 	    {"set", false, {"set", "setres"}, 3},
 	    {"set ", false, {"set"}, 3},

@@ -36,8 +36,7 @@ class Dialog : public LogicWorld
 protected:
 	Dialog()
 	{
-		static const bool Registered = (NLogicApplicator::AddActionCallback(DialogActions), true);
-		(void)Registered;
+		TestActions::Register(DialogActions);
 		TestActions::Reset();
 		ClosedOwners.clear();
 		listener = Entity();

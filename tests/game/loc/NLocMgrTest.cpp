@@ -53,12 +53,14 @@ TEST(NLocMgr, ChoosingALanguageKeepsItsName)
 TEST(NLocMgr, AMissingStringNamesItselfAndIsMaskedInTheXOutTest)
 {
 	NLocMgr loc;
-	const NHashedString menus("Menus"), main("Main"), quit("Quit");
-	EXPECT_STREQ(loc.GetString(menus, main, quit).GetText(), "[String Menus.Main.Quit not found]");
+	// Names no other test interns, so they keep these spellings however the tests are ordered.
+	const NHashedString almanac("Almanac"), preface("Preface"), quill("Quill");
+	EXPECT_STREQ(loc.GetString(almanac, preface, quill).GetText(), "[String Almanac.Preface.Quill not found]");
 	// A key whose name looks like a format is shown as it stands.
-	EXPECT_STREQ(loc.GetString(menus, main, NHashedString("%s%n")).GetText(), "[String Menus.Main.%s%n not found]");
+	EXPECT_STREQ(loc.GetString(almanac, preface, NHashedString("%s%n")).GetText(),
+	             "[String Almanac.Preface.%s%n not found]");
 	loc.XOutTest = true;
-	EXPECT_STREQ(loc.GetString(menus, main, quit).GetText(), "XXXXXXX XXXXXXXXXXXXXXX XXX XXXXXX");
+	EXPECT_STREQ(loc.GetString(almanac, preface, quill).GetText(), "XXXXXXX XXXXXXXXXXXXXXXXXXXXX XXX XXXXXX");
 }
 
 TEST(NLocMgr, XOutKeepsControlCharactersAndBlanks)

@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ class TestOwnData : public NDataComponent
 // Every tag a callback was asked for, and whether the entity had a data component then.
 std::vector<std::string> asked;
 std::vector<bool> hadData;
+
+// Tags as the process spells them: a name keeps the spelling it was first interned with.
+std::vector<std::string> Tags(std::initializer_list<const char*> names)
+{
+	std::vector<std::string> tags;
+	for (const char* name : names)
+		tags.push_back(NHashedString(name).getString());
+	return tags;
+}
 
 // The game's side: "Door" and "Probe" make a door component; everything is recorded.
 NDefinedComponent* GameCreation(NEntity* entity, NHashedString tag)
@@ -87,7 +97,7 @@ TEST_F(DefinitionApplicator, TagsNoCallbackKnowsAreSkippedAndTheRestStillApply)
 
 	NDefinitionApplicator::AddCreationCallback(GameCreation);
 	NDefinitionApplicator::ApplyDefinition(entity, NHashedString("Skips.ndd"));
-	EXPECT_EQ(asked, (std::vector<std::string>{"Nonsense", "Event", "Collect", "Loc"}));
+	EXPECT_EQ(asked, Tags({"Nonsense", "Event", "Collect", "Loc"}));
 	EXPECT_EQ(entity->GetAllComponents().count, 2u);
 }
 
@@ -98,7 +108,7 @@ TEST_F(DefinitionApplicator, AGameTagReachesTheLaterCallbackAndEachChildIsApplie
 	NDefinitionApplicator::ApplyDefinition(entity, NHashedString("Order.ndd"));
 
 	// "Data" is the engine's, so the game's callback never hears of it.
-	EXPECT_EQ(asked, (std::vector<std::string>{"Probe", "Probe", "Door"}));
+	EXPECT_EQ(asked, Tags({"Probe", "Probe", "Door"}));
 	EXPECT_EQ(hadData, (std::vector<bool>{false, true, true}));
 	TestDoorComponent* door = entity->GetComponent<TestDoorComponent>();
 	ASSERT_NE(door, nullptr);
@@ -133,11 +143,11 @@ TEST_F(DefinitionApplicator, CallbacksAreAskedInOrderPassingEmptyEntriesUntilOne
 
 	NDefinedComponent* data = NDefinitionApplicator::GetComponent(entity, NHashedString("Data"));
 	EXPECT_EQ(data, entity->GetComponent<NDataComponent>());
-	EXPECT_EQ(asked, (std::vector<std::string>{"Data"}));
+	EXPECT_EQ(asked, Tags({"Data"}));
 
 	asked.clear();
 	EXPECT_EQ(NDefinitionApplicator::GetComponent(entity, NHashedString("Unknown")), nullptr);
-	EXPECT_EQ(asked, (std::vector<std::string>{"Unknown", "Unknown"}));
+	EXPECT_EQ(asked, Tags({"Unknown", "Unknown"}));
 
 	// Resolving applies nothing.
 	NDefinedComponent* door = NDefinitionApplicator::GetComponent(entity, NHashedString("door"));

@@ -1,5 +1,6 @@
 #include "TestActions.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "NDefinedComponent.h"
@@ -11,10 +12,16 @@ std::vector<TestActions::Call> TestActions::Calls;
 std::vector<bool> TestActions::Answers;
 int TestActions::Counted = 0;
 
+void TestActions::Register(NActionCallback callback)
+{
+	const NUtilVector<NActionCallback>& callbacks = NLogicApplicator::ActionCallbacks;
+	if (std::find(callbacks.begin(), callbacks.end(), callback) == callbacks.end())
+		NLogicApplicator::AddActionCallback(callback);
+}
+
 void TestActions::Reset()
 {
-	static const bool Registered = (NLogicApplicator::AddActionCallback(Take), true);
-	(void)Registered;
+	Register(Take);
 	Calls.clear();
 	Answers.clear();
 	Counted = 0;

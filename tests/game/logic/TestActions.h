@@ -5,12 +5,14 @@
 
 #include "NHandle.h"
 #include "NHashedString.h"
+#include "NLogicApplicator.h"
 #include "NString.h"
 #include "NUtilVector.h"
 
 class NEntity;
 
-// Action callbacks for tests, registered once with the logic applicator. Each records what it
+// Action callbacks for tests, registered with the logic applicator while it lacks them (an
+// application's shut-down empties its list). Each records what it
 // was given; some run further lines first, to show what nesting does to their own tokens.
 //   record ...          records its tokens
 //   nest 'line'         runs the line as an action, then records its own tokens
@@ -31,7 +33,9 @@ public:
 		NEntity* other;
 	};
 
-	// Registers the callback on first use and forgets earlier calls.
+	// Adds the callback unless the logic applicator has it already.
+	static void Register(NActionCallback callback);
+	// Registers the test actions when missing and forgets earlier calls.
 	static void Reset();
 
 	// The tokens of each recorded call, joined by "|".

@@ -329,6 +329,7 @@ void NoteTwins()
 TEST(ConfigFile, ANameRegisteredTwiceIsSetInOrderAndReadFromTheFirst)
 {
 	twinCalls.clear();
+	first = second = -1;
 	NConfigFile prefs;
 	const NHashedString twin("Twin");
 	prefs.RegisterConfigVariable(Video, twin, &first, 1, NoteTwins);

@@ -65,7 +65,9 @@ TEST_F(ResSensObjectsGL, VideoOptionsGiveThePreHUDQuadANewMaterial)
 // they never make one, and never reach into the list of one that is gone.
 TEST(ResSensObjects, OnlyARunningApplicationListsThem)
 {
-	ASSERT_EQ(NCore::Instance, nullptr);
+	// Without an application, whatever an earlier test left as the process's.
+	NCore* const kept = NCore::Instance;
+	NCore::Instance = nullptr;
 	{
 		NResSensCamera alone;
 		EXPECT_EQ(NCore::Instance, nullptr) << "no application made for it";
@@ -80,4 +82,5 @@ TEST(ResSensObjects, OnlyARunningApplicationListsThem)
 	EXPECT_EQ(NCore::Instance, nullptr);
 	delete outliving;
 	EXPECT_EQ(NCore::Instance, nullptr);
+	NCore::Instance = kept;
 }

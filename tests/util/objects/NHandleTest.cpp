@@ -104,6 +104,17 @@ TEST_F(NHandleTest, ObjectsOutlivingTheTableAtShutDownDoNotBringItBack)
 	NHandleTable::bShutDown = false;
 }
 
+TEST_F(NHandleTest, AnObjectMadeAfterTheTableWentLeavesTheNextTableAsItGoes)
+{
+	NHandleTable::bShutDown = true;
+	delete NHandleTable::Instance;
+	NEntity* later = new NEntity();
+	const NHandle handle = later->GetHandle();
+	ASSERT_EQ((NRTTIBase*)handle, later);
+	delete later;
+	EXPECT_EQ((NRTTIBase*)handle, nullptr) << "never the freed object";
+}
+
 // Keys a slot count apart share one slot of the recent look-ups: each still resolves to its own
 // object while it lives, whichever came last, and to null once gone; the null key stays null when
 // the first slot holds a live key.

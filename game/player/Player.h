@@ -65,6 +65,9 @@ public:
 	// Whether the map being loaded is an overworld map, as map loading hands it over.
 	void SetOverworld(bool overworld);
 
+	// The next tick takes a held Jump as a fresh press (the "rejump" script action).
+	void AllowRejump();
+
 	// The settings of the room or region being entered, handed over by room compilation in this
 	// order; virtual so that the player's modes and tests can take them.
 	virtual void SetBGMusic(NString const& music);

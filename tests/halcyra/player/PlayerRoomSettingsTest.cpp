@@ -1,27 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "ContentFolder.h"
 #include "FrameQuad.h"
-#include "HalcyraGameFixture.h"
-#include "HalcyraMapWriter.h"
-#include "HalcyraSheetWriter.h"
 #include "NDefaultFont.h"
 #include "NDialogConsumerComponent.h"
 #include "NDialogProviderComponent.h"
-#include "NImage.h"
-#include "NMSTune.h"
 #include "NStreamingAudio_NMS.h"
 #include "NTexMgr.h"
 #include "NTexture.h"
-#include "Player.h"
-#include "TypedRooms.h"
+#include "PlayerRoomsGL.h"
 #include "XMLPropertyNode.h"
-
-using namespace TypedRooms;
 
 // The room settings that reach the running game's player when rooms are entered: the background
 // music through the game's synthesizer and the sprite sheets through the texture cache.
@@ -30,88 +20,14 @@ namespace
 {
 const char* const MUSIC_CHANNEL = "BGMusicTune";
 
-// Rooms (0, 0) to (3, 0), each a region of its own with the settings given.
-const char* const ROOM_SETTINGS[] = {
-    "<BGMusic Name=\"first.nms\"/><Sprite Name=\"alt.bmp\"/>",
-    "<BGMusic Name=\"second.nms\"/>",
-    "<BGMusic Name=\"second.nms\"/>",
-    "<BGMusic Name=\"\"/>",
-};
-
-class PlayerRoomSettingsGL : public HalcyraGameFixture
+class PlayerRoomSettingsGL : public PlayerRoomsGL
 {
 protected:
-	void SetUp() override
-	{
-		OVERWORLD_MOTION = SWIMMING_MOTION = false;
-		StartGame();
-		EndSplash();
-		folder.emplace();
-		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_CAMPAIGNS);
-		WriteWorld();
-		NDefFile campaign;
-		campaign.LoadCooked("Rooms.vdd");
-		halcyra->campaignMaps = campaign.Root.GetAllChildrenByName(NHashedString("Map"));
-		halcyra->campaignPalettes = campaign.Root.GetAllChildrenByName(NHashedString("Palette"));
-		halcyra->campaignPrefix = "T_";
-		halcyra->LoadMap("Rooms");
-		player = halcyra->player;
-	}
-
-	void TearDown() override
-	{
-		folder.reset();
-		HalcyraGameFixture::TearDown();
-		OVERWORLD_MOTION = SWIMMING_MOTION = false;
-	}
-
-	void WriteWorld()
-	{
-		HalcyraWorld map;
-		AddTypeSheet(map);
-		ASSERT_TRUE(HalcyraSheetWriter::WriteCollisionFile(folder->Path("types.col").c_str(), map.sheets[0]));
-		NImage types;
-		types.init(72, 8, 1, 8);
-		ASSERT_TRUE(types.saveBMP(folder->Path("types.bmp").c_str()));
-		for (int x = 0; x < 4; ++x)
-		{
-			AddRoom(map, x, 0);
-			ScrollRegion region;
-			region.left = x;
-			region.right = x + 1;
-			region.top = 0;
-			region.bottom = 1;
-			region.metadata = ROOM_SETTINGS[x];
-			map.scrollRegions.push(region);
-		}
-		ASSERT_TRUE(HalcyraMapWriter().Write(map, folder->Path("rooms.map").c_str()));
-		WriteTune("T_first.nms", 3);
-		WriteTune("T_second.nms", 9);
-		NImage sheet;
-		sheet.init(128, 256, 3, 24);
-		ASSERT_TRUE(sheet.saveBMP(folder->Path("alt.bmp").c_str()));
-	}
-
-	// A tune known by the first voice's volume; without events it never ends.
-	void WriteTune(const char* name, uint32_t volume)
-	{
-		NMSTune tune;
-		tune.volume[0] = volume;
-		ASSERT_TRUE(tune.SaveToFile(folder->Path(name).c_str()));
-	}
-
-	void Enter(int x)
-	{
-		halcyra->world.currentRoomX = x;
-		halcyra->world.currentRoomY = 0;
-		halcyra->CompileRoom();
-	}
-
-	// Render ticks of the player of that many seconds in all.
+	// Render ticks of the player, of a sixteenth of a second, that many seconds in all.
 	void Play(float seconds)
 	{
-		for (; seconds > 0.0f; seconds -= STEP)
-			player->Tick_CommitUpdate(STEP, NTickGroup_Render);
+		for (; seconds > 0.0f; seconds -= 0.0625f)
+			player->Tick_CommitUpdate(0.0625f, NTickGroup_Render);
 	}
 
 	// The first voice's volume of each tune on the music channel.
@@ -133,10 +49,6 @@ protected:
 		const auto* cached = NTexMgr::GetInstance()->textures.find(NHashedString(texture));
 		return cached ? cached->entry.value.count : 0;
 	}
-
-	static constexpr float STEP = 0.0625f;
-	std::optional<ContentFolder> folder;
-	Player* player = nullptr;
 };
 
 TEST_F(PlayerRoomSettingsGL, OnlyTheLastOfQuicklyEnteredRoomsPlaysItsMusicAfterTheDelay)

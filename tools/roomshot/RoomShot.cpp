@@ -1,8 +1,9 @@
 // roomshot <campaign.vdd> <map> <x> <y> <out.bmp> [--lines]
 // Starts the game, loads the campaign's map, enters room (x, y) as the game does (its entities
-// built from the campaign's instance definitions beside the campaign file), draws one frame
-// and writes the game's "Clean Frame" as a 24-bit BMP; --lines draws the room's collision lines
-// over it, one colour per line type. For map authors and the sample campaign's checks.
+// built from the campaign's instance definitions beside the campaign file), draws one frame of
+// the room without the player and writes the game's "Clean Frame" as a 24-bit BMP; --lines draws
+// the room's collision lines over it, one colour per line type. For map authors and the sample
+// campaign's checks.
 
 #include <climits>
 #include <cstdio>
@@ -19,7 +20,9 @@
 #include "NImage.h"
 #include "NRenderTarget.h"
 #include "NStreamMgr.h"
+#include "NRenderableComponent.h"
 #include "NSubroutineMgr.h"
+#include "Player.h"
 #include "RoomFaces.h"
 
 namespace
@@ -123,6 +126,8 @@ int Shoot(HalcyraGame& game, const Arguments& args)
 	game.world.currentRoomY = args.y;
 	game.CompileRoom();
 	game.PostTransitionCreateEntities(false);
+	if (game.player)
+		game.player->renderableComp->SetVisibility(false);
 	game.RunFrame();
 	NImage frame = CleanFrame(game);
 	if (args.lines)

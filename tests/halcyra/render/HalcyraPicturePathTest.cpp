@@ -13,6 +13,7 @@
 #include "NRenderGroup.h"
 #include "NRenderPass.h"
 #include "NRenderTarget.h"
+#include "NRenderableComponent.h"
 #include "NRenderableInst.h"
 #include "NRenderer.h"
 #include "NResSensTarget.h"
@@ -20,6 +21,7 @@
 #include "NStreamingAudio_NMS.h"
 #include "NTexMgr.h"
 #include "NTexture.h"
+#include "Player.h"
 #include "SpriteMaterial.h"
 
 // The game's picture path drawn whole through the real renderer: the passes and groups it lists,
@@ -92,6 +94,8 @@ protected:
 		UseSteadyFrames();
 		ASSERT_TRUE(NRenderer::Instance && NRenderer::Instance->initialised);
 		ASSERT_NE(halcyra->cleanFrame, nullptr);
+		// The player stands in the middle of the room: these pictures show the room alone.
+		halcyra->player->renderableComp->SetVisibility(false);
 	}
 
 	static NColor8 At(NRenderTarget* target, int x, int y) { return TargetPicture(target).At(x, y); }

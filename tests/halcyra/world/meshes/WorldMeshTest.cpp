@@ -20,11 +20,13 @@
 #include "NImage.h"
 #include "NIndBuf.h"
 #include "NRenderTarget.h"
+#include "NRenderableComponent.h"
 #include "NRenderer.h"
 #include "NStreamMgr.h"
 #include "NTexMgr.h"
 #include "NVertBuf.h"
 #include "PaletteFile.h"
+#include "Player.h"
 #include "TileAtlas.h"
 #include "WorldEntity.h"
 #include "WorldMaterial.h"
@@ -97,6 +99,8 @@ protected:
 		StartGame();
 		UseSteadyFrames();
 		ASSERT_TRUE(NRenderer::Instance && NRenderer::Instance->initialised);
+		// The player stands in the middle of the room: these frames show the tiles alone.
+		halcyra->player->renderableComp->SetVisibility(false);
 		// The test's palette comes before the game's pack, which holds the real one and the effect.
 		NStreamMgr::GetInstance()->RemoveSourcePack("Halcyra.npk");
 		folder.emplace();

@@ -78,11 +78,9 @@ TEST_F(PlayerActionsGL, AnImpactShakesOnlyAMovingPlayer)
 	EXPECT_TRUE(shake.IsShaking()) << shake.amount;
 	EXPECT_LT(shake.amount, 8.0f) << "decayed by the step";
 	EXPECT_EQ(shake.lastUpdate, halcyra->gameTime);
-	if (camera->camera)
-	{
-		const NVec3 moved = camera->GetModifiedPos() - camera->camera->pos;
-		EXPECT_NEAR(moved.x * moved.x + moved.y * moved.y, shake.amount * shake.amount, 1e-2f);
-	}
+	ASSERT_NE(camera->camera, nullptr) << "the room camera";
+	const NVec3 moved = camera->GetModifiedPos() - camera->camera->pos;
+	EXPECT_NEAR(moved.x * moved.x + moved.y * moved.y, shake.amount * shake.amount, 1e-2f);
 }
 
 // Re-deriving after the double-jump boots arrived as data: two jumps, and the one more jump comes

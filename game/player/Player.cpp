@@ -23,9 +23,11 @@
 #include "NPlayerControllerComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
+#include "NRenderer.h"
 #include "NScriptComponent.h"
 #include "NSpatialComponent.h"
 #include "NSubroutineMgr.h"
+#include "PlayerSprite.h"
 #include "RandomizerComponent.h"
 #include "SpeedrunComponent.h"
 #include "TeleportComponent.h"
@@ -78,6 +80,7 @@ Player::Player()
 	AddComponent<MinimapComponent>();
 	AddComponent<RandomizerComponent>();
 	AddMovementComponents();
+	AddSprite();
 	WriteDefaultCheckpoints();
 	spatialComp->currentState.position =
 	    NVec3(GetCheckpointPosition(true).x, GetCheckpointPosition(true).y, 0.0f);
@@ -103,6 +106,11 @@ Player::Player()
 	AddComponent<NCheckpointComponent>();
 	AddInteractionComponents();
 	AddCourseDestinations();
+	SetOverworldProps();
+	cameraSoftFollow = false;
+	overworldInputLock = -1.0f;
+	rejumpPending = false;
+	musicChangeDelay = -1.0f;
 }
 
 Player::~Player()
@@ -135,6 +143,21 @@ void Player::AddMovementComponents()
 	{
 		cameraComp->camera = game->roomCamera;
 	}
+}
+
+void Player::AddSprite()
+{
+	HalcyraGame* game = HalcyraGame::GetRunningGame();
+	if (!game || !game->GetSpriteRenderableTemplate())
+	{
+		return;
+	}
+	PlayerSprite* sprite = new PlayerSprite();
+	sprite->SetTemplate(game->GetSpriteRenderableTemplate());
+	sprite->material = game->GetSpriteRenderableMaterial();
+	sprite->SetDeferredSPI(this);
+	NRenderer::GetInstance()->AddRenderableToRenderGroup(sprite, game->GetSpriteRenderableGroupName());
+	renderableComp->AddRenderable(sprite, NHashedString());
 }
 
 // The box the movement mode sizes, which reports contacts and blocks nothing.
@@ -314,11 +337,6 @@ bool Player::IsTransitioning() const
 	                       subroutines->IsSubroutineRunning(NHashedString("Door Transition")));
 }
 
-void Player::SetOverworld(bool isOverworld)
-{
-	overworld = isOverworld;
-}
-
 void Player::Tick_CalcUpdate(float, unsigned char) {}
 
 void Player::Tick_CommitUpdate(float time, unsigned char group)
@@ -327,13 +345,12 @@ void Player::Tick_CommitUpdate(float time, unsigned char group)
 	{
 		TryCacheSafePlace(false);
 	}
+	if (group & NTickGroup_Render)
+	{
+		TickCommitBGMusicChange(time);
+	}
 	if (SpeedrunComponent* speedrun = GetComponent<SpeedrunComponent>())
 	{
 		speedrun->Tick(group, time);
 	}
-}
-
-bool Player::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
-{
-	return NShaderParamInformant::SetParam(mapping, pass, source);
 }

@@ -7,6 +7,7 @@
 #include "NDefFile.h"
 #include "NHandle.h"
 #include "NHashedString.h"
+#include "NMat4.h"
 #include "NString.h"
 #include "NVec2.h"
 #include "NVec3.h"
@@ -62,11 +63,22 @@ public:
 	// A room or door transition runs.
 	bool IsTransitioning() const;
 
-	// Whether the map being loaded is an overworld map, as map loading hands it over.
+	// Whether the map being loaded is an overworld map, as map loading hands it over; a change
+	// applies the movement mode.
 	void SetOverworld(bool overworld);
-
+	// Side view or overworld: body and box size, world up, physics, sheet and movement state.
+	void SetOverworldProps();
+	// The side-view physics for land or water; the vertical speed follows the change of fall speed
+	// by 65 %.
+	void SetSwimmingProps();
+	// Counts the music change down by the frame time and starts the requested tune when it runs out.
+	void TickCommitBGMusicChange(float dt);
+	// After the player was placed: standing at the region's side edge starts a short walk inward.
+	void TryEnterRoomFromTeleport();
 	// The next tick takes a held Jump as a fresh press (the "rejump" script action).
 	void AllowRejump();
+	// Opens the full-map screen as a dialog of the player with itself.
+	void ShowFullMap();
 
 	// The settings of the room or region being entered, handed over by room compilation in this
 	// order; virtual so that the player's modes and tests can take them.
@@ -179,13 +191,20 @@ public:
 	float musicChangeDelay = -1.0f;
 	bool rejumpPending = false;
 	float bubbleTimer = -1.0f;
-	// The loaded map is an overworld map.
-	bool overworld = false;
-	// The sprite sheet room compilation last handed over.
-	NString spriteSheet;
 
 private:
 	void AddMovementComponents();
+	// The sprite, when the game has its sprite quad (a renderer).
+	void AddSprite();
+	// The mode's own sheet on the sprite.
+	void ShowDefaultSheet();
+	// The line-spacing factor of the game's in-game font, when there is one.
+	static void SetInGameLineSpacing(float spacing);
+	// The frame of the sheet to draw, as scale times translation.
+	NMat4 SheetFrame() const;
+	// Top-left corners of the frame, in texture coordinates.
+	NVec2 OverworldFrame() const;
+	NVec2 SideViewFrame() const;
 	void AddCollisionShapes();
 	void AddInteractionComponents();
 	void AddCourseDestinations();

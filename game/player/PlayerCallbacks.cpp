@@ -1,7 +1,18 @@
 #include "Player.h"
 
-// The callbacks the player installs on its components. The movement, water, death and dialog
-// behaviour they lead to comes with those parts of the player; until then they change nothing.
+#include "CollisionLineDef.h"
+#include "FrameQuad.h"
+#include "HalcyraGame.h"
+#include "NCollisionResult.h"
+
+// The callbacks the player installs on its components. Those of movement, water, basing, death
+// and damage come with those parts of the player; until then they change nothing.
+
+namespace
+{
+constexpr int NO_HUG_LINE_TYPE = 7;
+constexpr float DIALOG_LINE_SPACING = 2.0f;
+} // namespace
 
 void Player::OnDataWritten(NEntity*, NHashedString) {}
 
@@ -19,9 +30,11 @@ void Player::OnUnground(NEntity*) {}
 
 void Player::OnWallHug(NEntity*, const NCollisionResult&) {}
 
-bool Player::CanWallHug(NEntity*, const NCollisionResult&)
+// Line type 7 is solid ground that is not to be climbed.
+bool Player::CanWallHug(NEntity*, const NCollisionResult& hit)
 {
-	return true;
+	const CollisionLineDef* line = Cast<CollisionLineDef>(hit.other);
+	return !line || line->lineType != NO_HUG_LINE_TYPE;
 }
 
 // The player's box never blocks another shape.
@@ -36,6 +49,22 @@ bool Player::PingsOther(NCollisionInterface*, NCollisionInterface*)
 	return true;
 }
 
-void Player::OnDialogClosed(NEntity*) {}
+// Closing the full map gives the in-game font its dialog spacing back and hides the map.
+void Player::OnDialogClosed(NEntity*)
+{
+	SetInGameLineSpacing(DIALOG_LINE_SPACING);
+	HalcyraGame* game = HalcyraGame::GetRunningGame();
+	if (!game)
+	{
+		return;
+	}
+	for (int quad : {HalcyraGame::FULL_MAP_CONTENT_QUAD, HalcyraGame::FULL_MAP_INDICATOR_QUAD})
+	{
+		if (FrameQuad* shown = game->featureQuads[quad])
+		{
+			shown->visible = false;
+		}
+	}
+}
 
 void Player::OnHealthDamaged(NEntity*, NHandle) {}

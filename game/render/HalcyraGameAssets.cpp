@@ -230,11 +230,12 @@ void HalcyraGame::DeleteAssets()
 	DeleteWithMaterial(defaultMenuFont);
 	DeleteWithMaterial(hashtagFont);
 	DeleteWithMaterial(defaultInGameFont);
+	// The player's sprite is an instance of the sprite quad in the sprite material.
+	Delete(player);
 	Delete(spriteTemplate);
 	Delete(spriteMaterial);
 	Delete(worldEntity);
 	Delete(dynWorldEntity);
-	Delete(player);
 	Delete(roomCamera);
 	Delete(transitionCamera);
 	NEntityFactory::SaveEntity(groupManager);

@@ -1,7 +1,8 @@
 // roomshot <campaign.vdd> <map> <x> <y> <out.bmp> [--lines]
 // Starts the game, loads the campaign's map, enters room (x, y) as the game does, draws one frame
-// and writes the game's "Clean Frame" as a 24-bit BMP; --lines draws the room's collision lines
-// over it, one colour per line type. For map authors and the sample campaign's checks.
+// of the room alone (the player hidden) and writes the game's "Clean Frame" as a 24-bit BMP;
+// --lines draws the room's collision lines over it, one colour per line type. For map authors and
+// the sample campaign's checks.
 
 #include <climits>
 #include <cstdio>
@@ -18,7 +19,9 @@
 #include "NImage.h"
 #include "NRenderTarget.h"
 #include "NStreamMgr.h"
+#include "NRenderableComponent.h"
 #include "NSubroutineMgr.h"
+#include "Player.h"
 #include "RoomFaces.h"
 
 namespace
@@ -120,6 +123,8 @@ int Shoot(HalcyraGame& game, const Arguments& args)
 	game.world.currentRoomX = args.x;
 	game.world.currentRoomY = args.y;
 	game.CompileRoom();
+	if (game.player)
+		game.player->renderableComp->SetVisibility(false);
 	game.RunFrame();
 	NImage frame = CleanFrame(game);
 	if (args.lines)

@@ -3,7 +3,6 @@
 #include "AnaglyphComponent.h"
 #include "NAnimComponent.h"
 #include "NBaseGame.h"
-#include "NCamera.h"
 #include "NCameraComponent.h"
 #include "NEntity.h"
 #include "NRenderableComponent.h"
@@ -11,39 +10,8 @@
 #include "NShaderParamMapping.h"
 #include "NSpatialComponent.h"
 #include "NSprite.h"
+#include "NSpriteParams.h"
 
-namespace
-{
-enum SpriteParam
-{
-	AnaglyphDistanceParam,
-	AnaglyphDistanceOffsetParam,
-	AnaglyphColorParam,
-	AnaglyphSilhFixParam,
-	AnaglyphDesatParam,
-	AnaglyphGammaParam,
-	WvpMatParam,
-	UvMatParam,
-	SpriteParamCount
-};
-
-// The names in the order they are compared; -1 for a name not among them.
-int FindParam(NHashedString name)
-{
-	static const NHashedString Names[SpriteParamCount] = {
-	    NHashedString("AnaglyphDistance"), NHashedString("AnaglyphDistanceOffset"), NHashedString("AnaglyphColor"),
-	    NHashedString("AnaglyphSilhFix"),  NHashedString("AnaglyphDesat"),          NHashedString("AnaglyphGamma"),
-	    NHashedString("wvpMat"),           NHashedString("uvMat")};
-	for (int i = 0; i < SpriteParamCount; ++i)
-	{
-		if (Names[i] == name)
-		{
-			return i;
-		}
-	}
-	return -1;
-}
-} // namespace
 
 NSpriteComponent::~NSpriteComponent()
 {
@@ -107,7 +75,7 @@ NVec2 NSpriteComponent::GetTextureDimensions() const
 
 bool NSpriteComponent::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
 {
-	const int param = FindParam(mapping->name);
+	const int param = NSpriteParams::Find(mapping->name);
 	if (param < 0)
 	{
 		return NShaderParamInformant::SetParam(mapping, pass, source);
@@ -120,57 +88,21 @@ bool NSpriteComponent::SetParam(NShaderParamMapping* mapping, NHashedString pass
 	}
 	switch (param)
 	{
-	case AnaglyphDistanceParam:
-		mapping->SetFloatValue(AnaglyphDistance(game));
+	case NSpriteParams::WvpMat:
+		mapping->SetMatrixValue(
+		    NSpriteParams::WorldViewProj(Resolve<NSpatialComponent>(this), Resolve<NCameraComponent>(this)));
 		return true;
-	case AnaglyphDistanceOffsetParam:
-		mapping->SetFloatValue(game->HACK_GetAnaglyphDistanceOffset());
-		return true;
-	case AnaglyphColorParam:
-		mapping->SetVectorValue(game->HACK_GetAnaglyphColor());
-		return true;
-	case AnaglyphSilhFixParam:
-		mapping->SetFloatValue(0.0f);
-		return true;
-	case AnaglyphDesatParam:
-		mapping->SetFloatValue(game->HACK_GetAnaglyphDesat());
-		return true;
-	case AnaglyphGammaParam:
-		mapping->SetVectorValue(game->HACK_GetAnaglyphGamma());
-		return true;
-	case WvpMatParam:
-		mapping->SetMatrixValue(WorldViewProj());
-		return true;
-	default: // "uvMat"
+	case NSpriteParams::UvMat:
 		mapping->SetMatrixValue(TextureMatrix());
 		return true;
+	default:
+		NSpriteParams::SetAnaglyph(mapping, param, game, Resolve<AnaglyphComponent>(this), false);
+		return true;
 	}
-}
-
-NMat4 NSpriteComponent::WorldViewProj()
-{
-	NSpatialComponent* spatial = Resolve<NSpatialComponent>(this);
-	NCameraComponent* camera = Resolve<NCameraComponent>(this);
-	if (spatial == nullptr || camera == nullptr)
-	{
-		return NMat4();
-	}
-	const NVec3 reference = camera->camera ? camera->camera->pos : NVec3();
-	return spatial->GetWorldMatrixQuantized(true, reference) * camera->GetModifiedViewProj();
 }
 
 NMat4 NSpriteComponent::TextureMatrix()
 {
 	NAnimComponent* anim = Resolve<NAnimComponent>(this);
 	return anim ? anim->GetTextureMatrix() : NMat4();
-}
-
-float NSpriteComponent::AnaglyphDistance(NBaseGame* game)
-{
-	AnaglyphComponent* depth = Resolve<AnaglyphComponent>(this);
-	if (depth == nullptr)
-	{
-		return 0.0f;
-	}
-	return (depth->depth + AnaglyphComponent::DepthBias) * 0.5f * game->HACK_GetAnaglyphDistance();
 }

@@ -4,7 +4,6 @@
 #include "NShaderParamInformant.h"
 #include "NVec2.h"
 
-class NBaseGame;
 class NSprite;
 
 // Builds an entity's sprite from the definition keys "Name" and "Sheet" and answers the sprite's
@@ -39,7 +38,5 @@ public:
 private:
 	// The renderable component's hold on the sprite under the null name.
 	bool RegisterHoldsSprite();
-	NMat4 WorldViewProj();
 	NMat4 TextureMatrix();
-	float AnaglyphDistance(NBaseGame* game);
 };

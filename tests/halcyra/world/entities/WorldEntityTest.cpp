@@ -18,6 +18,7 @@
 #include "NRenderer.h"
 #include "NShaderParamMapping.h"
 #include "NSpatialComponent.h"
+#include "RecordedMapping.h"
 #include "WorldEntity.h"
 #include "WorldMaterial.h"
 #include "WorldMesh.h"
@@ -28,21 +29,6 @@
 namespace
 {
 const char* const MESH_NAMES[] = {"Mesh1Back", "Mesh2Back", "Mesh1Fore", "Mesh2Fore"};
-
-// Keeps the last value an informant set instead of sending it to a program.
-class RecordedMapping : public NShaderParamMapping
-{
-public:
-	explicit RecordedMapping(const char* uniform) : NShaderParamMapping(uniform, nullptr, ESPT_NONE, 1) {}
-
-	void SetFloatValue(float value) override { floatValue = value; }
-	void SetVectorValue(const NVec4& value) override { vectorValue = value; }
-	void SetMatrixValue(const NMat4& value) override { matrixValue = value; }
-
-	float floatValue = -100.0f;
-	NVec4 vectorValue{-100.0f, -100.0f, -100.0f, -100.0f};
-	NMat4 matrixValue = NMat4() * 0.0f;
-};
 
 // The shown flags of the four meshes in MESH_NAMES order.
 std::vector<bool> Shown(const NRenderableComponent& renderables)

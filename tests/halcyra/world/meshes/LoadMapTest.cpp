@@ -282,7 +282,7 @@ TEST_F(LoadMapGL, TheMapsSettingsReachTheWorldAndThePlayer)
 	EXPECT_TRUE(world.buildMinimap) << "a minimap Name builds it whatever Build says";
 	EXPECT_EQ(world.minimapName, NString("Deep"));
 	EXPECT_TRUE(halcyra->overworldMap);
-	EXPECT_TRUE(halcyra->player->overworld);
+	EXPECT_TRUE(OVERWORLD_MOTION);
 
 	halcyra->LoadMap("Plain");
 	EXPECT_EQ(world.backgroundMusic, NString(""));
@@ -295,7 +295,7 @@ TEST_F(LoadMapGL, TheMapsSettingsReachTheWorldAndThePlayer)
 	EXPECT_TRUE(world.buildMinimap) << "Build read as a boolean";
 	EXPECT_EQ(world.minimapName, NString(""));
 	EXPECT_FALSE(halcyra->overworldMap);
-	EXPECT_FALSE(halcyra->player->overworld);
+	EXPECT_FALSE(OVERWORLD_MOTION);
 }
 
 TEST_F(LoadMapGL, WithoutAPlayerTheSettingsKeepTheirValues)
@@ -321,7 +321,7 @@ TEST_F(LoadMapGL, TheLoadedNameAgainChangesNothing)
 	halcyra->world.safe = false;
 	halcyra->world.currentRoomX = 9;
 	halcyra->LoadMap("Three");
-	EXPECT_FALSE(halcyra->player->overworld);
+	EXPECT_FALSE(OVERWORLD_MOTION);
 	EXPECT_FALSE(halcyra->overworldMap);
 	EXPECT_FALSE(halcyra->world.safe);
 	EXPECT_EQ(halcyra->world.currentRoomX, 9);

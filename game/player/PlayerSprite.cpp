@@ -21,7 +21,8 @@ PlayerSprite::~PlayerSprite()
 			technique->shader->ClearAllParams();
 		}
 	}
-	if (NRenderer* renderer = NRenderer::GetInstance())
+	// Without a renderer the cache went with it.
+	if (NRenderer* renderer = NRenderer::Instance)
 	{
 		for (auto* sheet = loadedSheets.first(); sheet; sheet = sheet->next())
 		{

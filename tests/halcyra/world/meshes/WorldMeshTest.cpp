@@ -20,11 +20,13 @@
 #include "NImage.h"
 #include "NIndBuf.h"
 #include "NRenderTarget.h"
+#include "NRenderableComponent.h"
 #include "NRenderer.h"
 #include "NStreamMgr.h"
 #include "NTexMgr.h"
 #include "NVertBuf.h"
 #include "PaletteFile.h"
+#include "Player.h"
 #include "TileAtlas.h"
 #include "WorldEntity.h"
 #include "WorldMaterial.h"
@@ -205,8 +207,10 @@ protected:
 		animated->ConstructWorldMesh(halcyra->world, room, false);
 	}
 
+	// The tiles alone: the player, who stands at the room's centre, is hidden.
 	std::vector<NColor8> Frame()
 	{
+		halcyra->player->renderableComp->SetVisibility(false);
 		halcyra->RunFrame();
 		return TargetPicture(halcyra->cleanFrame).pixels;
 	}

@@ -11,6 +11,7 @@
 #include "NEntityFactory.h"
 #include "NHealthComponent.h"
 #include "NLogicCore.h"
+#include "NPickupComponent.h"
 #include "NRespawnComponent.h"
 
 // The actions on whole entities: their damage, deletion, creation and checkpoints.
@@ -78,8 +79,14 @@ void NDefaultActionCallbacks::Act_Delete(const NUtilVector<NString>& tokens, NHa
 	deletion->TryDelete(mode, mode == EDeletionMode_HalfDead ? SessionNode() : NDefFileNode::GetDummyNode());
 }
 
-// Waits for the pickup component: nothing can be picked up yet.
-void NDefaultActionCallbacks::Act_Pickup(const NUtilVector<NString>&, NHandle, NHandle) {}
+// Only an entity picks up: a touch, whose other is a shape, lifts the item with no carrier.
+void NDefaultActionCallbacks::Act_Pickup(const NUtilVector<NString>&, NHandle self, NHandle other)
+{
+	if (NPickupComponent* pickup = Resolve<NPickupComponent>(static_cast<NRTTIBase*>(self)))
+	{
+		pickup->PickedUpBy(Cast<NEntity>(static_cast<NRTTIBase*>(other)));
+	}
+}
 
 // The coins' motion waits for the spatial and physics components.
 void NDefaultActionCallbacks::Act_Spawn(const NUtilVector<NString>&, NHandle, NHandle)

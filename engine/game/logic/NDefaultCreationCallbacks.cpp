@@ -3,6 +3,7 @@
 #include "NAIComponent.h"
 #include "NAllegianceComponent.h"
 #include "NAnimComponent.h"
+#include "NAudioComponent.h"
 #include "NBasingComponent.h"
 #include "NCameraComponent.h"
 #include "NCheckpointComponent.h"
@@ -14,12 +15,15 @@
 #include "NFrobComponent.h"
 #include "NGUIDComponent.h"
 #include "NHealthComponent.h"
+#include "NInventoryComponent.h"
 #include "NKnockbackComponent.h"
 #include "NLifetimeComponent.h"
 #include "NLightComponent.h"
 #include "NManaComponent.h"
+#include "NMeleeComponent.h"
 #include "NNameComponent.h"
 #include "NPhysicsComponent.h"
+#include "NPickupComponent.h"
 #include "NPopupComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
@@ -32,6 +36,7 @@
 #include "NSpawnComponent.h"
 #include "NSpriteComponent.h"
 #include "NTimerComponent.h"
+#include "NWalkComponent.h"
 
 NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
 
@@ -52,7 +57,7 @@ const TagRow EngineTags[] = {
     {"Anim", NDefaultCreationCallbacks::HandleAnim},
     {"Animate", NDefaultCreationCallbacks::HandleAnim},
     {"Animation", NDefaultCreationCallbacks::HandleAnim},
-    {"Audio", nullptr},
+    {"Audio", NDefaultCreationCallbacks::HandleAudio},
     {"Base", NDefaultCreationCallbacks::HandleBasing},
     {"Basing", NDefaultCreationCallbacks::HandleBasing},
     {"Cam", NDefaultCreationCallbacks::HandleCamera},
@@ -71,19 +76,19 @@ const TagRow EngineTags[] = {
     {"Frob", NDefaultCreationCallbacks::HandleFrob},
     {"GUID", NDefaultCreationCallbacks::HandleGUID},
     {"Health", NDefaultCreationCallbacks::HandleHealth},
-    {"Inventory", nullptr},
+    {"Inventory", NDefaultCreationCallbacks::HandleInventory},
     {"Knockback", NDefaultCreationCallbacks::HandleKnockback},
     {"Lifetime", NDefaultCreationCallbacks::HandleLifetime},
     {"Light", NDefaultCreationCallbacks::HandleLight},
     {"Loc", nullptr},
     {"LocProxy", nullptr},
     {"Mana", NDefaultCreationCallbacks::HandleMana},
-    {"Melee", nullptr},
+    {"Melee", NDefaultCreationCallbacks::HandleMelee},
     {"Name", NDefaultCreationCallbacks::HandleName},
     {"Physics", NDefaultCreationCallbacks::HandlePhysics},
     {"Jump", NDefaultCreationCallbacks::HandlePhysics},
     {"Gravity", NDefaultCreationCallbacks::HandlePhysics},
-    {"Pickup", nullptr},
+    {"Pickup", NDefaultCreationCallbacks::HandlePickup},
     {"Popup", NDefaultCreationCallbacks::HandlePopup},
     {"Pusher", NDefaultCreationCallbacks::HandlePusher},
     {"Renderable", NDefaultCreationCallbacks::HandleRenderable},
@@ -98,7 +103,7 @@ const TagRow EngineTags[] = {
     {"SPI", NDefaultCreationCallbacks::HandleSPI},
     {"Sprite", NDefaultCreationCallbacks::HandleSprite},
     {"Timer", NDefaultCreationCallbacks::HandleTimer},
-    {"Walk", nullptr},
+    {"Walk", NDefaultCreationCallbacks::HandleWalk},
 };
 } // namespace
 
@@ -275,4 +280,29 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleShadow(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleTimer(NEntity* entity)
 {
 	return entity->AddComponent<NTimerComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleAudio(NEntity* entity)
+{
+	return entity->AddComponent<NAudioComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleInventory(NEntity* entity)
+{
+	return entity->AddComponent<NInventoryComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleMelee(NEntity* entity)
+{
+	return entity->AddComponent<NMeleeComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandlePickup(NEntity* entity)
+{
+	return entity->AddComponent<NPickupComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleWalk(NEntity* entity)
+{
+	return entity->AddComponent<NWalkComponent>();
 }

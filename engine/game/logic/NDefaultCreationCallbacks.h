@@ -23,6 +23,7 @@ public:
 	static NDefinedComponent* HandleAI(NEntity* entity);
 	static NDefinedComponent* HandleAllegiance(NEntity* entity);
 	static NDefinedComponent* HandleAnim(NEntity* entity);
+	static NDefinedComponent* HandleAudio(NEntity* entity);
 	static NDefinedComponent* HandleBasing(NEntity* entity);
 	static NDefinedComponent* HandleCamera(NEntity* entity);
 	static NDefinedComponent* HandleCheckpoint(NEntity* entity);
@@ -33,12 +34,15 @@ public:
 	static NDefinedComponent* HandleFrob(NEntity* entity);
 	static NDefinedComponent* HandleGUID(NEntity* entity);
 	static NDefinedComponent* HandleHealth(NEntity* entity);
+	static NDefinedComponent* HandleInventory(NEntity* entity);
 	static NDefinedComponent* HandleKnockback(NEntity* entity);
 	static NDefinedComponent* HandleLifetime(NEntity* entity);
 	static NDefinedComponent* HandleLight(NEntity* entity);
 	static NDefinedComponent* HandleMana(NEntity* entity);
+	static NDefinedComponent* HandleMelee(NEntity* entity);
 	static NDefinedComponent* HandleName(NEntity* entity);
 	static NDefinedComponent* HandlePhysics(NEntity* entity);
+	static NDefinedComponent* HandlePickup(NEntity* entity);
 	static NDefinedComponent* HandlePopup(NEntity* entity);
 	static NDefinedComponent* HandlePusher(NEntity* entity);
 	static NDefinedComponent* HandleRenderable(NEntity* entity);
@@ -51,6 +55,7 @@ public:
 	static NDefinedComponent* HandleSPI(NEntity* entity);
 	static NDefinedComponent* HandleSprite(NEntity* entity);
 	static NDefinedComponent* HandleTimer(NEntity* entity);
+	static NDefinedComponent* HandleWalk(NEntity* entity);
 
 	static NUtilMap<NCreationHandler, NHashedString> TagMap;
 };

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "ContentFolder.h"
+#include "HeldAudioMgr.h"
 #include "HeldClock.h"
 #include "NAudioInterface.h"
 #include "NAudioMgr.h"
@@ -18,17 +20,14 @@ class FreshAudioMgr : public testing::Test
 protected:
 	void SetUp() override
 	{
-		saved = NAudioMgr::Instance;
-		NAudioMgr::Instance = nullptr;
-		QELTAudioMixer().Init();
+		held.emplace();
 		ASSERT_EQ(QELTAudioMixer::ActiveBuffers.count, 0u);
 		clock.Set(1.0);
 	}
 
 	void TearDown() override
 	{
-		delete NAudioMgr::Instance;
-		NAudioMgr::Instance = saved;
+		held.reset();
 		EXPECT_EQ(QELTAudioMixer::ActiveBuffers.count, 0u) << "mixer buffers left behind";
 	}
 
@@ -45,5 +44,5 @@ protected:
 	HeldClock clock;
 
 private:
-	NAudioMgr* saved = nullptr;
+	std::optional<HeldAudioMgr> held;
 };

@@ -49,6 +49,8 @@ protected:
 
 	Frame RunOne()
 	{
+		if (paced)
+			PaceClock();
 		stepper->steps.clear();
 		const float before = stepper->gameTimeTotal;
 		stepper->RunFrame();
@@ -70,7 +72,20 @@ protected:
 
 	std::string Log() { return ReadBytes(UserFolder() + "Logs/Log.txt"); }
 
+	// Sets the engine clock as if every frame so far had taken 1/64 s, so that the start-up
+	// throttling rule, which reads only the clock, sees the same frames on a loaded machine.
+	void PaceClock()
+	{
+		const uint64_t frame = (uint64_t)(1.0 / 64.0 / gTimer->secondsPerCount);
+		const uint64_t now = SDL_GetPerformanceCounter();
+		++pacedFrames;
+		gTimer->last = now - frame;
+		gTimer->start = now - pacedFrames * frame;
+	}
+
 	SteppingGame* stepper = nullptr;
+	bool paced = false;
+	uint64_t pacedFrames = 0;
 };
 
 struct Expected
@@ -193,6 +208,7 @@ TEST_F(LoopGL, RenderTimeInterpolatesWithTheRecorderStep)
 TEST_F(LoopGL, EngineTimeStandsStillUntilFramesAreSteady)
 {
 	Start("DoLogging: true\r\nFixedEngineFPS: 16\r\n");
+	paced = true;
 	const Frame first = RunOne();
 	ASSERT_FALSE(stepper->throttlingDone) << "the first frame has no frame rate behind it";
 	EXPECT_EQ(stepper->engineDelta, 0.0f);

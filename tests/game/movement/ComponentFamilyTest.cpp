@@ -4,18 +4,23 @@
 #include "MovementWorld.h"
 #include "NAIComponent.h"
 #include "NAllegianceComponent.h"
+#include "NAudioComponent.h"
 #include "NBasingComponent.h"
 #include "NCollectComponent.h"
 #include "NDeleteComponent.h"
 #include "NHealthComponent.h"
+#include "NInventoryComponent.h"
 #include "NKnockbackComponent.h"
 #include "NLifetimeComponent.h"
 #include "NManaComponent.h"
+#include "NMeleeComponent.h"
 #include "NNameComponent.h"
 #include "NPhysicsComponent.h"
+#include "NPickupComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
 #include "NShieldComponent.h"
+#include "NWalkComponent.h"
 #include "TestActions.h"
 
 namespace
@@ -51,6 +56,11 @@ const Member Members[] = {
     {"NHealthComponent", "Health", Add<NHealthComponent>},
     {"NManaComponent", "Mana", Add<NManaComponent>},
     {"NAIComponent", "AI", Add<NAIComponent>},
+    {"NWalkComponent", "Walk", Add<NWalkComponent>},
+    {"NPickupComponent", "Pickup", Add<NPickupComponent>},
+    {"NInventoryComponent", "Inventory", Add<NInventoryComponent>},
+    {"NAudioComponent", "Audio", Add<NAudioComponent>},
+    {"NMeleeComponent", "Melee", Add<NMeleeComponent>},
 };
 } // namespace
 

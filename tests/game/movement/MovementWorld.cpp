@@ -55,10 +55,22 @@ DrivenBody* MovementWorld::Wall(const NVec3& centre, const NVec3& halfExtents, c
 	return Body(Solid(centre, halfExtents) + more);
 }
 
+std::vector<std::unique_ptr<NEntity>>::iterator MovementWorld::Owned(NEntity* body)
+{
+	return std::find_if(bodies.begin(), bodies.end(),
+	                    [body](const std::unique_ptr<NEntity>& kept) { return kept.get() == body; });
+}
+
 void MovementWorld::DeleteBody(NEntity* body)
 {
-	bodies.erase(std::find_if(bodies.begin(), bodies.end(),
-	                          [body](const std::unique_ptr<NEntity>& kept) { return kept.get() == body; }));
+	bodies.erase(Owned(body));
+}
+
+void MovementWorld::ReleaseBody(NEntity* body)
+{
+	const auto kept = Owned(body);
+	kept->release();
+	bodies.erase(kept);
 }
 
 void MovementWorld::Step(int count)

@@ -50,6 +50,8 @@ protected:
 	// A body from the components with a main box of the given half size that blocks other shapes.
 	DrivenBody* Wall(const NVec3& centre, const NVec3& halfExtents, const std::string& more = "");
 	void DeleteBody(NEntity* body);
+	// The body is no longer deleted with the test: whoever takes it over deletes it.
+	void ReleaseBody(NEntity* body);
 
 	// Game steps through the application's game step, each advancing the game clock by the step
 	// length first, and a render tick at the fraction given.
@@ -67,6 +69,7 @@ protected:
 
 private:
 	void Apply(NEntity* body, const std::string& components);
+	std::vector<std::unique_ptr<NEntity>>::iterator Owned(NEntity* body);
 
 	TempFolder folder;
 	NUtilVector<NActionCallback> savedActions;

@@ -94,6 +94,8 @@ protected:
 		UseSteadyFrames();
 		ASSERT_TRUE(NRenderer::Instance && NRenderer::Instance->initialised);
 		ASSERT_NE(halcyra->cleanFrame, nullptr);
+		// The player stands in the middle of the room: these pictures show the room alone.
+		halcyra->player->renderableComp->SetVisibility(false);
 	}
 
 	static NColor8 At(NRenderTarget* target, int x, int y) { return TargetPicture(target).At(x, y); }

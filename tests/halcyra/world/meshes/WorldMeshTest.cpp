@@ -99,6 +99,8 @@ protected:
 		StartGame();
 		UseSteadyFrames();
 		ASSERT_TRUE(NRenderer::Instance && NRenderer::Instance->initialised);
+		// The player stands in the middle of the room: these frames show the tiles alone.
+		halcyra->player->renderableComp->SetVisibility(false);
 		// The test's palette comes before the game's pack, which holds the real one and the effect.
 		NStreamMgr::GetInstance()->RemoveSourcePack("Halcyra.npk");
 		folder.emplace();

@@ -100,9 +100,6 @@ protected:
 
 	static NColor8 At(NRenderTarget* target, int x, int y) { return TargetPicture(target).At(x, y); }
 
-	// The player stands at the room's centre from the start; tests of the bare frame look there.
-	void HidePlayer() { halcyra->player->renderableComp->SetVisibility(false); }
-
 	// The CRT chain on, the television's group shown as at the end of the intro.
 	void UseCRT(bool on)
 	{
@@ -220,7 +217,6 @@ TEST_F(PicturePathGL, WithoutTheCRTTheFlatPictureShowsTheCleanFrame)
 	EXPECT_FALSE(Pass("Composite Pass")->enabled);
 	EXPECT_FALSE(Group("Screen Group")->enabled);
 	EXPECT_TRUE(Group("No CRT Group")->enabled);
-	HidePlayer();
 	halcyra->roomClearColour = NColor8(10, 120, 230, 255);
 	halcyra->RunFrame();
 	NRenderTarget* window = halcyra->preHUDTarget;
@@ -365,7 +361,6 @@ TEST_F(PicturePathGL, AQuadWhoseEffectIsMissingDrawsNothing)
 	                            NHashedString("frameMap"), NHashedString("NTSC Frame")),
 	    NHashedString("World Foreground Group"), false);
 	EXPECT_EQ(static_cast<FrameSourceMaterial*>(quad->material)->defaultTechnique, nullptr);
-	HidePlayer();
 	halcyra->roomClearColour = NColor8(30, 60, 90, 255);
 	halcyra->RunFrame();
 	halcyra->RunFrame();

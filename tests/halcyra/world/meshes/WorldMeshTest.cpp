@@ -209,10 +209,8 @@ protected:
 		animated->ConstructWorldMesh(halcyra->world, room, false);
 	}
 
-	// The tiles alone: the player, who stands at the room's centre, is hidden.
 	std::vector<NColor8> Frame()
 	{
-		halcyra->player->renderableComp->SetVisibility(false);
 		halcyra->RunFrame();
 		return TargetPicture(halcyra->cleanFrame).pixels;
 	}

@@ -1,16 +1,12 @@
 #include "HalcyraActionCallbacks.h"
 
+#include "NNamedHandlers.h"
+
 NUtilMap<NActionHandler, NHashedString> HalcyraActionCallbacks::TagMap;
 
 namespace
 {
-struct ActionRow
-{
-	const char* name;
-	NActionHandler handler;
-};
-
-const ActionRow GameActions[] = {
+const NNamedHandler<NActionHandler> GameActions[] = {
     {"teleport", HalcyraActionCallbacks::Act_Teleport},
     {"powerup", HalcyraActionCallbacks::Act_PowerUp},
     {"groupset", HalcyraActionCallbacks::Act_GroupSet},
@@ -47,8 +43,7 @@ bool HalcyraActionCallbacks::ExtendedAction(const NHashedString& name, const NUt
                                             NHandle self, NHandle other)
 {
 	TryInitMap();
-	const auto* found = TagMap.find(name);
-	const NActionHandler handler = found ? found->entry.value : nullptr;
+	const NActionHandler handler = FindNamedHandler(TagMap, name);
 	if (handler == nullptr)
 	{
 		return false;
@@ -59,12 +54,5 @@ bool HalcyraActionCallbacks::ExtendedAction(const NHashedString& name, const NUt
 
 void HalcyraActionCallbacks::TryInitMap()
 {
-	if (TagMap.count > 0)
-	{
-		return;
-	}
-	for (const ActionRow& row : GameActions)
-	{
-		TagMap.insert(row.handler, NHashedString(row.name, false));
-	}
+	FillNamedHandlers(TagMap, GameActions);
 }

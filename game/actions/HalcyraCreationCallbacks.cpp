@@ -7,6 +7,7 @@
 #include "GroupComponent.h"
 #include "HiddenComponent.h"
 #include "NEntity.h"
+#include "NNamedHandlers.h"
 #include "NPCComponent.h"
 #include "PopComponent.h"
 #include "PowerupComponent.h"
@@ -17,13 +18,7 @@ NUtilMap<NCreationHandler, NHashedString> HalcyraCreationCallbacks::TagMap;
 
 namespace
 {
-struct TagRow
-{
-	const char* tag;
-	NCreationHandler handler;
-};
-
-const TagRow GameTags[] = {
+const NNamedHandler<NCreationHandler> GameTags[] = {
     {"Start", HalcyraCreationCallbacks::HandleDebugStart},
     {"DebugStart", HalcyraCreationCallbacks::HandleDebugStart},
     {"Teleport", HalcyraCreationCallbacks::HandleTeleport},
@@ -42,21 +37,13 @@ const TagRow GameTags[] = {
 NDefinedComponent* HalcyraCreationCallbacks::ExtendedCreation(NEntity* entity, NHashedString tag)
 {
 	TryInitMap();
-	const auto* found = TagMap.find(tag);
-	const NCreationHandler handler = found ? found->entry.value : nullptr;
+	const NCreationHandler handler = FindNamedHandler(TagMap, tag);
 	return handler ? handler(entity) : nullptr;
 }
 
 void HalcyraCreationCallbacks::TryInitMap()
 {
-	if (TagMap.count > 0)
-	{
-		return;
-	}
-	for (const TagRow& row : GameTags)
-	{
-		TagMap.insert(row.handler, NHashedString(row.tag, false));
-	}
+	FillNamedHandlers(TagMap, GameTags);
 }
 
 NDefinedComponent* HalcyraCreationCallbacks::HandleDebugStart(NEntity* entity)

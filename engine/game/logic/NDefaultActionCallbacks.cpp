@@ -1,16 +1,12 @@
 #include "NDefaultActionCallbacks.h"
 
+#include "NNamedHandlers.h"
+
 NUtilMap<NActionHandler, NHashedString> NDefaultActionCallbacks::TagMap;
 
 namespace
 {
-struct ActionRow
-{
-	const char* name;
-	NActionHandler handler;
-};
-
-const ActionRow EngineActions[] = {
+const NNamedHandler<NActionHandler> EngineActions[] = {
     {"add", NDefaultActionCallbacks::Act_Inc},
     {"inc", NDefaultActionCallbacks::Act_Inc},
     {"sub", NDefaultActionCallbacks::Act_Dec},
@@ -42,8 +38,7 @@ bool NDefaultActionCallbacks::DefaultAction(const NHashedString& name, const NUt
                                             NHandle self, NHandle other)
 {
 	TryInitMap();
-	const auto* found = TagMap.find(name);
-	const NActionHandler handler = found ? found->entry.value : nullptr;
+	const NActionHandler handler = FindNamedHandler(TagMap, name);
 	if (handler == nullptr)
 	{
 		return false;
@@ -54,12 +49,5 @@ bool NDefaultActionCallbacks::DefaultAction(const NHashedString& name, const NUt
 
 void NDefaultActionCallbacks::TryInitMap()
 {
-	if (TagMap.count > 0)
-	{
-		return;
-	}
-	for (const ActionRow& row : EngineActions)
-	{
-		TagMap.insert(row.handler, NHashedString(row.name, false));
-	}
+	FillNamedHandlers(TagMap, EngineActions);
 }

@@ -22,6 +22,7 @@
 #include "NManaComponent.h"
 #include "NMeleeComponent.h"
 #include "NNameComponent.h"
+#include "NNamedHandlers.h"
 #include "NPhysicsComponent.h"
 #include "NPickupComponent.h"
 #include "NPopupComponent.h"
@@ -42,15 +43,9 @@ NUtilMap<NCreationHandler, NHashedString> NDefaultCreationCallbacks::TagMap;
 
 namespace
 {
-struct TagRow
-{
-	const char* tag;
-	NCreationHandler handler;
-};
-
 // Every engine tag; a row is listed before its class exists, so that its tag is known and
 // skipped until then.
-const TagRow EngineTags[] = {
+const NNamedHandler<NCreationHandler> EngineTags[] = {
     {"AI", NDefaultCreationCallbacks::HandleAI},
     {"Allegiance", NDefaultCreationCallbacks::HandleAllegiance},
     {"Alleg", NDefaultCreationCallbacks::HandleAllegiance},
@@ -110,21 +105,13 @@ const TagRow EngineTags[] = {
 NDefinedComponent* NDefaultCreationCallbacks::DefaultCreation(NEntity* entity, NHashedString tag)
 {
 	TryInitMap();
-	const auto* found = TagMap.find(tag);
-	NCreationHandler handler = found ? found->entry.value : nullptr;
+	const NCreationHandler handler = FindNamedHandler(TagMap, tag);
 	return handler ? handler(entity) : nullptr;
 }
 
 void NDefaultCreationCallbacks::TryInitMap()
 {
-	if (TagMap.count > 0)
-	{
-		return;
-	}
-	for (const TagRow& row : EngineTags)
-	{
-		TagMap.insert(row.handler, NHashedString(row.tag, false));
-	}
+	FillNamedHandlers(TagMap, EngineTags);
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleAI(NEntity* entity)

@@ -102,9 +102,11 @@ public:
 std::string PlayedGame::ContentFolder;
 
 std::atomic<bool> releaseWorker{false};
+std::atomic<bool> workerRunning{false};
 
 int StuckWorker(void*)
 {
+	workerRunning = true;
 	while (!releaseWorker)
 		SDL_Delay(1);
 	return 0;
@@ -130,7 +132,6 @@ public:
 	void postinit() override
 	{
 		QuittingGame::postinit();
-		releaseWorker = false;
 		worker = NThreadTagger::GetInstance()->CreateTaggedThread(StuckWorker, nullptr, "Stuck Worker");
 	}
 
@@ -275,6 +276,7 @@ TEST_F(ShutdownGL, NamesInternedBeforeARunKeepTheirMeaningInTheNext)
 TEST_F(ShutdownGL, AThreadThatNeverStopsHoldsShutDownForTheDeadlockTimeAndIsReportedOnce)
 {
 	WriteUserFile("Config/", "Config.ini", "DeadlockCheckTime: 0.25\r\n");
+	releaseWorker = false;
 	ThreadedGame* threaded = new ThreadedGame();
 	BoxCapture boxes;
 	const Uint64 start = SDL_GetPerformanceCounter();
@@ -298,12 +300,16 @@ TEST_F(ShutdownGL, AThreadThatNeverStopsHoldsShutDownForTheDeadlockTimeAndIsRepo
 TEST_F(ShutdownGL, WithoutADeadlockTimeShutDownWaitsForTheLastThread)
 {
 	WriteUserFile("Config/", "Config.ini", "DeadlockCheckTime: 0\r\n");
+	releaseWorker = false;
+	workerRunning = false;
 	ThreadedGame* threaded = new ThreadedGame();
 	BoxCapture boxes;
-	// Released once shut-down has waited half a second.
+	// Released half a second after the worker starts, however slow start-up is.
 	SDL_Thread* releaser = SDL_CreateThread(
 	    [](void*) -> int
 	    {
+		    while (!workerRunning)
+			    SDL_Delay(1);
 		    SDL_Delay(500);
 		    releaseWorker = true;
 		    return 0;

@@ -100,8 +100,6 @@ void HalcyraGame::ActivateWindow()
 	ActivateWindow(false);
 }
 
-void HalcyraGame::CheckAchievements(const NString&) {}
-
 POINT HalcyraGame::ChooseCustomTileState(const CustomTile& tile)
 {
 	static const NHashedString noClimb("NoClimb");

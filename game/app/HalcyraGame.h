@@ -32,6 +32,7 @@ class NResSensQuad;
 class NStreamingAudio_NMS;
 class Player;
 class ScreenMaterial;
+class SpeedrunComponent;
 class SpriteMaterial;
 class WorldEntity;
 struct CustomTile;
@@ -192,14 +193,46 @@ public:
 	static int GetLineDefTypeForEdge(HalcyraTileType own, HalcyraTileType other);
 	// Rebuilds the static world entity (lines and meshes), then the dynamic one, for the rooms.
 	void ConstructWorldMeshes(const NUtilVector<HalcyraLineDef>& lines, const HalcyraWorld& source, RECT rooms);
-	// Grants every achievement whose condition holds; the scope widens one check.
+	// Game flow and modes (game/flow).
+	// Declares the 33 achievements to the online wrapper, in their fixed order.
+	void SetUpAchievements() override;
+	// Grants every achievement whose condition holds; the scope "AnyCampaign" (any case) widens
+	// the secret code's check to every campaign.
 	void CheckAchievements(const NString& scope);
 	// A pending safe place first when asked, then the engine's end (the room's entities go), a new
 	// game's stats, and the autosave reloaded onto the player and the group manager.
 	void EndGame(bool saveFirst) override;
+	// Hides the title screen's quads and shows the game's drawables; false, so the caller's menu
+	// stays open.
+	bool OnNewGameStart() override;
+	// Back to the title screen: the map, the room's entities, group values, subroutines, tunes and
+	// randomizer mode go; the player's progress as loaded stays. Doing it twice changes nothing more.
+	void OnTitleScreenOpened(NGameMenu* menu) override;
+	// The CRT or the plain picture as CRTSim says, and the depth backdrop darkened.
+	void PostIntro();
+	// The world meshes, the player's sprite, the in-game font and the dynamic entities.
+	void ToggleGameAssetVisibility(bool visible);
 	// A checkpoint whose component is the player's: the toucher's place becomes the respawn point,
 	// the player's the continue point, and the autosave is written.
 	void GameDoCheckpoint(NHandle checkpoint, NHandle toucher) override;
+	// Cues 5 (text revealing) and 3, 4 (selection moved) play their blip; 1 and 6 stop the text's.
+	void PlayDialogAudio(DialogAudioCue cue) override;
+	// From the player's randomizer and speedrun components; false, 0 or (creation) true without.
+	bool HACK_IsRandomizerMode() override;
+	// Runs the achievement checks whatever it answers.
+	bool HACK_IsSpeedrunBest() override;
+	unsigned int HACK_GetSessionGUID() override;
+	// False only for an entity half-deleted in the running speedrun session.
+	bool HACK_AllowHalfDeadEntityCreation(NDefFileNode const& deleteNode) override;
+	// The engine's commands, then the game's.
+	void RegisterConsoleCommands() override;
+	// "saveghost", "loadghost", "speedrunclear" and "clearspeedrun": nothing to do until ghosts
+	// and course powers can be saved.
+	static void CC_GhostSave(NUtilVector<char*>& tokens, void* context);
+	static void CC_GhostLoad(NUtilVector<char*>& tokens, void* context);
+	static void CC_ClearSpeedrunPowers(NUtilVector<char*>& tokens, void* context);
+	// The running game's player's speedrun component, or null.
+	static SpeedrunComponent* SpeedrunComponentOfGame();
 
 	// The sheet cell of the state a custom tile shows now: state 1 when the player holds the aura
 	// its Ghost child names, or whenever it has NoClimb or NoEffects; else its default state 0.

@@ -27,6 +27,7 @@
 #include "Player.h"
 #include "ScreenMaterial.h"
 #include "SpriteMaterial.h"
+#include "StaticMaterial.h"
 #include "TileAtlas.h"
 #include "WorldEntity.h"
 
@@ -191,7 +192,7 @@ void HalcyraGame::CreateQuads()
 	ntscQuad = FrameQuad::FullFrame(new NTSCMaterial(), NHashedString("NTSC Group"), false);
 	compositeMaterial = new CompositeMaterial();
 	compositeQuad = FrameQuad::FullFrame(compositeMaterial, NHashedString("Composite Group"), false);
-	featureQuads[STATIC_QUAD] = FrameQuad::FullFrame(new FeatureQuadMaterial(), NHashedString("Static Group"), true);
+	featureQuads[STATIC_QUAD] = FrameQuad::FullFrame(new StaticMaterial(), NHashedString("Static Group"), true);
 	featureQuads[WIPE_QUAD] = FrameQuad::FullFrame(new FeatureQuadMaterial(), NHashedString("Wipe Group"), true);
 	int index = TUNER_BACK_QUAD;
 	for (const FeatureQuadPlacement& placement : HUD_QUADS)

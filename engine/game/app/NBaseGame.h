@@ -29,6 +29,7 @@ class NGameMenu;
 class NGlyphSet;
 class NMaterialInterface;
 class NRenderable;
+class NRenderableInterface;
 class NResSensQuad;
 class NResSensTarget;
 class NResolutionSensitive;
@@ -306,6 +307,8 @@ public:
 	// The depth backdrop draws with the material from now on; without one the material is
 	// deleted. Either way the caller gives it up.
 	void AssignDepthBackdropMaterial(NMaterialInterface* material);
+	// The depth backdrop's default renderable (the null name); null without one.
+	NRenderableInterface* GetDepthBackdropRenderable();
 
 	// Start-up steps.
 	void initSubSystems();

@@ -177,13 +177,18 @@ void NBaseGame::UnloadEngineAssets()
 	Delete(defaultCamera);
 }
 
-void NBaseGame::AssignDepthBackdropMaterial(NMaterialInterface* material)
+NRenderableInterface* NBaseGame::GetDepthBackdropRenderable()
 {
 	const auto* entry = persistentEntities.find(DepthBackdropName());
 	NEntity* backdrop = entry ? entry->entry.value : nullptr;
 	NRenderableComponent* renderables = backdrop ? backdrop->GetComponent<NRenderableComponent>() : nullptr;
 	const auto* found = renderables ? renderables->renderables.find(NHashedString()) : nullptr;
-	NRenderableInterface* renderable = found ? found->entry.value : nullptr;
+	return found ? found->entry.value : nullptr;
+}
+
+void NBaseGame::AssignDepthBackdropMaterial(NMaterialInterface* material)
+{
+	NRenderableInterface* renderable = GetDepthBackdropRenderable();
 	if (!renderable)
 	{
 		delete material;

@@ -65,13 +65,20 @@ SpeedrunComponent* HalcyraGame::SpeedrunComponentOfGame()
 	return game ? Resolve<SpeedrunComponent>(game->player) : nullptr;
 }
 
+// The game's commands after the engine's, each without argument help.
 void HalcyraGame::RegisterConsoleCommands()
 {
 	NBaseGame::RegisterConsoleCommands();
-	RegisterConsoleCommand(NHashedString("saveghost"), CC_GhostSave, "Saves the course ghost", true);
-	RegisterConsoleCommand(NHashedString("loadghost"), CC_GhostLoad, "Loads the course ghost", true);
-	RegisterConsoleCommand(NHashedString("speedrunclear"), CC_ClearSpeedrunPowers,
-	                       "Clears the course's powers", true);
-	RegisterConsoleCommand(NHashedString("clearspeedrun"), CC_ClearSpeedrunPowers,
-	                       "Clears the course's powers", true);
+	const struct
+	{
+		const char* name;
+		ConsoleCommandHandler handler;
+	} developerCommands[] = {
+	    {"saveghost", CC_GhostSave},
+	    {"loadghost", CC_GhostLoad},
+	    {"speedrunclear", CC_ClearSpeedrunPowers},
+	    {"clearspeedrun", CC_ClearSpeedrunPowers},
+	};
+	for (const auto& command : developerCommands)
+		RegisterConsoleCommand(NHashedString(command.name), command.handler, NString(""), true);
 }

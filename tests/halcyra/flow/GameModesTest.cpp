@@ -12,8 +12,9 @@
 #include "Player.h"
 #include "SpeedrunComponent.h"
 
-// An entity deleted "semiperm" stays away for the rest of the speedrun session it went in: the
-// real entity factory asks the game before it builds the crate again.
+// The game's speedrun answers: an entity deleted "semiperm" stays away for the rest of the speedrun
+// session it went in (the real entity factory asks the game before it builds the crate again), and
+// the ghost commands are there but change nothing yet.
 
 namespace
 {
@@ -106,6 +107,33 @@ TEST_F(HalfDeadEntitiesGL, WithoutASpeedrunComponentOrAStoredSessionTheEntityCom
 		NSerialResource::GetInstance()->SetSerialData(CRATE_GUID, stored);
 		EXPECT_TRUE(NEntityFactory::AllowEntityCreation(CRATE)) << c.what;
 		EXPECT_TRUE(halcyra->HACK_AllowHalfDeadEntityCreation(deletion)) << c.what;
+	}
+}
+} // namespace
+
+namespace
+{
+class SpeedrunCommandsGL : public HalcyraGameFixture
+{
+};
+
+// The ghost and course-power commands are known developer commands that change nothing yet.
+TEST_F(SpeedrunCommandsGL, TheGhostAndCoursePowerCommandsAreKnownAndInert)
+{
+	StartGame();
+	EndSplash();
+	SpeedrunComponent* speedrun = halcyra->player->GetComponent<SpeedrunComponent>();
+	speedrun->onCourse = true;
+	speedrun->GrantEquipment("20002");
+	for (const char* name : {"saveghost", "loadghost", "speedrunclear", "clearspeedrun"})
+	{
+		const auto* entry = halcyra->consoleCommands.find(NHashedString(name));
+		ASSERT_NE(entry, nullptr) << name;
+		EXPECT_TRUE(entry->entry.value.devOnly) << name;
+		EXPECT_EQ(entry->entry.value.help, NHashedString("")) << name;
+		halcyra->consoleCommand(name);
+		EXPECT_TRUE(speedrun->onCourse) << name;
+		EXPECT_EQ(speedrun->equipment.count, 1u) << name;
 	}
 }
 } // namespace

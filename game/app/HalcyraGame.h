@@ -231,8 +231,6 @@ public:
 	static void CC_GhostSave(NUtilVector<char*>& tokens, void* context);
 	static void CC_GhostLoad(NUtilVector<char*>& tokens, void* context);
 	static void CC_ClearSpeedrunPowers(NUtilVector<char*>& tokens, void* context);
-	// The running game's player's speedrun component, or null.
-	static SpeedrunComponent* SpeedrunComponentOfGame();
 
 	// The sheet cell of the state a custom tile shows now: state 1 when the player holds the aura
 	// its Ghost child names, or whenever it has NoClimb or NoEffects; else its default state 0.
@@ -381,6 +379,8 @@ public:
 private:
 	// Empties the save store and fills it from the autosave, when there is one.
 	void ReloadAutosave();
+	// The running game's player's speedrun component, or null.
+	static SpeedrunComponent* SpeedrunComponentOfGame();
 	// Goes with the title screen (see consoleAfterSplash).
 	void OpenConsoleAfterSplash();
 	// Asset creation in steps: the five frames, the passes' targets, clears and callbacks, the quads.

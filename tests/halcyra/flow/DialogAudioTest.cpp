@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,7 +13,7 @@
 
 // The dialog box's blips on the started game's synthesizer (SDL's dummy audio plays them in real
 // time). The tunes are the tests' own, put in the per-user "Mods/" folder, which the game reads
-// before its packs: a text blip of an eighth of a second at volume 4 and a long option blip at 6.
+// before its packs: a text blip of half a second at volume 4 and a long option blip at 6.
 
 namespace
 {
@@ -80,17 +81,23 @@ TEST_F(DialogAudioGL, RevealingPlaysTheTextBlipBackToBackNeverTwoAtOnce)
 	EXPECT_EQ(tunes[0].usage, NMS_USAGE_EFFECT);
 	EXPECT_EQ(tunes[0].volume, 4u) << "dialog.nms";
 
-	// A cue every few milliseconds, as every frame of a long line sends it, for up to two seconds.
+	// A cue every few milliseconds, as every frame of a long line sends it, for up to five seconds.
+	// The music thread may take an ended blip away at any moment, even between a cue and the look.
 	int starts = 1;
 	float last = tunes[0].time;
-	const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+	const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
 	while (starts < 3 && std::chrono::steady_clock::now() < until)
 	{
 		std::this_thread::sleep_for(std::chrono::milliseconds(4));
 		halcyra->PlayDialogAudio(DialogAudio_Revealing);
 		const std::vector<Playing> now = Tunes();
 		const std::vector<const Playing*> text = Named(now, "DialogText");
-		ASSERT_EQ(text.size(), 1u) << "one blip at a time";
+		ASSERT_LE(text.size(), 1u) << "one blip at a time";
+		if (text.empty())
+		{
+			last = std::numeric_limits<float>::infinity();
+			continue;
+		}
 		if (text[0]->time < last)
 			++starts;
 		last = text[0]->time;

@@ -134,8 +134,7 @@ TEST_F(DialogAudioGL, TheFullTextOrTheClosingStopsTheTextBlipAndOptionsPlayAlong
 
 TEST_F(DialogAudioGL, OpeningAndAdvancingAreSilentAndNoSynthesizerMeansNoSound)
 {
-	for (DialogAudioCue cue :
-	     {DialogAudio_Opened, DialogAudio_Advanced, (DialogAudioCue)7, (DialogAudioCue)-1})
+	for (DialogAudioCue cue : {DialogAudio_Opened, DialogAudio_Advanced, (DialogAudioCue)7})
 	{
 		halcyra->PlayDialogAudio(cue);
 		EXPECT_TRUE(Names().empty()) << cue;

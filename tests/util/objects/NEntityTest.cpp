@@ -14,6 +14,35 @@ protected:
 		gComponentsDeleted = 0;
 	}
 };
+
+// More component classes than an entity keeps answers for.
+#define TEST_PART(Name)                                                                                      \
+	class Name : public NComponent                                                                           \
+	{                                                                                                        \
+		NRTTI_DECLARE(Name, NComponent)                                                                      \
+	};
+TEST_PART(TestPartA)
+TEST_PART(TestPartB)
+TEST_PART(TestPartC)
+TEST_PART(TestPartD)
+TEST_PART(TestPartE)
+TEST_PART(TestPartF)
+TEST_PART(TestPartG)
+TEST_PART(TestPartH)
+TEST_PART(TestPartI)
+#undef TEST_PART
+
+// Each class's look-up: the component the entity holds for it, or null.
+struct PartLookup
+{
+	NComponent* (*find)(NEntity&);
+	NComponent* held;
+};
+
+template <typename T> NComponent* FindPart(NEntity& entity)
+{
+	return entity.GetComponent<T>();
+}
 } // namespace
 
 TEST_F(NEntityTest, BaseClassLookupAddsACacheEntryWithoutASecondDelete)
@@ -161,4 +190,31 @@ TEST_F(NEntityTest, RememberedAnswersFollowAddingAndRemovingComponents)
 	EXPECT_EQ(actor.GetComponent<TestCircle>(), nullptr);
 	EXPECT_EQ(actor.GetComponent<TestSpatial>(), nullptr);
 	EXPECT_EQ(actor.GetComponentEntryCount(), 0u);
+}
+
+// An entity asked for more classes in turn than it keeps answers for still answers each one right,
+// found or missing, round after round, and an answer kept from before a change is not given after it.
+TEST_F(NEntityTest, LookUpsOfMoreClassesThanAreRememberedKeepAnsweringRight)
+{
+	TestActor actor;
+	PartLookup parts[] = {
+	    {FindPart<TestPartA>, actor.AddComponent<TestPartA>()}, {FindPart<TestPartB>, nullptr},
+	    {FindPart<TestPartC>, actor.AddComponent<TestPartC>()}, {FindPart<TestPartD>, nullptr},
+	    {FindPart<TestPartE>, actor.AddComponent<TestPartE>()}, {FindPart<TestPartF>, nullptr},
+	    {FindPart<TestPartG>, actor.AddComponent<TestPartG>()}, {FindPart<TestPartH>, nullptr},
+	    {FindPart<TestPartI>, actor.AddComponent<TestPartI>()},
+	};
+	for (int round = 0; round < 3; ++round)
+	{
+		if (round == 2)
+		{
+			parts[3].held = actor.AddComponent<TestPartD>();
+		}
+		for (unsigned int i = 0; i < sizeof(parts) / sizeof(parts[0]); ++i)
+		{
+			EXPECT_EQ(parts[i].find(actor), parts[i].held) << "round " << round << ", class " << i;
+			// Asked again at once: the answer just kept.
+			EXPECT_EQ(parts[i].find(actor), parts[i].held) << "round " << round << ", class " << i;
+		}
+	}
 }

@@ -150,7 +150,9 @@ TEST_F(TransitionTest, TheDeltaToTheNearestAxisCentresTheRoomOfTheReference)
 		EXPECT_FLOAT_EQ(delta.x, c.delta.x) << c.reference.x;
 		EXPECT_EQ(delta.z, c.delta.z) << c.reference.x;
 		if (std::fabs(c.reference.y) < 1e6f || !std::isfinite(c.reference.y))
+		{
 			EXPECT_FLOAT_EQ(delta.y, c.delta.y) << c.reference.y;
+		}
 	}
 	EXPECT_EQ(player->GetDeltaToNearestAxis(NVec3(1, 2, 3), true, TRANSITION_INSTANT), NVec3());
 }

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "NCamera.h"
-#include "NSpatialComponent.h"
-#include "PlayerWorld.h"
+#include "CameraWorld.h"
 #include "Transition.h"
 
 // The room scroll's camera paths and durations, with the player placed as a room change leaves it
@@ -12,50 +10,17 @@
 
 namespace
 {
-class TransitionTest : public PlayerWorld
+class TransitionTest : public CameraWorld
 {
 protected:
-	void SetUp() override
-	{
-		PlayerWorld::SetUp();
-		game.roomCamera = new NCamera();
-		game.transitionCamera = new NCamera();
-		game.TransitionSpeed = 1.0f;
-		SetRegion(0, 0, 256, 224);
-	}
-
-	void TearDown() override
-	{
-		delete game.roomCamera;
-		delete game.transitionCamera;
-		game.roomCamera = game.transitionCamera = nullptr;
-		PlayerWorld::TearDown();
-	}
-
-	void SetRegion(float left, float top, float right, float bottom)
-	{
-		game.world.regionLeft = left;
-		game.world.regionTop = top;
-		game.world.regionRight = right;
-		game.world.regionBottom = bottom;
-	}
-
 	// The player where the room change put it, entered from entry in the old room's coordinates;
 	// the transition camera where the room camera stood, the room camera moved on by the shift.
 	void Place(NVec3 at, NVec3 entry, NVec3 camera, NVec3 shift)
 	{
-		player->spatialComp->currentState.position = at;
-		player->spatialComp->Init();
+		PlacePlayer(at);
 		player->transitionEntry = entry;
 		game.transitionCamera->setPos(camera);
 		game.roomCamera->setPos(camera + shift);
-	}
-
-	static void ExpectAt(const NVec3& actual, const NVec3& expected, const char* what)
-	{
-		EXPECT_FLOAT_EQ(actual.x, expected.x) << what;
-		EXPECT_FLOAT_EQ(actual.y, expected.y) << what;
-		EXPECT_FLOAT_EQ(actual.z, expected.z) << what;
 	}
 };
 } // namespace

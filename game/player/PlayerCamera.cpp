@@ -89,8 +89,10 @@ NVec3 Player::GetDeltaToNearestAxis(NVec3 const& camera, bool fromEntry, Transit
 	if (type == TRANSITION_INSTANT)
 		return NVec3();
 	const NVec3& reference = fromEntry ? transitionEntry : spatialComp->currentState.position;
-	const float x = camera.x + PeriodsIntoRange(reference.x, HalcyraWorld::ROOM_WIDTH) * HalcyraWorld::ROOM_WIDTH;
-	const float y = camera.y + PeriodsIntoRange(reference.y, HalcyraWorld::ROOM_HEIGHT) * HalcyraWorld::ROOM_HEIGHT;
+	const float x =
+	    camera.x + PeriodsIntoRange(reference.x, HalcyraWorld::ROOM_WIDTH) * HalcyraWorld::ROOM_WIDTH;
+	const float y =
+	    camera.y + PeriodsIntoRange(reference.y, HalcyraWorld::ROOM_HEIGHT) * HalcyraWorld::ROOM_HEIGHT;
 	return NVec3(HALF_WIDTH - x, HALF_HEIGHT - y, camera.z);
 }
 

@@ -40,7 +40,8 @@ TransitionType TypeOf(const EdgeTransition& exit)
 	if (exit.TransitionType == TRANSITION_SCROLLED)
 		return TRANSITION_SCROLLED;
 	if (exit.TransitionType != TRANSITION_INSTANT)
-		NLogger::Log(Text("Room exit of unknown transition type %d taken as an instant one", exit.TransitionType));
+		NLogger::Log(
+		    Text("Room exit of unknown transition type %d taken as an instant one", exit.TransitionType));
 	return TRANSITION_INSTANT;
 }
 
@@ -53,8 +54,10 @@ void RecordGhostSample(Player& player)
 // The room the player stood in at the start of the step, from the region's room it was in.
 POINT StandingRoom(const HalcyraWorld& world, NVec3 at)
 {
-	const float x = std::min(std::max(at.x, world.regionLeft + STANDING_MARGIN), world.regionRight - STANDING_MARGIN);
-	const float y = std::min(std::max(at.y, world.regionTop + STANDING_MARGIN), world.regionBottom - STANDING_MARGIN);
+	const float x =
+	    std::min(std::max(at.x, world.regionLeft + STANDING_MARGIN), world.regionRight - STANDING_MARGIN);
+	const float y =
+	    std::min(std::max(at.y, world.regionTop + STANDING_MARGIN), world.regionBottom - STANDING_MARGIN);
 	return POINT{(int)std::floor(x * 0.00390625f), (int)std::floor(y / HalcyraWorld::ROOM_HEIGHT)};
 }
 
@@ -130,7 +133,8 @@ void Player::TransitionRooms(POINT destination, POINT offset, NVec3 const& posit
 			extra = POINT{destination.x - old.x - offset.x, destination.y - old.y - offset.y};
 	}
 	const POINT stand = StandingRoom(world, spatialComp->previousState.position);
-	const POINT scroll{destination.x - (stand.x + old.x + extra.x), destination.y - (stand.y + old.y + extra.y)};
+	const POINT scroll{destination.x - (stand.x + old.x + extra.x),
+	                   destination.y - (stand.y + old.y + extra.y)};
 
 	spatialComp->currentState.position = NVec3(position.x, position.y, 0.0f);
 	spatialComp->currentState.velocity = velocity;
@@ -161,7 +165,8 @@ void Player::TransitionRooms(POINT destination, POINT offset, NVec3 const& posit
 		game->roomCamera->setPos(game->roomCamera->pos + cameraShift);
 	NSubroutineMgr* subroutines = NSubroutineMgr::GetInstance();
 	subroutines->FinishSubroutine(NHashedString(ROOM_TRANSITION));
-	subroutines->RunSubroutine(new Transition(type, scroll, cameraShift, checkpoint), NHashedString(ROOM_TRANSITION), 0);
+	subroutines->RunSubroutine(new Transition(type, scroll, cameraShift, checkpoint),
+	                           NHashedString(ROOM_TRANSITION), 0);
 	if (checkpoint)
 		CheckpointWith(GetHandle(), false);
 }
@@ -170,7 +175,7 @@ void Player::EnterThroughDoor(HalcyraGame& game, EdgeTransition const& exit, boo
 {
 	if (exit.footsteps && game.musicSynth)
 		game.musicSynth->PlayTune(NMSTune(FOOTSTEPS, FOOTSTEPS_PRIORITY, FOOTSTEPS_VOICES), NHashedString(),
-		                           NMS_USAGE_EFFECT, false);
+		                          NMS_USAGE_EFFECT, false);
 	game.ClearDynamicEntities(false);
 	if (renderableComp)
 		renderableComp->SetVisibility(false);

@@ -32,7 +32,8 @@ bool Usable(const NVec3& position)
 }
 } // namespace
 
-RoomEdgeCheck::RoomEdgeCheck(const HalcyraWorld& world, const SpatialState& previous, const SpatialState& current)
+RoomEdgeCheck::RoomEdgeCheck(const HalcyraWorld& world, const SpatialState& previous,
+                             const SpatialState& current)
     : world(world), previous(previous), current(current)
 {
 }
@@ -96,7 +97,8 @@ bool RoomEdgeCheck::Find(EdgeCrossing& out) const
 	out.offset = POINT{roomsAcross, roomsDown};
 	out.position.x += PeriodsIntoRange(out.position.x, HalcyraWorld::ROOM_WIDTH) * HalcyraWorld::ROOM_WIDTH;
 	if (!lifted)
-		out.position.y += PeriodsIntoRange(out.position.y, HalcyraWorld::ROOM_HEIGHT) * HalcyraWorld::ROOM_HEIGHT;
+		out.position.y +=
+		    PeriodsIntoRange(out.position.y, HalcyraWorld::ROOM_HEIGHT) * HalcyraWorld::ROOM_HEIGHT;
 	return true;
 }
 
@@ -136,7 +138,8 @@ RoomEdgeCheck::Edge RoomEdgeCheck::SideEdge(float x, int roomsAcross) const
 	if (x > world.regionRight)
 		return Edge{EXIT_RIGHT, POINT{column - 1, 0}, (world.regionRight - from) / dx, 0.0f, true};
 	if (world.regionLeft > x)
-		return Edge{EXIT_LEFT, POINT{column + 1, 0}, (world.regionLeft - from) / dx, HalcyraWorld::ROOM_WIDTH, true};
+		return Edge{EXIT_LEFT, POINT{column + 1, 0}, (world.regionLeft - from) / dx, HalcyraWorld::ROOM_WIDTH,
+		            true};
 	return Edge();
 }
 

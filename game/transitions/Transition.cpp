@@ -23,7 +23,8 @@ float Share(float t, float time)
 void RecordGhostSample()
 {
 	HalcyraGame* game = HalcyraGame::GetRunningGame();
-	if (SpeedrunComponent* speedrun = game && game->player ? game->player->GetComponent<SpeedrunComponent>() : nullptr)
+	if (SpeedrunComponent* speedrun =
+	        game && game->player ? game->player->GetComponent<SpeedrunComponent>() : nullptr)
 		speedrun->TryRecordGhostEvent(true, false);
 }
 } // namespace
@@ -46,7 +47,8 @@ Transition::Transition(TransitionType type, POINT offset, NVec3 shift, bool chec
 	}
 	// Alignment is on the axes that do not scroll.
 	const NVec3 keep(offset.x == 0 ? 1.0f : 0.0f, offset.y == 0 ? 1.0f : 0.0f, 0.0f);
-	const NVec3 scroll((float)offset.x * HalcyraWorld::ROOM_WIDTH, (float)offset.y * HalcyraWorld::ROOM_HEIGHT, 0.0f);
+	const NVec3 scroll((float)offset.x * HalcyraWorld::ROOM_WIDTH,
+	                   (float)offset.y * HalcyraWorld::ROOM_HEIGHT, 0.0f);
 	transitionAligned = transitionStart + NVec3(alignOld.x * keep.x, alignOld.y * keep.y, 0.0f);
 	transitionEnd = transitionAligned + scroll;
 	roomEnd = roomTarget + NVec3(alignNew.x * keep.x, alignNew.y * keep.y, 0.0f);

@@ -54,11 +54,9 @@ TEST_F(PlayerCameraTest, InAWideRegionTheCameraFollowsOutsideADeadZoneWithinTheR
 		float player;
 		float expected;
 	} cases[] = {
-	    {128, 135, 128}, // inside the dead zone
-	    {128, 140.5f, 128.5f},
-	    {128, 300, 288},
-	    {288, 500, 384}, // the right room's centre at most
-	    {300, 100, 128}, // the left room's at least
+	    {128, 135, 128},                                         // inside the dead zone
+	    {128, 140.5f, 128.5f}, {128, 300, 288}, {288, 500, 384}, // the right room's centre at most
+	    {300, 100, 128},                                         // the left room's at least
 	    {200, 189, 200},
 	};
 	for (const auto& c : cases)
@@ -87,9 +85,9 @@ TEST_F(PlayerCameraTest, SoftFollowKeepsTheDistanceUntilThePlayerIsBackInTheWind
 		float expected;
 		bool outside;
 	} cases[] = {
-	    {340, 342, 302, true},     // 40 px away: stays 40 behind
-	    {340.3f, 342, 301, true},  // 40.3 px: 41 behind
-	    {310, 312, 300, false},    // back within 12 px
+	    {340, 342, 302, true},    // 40 px away: stays 40 behind
+	    {340.3f, 342, 301, true}, // 40.3 px: 41 behind
+	    {310, 312, 300, false},   // back within 12 px
 	    {290, 280, 292, false},
 	};
 	for (const auto& c : cases)

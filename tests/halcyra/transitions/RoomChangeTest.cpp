@@ -6,11 +6,11 @@
 #include "BoxBody.h"
 #include "NBasingComponent.h"
 #include "NCamera.h"
+#include "NMSTune_Playing.h"
 #include "NRenderableComponent.h"
 #include "NRenderableInterface.h"
 #include "NSpatialComponent.h"
 #include "NStreamingAudio_NMS.h"
-#include "NMSTune_Playing.h"
 #include "RoomEdgesGL.h"
 #include "TestFiles.h"
 #include "Transition.h"
@@ -60,7 +60,8 @@ TEST_F(RoomChangeGL, WalkingOutOfALoneRoomEntersTheNextAtTheCrossingAndSaves)
 	Step(NVec3(255.5f, 100, 0), NVec3(257.5f, 104, 0));
 	EXPECT_EQ(CurrentRoom(), (std::vector<int>{1, 0}));
 	ExpectAt(Position(), NVec3(0, 101, 0), "a quarter through the step");
-	ExpectAt(player->spatialComp->previousState.position, NVec3(0, 101, 0), "no interpolation across the jump");
+	ExpectAt(player->spatialComp->previousState.position, NVec3(0, 101, 0),
+	         "no interpolation across the jump");
 	ExpectAt(player->transitionEntry, NVec3(255.5f, 100, 0), "where the step began");
 	EXPECT_FALSE(Running("Room Transition")) << "an instant exit ends at once";
 	ExpectAt(RoomCamera(), NVec3(128, 112, -17), "room camera on the new room");

@@ -110,7 +110,8 @@ std::vector<int> RoomEdgesGL::CurrentRoom() const
 
 Transition* RoomEdgesGL::RunningScroll()
 {
-	return dynamic_cast<Transition*>(NSubroutineMgr::GetInstance()->GetSubroutine(NHashedString("Room Transition")));
+	return dynamic_cast<Transition*>(
+	    NSubroutineMgr::GetInstance()->GetSubroutine(NHashedString("Room Transition")));
 }
 
 bool RoomEdgesGL::Running(const char* subroutine)

@@ -87,7 +87,8 @@ TEST_F(TransitionTest, TransitionSpeedScalesTheDurationAndNothingMakesItEndless)
 	for (const auto& c : cases)
 	{
 		game.TransitionSpeed = c.speed;
-		EXPECT_EQ(Transition(TRANSITION_SCROLLED, POINT{1, 0}, NVec3(), false).duration, c.duration) << c.speed;
+		EXPECT_EQ(Transition(TRANSITION_SCROLLED, POINT{1, 0}, NVec3(), false).duration, c.duration)
+		    << c.speed;
 	}
 	game.TransitionSpeed = 1.0f;
 	EXPECT_EQ(Transition((TransitionType)7, POINT{1, 0}, NVec3(), false).duration, 0.0f)

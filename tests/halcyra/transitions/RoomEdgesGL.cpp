@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include "HalcyraMapWriter.h"
+#include "HalcyraSheetWriter.h"
 #include "NDefFile.h"
 #include "NGUIDComponent.h"
+#include "NImage.h"
 #include "NSpatialComponent.h"
 #include "NStreamMgr.h"
 #include "NSubroutineMgr.h"
@@ -26,11 +28,24 @@ EdgeTransition ToFar(int32_t type, bool door)
 	exit.door = exit.footsteps = door;
 	return exit;
 }
+// Palette indices of the two painted cells.
+constexpr uint8_t PAINT[] = {0x16, 0x12};
+
+void Paint(HalcyraRoom& room, int cell)
+{
+	for (int column = 0; column < HalcyraRoom::COLUMNS; ++column)
+	{
+		for (int row = 0; row < HalcyraRoom::ROWS; ++row)
+			room.Cell(HalcyraRoom::BACKGROUND, column, row) =
+			    HalcyraTile{cell, 0, HalcyraTile::KIND_PLAIN, 1};
+	}
+}
 } // namespace
 
 void RoomEdgesGL::SetUp()
 {
 	PlayerRoomsGL::SetUp();
+	WritePaint();
 	WriteMaps();
 	NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_INSTANCES);
 	NDefFile campaign;
@@ -64,6 +79,8 @@ void RoomEdgesGL::WriteMaps()
 	far.hasRoom = true;
 	far.roomX = 9;
 	edges.rooms[1][0].exits[3] = far;
+	Paint(edges.rooms[3][0], 0);
+	Paint(edges.rooms[4][0], 1);
 	edges.rooms[3][0].exits[3].TransitionType = 1;
 	edges.rooms[5][0].exits[3] = ToFar(0, true);
 	edges.rooms[6][0].exits[3] = ToFar(0, false);
@@ -84,6 +101,24 @@ void RoomEdgesGL::WriteMaps()
 	for (const int32_t id : {0x0b, 0x0a, 0x0d})
 		named.entityIds.push(id);
 	ASSERT_TRUE(HalcyraMapWriter().Write(farMap, folder->Path("far.map").c_str()));
+}
+
+void RoomEdgesGL::WritePaint()
+{
+	PerPaletteDatum air;
+	air.collisionColumns = 2;
+	air.collisionStride = 1;
+	for (uint8_t cell = 0; cell < 2; ++cell)
+		air.collision.push((uint8_t)TILE_EMPTY);
+	ASSERT_TRUE(HalcyraSheetWriter::WriteCollisionFile(folder->Path("paint.col").c_str(), air));
+	NImage sheet;
+	sheet.init(16, 8, 1, 8);
+	for (int y = 0; y < 8; ++y)
+	{
+		for (int x = 0; x < 16; ++x)
+			sheet.setPixel(x, y, PAINT[x / 8]);
+	}
+	ASSERT_TRUE(sheet.saveBMP(folder->Path("paint.bmp").c_str()));
 }
 
 void RoomEdgesGL::EnterRoom(int x, int y)

@@ -18,6 +18,8 @@ class Transition;
 //   (5, 0)  its right exit is a door with footsteps to map "Far", room (1, 0), onto "Alpha"
 //   (6, 0), (7, 0), (8, 0)  right exits of types 0, 1 and 7 to map "Far", room (1, 0), onto "Alpha"
 //   (9, 0)
+// The background of (3, 0) is painted all over with the first cell of the sheet "Paint", that of
+// (4, 0) with its second: two colours of the game's palette, both air.
 // Map "Far": rooms (0, 0) and (1, 0); (1, 0) holds instances 0x0b (no name), 0x0a ("Alpha" at
 // (100, 50)) and 0x0d ("Delta"), in that order.
 class RoomEdgesGL : public PlayerRoomsGL
@@ -43,4 +45,5 @@ protected:
 
 private:
 	void WriteMaps();
+	void WritePaint();
 };

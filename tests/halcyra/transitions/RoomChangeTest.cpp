@@ -11,6 +11,7 @@
 #include "NRenderableInterface.h"
 #include "NSpatialComponent.h"
 #include "NStreamingAudio_NMS.h"
+#include "NSubroutineMgr.h"
 #include "RoomEdgesGL.h"
 #include "TestFiles.h"
 #include "Transition.h"
@@ -236,4 +237,18 @@ TEST_F(RoomChangeGL, APositionThatIsNotFiniteChangesNoRoomAndIsLoggedOnce)
 	const size_t first = log.find(line);
 	ASSERT_NE(first, std::string::npos);
 	EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "once while it lasts";
+}
+
+TEST_F(RoomChangeGL, ADoorTransitionEndedBeforeItsMiddleStillMakesItsMove)
+{
+	EnterRoom(5, 0);
+	Step(NVec3(255, 100, 0), NVec3(257, 100, 0));
+	RunSteps(2);
+	NSubroutineMgr::GetInstance()->FinishSubroutine(NHashedString("Door Transition"));
+	EXPECT_EQ(halcyra->world.loadedMap, NString("Far"));
+	EXPECT_EQ(CurrentRoom(), (std::vector<int>{1, 0}));
+	ExpectAt(Position(), NVec3(100, 50, 0), "on Alpha");
+	EXPECT_EQ(EntityIds(), (std::vector<unsigned int>{0x0a, 0x0d, 0x0b}));
+	EXPECT_TRUE(SpriteVisible());
+	EXPECT_FALSE(player->IsTransitioning());
 }

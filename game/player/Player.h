@@ -13,18 +13,22 @@
 #include "NVec3.h"
 #include "POINT.h"
 #include "SafePlaceData.h"
+#include "TransitionType.h"
 
+class HalcyraGame;
 class NBasingComponent;
 class NCameraComponent;
 class NCollisionComponent;
 class NCollisionInterface;
 class NCollisionResult;
 class NDataComponent;
+class NDialogConsumerComponent;
 class NEntity;
 class NPhysicsComponent;
 class NPlayerControllerComponent;
 class NRenderableComponent;
 class NSpatialComponent;
+struct EdgeTransition;
 
 // The motion modes of the one player, process-wide and kept across games: top-down overworld
 // motion, swimming, and whether the last floor touched was icy.
@@ -131,6 +135,52 @@ public:
 	// when forced: the current campaign, map, room and position, timed now.
 	void TryCacheSafePlace(bool force);
 
+	// The game step: what the player does each step and how it is drawn each frame.
+	// Opens the status screen as a dialog of the player with itself: the speedrun tree on a course.
+	void ShowStatusScreen();
+	// Puts the player on the ground below: lifted, then swept straight down by drop; with nothing
+	// below it stays exactly where it was.
+	void TryGround(float lift, float drop);
+	// The intro splash runs.
+	bool IsIntroShowing() const;
+	// The water's bubble timer, with the step's time.
+	void TryBubble(float dt);
+	// Back at the respawn checkpoint once the death countdown has run out.
+	void Respawn();
+	// One top-down step with the input (x east, y south), which it clears.
+	void HandleOverworldMovement(float dt, unsigned char passes, NVec3& input);
+	// Engine time of the last count of each clock; below 0 before the first.
+	float idleClockTime = -1.0f;
+	float playClockTime = -1.0f;
+
+	// Room edges and the room camera. Once per game step (and whenever the ridden base moved): a
+	// step over an edge of the current region changes rooms, unless a door transition runs; a
+	// non-finite position or one beyond every room changes nothing and is logged once.
+	void CheckTransitionRooms();
+	// Enters the destination room (or the exit's own) with the position and velocity in its
+	// coordinates: through the door transition for a door exit with map, room and target, else at
+	// once, scrolling the camera over from the room left for a scrolled exit. An exit type other
+	// than instant or scrolled is taken as instant, logged.
+	void TransitionRooms(POINT destination, POINT offset, NVec3 const& position, NVec3 const& velocity,
+	                     EdgeTransition const& exit, bool checkpoint);
+	// Where the room camera stands this frame: within a window around the player (widened to the
+	// player's last distance with softFollow, which then writes whether the player was outside the
+	// normal window), its centre kept 128 / 112 px inside the region's edges. Before any room
+	// was entered it stays where it is.
+	NVec3 GetCameraPosition(bool softFollow, bool& outsideWindow);
+	// The room camera on the player at once; soft-follow ends.
+	void InitCamera();
+	// The render commit's camera rule: left to a running transition (soft-follow held), else the
+	// room camera goes where GetCameraPosition says.
+	void FollowWithCamera();
+	// The move that centres the camera on the room holding the transition entry (fromEntry) or the
+	// player; nothing for an instant transition.
+	NVec3 GetDeltaToNearestAxis(NVec3 const& camera, bool fromEntry, TransitionType type) const;
+	// Dead, in a transition or the intro, or behind a menu.
+	bool IsIndisposed() const;
+	// A speedrun ghost sample now, when a course is being timed.
+	void ForceGhostSample();
+
 	// The data hooks: a speedrun course answers for the powerups it replaces first.
 	static bool HACK_HasData(NHandle owner, NHashedString name);
 	static bool HACK_GetData(NHandle owner, NHashedString name, GenericData& out);
@@ -193,6 +243,13 @@ public:
 	float bubbleTimer = -1.0f;
 
 private:
+	// A room change's door exit: footsteps, the room emptied, the player hidden, the door
+	// transition started.
+	void EnterThroughDoor(HalcyraGame& game, EdgeTransition const& exit, bool checkpoint);
+	// Onto every live entity of that name in list order, so the last one wins.
+	void PlaceOnTarget(HalcyraGame& game, NHashedString target);
+	// The edge check logged a position it cannot use; it logs again only after a usable one.
+	bool positionLossReported = false;
 	void AddMovementComponents();
 	// The sprite, when the game has its sprite quad (a renderer).
 	void AddSprite();
@@ -219,6 +276,39 @@ private:
 	// The stored value; false, with out empty, when neither hook nor data has it.
 	bool ReadValue(NHashedString name, GenericData& out);
 	void WriteValue(NHashedString name, const GenericData& value);
+
+	// The game step's parts.
+	bool IsBlocked() const;
+	bool DialogOpen();
+	// The engine time passed since the clock last counted: every frame counts once, however many
+	// steps it runs.
+	float TakeEngineTime(float& countedAt) const;
+	// Idle time and the bubble timer, then an open dialog takes the step's input; false when none is open.
+	bool TickDialogStep(float dt, float engineTime);
+	void NavigateDialog(NDialogConsumerComponent& dialog);
+	// The status, full-map, interact and enter keys; true when a door was entered.
+	bool HandleActionKeys();
+	bool TryEnterDoor();
+	// The movement step, ending in the physics calls.
+	void Move(float dt, unsigned char passes, bool doorEntered);
+	// x along the walk and d down (y south in the overworld), from the controls.
+	NVec3 ReadMoveInput();
+	float HoldOnWall(float x, float dt);
+	void AdvanceWalkCycle(float x, float vertical, float dt);
+	bool ReadJumpPress(bool doorEntered);
+	void TickDropThrough(float dt);
+	NVec3 SmoothOnIce(NVec3 move, float dt);
+	void CommitGameStep(float dt);
+	void CommitRender(float dt);
+	void TickDemoIdle();
+	// The dialog box, the prompts and the pop-up text.
+	void RenderOverlays(float dt);
+	// The tune as a sound effect of the game's synthesizer.
+	static void PlayEffect(const char* tune, int priority);
+	// The landing dust, 6 pixels below the player.
+	void SpawnLandingDust();
+	// A dialog of the player with itself from the tree, its text shown whole at once.
+	void OpenOwnDialog(const NDefFile& tree, int lines, int width);
 
 	// Component callbacks; each casts the owner to the player.
 	static void OnDataWritten(NEntity* owner, NHashedString name);

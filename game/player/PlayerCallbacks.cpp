@@ -18,17 +18,17 @@ void Player::OnDataWritten(NEntity*, NHashedString) {}
 
 void Player::OnBaseAboutToMove(NEntity*, NEntity*) {}
 
-void Player::OnBaseMoved(NEntity*, NEntity*) {}
+// Carried by its base, the player is followed by the camera and may have been carried over an edge.
+void Player::OnBaseMoved(NEntity* rider, NEntity*)
+{
+	if (Player* player = Cast<Player>(rider))
+	{
+		player->FollowWithCamera();
+		player->CheckTransitionRooms();
+	}
+}
 
 void Player::OnCollision(NEntity*, const NCollisionResult&) {}
-
-void Player::OnJump(NEntity*, int) {}
-
-void Player::OnLand(NEntity*, const NCollisionResult&, bool) {}
-
-void Player::OnUnground(NEntity*) {}
-
-void Player::OnWallHug(NEntity*, const NCollisionResult&) {}
 
 // Line type 7 is solid ground that is not to be climbed.
 bool Player::CanWallHug(NEntity*, const NCollisionResult& hit)

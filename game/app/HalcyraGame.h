@@ -231,6 +231,19 @@ public:
 	static void CC_GhostSave(NUtilVector<char*>& tokens, void* context);
 	static void CC_GhostLoad(NUtilVector<char*>& tokens, void* context);
 	static void CC_ClearSpeedrunPowers(NUtilVector<char*>& tokens, void* context);
+	// Campaign start (game/flow).
+	// Makes the cooked campaign file at path current on the reloaded autosave: its maps, palettes
+	// and prefix, the player's initial script under the saved progress; a new game enters the entry
+	// room. Then the counted items to standard output and a fresh menu closer.
+	void OnSelectedCampaign(NString const& path, bool continuing, bool newGame);
+	// Loads the Entry's map, compiles its room with all its entities, checkpoints at the best start
+	// point there and places the player. Without a player (or its body) the room is entered alone.
+	void EnterCampaignEntry(bool continuing);
+	// The player at rest at the slot's checkpoint position, grounded, spawned, the camera on it,
+	// then a checkpoint with itself.
+	void PlacePlayerAtCheckpoint(bool quickSave);
+	// After sorting the start points: the first that still leads to a marker; null for none.
+	const NHandle* BestStartPoint();
 
 	// The sheet cell of the state a custom tile shows now: state 1 when the player holds the aura
 	// its Ghost child names, or whenever it has NoClimb or NoEffects; else its default state 0.

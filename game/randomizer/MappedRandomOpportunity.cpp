@@ -13,3 +13,8 @@ bool MappedRandomOpportunity::operator<(const MappedRandomOpportunity& other) co
 	}
 	return ID < other.ID;
 }
+
+bool MappedRandomOpportunity::operator==(const MappedRandomOpportunity& other) const
+{
+	return File == other.File && ID == other.ID;
+}

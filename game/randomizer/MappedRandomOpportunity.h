@@ -11,6 +11,7 @@ struct MappedRandomOpportunity
 	MappedRandomOpportunity(const char* file, const char* key);
 
 	bool operator<(const MappedRandomOpportunity& other) const;
+	bool operator==(const MappedRandomOpportunity& other) const;
 
 	NHashedString File;
 	NHashedString ID;

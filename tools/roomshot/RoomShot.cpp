@@ -16,7 +16,6 @@
 #include "HalcyraGame.h"
 #include "LineDefMerger.h"
 #include "LineOverlay.h"
-#include "NDefFile.h"
 #include "NImage.h"
 #include "NRenderTarget.h"
 #include "NStreamMgr.h"
@@ -74,15 +73,12 @@ HalcyraGame* StartGame()
 	return game;
 }
 
-// The campaign's maps and sheets lie in its own folder.
+// The campaign's maps and sheets lie in its own folder. Selected as the game selects it, without
+// a new game: the prefix names the instance definitions that furnish its rooms.
 bool TakeCampaign(HalcyraGame& game, const std::filesystem::path& campaign)
 {
 	NStreamMgr::GetInstance()->AddSourceFolder((campaign.parent_path().string() + "/").c_str());
-	NDefFile file;
-	file.LoadCooked(campaign.filename().string().c_str());
-	game.campaignPrefix = file.Root.GetKeyValue(NHashedString("ID")) + "_";
-	game.campaignMaps = file.Root.GetAllChildrenByName(NHashedString("Map"));
-	game.campaignPalettes = file.Root.GetAllChildrenByName(NHashedString("Palette"));
+	game.OnSelectedCampaign(campaign.filename().string().c_str(), false, false);
 	return game.campaignMaps.count > 0;
 }
 

@@ -172,3 +172,21 @@ TEST_F(DebugStarts, FewerThanTwoStartsAreLeftWithoutDrawingFromRand)
 	}
 }
 } // namespace
+
+TEST_F(DebugStarts, TheBestStartPassesOverHandlesThatLeadToNoMarker)
+{
+	EXPECT_EQ(game.BestStartPoint(), nullptr) << "no start points";
+	game.startPoints.push(NHandle());
+	EXPECT_EQ(game.BestStartPoint(), nullptr) << "none leads to a marker";
+	Marker("Priority='2'");
+	DebugStartComponent* highest = Marker("Priority='9'");
+	// Dead handles compare equal to every marker, so the sort can leave one first whatever the seed.
+	for (unsigned int seed = 0; seed < 20; ++seed)
+	{
+		std::rotate(game.startPoints.begin(), game.startPoints.begin() + 1, game.startPoints.end());
+		srand(seed);
+		const NHandle* best = game.BestStartPoint();
+		ASSERT_NE(best, nullptr) << "seed " << seed;
+		EXPECT_EQ(static_cast<NRTTIBase*>(*best), highest) << "seed " << seed;
+	}
+}

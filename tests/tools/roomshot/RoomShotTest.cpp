@@ -22,10 +22,14 @@ const NColor8 SOLID_LINE(255, 255, 255, 255);
 const uint8_t FLOOR_INDEX = 0x16;
 
 const char* const CAMPAIGN = "<Campaign ID=\"Shot\">\n"
-                             "  <Palette Name=\"Floor\" Src=\"floor.bmp\" Collision=\"floor.col\"/>\n"
-                             "  <Map Name=\"Yard\" Src=\"yard.map\" BackColor=\"203040\">\n"
-                             "    <Palette Name=\"Floor\"/>\n"
-                             "  </Map>\n"
+                             "  <Palettes>\n"
+                             "    <Palette Name=\"Floor\" Src=\"floor.bmp\" Collision=\"floor.col\"/>\n"
+                             "  </Palettes>\n"
+                             "  <Maps>\n"
+                             "    <Map Name=\"Yard\" Src=\"yard.map\" BackColor=\"203040\">\n"
+                             "      <Palette Name=\"Floor\"/>\n"
+                             "    </Map>\n"
+                             "  </Maps>\n"
                              "</Campaign>\n";
 
 class RoomShotGL : public ::testing::Test
@@ -34,7 +38,7 @@ protected:
 	void SetUp() override
 	{
 		const std::string source = folder.Write("Shot.xml", CAMPAIGN);
-		ASSERT_EQ(ToolRun(DEFCOOK_PATH, {"--unwrap", source, Campaign()}).status, 0);
+		ASSERT_EQ(ToolRun(DEFCOOK_PATH, {source, Campaign()}).status, 0);
 
 		HalcyraWorld world;
 		PerPaletteDatum sheet;

@@ -147,6 +147,17 @@ public:
 	void TryBubble(float dt);
 	// Back at the respawn checkpoint once the death countdown has run out.
 	void Respawn();
+
+	// Water, hazards and death. The swimming state from the line, cell and region flags: a change
+	// switches the physics (with the splash when asked for), and water without its suit kills.
+	void SetSwimming(bool splash, bool entering);
+	void SetSwimmingLineDef(bool water, bool toxic, bool splash, bool entering);
+	// The line flags from the cell the player stands in, then the swimming state without a splash.
+	void InitUnderwater();
+	// Starts the death countdown, only while spawned and alive.
+	void Die();
+	// The splash tune and entity for diving in (entering) or surfacing.
+	void PlaySplashEffects(bool entering);
 	// One top-down step with the input (x east, y south), which it clears.
 	void HandleOverworldMovement(float dt, unsigned char passes, NVec3& input);
 	// Engine time of the last count of each clock; below 0 before the first.
@@ -304,9 +315,15 @@ private:
 	// The dialog box, the prompts and the pop-up text.
 	void RenderOverlays(float dt);
 	// The tune as a sound effect of the game's synthesizer.
-	static void PlayEffect(const char* tune, int priority);
-	// The landing dust, 6 pixels below the player.
-	void SpawnLandingDust();
+	static void PlayEffect(const char* tune, int priority, uint8_t voices = 255);
+	// An entity of the definition (the dust, a splash, a bubble) among the dynamic entities, placed
+	// at the position; nothing when the factory refuses it.
+	void SpawnEffect(const char* definition, NVec3 const& position);
+	// A contact with a collision line of that type.
+	void RespondToLine(int type, const NCollisionResult& hit);
+	// The checkpoint's map loaded and its room compiled with its entities, unless the player is in
+	// them already.
+	void EnterCheckpointRoom(NHashedString map, POINT room);
 	// A dialog of the player with itself from the tree, its text shown whole at once.
 	void OpenOwnDialog(const NDefFile& tree, int lines, int width);
 

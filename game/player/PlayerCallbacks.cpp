@@ -5,8 +5,8 @@
 #include "HalcyraGame.h"
 #include "NCollisionResult.h"
 
-// The callbacks the player installs on its components. Those of movement, water, basing, death
-// and damage come with those parts of the player; until then they change nothing.
+// The callbacks the player installs on its components. Those of basing and data writes change
+// nothing yet.
 
 namespace
 {
@@ -27,8 +27,6 @@ void Player::OnBaseMoved(NEntity* rider, NEntity*)
 		player->CheckTransitionRooms();
 	}
 }
-
-void Player::OnCollision(NEntity*, const NCollisionResult&) {}
 
 // Line type 7 is solid ground that is not to be climbed.
 bool Player::CanWallHug(NEntity*, const NCollisionResult& hit)
@@ -66,5 +64,3 @@ void Player::OnDialogClosed(NEntity*)
 		}
 	}
 }
-
-void Player::OnHealthDamaged(NEntity*, NHandle) {}

@@ -1,11 +1,9 @@
 #include "Player.h"
 
 #include "CollisionLineDef.h"
-#include "HalcEntity.h"
 #include "HalcyraGame.h"
 #include "NCollisionComponent.h"
 #include "NCollisionResult.h"
-#include "NEntityFactory.h"
 #include "NGameOctree.h"
 #include "NMSTune.h"
 #include "NPhysicsComponent.h"
@@ -23,7 +21,6 @@ namespace
 constexpr int QUIET_LINE_TYPE = 8;
 constexpr float LANDING_POSE_TIME = 0.2f;
 constexpr float DUST_DROP = 6.0f;
-constexpr uint8_t EFFECT_VOICES = 255;
 constexpr const char* DUST_DEFINITION = "Landing.ndd";
 
 struct Effect
@@ -60,12 +57,12 @@ NUtilVector<NCollisionResult>& GroundResults()
 }
 } // namespace
 
-void Player::PlayEffect(const char* tune, int priority)
+void Player::PlayEffect(const char* tune, int priority, uint8_t voices)
 {
 	HalcyraGame* game = HalcyraGame::GetRunningGame();
 	if (game && game->musicSynth)
 	{
-		game->musicSynth->PlayTune(NMSTune(tune, priority, EFFECT_VOICES), NHashedString(), NMS_USAGE_EFFECT, false);
+		game->musicSynth->PlayTune(NMSTune(tune, priority, voices), NHashedString(), NMS_USAGE_EFFECT, false);
 	}
 }
 
@@ -83,7 +80,8 @@ void Player::OnLand(NEntity* owner, const NCollisionResult& hit, bool)
 	if (!IsQuietLine(hit))
 	{
 		PlayEffect(LANDING.tune, LANDING.priority);
-		player->SpawnLandingDust();
+		const NVec3 below = player->spatialComp->currentState.position + NVec3(0.0f, DUST_DROP, 0.0f);
+		player->SpawnEffect(DUST_DEFINITION, below);
 	}
 	SampleGhost(player);
 }
@@ -100,28 +98,6 @@ void Player::OnWallHug(NEntity* owner, const NCollisionResult& hit)
 void Player::OnUnground(NEntity* owner)
 {
 	SampleGhost(static_cast<Player*>(owner));
-}
-
-void Player::SpawnLandingDust()
-{
-	HalcyraGame* game = HalcyraGame::GetRunningGame();
-	if (!game)
-	{
-		return;
-	}
-	// A dust the factory refuses is skipped.
-	HalcEntity* dust = NEntityFactory::BuildEntity<HalcEntity>(NHashedString(DUST_DEFINITION), NHandle());
-	if (!dust)
-	{
-		return;
-	}
-	game->GamePostBuildEntity(dust, nullptr);
-	game->dynamicEntities.push(dust);
-	if (NSpatialComponent* spatial = dust->GetComponent<NSpatialComponent>())
-	{
-		spatial->currentState.position = spatialComp->currentState.position + NVec3(0.0f, DUST_DROP, 0.0f);
-		spatial->Init();
-	}
 }
 
 void Player::TryGround(float lift, float drop)

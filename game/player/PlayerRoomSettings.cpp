@@ -102,6 +102,7 @@ void Player::SetSwimmingRegion(bool water, bool toxic)
 {
 	regionWater = water;
 	regionToxic = water && toxic;
+	SetSwimming(false, false);
 }
 
 void Player::SetSpeedrun(bool onCourse, bool active, NHashedString course)

@@ -239,8 +239,8 @@ public:
 	// Loads the Entry's map, compiles its room with all its entities, checkpoints at the best start
 	// point there and places the player. Without a player (or its body) the room is entered alone.
 	void EnterCampaignEntry(bool continuing);
-	// The player at rest at the slot's checkpoint position, grounded, spawned, the camera on it,
-	// then a checkpoint with itself.
+	// The player at rest at the slot's checkpoint position, grounded, spawned, the camera on it, in
+	// or out of the water it stands in, then a checkpoint with itself.
 	void PlacePlayerAtCheckpoint(bool quickSave);
 	// After sorting the start points: the first that still leads to a marker; null for none.
 	const NHandle* BestStartPoint();

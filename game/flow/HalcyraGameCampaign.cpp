@@ -112,7 +112,7 @@ void HalcyraGame::PlacePlayerAtCheckpoint(bool quickSave)
 	player->TryEnterRoomFromTeleport();
 	player->spawned = true;
 	player->InitCamera();
-	// InitUnderwater belongs here, once the player's water state exists.
+	player->InitUnderwater();
 	player->CheckpointWith(player->GetHandle(), false);
 }
 

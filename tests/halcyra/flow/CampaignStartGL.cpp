@@ -27,7 +27,7 @@ using namespace TypedRooms;
 //   Plain.vdd: no ID; InitPlayer sets the respawn position (40, 96) and the quick-save (60, 30);
 //              the entry names Field alone, whose room (0, 0) has no start point
 //   Lost.vdd:  ID "Lost"; the entry names a map the campaign does not have
-// Field's rooms have a solid floor along their bottom row.
+// Field's rooms have a solid floor along their bottom row; room (0, 0) has water in row 12 (y 96 to 104).
 
 namespace
 {
@@ -51,6 +51,7 @@ class CampaignStartGL : public HalcyraGameFixture
 protected:
 	void SetUp() override
 	{
+		OVERWORLD_MOTION = SWIMMING_MOTION = false;
 		StartGame();
 		EndSplash();
 		UseSteadyFrames();
@@ -67,6 +68,7 @@ protected:
 		Randomization::CountedItems.clear();
 		folder.reset();
 		HalcyraGameFixture::TearDown();
+		OVERWORLD_MOTION = SWIMMING_MOTION = false;
 	}
 
 	void WriteField()
@@ -81,7 +83,9 @@ protected:
 			for (int x = 0; x < 72; ++x)
 				types.setPixel(x, y, 0x16);
 		ASSERT_TRUE(types.saveBMP(folder->Path("types.bmp").c_str()));
-		FillRow(AddRoom(map, 0, 0), 27, TILE_SOLID);
+		HalcyraRoom& plain = AddRoom(map, 0, 0);
+		FillRow(plain, 27, TILE_SOLID);
+		FillRow(plain, 12, TILE_WATER);
 		HalcyraRoom& entry = AddRoom(map, 2, -1);
 		FillRow(entry, 27, TILE_SOLID);
 		for (int32_t id : {1, 2, 3})
@@ -155,7 +159,8 @@ TEST_F(CampaignStartGL, WithoutAStartPointThePlayerStandsAtTheSlotContinuingSele
 	{
 		bool continuing;
 		const char* position;
-	} cases[] = {{false, "40,96"}, {true, "60,30"}};
+		bool water;
+	} cases[] = {{false, "40,96", true}, {true, "60,30", false}};
 	for (const auto& c : cases)
 	{
 		// Each from InitPlayer's values: the last start's checkpoint would win over them.
@@ -167,6 +172,9 @@ TEST_F(CampaignStartGL, WithoutAStartPointThePlayerStandsAtTheSlotContinuingSele
 		EXPECT_STREQ(halcyra->world.loadedMap.GetText(), "Field");
 		EXPECT_EQ(Describe(At()), c.position) << "continuing " << c.continuing << ", in the air";
 		EXPECT_EQ(Describe(player->GetCheckpointPosition(false)), "40,96") << "no start point checkpointed";
+		// Spawned before the water is looked at: without the suit the water kills.
+		EXPECT_EQ(SWIMMING_MOTION, c.water) << "continuing " << c.continuing;
+		EXPECT_EQ(player->deathTimer > 0.0f, c.water) << "continuing " << c.continuing;
 	}
 }
 
@@ -195,7 +203,9 @@ TEST_F(CampaignStartGL, AFileOrMapThatIsNotThereLeavesAnEmptyWorld)
 		const char* prefix;
 		size_t maps;
 		int roomX;
-	} cases[] = {{"Missing.vdd", "_", 0, 0}, {"Lost.vdd", "Lost_", 1, 1}};
+	} cases[] = {{"Missing.vdd", "_", 0, 0}, {"Cut.vdd", "_", 0, 0}, {"Lost.vdd", "Lost_", 1, 1}};
+	// A campaign cut short inside its first node.
+	folder->Write("Cut.vdd", ReadBytes(std::string(HALCYRA_TEST_FLOW_CAMPAIGNS) + "Start.vdd").substr(0, 12));
 	for (const auto& c : cases)
 	{
 		halcyra->OnSelectedCampaign(c.path, false, true);

@@ -85,8 +85,9 @@ void HalcyraGame::OnSelectedCampaign(NString const& path, bool continuing, bool 
 
 void HalcyraGame::EnterCampaignEntry(bool continuing)
 {
-	const NDefFileNode& entry =
-	    campaignFile.Root.GetChildByName(CampaignKey).GetChildByName(MetadataKey).GetChildByName(NHashedString("Entry"));
+	const NDefFileNode& entry = campaignFile.Root.GetChildByName(CampaignKey)
+	                                .GetChildByName(MetadataKey)
+	                                .GetChildByName(NHashedString("Entry"));
 	LoadMap(entry.GetKeyValue(NHashedString("MapName")));
 	world.currentRoomX = entry.GetKeyValue(NHashedString("MapX")).GetInt();
 	world.currentRoomY = entry.GetKeyValue(NHashedString("MapY")).GetInt();

@@ -256,5 +256,6 @@ TEST_F(CampaignStartGL, CountedItemsArePrintedAndASecondStartRestartsTheMenuClos
 	const unsigned int requests = menus->requests.count;
 	halcyra->OnSelectedCampaign("Plain.vdd", false, false);
 	EXPECT_EQ(menus->requests.count, requests + 1) << "the running closer finished: a close-all";
-	EXPECT_TRUE(NSubroutineMgr::GetInstance()->IsSubroutineRunning(NHashedString(CLOSER))) << "a new one runs";
+	EXPECT_TRUE(NSubroutineMgr::GetInstance()->IsSubroutineRunning(NHashedString(CLOSER)))
+	    << "a new one runs";
 }

@@ -174,7 +174,8 @@ TEST_F(PlayerStepGL, DroppingThroughAOneWayPlatformFollowsAltDownJump)
 	}
 }
 
-// A floor of type 8 lands in silence and raises no dust; the landing pose shows either way.
+// A floor of type 8 lands in silence and raises no dust; the landing pose shows either way. The
+// dust plays its quarter-second puff once and is gone: landings never pile entities up.
 TEST_F(PlayerStepGL, LandingMakesItsTuneAndDustExceptOnType8)
 {
 	const struct
@@ -192,21 +193,33 @@ TEST_F(PlayerStepGL, LandingMakesItsTuneAndDustExceptOnType8)
 		const unsigned int entities = halcyra->dynamicEntities.count;
 		bool posed = false;
 		bool heard = false;
-		for (int step = 0; step < 40; ++step)
+		int dustSteps = 0;
+		float dustY = 0.0f;
+		for (int step = 0; step < 60; ++step)
 		{
 			Steps(1);
 			posed = posed || player->landTimer > 0.0f;
 			heard = heard || EffectPlaying(80);
+			if (halcyra->dynamicEntities.count > entities)
+			{
+				ASSERT_EQ(halcyra->dynamicEntities.count, entities + 1) << "one puff";
+				const NSpatialComponent* dust =
+				    halcyra->dynamicEntities[entities]->GetComponent<NSpatialComponent>();
+				ASSERT_NE(dust, nullptr);
+				if (dustSteps++ == 0)
+					dustY = dust->currentState.position.y;
+			}
 		}
 		ASSERT_TRUE(player->physicsComp->grounded);
 		EXPECT_TRUE(posed);
 		EXPECT_EQ(heard, c.heard);
-		ASSERT_EQ(halcyra->dynamicEntities.count, entities + (c.heard ? 1 : 0)) << "the dust";
+		EXPECT_EQ(dustSteps > 0, c.heard) << "the dust";
+		EXPECT_EQ(halcyra->dynamicEntities.count, entities) << "the puff deleted itself";
 		if (c.heard)
 		{
-			const NSpatialComponent* dust = halcyra->dynamicEntities[entities]->GetComponent<NSpatialComponent>();
-			ASSERT_NE(dust, nullptr);
-			EXPECT_NEAR(dust->currentState.position.y, FLOOR_TOP - 8.0f + 6.0f, SKIN);
+			EXPECT_NEAR(dustY, FLOOR_TOP - 8.0f + 6.0f, SKIN);
+			EXPECT_GE(dustSteps, 14);
+			EXPECT_LE(dustSteps, 16);
 		}
 	}
 }

@@ -8,6 +8,7 @@
 #include "FrameQuad.h"
 #include "HalcyraGameFixture.h"
 #include "MinimapComponent.h"
+#include "NDataComponent.h"
 #include "NDefMgr.h"
 #include "NImage.h"
 #include "NStreamMgr.h"
@@ -30,7 +31,11 @@ protected:
 		StartGame(preferences);
 		pictures.emplace();
 		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_MINIMAP_DEFINITIONS);
+		// The test's definitions stand in the cache for the ones the game's pack holds.
+		NDefFile definitions;
+		definitions.LoadCooked("TestMinimaps.ndd");
 		NDefMgr::GetInstance()->Clear();
+		NDefMgr::GetInstance()->DefMap.insert(definitions, NHashedString("Minimaps.ndd"));
 		// 36 x 42 pixels: 4 x 5 cells inside a border of one cell.
 		WritePicture("castle_base.bmp", 36, 42);
 		WritePicture("castle_overlay.bmp", 36, 42);
@@ -149,4 +154,45 @@ TEST_F(PlayerMinimapGL, APictureNameThatLeavesTheContentSourcesIsNeverOpened)
 	EXPECT_EQ(minimap.baseImage.width, 0) << "an absolute name";
 	EXPECT_EQ(minimap.overlayImage.width, 0) << "a name climbing out of the source";
 	EXPECT_EQ(minimap.viewWidth, 1) << "the sizes were given, so none is derived from the empty picture";
+}
+
+TEST_F(PlayerMinimapGL, EveryShippedMinimapSelectsWithItsPicturesAndATitledCollection)
+{
+	StartGame("ShowMinimap: true");
+	NDefMgr::GetInstance()->Clear();
+	const NDefFileNode& minimaps =
+	    NDefMgr::GetInstance()->GetDefMapRef(NHashedString("Minimaps.ndd")).Root.GetChildByName(NHashedString("Minimaps"));
+	ASSERT_FALSE(minimaps.isDummy);
+	ASSERT_GT(minimaps.Children.count, 0u);
+	MinimapComponent& minimap = Minimap();
+	for (const NDefFileNode& node : minimaps.Children)
+	{
+		const NString& name = node.GetKeyValue(NHashedString("Name"));
+		SCOPED_TRACE(name.GetText());
+		halcyra->player->SetBuildMinimap(false, name);
+		EXPECT_TRUE(halcyra->minimapActive);
+		EXPECT_EQ(Quads(), "shown");
+		EXPECT_GT(minimap.viewWidth, 0);
+		EXPECT_GT(minimap.viewHeight, 0);
+		EXPECT_EQ(minimap.baseImage.width, (minimap.viewWidth + 2) * 6) << "one cell of border either side";
+		EXPECT_EQ(minimap.baseImage.height, (minimap.viewHeight + 2) * 6);
+		EXPECT_EQ(minimap.overlayImage.width, minimap.baseImage.width);
+		EXPECT_EQ(minimap.overlayImage.height, minimap.baseImage.height);
+		// Until seeding fills the tables from the same file, the title's key is taken from it here.
+		const NHashedString collection(node.GetKeyValue(NHashedString("CollID")).GetText());
+		minimap.SetMinimapCollection(NHashedString(name.GetText()), collection);
+		const NDefFileNode& collections = NDefMgr::GetInstance()
+		                                      ->GetDefMapRef(NHashedString("Minimaps.ndd"))
+		                                      .Root.GetChildByName(NHashedString("Collections"));
+		for (const NDefFileNode& entry : collections.Children)
+		{
+			if (entry.GetKeyValue(NHashedString("ID")) == collection)
+				minimap.SetCollectionTitleKey(collection, NHashedString(entry.GetKeyValue(NHashedString("LocKey")).GetText()));
+		}
+		GenericData title;
+		ASSERT_TRUE(halcyra->player->GetComponent<NDataComponent>()->GetValue(NHashedString("loc_title"), title));
+		const std::string text = title.data.stringValue.GetText();
+		EXPECT_EQ(text.find("not found"), std::string::npos) << text;
+		EXPECT_EQ(text.find_first_not_of(' '), (24 - (text.size() - text.find_first_not_of(' '))) / 2) << text;
+	}
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "ContentFolder.h"
 #include "MinimapComponent.h"
 #include "NDataComponent.h"
 #include "NDefMgr.h"
+#include "NGUIDComponent.h"
 #include "NLocMgr.h"
 #include "NSerialResource.h"
 #include "NStreamMgr.h"
@@ -25,6 +27,14 @@ GenericData Int(int value)
 	GenericData data;
 	data.type = GenericData::Int;
 	data.data.intValue = value;
+	return data;
+}
+
+GenericData Bool(bool value)
+{
+	GenericData data;
+	data.type = GenericData::Bool;
+	data.data.boolValue = value;
 	return data;
 }
 
@@ -100,6 +110,18 @@ TEST_F(PlayerDataHooks, TheCollectionCountsGemsByTheirHelpersAndWhatTheSaveAndTh
 	saves->SetSerialData(4, invalidated);
 	EXPECT_EQ(Read(COLLECTED), Int(3 + 2)) << "a dead gem counts whole, a saved count at most the gem's";
 	EXPECT_EQ(Read(TOTAL), Int(6));
+
+	// A live gem's own variable has the last word, and is not held to the gem's count.
+	NEntity first, fourth;
+	for (auto [entity, id, value] : {std::tuple{&first, 1u, Bool(true)}, std::tuple{&fourth, 4u, Int(7)}})
+	{
+		entity->AddComponent<NGUIDComponent>()->SetGUID(id);
+		NDataComponent* live = entity->AddComponent<NDataComponent>();
+		live->variables[NHashedString("MapHelperInvalidated")] = value;
+		game.dynamicEntities.push(entity);
+	}
+	EXPECT_EQ(Read(COLLECTED), Int(1 + 3 + 7));
+	game.dynamicEntities.clear();
 
 	Store("smcubes_loc_total", Int(99));
 	EXPECT_EQ(Read(TOTAL), Int(6)) << "a stored value of the name is never seen";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "HalcyraGameFixture.h"
@@ -96,4 +97,52 @@ TEST_F(StatusGlyphsGL, TheAtlasHoldsEachIconInTheCellItsNameGives)
 		EXPECT_EQ((uint32_t)texel[0] << 24 | (uint32_t)texel[1] << 16 | (uint32_t)texel[2] << 8 | texel[3], pixel.rgba)
 		    << pixel.name;
 	}
+}
+
+TEST_F(StatusGlyphsGL, TextDrawingFindsEachIconByNameInTheFrame)
+{
+	StartGame();
+	EndSplash();
+	const NColor8 white(255, 255, 255, 255);
+	// Pixels near one of the icons' colours in the frame's top-left corner, clear of the player
+	// standing at its centre, and the mean column they lie in.
+	const auto Count = [](const Picture& picture, NColor8 colour, float& column) {
+		int count = 0;
+		column = 0;
+		for (int y = 0; y < 96; ++y)
+			for (int x = 0; x < 112; ++x)
+			{
+				const NColor8 seen = picture.At(x, y);
+				if (std::abs(seen.r - colour.r) < 24 && std::abs(seen.g - colour.g) < 24 && std::abs(seen.b - colour.b) < 24)
+				{
+					++count;
+					column += (float)x;
+				}
+			}
+		column = count ? column / (float)count : -1;
+		return count;
+	};
+	const NColor8 red(0xD8, 0x28, 0x00, 255);
+	const NColor8 blue(0x00, 0x78, 0xF8, 255);
+	float x = 20;
+	float y = -80;
+	halcyra->statusGlyphs->DrawGlyph(NHashedString("redaura"), 8, x, y, 1, 1, white, white, false, 0, 0);
+	x = 80;
+	halcyra->statusGlyphs->DrawGlyph(NHashedString("blueaura"), 8, x, y, 1, 1, white, white, false, 0, 0);
+	halcyra->RunFrame();
+	Picture frame = TargetPicture(halcyra->cleanFrame);
+	float redColumn = 0;
+	float blueColumn = 0;
+	EXPECT_GT(Count(frame, red, redColumn), 4);
+	EXPECT_GT(Count(frame, blue, blueColumn), 4);
+	EXPECT_LT(redColumn, blueColumn) << "each name draws its own cell where its pen stood";
+
+	// Without the renderer's release flag the queue stays drawn: start it afresh.
+	halcyra->statusGlyphs->queuedGlyphs.clear();
+	x = 20;
+	halcyra->statusGlyphs->DrawGlyph(NHashedString("greenaura"), 8, x, y, 1, 1, white, white, false, 0, 0);
+	halcyra->RunFrame();
+	frame = TargetPicture(halcyra->cleanFrame);
+	EXPECT_EQ(Count(frame, red, redColumn), 0) << "a name not in the table draws nothing";
+	EXPECT_EQ(Count(frame, blue, blueColumn), 0);
 }

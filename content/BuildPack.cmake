@@ -1,7 +1,7 @@
 # Builds one content pack; run as a script (cmake -P) with
 #   FOLDER    the content folder          STAGE     a scratch folder, emptied first
 #   PACK      the pack to write           PACKTOOL  the pack writer
-#   PAINTER, MAPTOOL, DEFCOOK, FONTSHEET, MESHTOOL, WAVTOOL  the tools that build sources
+#   PAINTER, MAPTOOL, DEFCOOK, FONTSHEET, MESHTOOL, WAVTOOL, NMSTOOL  the tools that build sources
 #   COMMIT_COUNT_FILE  a file holding the checkout's commit count
 # The folder keeps text sources; the stage gets what the game reads, every file at the top of the
 # pack wherever it lies in the folder, since content is read by bare names ("KRV.vdd"). Sources
@@ -12,6 +12,7 @@
 #   <x>.font.txt    <x>.dds and <x>.uv (fontsheet), from the lines "font <file>", "size <pixels>"
 #                   and "sheet <side>"
 #   <x>.m3d.txt     <x>.m3d (meshtool)                 <x>.wav.txt    <x>.wav (wavtool, a sound recipe)
+#   <x>.nms.txt     <x>.nms (nmstool, a tune source)
 #   <x>.tmpl        <x>, with @COMMIT_COUNT@ replaced by the checkout's commit count (the version file)
 #   <x>.in          <x>, each line #include "<piece>" replaced by that piece, a file of the source's
 #                   own folder, in which the same is done (the effects' shared shader code and states)
@@ -103,6 +104,8 @@ foreach(file ${files})
     set(command ${MESHTOOL} build ${source} ${made}/${CMAKE_MATCH_1})
   elseif(name MATCHES "^(.+\\.wav)\\.txt$")
     set(command ${WAVTOOL} make ${source} ${made}/${CMAKE_MATCH_1})
+  elseif(name MATCHES "^(.+\\.nms)\\.txt$")
+    set(command ${NMSTOOL} build ${source} ${made}/${CMAKE_MATCH_1})
   elseif(name MATCHES "^(.+)\\.font\\.txt$")
     set(base ${made}/${CMAKE_MATCH_1})
     font_arguments(${source} arguments)

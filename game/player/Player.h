@@ -13,7 +13,9 @@
 #include "NVec3.h"
 #include "POINT.h"
 #include "SafePlaceData.h"
+#include "TransitionType.h"
 
+class HalcyraGame;
 class NBasingComponent;
 class NCameraComponent;
 class NCollisionComponent;
@@ -25,6 +27,7 @@ class NPhysicsComponent;
 class NPlayerControllerComponent;
 class NRenderableComponent;
 class NSpatialComponent;
+struct EdgeTransition;
 
 // The motion modes of the one player, process-wide and kept across games: top-down overworld
 // motion, swimming, and whether the last floor touched was icy.
@@ -131,6 +134,33 @@ public:
 	// when forced: the current campaign, map, room and position, timed now.
 	void TryCacheSafePlace(bool force);
 
+	// Room edges and the room camera. Once per game step (and whenever the ridden base moved): a
+	// step over an edge of the current region changes rooms, unless a door transition runs; a
+	// non-finite position or one beyond every room changes nothing and is logged once.
+	void CheckTransitionRooms();
+	// Enters the destination room (or the exit's own) with the position and velocity in its
+	// coordinates: through the door transition for a door exit with map, room and target, else at
+	// once, scrolling the camera over from the room left for a scrolled exit. An exit type other
+	// than instant or scrolled is taken as instant, logged.
+	void TransitionRooms(POINT destination, POINT offset, NVec3 const& position, NVec3 const& velocity,
+	                     EdgeTransition const& exit, bool checkpoint);
+	// Where the room camera stands this frame: within a window around the player (widened to the
+	// player's last distance with softFollow, which then writes whether the player was outside the
+	// normal window), its centre kept 128 / 112 px inside the region's edges.
+	NVec3 GetCameraPosition(bool softFollow, bool& outsideWindow);
+	// The room camera on the player at once; soft-follow ends.
+	void InitCamera();
+	// The render commit's camera rule: left to a running transition (soft-follow held), else the
+	// room camera goes where GetCameraPosition says.
+	void FollowWithCamera();
+	// The move that centres the camera on the room holding the transition entry (fromEntry) or the
+	// player; nothing for an instant transition.
+	NVec3 GetDeltaToNearestAxis(NVec3 const& camera, bool fromEntry, TransitionType type) const;
+	bool IsIntroShowing() const;
+	// Dead, in a transition or the intro, or behind a menu.
+	bool IsIndisposed() const;
+	bool positionLossReported = false;
+
 	// The data hooks: a speedrun course answers for the powerups it replaces first.
 	static bool HACK_HasData(NHandle owner, NHashedString name);
 	static bool HACK_GetData(NHandle owner, NHashedString name, GenericData& out);
@@ -193,6 +223,11 @@ public:
 	float bubbleTimer = -1.0f;
 
 private:
+	// A room change's door exit: footsteps, the room emptied, the player hidden, the door
+	// transition started.
+	void EnterThroughDoor(HalcyraGame& game, EdgeTransition const& exit, bool checkpoint);
+	// Onto every live entity of that name in list order, so the last one wins.
+	void PlaceOnTarget(HalcyraGame& game, NHashedString target);
 	void AddMovementComponents();
 	// The sprite, when the game has its sprite quad (a renderer).
 	void AddSprite();

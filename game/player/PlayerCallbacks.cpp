@@ -18,7 +18,15 @@ void Player::OnDataWritten(NEntity*, NHashedString) {}
 
 void Player::OnBaseAboutToMove(NEntity*, NEntity*) {}
 
-void Player::OnBaseMoved(NEntity*, NEntity*) {}
+// Carried by its base, the player is followed by the camera and may have been carried over an edge.
+void Player::OnBaseMoved(NEntity* rider, NEntity*)
+{
+	if (Player* player = Cast<Player>(rider))
+	{
+		player->FollowWithCamera();
+		player->CheckTransitionRooms();
+	}
+}
 
 void Player::OnCollision(NEntity*, const NCollisionResult&) {}
 

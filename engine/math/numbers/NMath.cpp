@@ -113,3 +113,14 @@ float Smootherstep(float x)
 {
 	return x * x * x * (x * (6.0f * x - 15.0f) + 10.0f);
 }
+
+float PeriodsIntoRange(float value, float period)
+{
+	if (!std::isfinite(value) || !(period > 0.0f))
+		return 0.0f;
+	if (value < 0.0f)
+		return (float)std::ceil(-(double)value / period);
+	if (value > period)
+		return -(float)std::ceil(((double)value - period) / period);
+	return 0.0f;
+}

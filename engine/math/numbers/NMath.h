@@ -26,3 +26,8 @@ float VerticalFOV(float horizontalDegrees, float aspect);
 
 // 6x^5 - 15x^4 + 10x^3: 0 at 0 and 1 at 1 with no slope or bend at either end; not clamped.
 float Smootherstep(float x);
+
+// How many periods to add (negative: take away) to bring value into [0, period] the way adding the
+// period while below 0, then taking it away while above period, would: computed at once, so huge
+// values cost nothing. 0 for a non-finite value or a period that is not positive.
+float PeriodsIntoRange(float value, float period);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
 
+#include "AutosaveWrites.h"
 #include "HalcEntity.h"
 #include "HalcyraGameFixture.h"
 #include "NCollisionComponent.h"
@@ -34,43 +34,6 @@ std::string Describe(POINT room)
 {
 	return std::to_string(room.x) + "," + std::to_string(room.y);
 }
-
-// Counts the autosaves that land in the per-user "Saves/" folder: each write replaces the file by
-// renaming a new one over it.
-class AutosaveWrites
-{
-public:
-	explicit AutosaveWrites(const std::string& folder)
-	{
-		descriptor = inotify_init1(IN_NONBLOCK);
-		inotify_add_watch(descriptor, folder.c_str(), IN_MOVED_TO);
-	}
-	~AutosaveWrites() { close(descriptor); }
-	AutosaveWrites(const AutosaveWrites&) = delete;
-	AutosaveWrites& operator=(const AutosaveWrites&) = delete;
-
-	// The writes since the last call.
-	int Count()
-	{
-		alignas(inotify_event) char buffer[4096];
-		int writes = 0;
-		ssize_t got;
-		while ((got = read(descriptor, buffer, sizeof(buffer))) > 0)
-		{
-			for (char* at = buffer; at < buffer + got;)
-			{
-				const inotify_event* event = reinterpret_cast<const inotify_event*>(at);
-				if (event->len > 0 && strcmp(event->name, "autosave.nsd") == 0)
-					++writes;
-				at += sizeof(inotify_event) + event->len;
-			}
-		}
-		return writes;
-	}
-
-private:
-	int descriptor;
-};
 
 class CheckpointGL : public HalcyraGameFixture
 {

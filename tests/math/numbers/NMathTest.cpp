@@ -97,3 +97,33 @@ TEST(NMath, FieldOfViewConversions)
 	EXPECT_NEAR(VerticalFOV(91.492844f, 16.0f / 9.0f), 60.0f, 1e-3f);
 	EXPECT_NEAR(VerticalFOV(HorizontalFOV(45.0f, 2.5f), 2.5f), 45.0f, 1e-3f);
 }
+
+// The count matches stepping one period at a time for ordinary values; huge and non-finite values
+// answer at once.
+TEST(NMath, PeriodsIntoRangeMatchesSteppingAndEndsForAnyValue)
+{
+	for (const float value : {0.0f, 256.0f, -10.0f, -256.0f, -256.5f, -768.0f, 300.0f, 512.0f, 768.5f,
+	                          -0.25f, 1e-7f, 4000.125f, -4000.125f})
+	{
+		float stepped = value;
+		float count = 0.0f;
+		while (stepped < 0.0f)
+		{
+			stepped += 256.0f;
+			++count;
+		}
+		while (stepped > 256.0f)
+		{
+			stepped -= 256.0f;
+			--count;
+		}
+		EXPECT_EQ(PeriodsIntoRange(value, 256.0f), count) << value;
+		EXPECT_EQ(value + PeriodsIntoRange(value, 256.0f) * 256.0f, stepped) << value;
+	}
+	const float huge = PeriodsIntoRange(-3e38f, 224.0f);
+	EXPECT_TRUE(std::isfinite(huge));
+	EXPECT_GT(huge, 1e35f);
+	for (const float value : {NAN, INFINITY, -INFINITY})
+		EXPECT_EQ(PeriodsIntoRange(value, 224.0f), 0.0f) << value;
+	EXPECT_EQ(PeriodsIntoRange(-10.0f, 0.0f), 0.0f) << "no period";
+}

@@ -48,7 +48,8 @@ void MinimapComponent::LoadPicture(NImage& image, NString const& name)
 	NImage loaded;
 	// The name comes from a definition file: it may only name content.
 	if (!IsContainedRelativePath(name.GetText()))
-		NLogger::Log(Text("The minimap picture \"%s\" is not a content name; it is left empty", name.GetText()));
+		NLogger::Log(
+		    Text("The minimap picture \"%s\" is not a content name; it is left empty", name.GetText()));
 	else if (loaded.loadBMP(name.GetText()))
 	{
 		image = loaded;

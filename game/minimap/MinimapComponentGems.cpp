@@ -76,7 +76,8 @@ int LiveTaken(NBaseGame& game, MinimapComponent::EntityInstance instance, int ta
 	for (NEntity* entity : game.dynamicEntities)
 	{
 		const NGUIDComponent* guid = entity ? entity->GetComponent<NGUIDComponent>() : nullptr;
-		NDataComponent* data = guid && guid->GetGUID() == instance ? entity->GetComponent<NDataComponent>() : nullptr;
+		NDataComponent* data =
+		    guid && guid->GetGUID() == instance ? entity->GetComponent<NDataComponent>() : nullptr;
 		GenericData value;
 		if (!data || !data->GetValue(INVALIDATED, value))
 			continue;
@@ -89,7 +90,8 @@ int LiveTaken(NBaseGame& game, MinimapComponent::EntityInstance instance, int ta
 }
 } // namespace
 
-void MinimapComponent::CountGemsInRoom(int& collected, int& total, const NUtilVector<EntityInstance>& instances)
+void MinimapComponent::CountGemsInRoom(int& collected, int& total,
+                                       const NUtilVector<EntityInstance>& instances)
 {
 	collected = 0;
 	total = 0;

@@ -161,6 +161,11 @@ public:
 	bool IsIndisposed() const;
 	bool positionLossReported = false;
 
+	// Overworld movement, on the game pass: a step of one cell toward the input's strongest axis
+	// when a short probe finds the way clear, glided over stepDuration; a step that ends beyond
+	// the region starts the room transition. The input is zeroed.
+	void HandleOverworldMovement(float dt, unsigned char passes, NVec3& input);
+
 	// The data hooks: a speedrun course answers for the powerups it replaces first.
 	static bool HACK_HasData(NHandle owner, NHashedString name);
 	static bool HACK_GetData(NHandle owner, NHashedString name, GenericData& out);
@@ -223,6 +228,10 @@ public:
 	float bubbleTimer = -1.0f;
 
 private:
+	// Turns toward the axis and starts a step there unless the probe is blocked.
+	void TryStartOverworldStep(NVec2 axis);
+	// Collision back on, then the room transition when the step ended beyond the region.
+	void EndOverworldStep();
 	// A room change's door exit: footsteps, the room emptied, the player hidden, the door
 	// transition started.
 	void EnterThroughDoor(HalcyraGame& game, EdgeTransition const& exit, bool checkpoint);

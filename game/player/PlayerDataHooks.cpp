@@ -35,7 +35,8 @@ NString CentredTitle(MinimapComponent& minimap, NHashedString collection)
 {
 	static const NHashedString File("HalcyraGame");
 	static const NHashedString Section("Collections");
-	const NString title = NLocMgr::GetInstance()->GetString(File, Section, minimap.collectionTitleKeys[collection]);
+	const NString title =
+	    NLocMgr::GetInstance()->GetString(File, Section, minimap.collectionTitleKeys[collection]);
 	const int padding = (TITLE_WIDTH - title.charCount) / 2;
 	return NString(Text("%*s", padding > 0 ? padding : 0, "")) + title;
 }

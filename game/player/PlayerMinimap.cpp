@@ -73,7 +73,8 @@ void Player::SetBuildMinimap(bool, NString const& minimap)
 	const NDefFileNode& minimaps = root.GetChildByName(MINIMAPS);
 	for (const NDefFileNode& node : minimaps.Children)
 	{
-		if (node.Name != MINIMAP || !HasAll(node, {NAME, OX, OY, BASE, OVERLAY}) || !(node.GetKeyValue(NAME) ^ minimap))
+		if (node.Name != MINIMAP || !HasAll(node, {NAME, OX, OY, BASE, OVERLAY}) ||
+		    !(node.GetKeyValue(NAME) ^ minimap))
 			continue;
 		const bool sized = HasAll(node, {W, H, PX, PY});
 		component->Init(node.GetKeyValue(BASE), node.GetKeyValue(OVERLAY), Int(node, OX), Int(node, OY),

@@ -4,8 +4,8 @@ namespace
 {
 // The atlas cells row by row, left to right.
 const char* const CELLS[] = {
-    "empty",    "keys",   "smcubes",  "bgcubes",  "redaura", "blueaura", "swimsuit", "toxicsuit",
-    "boots",    "gloves", "mkey",     "mask",     "badge",   "ulvpass",  "styxpass", "necklace",
+    "empty", "keys",   "smcubes", "bgcubes", "redaura", "blueaura", "swimsuit", "toxicsuit",
+    "boots", "gloves", "mkey",    "mask",    "badge",   "ulvpass",  "styxpass", "necklace",
 };
 constexpr int ATLAS_SIDE = 4;
 constexpr float CELL = 1.0f / ATLAS_SIDE;

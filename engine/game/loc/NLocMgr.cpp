@@ -5,8 +5,8 @@
 #include <string>
 
 #include "NINIFile.h"
-#include "NUtilMapIter.h"
 #include "NStringMgr.h"
+#include "NUtilMapIter.h"
 
 NLocMgr* NLocMgr::Instance = nullptr;
 

@@ -81,7 +81,7 @@ void DeletePopupBackdrop(NUtilMap<NEntity*, NHashedString>& entities)
 } // namespace
 
 NGlyphSet* NBaseGame::MakeGlyphSet(NGlyphSet* set, NDefaultHUDMaterial* material, NHashedString group,
-                                    const char* family, const char* variant)
+                                   const char* family, const char* variant)
 {
 	material->Init();
 	set->material = material;

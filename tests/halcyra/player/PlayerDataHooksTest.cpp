@@ -151,7 +151,8 @@ TEST_F(PlayerDataHooks, TheTitleIsCentredInTwentyFourCharactersCountedNotAsBytes
 		minimap->SetCollectionTitleKey(NHashedString("CastleGems"), NHashedString(c.key));
 		const GenericData title = Read(TITLE);
 		ASSERT_EQ(title.type, GenericData::String) << c.key;
-		EXPECT_EQ(std::string(title.data.stringValue.GetText()), std::string(c.spaces, ' ') + c.title) << c.key;
+		EXPECT_EQ(std::string(title.data.stringValue.GetText()), std::string(c.spaces, ' ') + c.title)
+		    << c.key;
 	}
 }
 

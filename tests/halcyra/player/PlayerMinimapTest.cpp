@@ -20,8 +20,8 @@
 
 namespace
 {
-const HalcyraGame::FeatureQuad MINIMAP_QUADS[] = {HalcyraGame::MINIMAP_BACK_QUAD, HalcyraGame::MINIMAP_CONTENT_QUAD,
-                                                  HalcyraGame::MINIMAP_INDICATOR_QUAD};
+const HalcyraGame::FeatureQuad MINIMAP_QUADS[] = {
+    HalcyraGame::MINIMAP_BACK_QUAD, HalcyraGame::MINIMAP_CONTENT_QUAD, HalcyraGame::MINIMAP_INDICATOR_QUAD};
 
 class PlayerMinimapGL : public HalcyraGameFixture
 {
@@ -160,8 +160,9 @@ TEST_F(PlayerMinimapGL, EveryShippedMinimapSelectsWithItsPicturesAndATitledColle
 {
 	StartGame("ShowMinimap: true");
 	NDefMgr::GetInstance()->Clear();
-	const NDefFileNode& minimaps =
-	    NDefMgr::GetInstance()->GetDefMapRef(NHashedString("Minimaps.ndd")).Root.GetChildByName(NHashedString("Minimaps"));
+	const NDefFileNode& minimaps = NDefMgr::GetInstance()
+	                                   ->GetDefMapRef(NHashedString("Minimaps.ndd"))
+	                                   .Root.GetChildByName(NHashedString("Minimaps"));
 	ASSERT_FALSE(minimaps.isDummy);
 	ASSERT_GT(minimaps.Children.count, 0u);
 	MinimapComponent& minimap = Minimap();
@@ -187,12 +188,15 @@ TEST_F(PlayerMinimapGL, EveryShippedMinimapSelectsWithItsPicturesAndATitledColle
 		for (const NDefFileNode& entry : collections.Children)
 		{
 			if (entry.GetKeyValue(NHashedString("ID")) == collection)
-				minimap.SetCollectionTitleKey(collection, NHashedString(entry.GetKeyValue(NHashedString("LocKey")).GetText()));
+				minimap.SetCollectionTitleKey(
+				    collection, NHashedString(entry.GetKeyValue(NHashedString("LocKey")).GetText()));
 		}
 		GenericData title;
-		ASSERT_TRUE(halcyra->player->GetComponent<NDataComponent>()->GetValue(NHashedString("loc_title"), title));
+		ASSERT_TRUE(
+		    halcyra->player->GetComponent<NDataComponent>()->GetValue(NHashedString("loc_title"), title));
 		const std::string text = title.data.stringValue.GetText();
 		EXPECT_EQ(text.find("not found"), std::string::npos) << text;
-		EXPECT_EQ(text.find_first_not_of(' '), (24 - (text.size() - text.find_first_not_of(' '))) / 2) << text;
+		EXPECT_EQ(text.find_first_not_of(' '), (24 - (text.size() - text.find_first_not_of(' '))) / 2)
+		    << text;
 	}
 }

@@ -24,10 +24,10 @@ struct Cell
 };
 
 const Cell CELLS[] = {
-    {"empty", 0, 0},        {"keys", 0.25f, 0},        {"smcubes", 0.5f, 0},      {"bgcubes", 0.75f, 0},
-    {"redaura", 0, 0.25f},  {"blueaura", 0.25f, 0.25f}, {"swimsuit", 0.5f, 0.25f}, {"toxicsuit", 0.75f, 0.25f},
-    {"boots", 0, 0.5f},     {"gloves", 0.25f, 0.5f},   {"mkey", 0.5f, 0.5f},      {"mask", 0.75f, 0.5f},
-    {"badge", 0, 0.75f},    {"ulvpass", 0.25f, 0.75f}, {"styxpass", 0.5f, 0.75f}, {"necklace", 0.75f, 0.75f},
+    {"empty", 0, 0},       {"keys", 0.25f, 0},         {"smcubes", 0.5f, 0},      {"bgcubes", 0.75f, 0},
+    {"redaura", 0, 0.25f}, {"blueaura", 0.25f, 0.25f}, {"swimsuit", 0.5f, 0.25f}, {"toxicsuit", 0.75f, 0.25f},
+    {"boots", 0, 0.5f},    {"gloves", 0.25f, 0.5f},    {"mkey", 0.5f, 0.5f},      {"mask", 0.75f, 0.5f},
+    {"badge", 0, 0.75f},   {"ulvpass", 0.25f, 0.75f},  {"styxpass", 0.5f, 0.75f}, {"necklace", 0.75f, 0.75f},
 };
 
 using StatusGlyphsGL = HalcyraGameFixture;
@@ -87,14 +87,15 @@ TEST_F(StatusGlyphsGL, TheAtlasHoldsEachIconInTheCellItsNameGives)
 		uint32_t rgba;
 	};
 	const Pixel pixels[] = {
-	    {"redaura", 6, 21, 0xD82800FF},   {"blueaura", 22, 21, 0x0078F8FF}, {"swimsuit", 39, 22, 0x3CBCFCFF},
-	    {"toxicsuit", 55, 22, 0xB8F818FF}, {"ulvpass", 21, 53, 0x3CBCFCFF}, {"styxpass", 37, 53, 0x7C0800FF},
+	    {"redaura", 6, 21, 0xD82800FF},    {"blueaura", 22, 21, 0x0078F8FF}, {"swimsuit", 39, 22, 0x3CBCFCFF},
+	    {"toxicsuit", 55, 22, 0xB8F818FF}, {"ulvpass", 21, 53, 0x3CBCFCFF},  {"styxpass", 37, 53, 0x7C0800FF},
 	    {"empty", 8, 8, 0x00000000},
 	};
 	for (const Pixel& pixel : pixels)
 	{
 		const uint8_t* texel = &texels[(pixel.y * 64 + pixel.x) * 4];
-		EXPECT_EQ((uint32_t)texel[0] << 24 | (uint32_t)texel[1] << 16 | (uint32_t)texel[2] << 8 | texel[3], pixel.rgba)
+		EXPECT_EQ((uint32_t)texel[0] << 24 | (uint32_t)texel[1] << 16 | (uint32_t)texel[2] << 8 | texel[3],
+		          pixel.rgba)
 		    << pixel.name;
 	}
 }
@@ -106,14 +107,16 @@ TEST_F(StatusGlyphsGL, TextDrawingFindsEachIconByNameInTheFrame)
 	const NColor8 white(255, 255, 255, 255);
 	// Pixels near one of the icons' colours in the frame's top-left corner, clear of the player
 	// standing at its centre, and the mean column they lie in.
-	const auto Count = [](const Picture& picture, NColor8 colour, float& column) {
+	const auto Count = [](const Picture& picture, NColor8 colour, float& column)
+	{
 		int count = 0;
 		column = 0;
 		for (int y = 0; y < 96; ++y)
 			for (int x = 0; x < 112; ++x)
 			{
 				const NColor8 seen = picture.At(x, y);
-				if (std::abs(seen.r - colour.r) < 24 && std::abs(seen.g - colour.g) < 24 && std::abs(seen.b - colour.b) < 24)
+				if (std::abs(seen.r - colour.r) < 24 && std::abs(seen.g - colour.g) < 24 &&
+				    std::abs(seen.b - colour.b) < 24)
 				{
 					++count;
 					column += (float)x;

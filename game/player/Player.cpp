@@ -336,21 +336,3 @@ bool Player::IsTransitioning() const
 	return subroutines && (subroutines->IsSubroutineRunning(NHashedString("Room Transition")) ||
 	                       subroutines->IsSubroutineRunning(NHashedString("Door Transition")));
 }
-
-void Player::Tick_CalcUpdate(float, unsigned char) {}
-
-void Player::Tick_CommitUpdate(float time, unsigned char group)
-{
-	if (group & NTickGroup_Game)
-	{
-		TryCacheSafePlace(false);
-	}
-	if (group & NTickGroup_Render)
-	{
-		TickCommitBGMusicChange(time);
-	}
-	if (SpeedrunComponent* speedrun = GetComponent<SpeedrunComponent>())
-	{
-		speedrun->Tick(group, time);
-	}
-}

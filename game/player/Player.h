@@ -22,6 +22,7 @@ class NCollisionComponent;
 class NCollisionInterface;
 class NCollisionResult;
 class NDataComponent;
+class NDialogConsumerComponent;
 class NEntity;
 class NPhysicsComponent;
 class NPlayerControllerComponent;
@@ -166,6 +167,20 @@ public:
 	// the region starts the room transition. The input is zeroed.
 	void HandleOverworldMovement(float dt, unsigned char passes, NVec3& input);
 
+	// The game step: what the player does each step and how it is drawn each frame.
+	// Opens the status screen as a dialog of the player with itself: the speedrun tree on a course.
+	void ShowStatusScreen();
+	// Puts the player on the ground below: lifted, then swept straight down by drop; with nothing
+	// below it stays exactly where it was.
+	void TryGround(float lift, float drop);
+	// The water's bubble timer, with the step's time.
+	void TryBubble(float dt);
+	// Back at the respawn checkpoint once the death countdown has run out.
+	void Respawn();
+	// Engine time of the last count of each clock; below 0 before the first.
+	float idleClockTime = -1.0f;
+	float playClockTime = -1.0f;
+
 	// The data hooks: a speedrun course answers for the powerups it replaces first.
 	static bool HACK_HasData(NHandle owner, NHashedString name);
 	static bool HACK_GetData(NHandle owner, NHashedString name, GenericData& out);
@@ -263,6 +278,39 @@ private:
 	// The stored value; false, with out empty, when neither hook nor data has it.
 	bool ReadValue(NHashedString name, GenericData& out);
 	void WriteValue(NHashedString name, const GenericData& value);
+
+	// The game step's parts.
+	bool IsBlocked() const;
+	bool DialogOpen();
+	// The engine time passed since the clock last counted: every frame counts once, however many
+	// steps it runs.
+	float TakeEngineTime(float& countedAt) const;
+	// Idle time and the bubble timer, then an open dialog takes the step's input; false when none is open.
+	bool TickDialogStep(float dt, float engineTime);
+	void NavigateDialog(NDialogConsumerComponent& dialog);
+	// The status, full-map, interact and enter keys; true when a door was entered.
+	bool HandleActionKeys();
+	bool TryEnterDoor();
+	// The movement step, ending in the physics calls.
+	void Move(float dt, unsigned char passes, bool doorEntered);
+	// x along the walk and d down (y south in the overworld), from the controls.
+	NVec3 ReadMoveInput();
+	float HoldOnWall(float x, float dt);
+	void AdvanceWalkCycle(float x, float vertical, float dt);
+	bool ReadJumpPress(bool doorEntered);
+	void TickDropThrough(float dt);
+	NVec3 SmoothOnIce(NVec3 move, float dt);
+	void CommitGameStep(float dt);
+	void CommitRender(float dt);
+	void TickDemoIdle();
+	// The dialog box, the prompts and the pop-up text.
+	void RenderOverlays(float dt);
+	// The tune as a sound effect of the game's synthesizer.
+	static void PlayEffect(const char* tune, int priority);
+	// The landing dust, 6 pixels below the player.
+	void SpawnLandingDust();
+	// A dialog of the player with itself from the tree, its text shown whole at once.
+	void OpenOwnDialog(const NDefFile& tree, int lines, int width);
 
 	// Component callbacks; each casts the owner to the player.
 	static void OnDataWritten(NEntity* owner, NHashedString name);

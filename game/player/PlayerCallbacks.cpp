@@ -30,14 +30,6 @@ void Player::OnBaseMoved(NEntity* rider, NEntity*)
 
 void Player::OnCollision(NEntity*, const NCollisionResult&) {}
 
-void Player::OnJump(NEntity*, int) {}
-
-void Player::OnLand(NEntity*, const NCollisionResult&, bool) {}
-
-void Player::OnUnground(NEntity*) {}
-
-void Player::OnWallHug(NEntity*, const NCollisionResult&) {}
-
 // Line type 7 is solid ground that is not to be climbed.
 bool Player::CanWallHug(NEntity*, const NCollisionResult& hit)
 {

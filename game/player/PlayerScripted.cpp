@@ -12,8 +12,9 @@ namespace
 {
 // A teleport that leaves the player this close to the region's side edge walks it inward.
 constexpr float ROOM_EDGE_REACH = 16.0f;
-// The full map shows whole at once in a box of 10 lines of 26 characters.
-constexpr float FULL_MAP_TEXT_SPEED = 100000.0f;
+// The player's own dialogs show their text whole at once.
+constexpr float WHOLE_TEXT_SPEED = 100000.0f;
+// The full map's box: 10 lines of 26 characters.
 constexpr int FULL_MAP_LINES = 10;
 constexpr int FULL_MAP_WIDTH = 26;
 constexpr float FULL_MAP_LINE_SPACING = 1.0f;
@@ -53,19 +54,24 @@ void Player::TryEnterRoomFromTeleport()
 
 void Player::ShowFullMap()
 {
-	NDialogConsumerComponent* consumer = GetComponent<NDialogConsumerComponent>();
-	NDialogProviderComponent* provider = GetComponent<NDialogProviderComponent>();
-	if (!consumer || !provider)
+	if (!GetComponent<NDialogConsumerComponent>() || !GetComponent<NDialogProviderComponent>())
 	{
 		return;
 	}
 	SetInGameLineSpacing(FULL_MAP_LINE_SPACING);
+	OpenOwnDialog(statusFullMapTree, FULL_MAP_LINES, FULL_MAP_WIDTH);
+}
+
+void Player::OpenOwnDialog(const NDefFile& tree, int lines, int width)
+{
+	NDialogConsumerComponent* consumer = GetComponent<NDialogConsumerComponent>();
+	NDialogProviderComponent* provider = GetComponent<NDialogProviderComponent>();
 	provider->ClearTree();
-	provider->ApplyDefinitionData(statusFullMapTree.Root.GetChildByName(NHashedString("DialogProvider")));
-	provider->textSpeed = FULL_MAP_TEXT_SPEED;
-	provider->lineCount = FULL_MAP_LINES;
-	provider->minLineCount = FULL_MAP_LINES;
-	provider->boxWidth = FULL_MAP_WIDTH;
+	provider->ApplyDefinitionData(tree.Root.GetChildByName(NHashedString("DialogProvider")));
+	provider->textSpeed = WHOLE_TEXT_SPEED;
+	provider->lineCount = lines;
+	provider->minLineCount = lines;
+	provider->boxWidth = width;
 	provider->partner = consumer->GetHandle();
 	provider->TryInitFromTemplate();
 	consumer->SetProvider(provider);

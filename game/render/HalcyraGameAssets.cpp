@@ -233,7 +233,9 @@ void HalcyraGame::DeleteAssets()
 	DeleteWithMaterial(defaultMenuFont);
 	DeleteWithMaterial(hashtagFont);
 	DeleteWithMaterial(defaultInGameFont);
-	// The player's sprite is an instance of the sprite quad in the sprite material.
+	// The player's sprite and the sprites of the room's entities and effects are instances of the
+	// sprite quad in the sprite material: they go first.
+	ClearDynamicEntities(false);
 	Delete(player);
 	Delete(spriteTemplate);
 	Delete(spriteMaterial);

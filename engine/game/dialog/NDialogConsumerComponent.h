@@ -33,6 +33,8 @@ public:
 	// Links both ways with the provider and takes its text from the start; a null provider, or
 	// one that is gone, leaves the consumer without one.
 	void SetProvider(NDialogProviderComponent* provider);
+	// The whole text of the current page is shown.
+	bool IsPageRevealed() const { return revealedCharacters >= PageLength(); }
 	// False: no choice is offered yet.
 	bool MoveSelectedOption(int delta);
 	// While a dialog is open and its page has been held long enough.

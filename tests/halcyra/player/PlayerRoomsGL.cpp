@@ -60,7 +60,7 @@ void PlayerRoomsGL::WriteWorld()
 	ASSERT_TRUE(types.saveBMP(folder->Path("types.bmp").c_str()));
 	for (int x = 0; x < 4; ++x)
 	{
-		AddRoom(map, x, 0);
+		Furnish(AddRoom(map, x, 0), x);
 		ScrollRegion region;
 		region.left = x;
 		region.right = x + 1;

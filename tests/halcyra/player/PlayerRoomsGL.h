@@ -4,6 +4,7 @@
 
 #include "ContentFolder.h"
 #include "HalcyraGameFixture.h"
+#include "HalcyraWorld.h"
 #include "Player.h"
 
 // The started game's player among rooms (0, 0) to (3, 0) of a map written by the world writers and
@@ -19,6 +20,8 @@ protected:
 
 	// Compiles room (x, 0) as the game enters it.
 	void Enter(int x);
+	// Puts cells into room (x, 0) before the map is written; the rooms are air.
+	virtual void Furnish(HalcyraRoom&, int) {}
 
 	std::optional<ContentFolder> folder;
 	Player* player = nullptr;

@@ -11,6 +11,7 @@
 #include "NDefFile.h"
 #include "NFileHelpers.h"
 #include "NImage.h"
+#include "NMSTune.h"
 #include "NStreamMgr.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -44,7 +45,7 @@ public:
 		return ToolRun(CMAKE_PATH,
 		               {"-DFOLDER=" + Content(), "-DSTAGE=" + Stage(), "-DPACK=" + Pack(),
 		                "-DPACKTOOL=" PACKTOOL_PATH, "-DPAINTER=" PAINTER_PATH, "-DMAPTOOL=" MAPTOOL_PATH,
-		                "-DDEFCOOK=" DEFCOOK_PATH, "-DFONTSHEET=" FONTSHEET_PATH,
+		                "-DDEFCOOK=" DEFCOOK_PATH, "-DFONTSHEET=" FONTSHEET_PATH, "-DNMSTOOL=" NMSTOOL_PATH,
 		                "-DCOMMIT_COUNT_FILE=" + CommitCount(), "-P", BUILD_PACK_SCRIPT});
 	}
 
@@ -95,13 +96,14 @@ TEST(BuildPack, SourcesBecomeWhatTheyMakeAtTheTopOfThePack)
 	build.Source("art/Signal.pal.txt", "signal 5.1831856 1.75 1.0\n");
 	build.Source("Small.font.txt",
 	             "# a font\nfont /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\nsize 8\nsheet 128\n");
+	build.Source("sounds/blip.nms.txt", "voice 0 volume 7 duty 1 on\n0 0 C5 100\n0.25 0 - 0 end\n");
 	build.Source("notes/keep.ini", "[Keep]\n");
 	build.Source("notes/README.md", "# notes stay out\n");
 	const ToolRun run = build.Build();
 	ASSERT_EQ(run.status, 0) << run.err;
 	EXPECT_EQ(FolderNames(build.Stage()),
 	          (std::vector<std::string>{"Ice.ani", "Ice.col", "Ice.cus", "Ice.map", "KRV.vdd", "Signal.pal",
-	                                    "Small.dds", "Small.uv", "Thing.ndd", "a.bmp", "keep.ini"}));
+	                                    "Small.dds", "Small.uv", "Thing.ndd", "a.bmp", "blip.nms", "keep.ini"}));
 
 	PackSources pack(build.Pack());
 	HalcyraWorld world;
@@ -126,6 +128,9 @@ TEST(BuildPack, SourcesBecomeWhatTheyMakeAtTheTopOfThePack)
 	    "3");
 	NImage image;
 	EXPECT_TRUE(image.loadBMP("a.bmp"));
+	const NMSTune blip("blip.nms", 0, 0xFF);
+	EXPECT_EQ(blip.volume[0], 7u);
+	EXPECT_EQ(blip.events.count, 2u);
 	EXPECT_EQ(ReadBytes(build.Stage() + "/keep.ini"), "[Keep]\n");
 	NUtilVector<NString> packed;
 	NStreamMgr::GetInstance()->ListFiles(packed, "*", false);

@@ -1,0 +1,262 @@
+#include <benchmark/benchmark.h>
+
+#include "AllocationCount.h"
+#include "BenchApplication.h"
+#include "BuildBoxBody.h"
+#include "HalcEntity.h"
+#include "HalcPowerups.h"
+#include "HalcyraGame.h"
+#include "NControlConfig.h"
+#include "NControlGroup.h"
+#include "NInputRecorder.h"
+#include "NNamedControl.h"
+#include "NPhysicsComponent.h"
+#include "NPusherComponent.h"
+#include "NShaderParamMapping.h"
+#include "NSpatialComponent.h"
+#include "Player.h"
+
+// The real player in the started game. One game step: the player reads its controls from a
+// scripted recording the input recorder plays (running right and left in turns of two seconds,
+// jumping every two thirds of a second and holding the jump for a third), moves through a compiled
+// room beside 50 generic actors with physics thrown about one after another, and then answers the
+// renderer's per-draw questions (sheet frame and world-view-projection). And those answers alone,
+// over a cycle of poses that takes every branch of the frame choice. Each reports its heap
+// allocations. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do): the room compile builds
+// the world meshes.
+
+namespace
+{
+constexpr int ACTOR_COUNT = 50;
+constexpr int WARM_UP_STEPS = 600;
+constexpr int SCRIPT_STEPS = 1 << 16;
+
+HalcyraGame* Game()
+{
+	static BenchApplication application(
+	    new HalcyraGame(), "Quintarra",
+	    "[Video]\r\nFullscreen: false\r\nWidthWindowed: 320\r\nHeightWindowed: 240\r\n");
+	return application.Drawing() ? static_cast<HalcyraGame*>(application.game) : nullptr;
+}
+
+HalcyraTile Typed(int type)
+{
+	return type == 0 ? HalcyraTile{-1, -1, HalcyraTile::KIND_PLAIN, 0}
+	                 : HalcyraTile{type, 0, HalcyraTile::KIND_PLAIN, 0};
+}
+
+// A floor, two walls and a one-way platform in a room of its own region; sheet cell (t, 0) has
+// collision type t.
+int RoomCell(int column, int row)
+{
+	if (row == 20 || column == 0 || column == HalcyraRoom::COLUMNS - 1)
+		return TILE_SOLID;
+	return row == 14 && column >= 8 && column < 24 ? TILE_ONE_WAY : TILE_EMPTY;
+}
+
+void CompileRoom(HalcyraGame& game)
+{
+	HalcyraWorld& world = game.world;
+	world.Reset();
+	world.sheets.clear();
+	PerPaletteDatum sheet;
+	sheet.collisionColumns = 9;
+	sheet.collisionStride = 1;
+	for (uint8_t type = 0; type < 9; ++type)
+		sheet.collision.push(type);
+	world.sheets.push(sheet);
+	HalcyraRoom& room = world.rooms[0][0];
+	for (int column = 0; column < HalcyraRoom::COLUMNS; ++column)
+	{
+		for (int row = 0; row < HalcyraRoom::ROWS; ++row)
+		{
+			room.Cell(HalcyraRoom::BACKGROUND, column, row) = Typed(RoomCell(column, row));
+			room.Cell(HalcyraRoom::FOREGROUND, column, row) = Typed(TILE_EMPTY);
+		}
+	}
+	world.scrollRegions.clear();
+	ScrollRegion region;
+	region.right = region.bottom = 1;
+	world.scrollRegions.push(region);
+	world.currentRoomX = world.currentRoomY = 0;
+	game.CompileRoom();
+	game.pendingInstances.clear();
+}
+
+// The recorder's channel of the gameplay control.
+int Channel(const NInputRecorder& recorder, const char* control)
+{
+	const NControlConfig* registry = NControlConfig::GetInstance();
+	for (unsigned int i = 0; i < recorder.channels.count; ++i)
+	{
+		const RecChannel& channel = recorder.channels[i];
+		const NControlGroup* group = registry->groups[channel.groupIndex];
+		if (group->name == NHashedString("Gameplay") &&
+		    group->controls[channel.controlIndex]->name == NHashedString(control))
+			return (int)i;
+	}
+	return -1;
+}
+
+void PlayScript()
+{
+	NInputRecorder* recorder = NInputRecorder::GetInstance();
+	recorder->Clear();
+	recorder->PopulateRecChannels();
+	const int right = Channel(*recorder, "MoveRight");
+	const int left = Channel(*recorder, "MoveLeft");
+	const int jump = Channel(*recorder, "Jump");
+	for (int step = 0; step < SCRIPT_STEPS; ++step)
+	{
+		if (step % 120 == 0)
+		{
+			const bool goingRight = step / 120 % 2 == 0;
+			recorder->events.push(RecEvent{right, goingRight ? 1.0f : 0.0f, step});
+			recorder->events.push(RecEvent{left, goingRight ? 0.0f : 1.0f, step});
+		}
+		if (step % 20 == 0)
+			recorder->events.push(RecEvent{jump, step % 40 == 0 ? 1.0f : 0.0f, step});
+	}
+	recorder->TogglePlayback();
+}
+
+// The generic actors, thrown up and to one side in turn as they would be by a throw.
+class ThrownActors
+{
+public:
+	explicit ThrownActors(HalcyraGame& game)
+	{
+		const float height = 32.0f;
+		for (int i = 0; i < ACTOR_COUNT; ++i)
+		{
+			HalcEntity* actor = new HalcEntity();
+			BuildBoxBody(*actor, NVec3(28.0f + 20.0f * (i % 10), 40.0f + 16.0f * (i / 10), 0.0f),
+			             NVec3(4.0f, 4.0f, 0.0f), true);
+			actor->AddComponent<NPhysicsComponent>()->InitConstants(0.0f, &height, 1, 0.3f, 1.0f, 0.0f);
+			NPusherComponent* pusher = actor->AddComponent<NPusherComponent>();
+			pusher->canPush = pusher->canBePushed = true;
+			game.dynamicEntities.push(actor);
+			actors[i] = actor;
+		}
+	}
+
+	void ThrowNext(int step)
+	{
+		const int next = step / 6 % ACTOR_COUNT;
+		const float across = next % 2 == 0 ? 90.0f : -90.0f;
+		actors[next]->GetComponent<NSpatialComponent>()->currentState.velocity = NVec3(across, -240.0f, 0.0f);
+		actors[next]->GetComponent<NPhysicsComponent>()->bouncesLeft = 1;
+	}
+
+private:
+	HalcEntity* actors[ACTOR_COUNT] = {};
+};
+
+// The renderer's two per-draw questions to the player.
+class RenderAnswers
+{
+public:
+	void Ask(Player& player)
+	{
+		player.SetParam(&uv, NHashedString(), &player);
+		player.SetParam(&wvp, NHashedString(), &player);
+	}
+
+private:
+	NShaderParamMapping uv{"uvMat", nullptr, ESPT_MATRIX, 1};
+	NShaderParamMapping wvp{"wvpMat", nullptr, ESPT_MATRIX, 1};
+};
+
+void BM_PlayerStep(benchmark::State& state)
+{
+	HalcyraGame* game = Game();
+	if (!game)
+	{
+		state.SkipWithError("no OpenGL window");
+		return;
+	}
+	CompileRoom(*game);
+	Player& player = *game->player;
+	player.SetHasPowerup(POWERUP_BOOTS_DOUBLEJUMP, true);
+	player.spatialComp->currentState.position = NVec3(128.0f, 150.0f, 0.0f);
+	player.TryGround(4.0f, 12.0f);
+	ThrownActors actors(*game);
+	RenderAnswers answers;
+	PlayScript();
+	int steps = 0;
+	const auto step = [&]
+	{
+		if (steps % 6 == 0)
+			actors.ThrowNext(steps);
+		++steps;
+		game->stepDelta = NBaseGame::RecorderStepDelta;
+		game->gameTime += game->stepDelta;
+		game->update_game();
+		game->update_render();
+		answers.Ask(player);
+	};
+	for (int i = 0; i < WARM_UP_STEPS; ++i)
+		step();
+	const long before = AllocationCount();
+	for (auto _ : state)
+		step();
+	state.counters["allocs_per_step"] =
+	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+	NInputRecorder::GetInstance()->Clear();
+	game->ClearDynamicEntities(false);
+}
+BENCHMARK(BM_PlayerStep)->Unit(benchmark::kMicrosecond)->Iterations(SCRIPT_STEPS - WARM_UP_STEPS);
+
+struct Pose
+{
+	bool overworld;
+	bool grounded;
+	float velocityX;
+	float velocityY;
+	float deathTimer;
+	float landTimer;
+	float idleAnimTimer;
+};
+
+constexpr Pose POSES[] = {
+    {false, true, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},   {false, true, 60.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+    {false, false, 0.0f, -120.0f, 0.0f, 0.0f, 0.0f}, {false, false, 0.0f, 120.0f, 0.0f, 0.0f, 0.0f},
+    {false, true, 0.0f, 0.0f, 0.0f, 0.25f, 0.0f},  {false, true, 0.0f, 0.0f, 0.0f, 0.0f, 5.5f},
+    {false, true, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f},   {true, true, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+};
+
+void BM_PlayerRenderAnswers(benchmark::State& state)
+{
+	HalcyraGame* game = Game();
+	if (!game)
+	{
+		state.SkipWithError("no OpenGL window");
+		return;
+	}
+	Player& player = *game->player;
+	RenderAnswers answers;
+	unsigned int pose = 0;
+	const auto answer = [&]
+	{
+		const Pose& p = POSES[pose++ % (sizeof POSES / sizeof POSES[0])];
+		OVERWORLD_MOTION = p.overworld;
+		player.physicsComp->grounded = p.grounded;
+		player.spatialComp->currentState.velocity = NVec3(p.velocityX, p.velocityY, 0.0f);
+		player.deathTimer = p.deathTimer;
+		player.landTimer = p.landTimer;
+		player.idleAnimTimer = p.idleAnimTimer;
+		player.walkPhase += 0.25f;
+		player.overworldAnimTimer += 0.0625f;
+		answers.Ask(player);
+	};
+	answer();
+	const long before = AllocationCount();
+	for (auto _ : state)
+		answer();
+	state.counters["allocs_per_answer"] =
+	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+	OVERWORLD_MOTION = false;
+	player.deathTimer = 0.0f;
+}
+BENCHMARK(BM_PlayerRenderAnswers);
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <X11/keysym.h>
+
+#include "NVec3.h"
+#include "PlayerRoomsGL.h"
+#include "XInputWindow.h"
+
+// The started game's player stepped through whole frames of one 1/60 s game step each, with real
+// keys, in rooms with a floor (row 20, top at y = 160): solid between walls (columns 0 and 31) in
+// room 0, of type 8 in room 1, and as room 0 with a one-way platform (row 14, columns 8 to 23, top
+// at y = 112) in room 2.
+class PlayerStepGL : public PlayerRoomsGL
+{
+protected:
+	static constexpr float STEP = 1.0f / 60.0f;
+	static constexpr float FLOOR_TOP = 160.0f;
+	static constexpr float PLATFORM_TOP = 112.0f;
+
+	void SetUp() override;
+	void Furnish(HalcyraRoom& room, int x) override;
+
+	// Enters the room and stands the player still on the ground below (x, y).
+	void StandAt(int room, float x, float y);
+	void Steps(int count);
+	NVec3 Position() const;
+	NVec3 Velocity() const;
+	// A sound effect of that priority is among the synthesizer's tunes.
+	bool EffectPlaying(int priority) const;
+
+	XInputWindow keys;
+};

@@ -63,10 +63,11 @@ NVec2 ChooseAxis(const NVec3& input)
 	return axis;
 }
 
-// Kept between steps, so that probing allocates nothing once warm.
+// Kept between steps at their largest, so that probing allocates nothing once warm.
 NUtilVector<NCollisionResult>& ProbeResults()
 {
 	static NUtilVector<NCollisionResult> results;
+	results.noShrink = true;
 	return results;
 }
 } // namespace

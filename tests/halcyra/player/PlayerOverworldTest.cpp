@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "HalcyraMapWriter.h"
 #include "NDefFile.h"
+#include "NInputRecorder.h"
 #include "NSpatialComponent.h"
 #include "NSubroutineMgr.h"
 #include "NTickableBase.h"
 #include "PlayerRoomsGL.h"
 #include "Transition.h"
 #include "TypedRooms.h"
+#include "XInputWindow.h"
 
 using namespace TypedRooms;
 
@@ -210,4 +216,108 @@ TEST_F(PlayerOverworldGL, OnlyTheGamePassMoves)
 	Tick(EAST, NTickGroup_Render);
 	EXPECT_EQ(player->stepState, 0);
 	EXPECT_EQ(Describe(Position()), Describe(NVec3(8, 8, 0)));
+}
+
+namespace
+{
+// The same map stepped through whole frames of one 1/60 s game step each, with real keys.
+class OverworldStepGL : public PlayerOverworldGL
+{
+protected:
+	void SetUp() override
+	{
+		PlayerOverworldGL::SetUp();
+		halcyra->throttlingDone = true;
+		halcyra->fixedEngineDelta = NBaseGame::RecorderStepDelta;
+		ASSERT_TRUE(keys.Open());
+	}
+
+	void TearDown() override
+	{
+		NInputRecorder::GetInstance()->Clear();
+		PlayerOverworldGL::TearDown();
+	}
+
+	void Frames(int count)
+	{
+		for (int i = 0; i < count; ++i)
+			halcyra->RunFrame();
+	}
+
+	// Room (0, 0) entered again, the player standing at (x, y) past the input lock.
+	void Restart(float x, float y)
+	{
+		NSubroutineMgr::GetInstance()->FinishAllSubroutines();
+		halcyra->world.currentRoomX = 0;
+		halcyra->world.currentRoomY = 0;
+		halcyra->CompileRoom();
+		player->stepState = 0;
+		player->stepElapsed = 0.0f;
+		player->overworldInputLock = -1.0f;
+		player->facing = player->previousFacing = NVec2(0, 1);
+		PlaceAt(x, y);
+		halcyra->gameTime = 0.0f;
+	}
+
+	// Each frame's position as float bits and the current room.
+	std::vector<uint32_t> Trace(int frames, bool holdRight)
+	{
+		std::vector<uint32_t> trace;
+		if (holdRight)
+			keys.PressKey(XK_Right);
+		for (int i = 0; i < frames; ++i)
+		{
+			Frames(1);
+			const NVec3 at = Position();
+			uint32_t bits[2];
+			std::memcpy(bits, &at.x, sizeof bits);
+			trace.insert(trace.end(), {bits[0], bits[1], (uint32_t)halcyra->world.currentRoomX});
+		}
+		if (holdRight)
+			keys.ReleaseKey(XK_Right);
+		return trace;
+	}
+
+	XInputWindow keys;
+};
+} // namespace
+
+TEST_F(OverworldStepGL, HeldKeysWaitOutTheLockThenStepAndAnExactDiagonalGoesSouth)
+{
+	keys.PressKey(XK_Right);
+	Frames(6);
+	EXPECT_EQ(Describe(Position()), Describe(NVec3(8, 8, 0))) << "a fifth of a second after entering the map";
+	Frames(60);
+	keys.ReleaseKey(XK_Right);
+	EXPECT_GT(Position().x, 40.0f);
+	Frames(30);
+	EXPECT_EQ(player->stepState, 0);
+	const NVec3 stood = Position();
+	EXPECT_EQ(std::fmod(stood.x - 8.0f, 16.0f), 0.0f) << "a cell centre: " << Describe(stood);
+	EXPECT_EQ(stood.y, 8.0f);
+
+	keys.PressKey(XK_Right);
+	keys.PressKey(XK_Down);
+	Frames(3);
+	keys.ReleaseKey(XK_Right);
+	keys.ReleaseKey(XK_Down);
+	EXPECT_EQ(player->stepDirection, NVec3(0, 1, 0));
+	EXPECT_EQ(player->stepTarget.x, stood.x);
+	EXPECT_EQ(player->stepTarget.y, 24.0f);
+}
+
+TEST_F(OverworldStepGL, ARecordedWalkAcrossARoomEdgePlaysBackBitForBit)
+{
+	NInputRecorder* recorder = NInputRecorder::GetInstance();
+	Restart(216, 8);
+	recorder->ToggleRecording();
+	const std::vector<uint32_t> recorded = Trace(90, true);
+	recorder->ToggleRecording();
+	ASSERT_EQ(recorded.back(), 1u) << "the walk crossed into room (1, 0)";
+
+	Restart(216, 8);
+	recorder->TogglePlayback();
+	const std::vector<uint32_t> played = Trace(90, false);
+	recorder->StopRecordingPlayback();
+	EXPECT_EQ(played, recorded);
 }

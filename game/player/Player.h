@@ -160,7 +160,8 @@ public:
 	bool IsIntroShowing() const;
 	// Dead, in a transition or the intro, or behind a menu.
 	bool IsIndisposed() const;
-	bool positionLossReported = false;
+	// A speedrun ghost sample now, when a course is being timed.
+	void ForceGhostSample();
 
 	// Overworld movement, on the game pass: a step of one cell toward the input's strongest axis
 	// when a short probe finds the way clear, glided over stepDuration; a step that ends beyond
@@ -252,6 +253,8 @@ private:
 	void EnterThroughDoor(HalcyraGame& game, EdgeTransition const& exit, bool checkpoint);
 	// Onto every live entity of that name in list order, so the last one wins.
 	void PlaceOnTarget(HalcyraGame& game, NHashedString target);
+	// The edge check logged a position it cannot use; it logs again only after a usable one.
+	bool positionLossReported = false;
 	void AddMovementComponents();
 	// The sprite, when the game has its sprite quad (a renderer).
 	void AddSprite();

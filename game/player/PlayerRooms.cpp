@@ -45,12 +45,6 @@ TransitionType TypeOf(const EdgeTransition& exit)
 	return TRANSITION_INSTANT;
 }
 
-void RecordGhostSample(Player& player)
-{
-	if (SpeedrunComponent* speedrun = player.GetComponent<SpeedrunComponent>())
-		speedrun->TryRecordGhostEvent(true, false);
-}
-
 // The room the player stood in at the start of the step, from the region's room it was in.
 POINT StandingRoom(const HalcyraWorld& world, NVec3 at)
 {
@@ -110,7 +104,7 @@ void Player::TransitionRooms(POINT destination, POINT offset, NVec3 const& posit
 	HalcyraGame* game = HalcyraGame::GetRunningGame();
 	if (!game)
 		return;
-	RecordGhostSample(*this);
+	ForceGhostSample();
 	if (exit.door && exit.hasMap && exit.hasRoom && exit.hasTarget)
 	{
 		EnterThroughDoor(*game, exit, checkpoint);
@@ -169,6 +163,12 @@ void Player::TransitionRooms(POINT destination, POINT offset, NVec3 const& posit
 	                           NHashedString(ROOM_TRANSITION), 0);
 	if (checkpoint)
 		CheckpointWith(GetHandle(), false);
+}
+
+void Player::ForceGhostSample()
+{
+	if (SpeedrunComponent* speedrun = GetComponent<SpeedrunComponent>())
+		speedrun->TryRecordGhostEvent(true, false);
 }
 
 void Player::EnterThroughDoor(HalcyraGame& game, EdgeTransition const& exit, bool checkpoint)

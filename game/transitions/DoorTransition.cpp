@@ -5,7 +5,6 @@
 #include "NRenderableComponent.h"
 #include "NSpatialComponent.h"
 #include "Player.h"
-#include "SpeedrunComponent.h"
 
 namespace
 {
@@ -41,8 +40,7 @@ void DoorTransition::Deinit()
 		return;
 	if (player->renderableComp)
 		player->renderableComp->SetVisibility(true);
-	if (SpeedrunComponent* speedrun = player->GetComponent<SpeedrunComponent>())
-		speedrun->TryRecordGhostEvent(true, false);
+	player->ForceGhostSample();
 }
 
 void DoorTransition::Move()

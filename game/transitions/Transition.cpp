@@ -7,7 +7,6 @@
 #include "HalcyraGame.h"
 #include "NCamera.h"
 #include "Player.h"
-#include "SpeedrunComponent.h"
 #include "WorldEntity.h"
 
 namespace
@@ -23,9 +22,8 @@ float Share(float t, float time)
 void RecordGhostSample()
 {
 	HalcyraGame* game = HalcyraGame::GetRunningGame();
-	if (SpeedrunComponent* speedrun =
-	        game && game->player ? game->player->GetComponent<SpeedrunComponent>() : nullptr)
-		speedrun->TryRecordGhostEvent(true, false);
+	if (game && game->player)
+		game->player->ForceGhostSample();
 }
 } // namespace
 

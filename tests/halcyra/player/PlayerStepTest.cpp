@@ -46,7 +46,9 @@ TEST_F(PlayerStepGL, AHeldJumpPeaksAtTheFirstJumpsHeight)
 		Steps(1);
 		heights.push_back(takeOff - Position().y);
 		if (step == 1)
+		{
 			EXPECT_TRUE(EffectPlaying(100)) << "jump.nms";
+		}
 	}
 	const auto peak = std::max_element(heights.begin(), heights.end());
 	EXPECT_NEAR(*peak, 51.917f, 0.005f);
@@ -321,6 +323,25 @@ TEST_F(PlayerStepGL, GroundingLandsOnTheFloorBelowOrLeavesThePlayerAlone)
 	player->TryGround(4.0f, 12.0f);
 	EXPECT_EQ(Position().y, 148.0f) << "no box to sweep";
 	collision->AddPrimitive(box, NHashedString());
+}
+
+// The step takes the safe place after the move: on the ground, and not in the air of a jump.
+TEST_F(PlayerStepGL, AStepOnTheGroundOfASafeRoomTakesTheSafePlace)
+{
+	StandAt(0, 40.0f, 150.0f);
+	player->SetSafeSpace(true);
+	Steps(1);
+	EXPECT_NEAR(player->safePlace.position.x, 40.0f, SKIN);
+	EXPECT_NEAR(player->safePlace.position.y, FLOOR_TOP - 8.0f, SKIN);
+	keys.PressKey(XK_space);
+	keys.PressKey(XK_Right);
+	Steps(20);
+	keys.ReleaseKey(XK_Right);
+	keys.ReleaseKey(XK_space);
+	ASSERT_FALSE(player->physicsComp->grounded);
+	ASSERT_GT(Position().x, 60.0f);
+	EXPECT_NEAR(player->safePlace.position.x, 40.0f, SKIN) << "where the jump left the ground";
+	player->SetSafeSpace(false);
 }
 
 using PlayerIntroGL = HalcyraGameFixture;

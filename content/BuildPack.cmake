@@ -12,7 +12,7 @@
 #   <x>.font.txt    <x>.dds and <x>.uv (fontsheet), from the lines "font <file>", "size <pixels>"
 #                   and "sheet <side>"
 #   <x>.m3d.txt     <x>.m3d (meshtool)                 <x>.wav.txt    <x>.wav (wavtool, a sound recipe)
-#   <x>.nms.txt     <x>.nms (nmstool, a tune source)
+#   <x>.nms.txt     <x>.nms (nmstool, a tune)
 #   <x>.tmpl        <x>, with @COMMIT_COUNT@ replaced by the checkout's commit count (the version file)
 #   <x>.in          <x>, each line #include "<piece>" replaced by that piece, a file of the source's
 #                   own folder, in which the same is done (the effects' shared shader code and states)

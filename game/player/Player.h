@@ -135,6 +135,26 @@ public:
 	// when forced: the current campaign, map, room and position, timed now.
 	void TryCacheSafePlace(bool force);
 
+	// The game step: what the player does each step and how it is drawn each frame.
+	// Opens the status screen as a dialog of the player with itself: the speedrun tree on a course.
+	void ShowStatusScreen();
+	// Puts the player on the ground below: lifted, then swept straight down by drop; with nothing
+	// below it stays exactly where it was.
+	void TryGround(float lift, float drop);
+	// The intro splash runs.
+	bool IsIntroShowing() const;
+	// The water's bubble timer, with the step's time.
+	void TryBubble(float dt);
+	// Back at the respawn checkpoint once the death countdown has run out.
+	void Respawn();
+	// Overworld movement, on the game pass: a step of one cell toward the input's strongest axis
+	// when a short probe finds the way clear, glided over stepDuration; a step that ends beyond
+	// the region starts the room transition. The input is zeroed.
+	void HandleOverworldMovement(float dt, unsigned char passes, NVec3& input);
+	// Engine time of the last count of each clock; below 0 before the first.
+	float idleClockTime = -1.0f;
+	float playClockTime = -1.0f;
+
 	// Room edges and the room camera. Once per game step (and whenever the ridden base moved): a
 	// step over an edge of the current region changes rooms, unless a door transition runs; a
 	// non-finite position or one beyond every room changes nothing and is logged once.
@@ -147,7 +167,8 @@ public:
 	                     EdgeTransition const& exit, bool checkpoint);
 	// Where the room camera stands this frame: within a window around the player (widened to the
 	// player's last distance with softFollow, which then writes whether the player was outside the
-	// normal window), its centre kept 128 / 112 px inside the region's edges.
+	// normal window), its centre kept 128 / 112 px inside the region's edges. Before any room
+	// was entered it stays where it is.
 	NVec3 GetCameraPosition(bool softFollow, bool& outsideWindow);
 	// The room camera on the player at once; soft-follow ends.
 	void InitCamera();
@@ -157,30 +178,10 @@ public:
 	// The move that centres the camera on the room holding the transition entry (fromEntry) or the
 	// player; nothing for an instant transition.
 	NVec3 GetDeltaToNearestAxis(NVec3 const& camera, bool fromEntry, TransitionType type) const;
-	bool IsIntroShowing() const;
 	// Dead, in a transition or the intro, or behind a menu.
 	bool IsIndisposed() const;
 	// A speedrun ghost sample now, when a course is being timed.
 	void ForceGhostSample();
-
-	// Overworld movement, on the game pass: a step of one cell toward the input's strongest axis
-	// when a short probe finds the way clear, glided over stepDuration; a step that ends beyond
-	// the region starts the room transition. The input is zeroed.
-	void HandleOverworldMovement(float dt, unsigned char passes, NVec3& input);
-
-	// The game step: what the player does each step and how it is drawn each frame.
-	// Opens the status screen as a dialog of the player with itself: the speedrun tree on a course.
-	void ShowStatusScreen();
-	// Puts the player on the ground below: lifted, then swept straight down by drop; with nothing
-	// below it stays exactly where it was.
-	void TryGround(float lift, float drop);
-	// The water's bubble timer, with the step's time.
-	void TryBubble(float dt);
-	// Back at the respawn checkpoint once the death countdown has run out.
-	void Respawn();
-	// Engine time of the last count of each clock; below 0 before the first.
-	float idleClockTime = -1.0f;
-	float playClockTime = -1.0f;
 
 	// The data hooks: a speedrun course answers for the powerups it replaces first.
 	static bool HACK_HasData(NHandle owner, NHashedString name);

@@ -4,8 +4,8 @@
 
 #include "HalcyraGame.h"
 #include "NCamera.h"
+#include "NDefaultSplashCinematic.h"
 #include "NMath.h"
-#include "NMenuMgr.h"
 #include "NSpatialComponent.h"
 #include "NSubroutineMgr.h"
 
@@ -26,11 +26,6 @@ float Clamp(float value, float low, float high)
 	return std::min(std::max(value, low), high);
 }
 
-bool Running(const char* subroutine)
-{
-	const NSubroutineMgr* subroutines = NSubroutineMgr::Instance;
-	return subroutines && subroutines->IsSubroutineRunning(NHashedString(subroutine));
-}
 } // namespace
 
 NVec3 Player::GetCameraPosition(bool softFollow, bool& outsideWindow)
@@ -39,6 +34,10 @@ NVec3 Player::GetCameraPosition(bool softFollow, bool& outsideWindow)
 	if (!game || !game->roomCamera)
 		return NVec3(HALF_WIDTH, HALF_HEIGHT, CAMERA_DEPTH);
 	NVec3 at = game->roomCamera->pos;
+	const HalcyraWorld& world = game->world;
+	// Until a room is entered the region has no extent and there is nothing to follow.
+	if (!(world.regionRight > world.regionLeft && world.regionBottom > world.regionTop))
+		return at;
 	float halfWidth = WINDOW;
 	float halfHeight = OVERWORLD_MOTION ? WINDOW : SIDE_VIEW_WINDOW_HEIGHT;
 	if (softFollow)
@@ -54,7 +53,6 @@ NVec3 Player::GetCameraPosition(bool softFollow, bool& outsideWindow)
 	const NVec3& shown = spatialComp->renderState.position;
 	at.x = Clamp(at.x, shown.x - halfWidth, shown.x + halfWidth);
 	at.y = Clamp(at.y, shown.y - halfHeight, shown.y + halfHeight);
-	const HalcyraWorld& world = game->world;
 	at.x = std::min(world.regionRight - HALF_WIDTH, std::max(at.x, world.regionLeft + HALF_WIDTH));
 	at.y = std::min(world.regionBottom - HALF_HEIGHT, std::max(at.y, world.regionTop + HALF_HEIGHT));
 	return at;
@@ -98,11 +96,11 @@ NVec3 Player::GetDeltaToNearestAxis(NVec3 const& camera, bool fromEntry, Transit
 
 bool Player::IsIntroShowing() const
 {
-	return Running("Intro Splash Cinematic");
+	const NSubroutineMgr* subroutines = NSubroutineMgr::Instance;
+	return subroutines && subroutines->IsSubroutineRunning(NDefaultSplashCinematic::Name());
 }
 
 bool Player::IsIndisposed() const
 {
-	const NMenuMgr* menus = NMenuMgr::Instance;
-	return deathTimer > 0.0f || IsTransitioning() || IsIntroShowing() || (menus && !menus->Empty());
+	return deathTimer > 0.0f || IsBlocked();
 }

@@ -2,8 +2,6 @@
 
 #include "DemoIdleMenu.h"
 #include "HalcyraGame.h"
-#include "NCamera.h"
-#include "NCameraComponent.h"
 #include "NDialogConsumerComponent.h"
 #include "NFrobComponent.h"
 #include "NMenuMgr.h"
@@ -182,14 +180,7 @@ void Player::CommitRender(float dt)
 	{
 		spatialComp->Interpolate(game ? game->interpolationAlpha : 1.0f);
 	}
-	if (IsTransitioning())
-	{
-		cameraSoftFollow = true;
-	}
-	else if (cameraComp->camera)
-	{
-		cameraComp->camera->setPos(GetCameraPosition(cameraSoftFollow, cameraSoftFollow));
-	}
+	FollowWithCamera();
 	RenderOverlays(dt);
 }
 

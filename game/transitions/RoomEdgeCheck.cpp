@@ -46,7 +46,9 @@ bool RoomEdgeCheck::Usable() const
 bool RoomEdgeCheck::Find(EdgeCrossing& out) const
 {
 	const NVec3 move = current.position - previous.position;
-	if (!(move.x * move.x + move.y * move.y > 0.0f) || !Usable())
+	// Before a room is entered the region has no extent, and no edges.
+	const bool entered = world.regionRight > world.regionLeft && world.regionBottom > world.regionTop;
+	if (!(move.x * move.x + move.y * move.y > 0.0f) || !Usable() || !entered)
 		return false;
 	out = EdgeCrossing();
 	out.position = current.position;

@@ -21,7 +21,8 @@ public:
 
 	// Both positions are finite and no farther out than FARTHEST.
 	bool Usable() const;
-	// False when the step moved nowhere, stayed inside the region or only rose above its top.
+	// False when the step moved nowhere, stayed inside the region or only rose above its top, and
+	// before any room was entered.
 	bool Find(EdgeCrossing& out) const;
 
 private:

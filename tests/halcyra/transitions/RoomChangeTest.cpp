@@ -6,11 +6,9 @@
 #include "BoxBody.h"
 #include "NBasingComponent.h"
 #include "NCamera.h"
-#include "NMSTune_Playing.h"
 #include "NRenderableComponent.h"
 #include "NRenderableInterface.h"
 #include "NSpatialComponent.h"
-#include "NStreamingAudio_NMS.h"
 #include "NSubroutineMgr.h"
 #include "RoomEdgesGL.h"
 #include "TestFiles.h"
@@ -24,7 +22,6 @@ namespace
 class RoomChangeGL : public RoomEdgesGL
 {
 protected:
-	NVec3 Position() const { return player->spatialComp->currentState.position; }
 	NVec3 RoomCamera() const { return halcyra->roomCamera->pos; }
 	NVec3 TransitionCamera() const { return halcyra->transitionCamera->pos; }
 
@@ -39,19 +36,6 @@ protected:
 	{
 		const NRenderableInterface* sprite = player->renderableComp->GetRenderableByName(NHashedString());
 		return sprite && sprite->visible;
-	}
-
-	// The footsteps tune among those the game's synthesizer plays.
-	bool FootstepsPlaying() const
-	{
-		NUtilVector<NMSTune_Playing> playing;
-		halcyra->musicSynth->GetTunesPlaying(playing);
-		for (const NMSTune_Playing& tune : playing)
-		{
-			if (tune.priority == 120 && tune.name == NHashedString())
-				return true;
-		}
-		return false;
 	}
 };
 } // namespace
@@ -167,7 +151,7 @@ TEST_F(RoomChangeGL, ADoorExitStartsTheDoorTransitionAndLeavesTheRoomToIt)
 	ExpectAt(player->transitionEntry, NVec3(1, 2, 3), "the entry position stays");
 	EXPECT_FALSE(player->cameraSoftFollow);
 	EXPECT_FALSE(SpriteVisible()) << "hidden behind the wipe";
-	EXPECT_TRUE(FootstepsPlaying());
+	EXPECT_TRUE(EffectPlaying(120)) << "footsteps";
 	EXPECT_TRUE(player->IsTransitioning());
 
 	player->spatialComp->currentState.position = NVec3(300, 100, 0);

@@ -18,6 +18,8 @@ struct Region
 constexpr Region LONE{0, 0, 256, 224};
 // Two rooms wide, the current room on the left.
 constexpr Region WIDE{0, 0, 512, 224};
+// No room entered yet.
+constexpr Region NONE{0, 0, 0, 0};
 
 struct Case
 {
@@ -194,6 +196,7 @@ TEST_F(RoomEdgeCheckTest, StepsOverEdgesLeadToTheirRooms)
 	     NVec3(0, 2, 0),
 	     false,
 	     Marker(POINT{5, 5}, 3)},
+	    {"before any room was entered", NONE, NVec3(100, 100, 0), NVec3(102, 104, 0), {}, false},
 	    {"no move", LONE, NVec3(300, 100, 0), NVec3(300, 100, 0), {}, false},
 	};
 	for (const Case& c : cases)

@@ -4,6 +4,7 @@
 
 #include "HalcyraMapWriter.h"
 #include "HalcyraSheetWriter.h"
+#include "NCamera.h"
 #include "NDefFile.h"
 #include "NGUIDComponent.h"
 #include "NImage.h"
@@ -44,7 +45,7 @@ void Paint(HalcyraRoom& room, int cell)
 
 void RoomEdgesGL::SetUp()
 {
-	PlayerRoomsGL::SetUp();
+	PlayerStepGL::SetUp();
 	WritePaint();
 	WriteMaps();
 	NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_INSTANCES);
@@ -64,7 +65,7 @@ void RoomEdgesGL::TearDown()
 {
 	saves.reset();
 	NStreamMgr::GetInstance()->RemoveSourceFolder(HALCYRA_TEST_INSTANCES);
-	PlayerRoomsGL::TearDown();
+	PlayerStepGL::TearDown();
 }
 
 void RoomEdgesGL::WriteMaps()
@@ -72,8 +73,8 @@ void RoomEdgesGL::WriteMaps()
 	HalcyraWorld edges;
 	AddTypeSheet(edges);
 	for (int x = 0; x <= 9; ++x)
-		AddRoom(edges, x, 0);
-	AddRoom(edges, 0, 1);
+		FillRow(AddRoom(edges, x, 0), 20, TILE_SOLID);
+	FillRow(AddRoom(edges, 0, 1), 20, TILE_SOLID);
 	EdgeTransition far;
 	far.TransitionType = 1;
 	far.hasRoom = true;
@@ -136,6 +137,19 @@ void RoomEdgesGL::Step(NVec3 from, NVec3 to)
 	player->spatialComp->Init();
 	player->spatialComp->currentState.position = to;
 	player->CheckTransitionRooms();
+}
+
+void RoomEdgesGL::StandIn(int x, int y, float at)
+{
+	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
+	EnterRoom(x, y);
+	player->spatialComp->currentState.position = NVec3(at, FLOOR_TOP - 8.0f, 0.0f);
+	player->spatialComp->currentState.velocity = NVec3();
+	player->spatialComp->Init();
+	player->TryGround(4.0f, 24.0f);
+	player->InitCamera();
+	halcyra->transitionCamera->setPos(halcyra->roomCamera->pos);
+	Steps(30);
 }
 
 std::vector<int> RoomEdgesGL::CurrentRoom() const

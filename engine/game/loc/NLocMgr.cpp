@@ -5,6 +5,7 @@
 #include <string>
 
 #include "NINIFile.h"
+#include "NLogTrace.h"
 #include "NStringMgr.h"
 #include "NUtilMapIter.h"
 
@@ -47,13 +48,18 @@ void NLocMgr::AddKnownLanguage(const char* name, const char* prefix)
 	knownLanguages.insert(entry, NHashedString(name));
 }
 
-void NLocMgr::LoadInto(StringFiles& files, const TOCEntry& entry, const NString& path)
+NINIFile* NLocMgr::Load(const NString& path)
 {
 	NINIFile* file = new NINIFile();
 	file->LoadINIFile(path.GetText(), false, false, false);
-	if (auto* old = files.find(entry.key))
+	return file;
+}
+
+void NLocMgr::Insert(StringFiles& files, NHashedString key, NINIFile* file)
+{
+	if (auto* old = files.find(key))
 		delete old->entry.value;
-	files.insert(file, entry.key);
+	files.insert(file, key);
 }
 
 void NLocMgr::DeleteAll(StringFiles& files)
@@ -73,16 +79,22 @@ bool NLocMgr::Find(const StringFiles& files, NHashedString file, NHashedString s
 // Files are read by their table-of-contents names through the content sources; the folder is not used.
 void NLocMgr::SetDefaultPath(const char*, bool startup)
 {
+	LogTrace("SetDefaultPath");
 	for (const TOCEntry& entry : tableOfContents)
 	{
-		if (entry.startup == startup)
-			LoadInto(defaultStrings, entry, entry.fileName);
+		if (entry.startup != startup)
+			continue;
+		LogTrace("    Default INI Load");
+		NINIFile* file = Load(entry.fileName);
+		LogTrace("    Default string insert");
+		Insert(defaultStrings, entry.key, file);
 	}
 }
 
 // A known language's files are read through the content sources under its prefix.
 void NLocMgr::SetLocalizedPath(const char* name, bool startupOnly)
 {
+	LogTrace("SetLocalizedPath");
 	DeleteAll(languageStrings);
 	language = name;
 	languageSet = language.byteLength > 0;
@@ -92,7 +104,7 @@ void NLocMgr::SetLocalizedPath(const char* name, bool startupOnly)
 	for (const TOCEntry& entry : tableOfContents)
 	{
 		if (entry.startup || !startupOnly)
-			LoadInto(languageStrings, entry, known->entry.value.prefix + entry.fileName);
+			Insert(languageStrings, entry.key, Load(known->entry.value.prefix + entry.fileName));
 	}
 }
 

@@ -61,7 +61,9 @@ public:
 
 private:
 	// A file missing from the content sources loads as an empty one.
-	static void LoadInto(StringFiles& files, const TOCEntry& entry, const NString& path);
+	static NINIFile* Load(const NString& path);
+	// Replaces the file held under the key.
+	static void Insert(StringFiles& files, NHashedString key, NINIFile* file);
 	static void DeleteAll(StringFiles& files);
 	static bool Find(const StringFiles& files, NHashedString file, NHashedString section, NHashedString key,
 	                 NString& text);

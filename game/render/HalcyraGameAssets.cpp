@@ -27,12 +27,9 @@
 #include "Player.h"
 #include "ScreenMaterial.h"
 #include "SpriteMaterial.h"
-<<<<<<< HEAD
 #include "StaticMaterial.h"
-=======
 #include "StatusGlyphs.h"
 #include "StatusGlyphsMaterial_Screen.h"
->>>>>>> i72
 #include "TileAtlas.h"
 #include "WorldEntity.h"
 

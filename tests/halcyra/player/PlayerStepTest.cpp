@@ -108,16 +108,22 @@ TEST_F(PlayerStepGL, HoldingRightWalksAtTheLandSpeedWhateverElseIsHeld)
 
 TEST_F(PlayerStepGL, TheClimbingGlovesHoldTheWallForAMomentAfterLettingGo)
 {
-	for (const bool gloves : {true, false})
+	// Without the gloves first: the hug's tune of the test's own is long.
+	for (const bool gloves : {false, true})
 	{
 		SCOPED_TRACE(gloves ? "with the gloves" : "without them");
 		player->SetHasPowerup(POWERUP_GLOVES_CLIMBING, gloves);
 		StandAt(0, 24.0f, 150.0f);
 		keys.PressKey(XK_space);
 		keys.PressKey(XK_Left);
-		Steps(12);
+		bool heard = false;
+		for (int step = 0; step < 12; ++step)
+		{
+			Steps(1);
+			heard = heard || EffectPlaying(90);
+		}
 		ASSERT_TRUE(player->physicsComp->touchingWall) << "pushing into the wall in the air";
-		EXPECT_EQ(EffectPlaying(90), gloves) << "wallhug.nms";
+		EXPECT_EQ(heard, gloves) << "wallhug.nms";
 		ASSERT_FALSE(player->physicsComp->grounded);
 		keys.ReleaseKey(XK_Left);
 		int held = 0;

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "AllocationCount.h"
 #include "BenchApplication.h"
 #include "BuildBoxBody.h"
@@ -20,7 +22,9 @@
 // scripted recording the input recorder plays (running right and left in turns of two seconds,
 // jumping every two thirds of a second and holding the jump for a third), moves through a compiled
 // room beside 50 generic actors with physics thrown about one after another, and then answers the
-// renderer's per-draw questions (sheet frame and world-view-projection). And those answers alone,
+// renderer's per-draw questions (sheet frame and world-view-projection). The same step on an
+// overworld map, stepping from cell to cell (its counter of cells from the start shows that it
+// walks rather than stands at a wall). And those answers alone,
 // over a cycle of poses that takes every branch of the frame choice. Each reports its heap
 // allocations. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do): the room compile builds
 // the world meshes.
@@ -83,15 +87,15 @@ void CompileRoom(HalcyraGame& game)
 	game.pendingInstances.clear();
 }
 
-// The recorder's channel of the gameplay control.
-int Channel(const NInputRecorder& recorder, const char* control)
+// The recorder's channel of the control in the group.
+int Channel(const NInputRecorder& recorder, const char* groupName, const char* control)
 {
 	const NControlConfig* registry = NControlConfig::GetInstance();
 	for (unsigned int i = 0; i < recorder.channels.count; ++i)
 	{
 		const RecChannel& channel = recorder.channels[i];
 		const NControlGroup* group = registry->groups[channel.groupIndex];
-		if (group->name == NHashedString("Gameplay") &&
+		if (group->name == NHashedString(groupName) &&
 		    group->controls[channel.controlIndex]->name == NHashedString(control))
 			return (int)i;
 	}
@@ -103,9 +107,9 @@ void PlayScript()
 	NInputRecorder* recorder = NInputRecorder::GetInstance();
 	recorder->Clear();
 	recorder->PopulateRecChannels();
-	const int right = Channel(*recorder, "MoveRight");
-	const int left = Channel(*recorder, "MoveLeft");
-	const int jump = Channel(*recorder, "Jump");
+	const int right = Channel(*recorder, "Gameplay", "MoveRight");
+	const int left = Channel(*recorder, "Gameplay", "MoveLeft");
+	const int jump = Channel(*recorder, "Gameplay", "Jump");
 	for (int step = 0; step < SCRIPT_STEPS; ++step)
 	{
 		if (step % 120 == 0)
@@ -206,6 +210,61 @@ void BM_PlayerStep(benchmark::State& state)
 	game->ClearDynamicEntities(false);
 }
 BENCHMARK(BM_PlayerStep)->Unit(benchmark::kMicrosecond)->Iterations(SCRIPT_STEPS - WARM_UP_STEPS);
+
+// Four cells east, south, west and north in turn: a second each, a square walked for ever.
+void PlayOverworldScript()
+{
+	NInputRecorder* recorder = NInputRecorder::GetInstance();
+	recorder->Clear();
+	recorder->PopulateRecChannels();
+	const int sides[] = {Channel(*recorder, "Overworld", "MoveEast"), Channel(*recorder, "Overworld", "MoveSouth"),
+	                     Channel(*recorder, "Overworld", "MoveWest"), Channel(*recorder, "Overworld", "MoveNorth")};
+	for (int step = 0; step < SCRIPT_STEPS; step += 60)
+	{
+		const int side = step / 60 % 4;
+		for (int i = 0; i < 4; ++i)
+			recorder->events.push(RecEvent{sides[i], i == side ? 1.0f : 0.0f, step});
+	}
+	recorder->TogglePlayback();
+}
+
+// The same game step on an overworld map, the player stepping from cell to cell around a square
+// clear of the room's walls.
+void BM_PlayerOverworldStep(benchmark::State& state)
+{
+	HalcyraGame* game = Game();
+	if (!game)
+	{
+		state.SkipWithError("no OpenGL window");
+		return;
+	}
+	CompileRoom(*game);
+	Player& player = *game->player;
+	player.SetOverworld(true);
+	player.spatialComp->currentState.position = NVec3(72.0f, 24.0f, 0.0f);
+	player.spatialComp->Init();
+	PlayOverworldScript();
+	const auto step = [&]
+	{
+		game->stepDelta = NBaseGame::RecorderStepDelta;
+		game->gameTime += game->stepDelta;
+		game->update_game();
+		game->update_render();
+	};
+	for (int i = 0; i < WARM_UP_STEPS; ++i)
+		step();
+	const long before = AllocationCount();
+	for (auto _ : state)
+		step();
+	state.counters["allocs_per_step"] =
+	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+	state.counters["cells_from_start"] =
+	    (std::fabs(player.spatialComp->currentState.position.x - 72.0f) +
+	     std::fabs(player.spatialComp->currentState.position.y - 24.0f)) / 16.0f;
+	NInputRecorder::GetInstance()->Clear();
+	player.SetOverworld(false);
+}
+BENCHMARK(BM_PlayerOverworldStep)->Unit(benchmark::kMicrosecond)->Iterations(SCRIPT_STEPS - WARM_UP_STEPS);
 
 struct Pose
 {

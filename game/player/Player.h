@@ -158,7 +158,9 @@ public:
 	void Die();
 	// The splash tune and entity for diving in (entering) or surfacing.
 	void PlaySplashEffects(bool entering);
-	// One top-down step with the input (x east, y south), which it clears.
+	// Overworld movement, on the game pass: a step of one cell toward the input's strongest axis
+	// when a short probe finds the way clear, glided over stepDuration; a step that ends beyond
+	// the region starts the room transition. The input is zeroed.
 	void HandleOverworldMovement(float dt, unsigned char passes, NVec3& input);
 	// Engine time of the last count of each clock; below 0 before the first.
 	float idleClockTime = -1.0f;
@@ -254,6 +256,10 @@ public:
 	float bubbleTimer = -1.0f;
 
 private:
+	// Turns toward the axis and starts a step there unless the probe is blocked.
+	void TryStartOverworldStep(NVec2 axis);
+	// Collision back on, then the room transition when the step ended beyond the region.
+	void EndOverworldStep();
 	// A room change's door exit: footsteps, the room emptied, the player hidden, the door
 	// transition started.
 	void EnterThroughDoor(HalcyraGame& game, EdgeTransition const& exit, bool checkpoint);

@@ -112,5 +112,3 @@ void Player::SetSpeedrun(bool onCourse, bool active, NHashedString course)
 		speedrun->SetProps(onCourse, active, course);
 	}
 }
-
-void Player::SetBuildMinimap(bool, NString const&) {}

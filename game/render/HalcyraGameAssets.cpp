@@ -28,6 +28,8 @@
 #include "ScreenMaterial.h"
 #include "SpriteMaterial.h"
 #include "StaticMaterial.h"
+#include "StatusGlyphs.h"
+#include "StatusGlyphsMaterial_Screen.h"
 #include "TileAtlas.h"
 #include "WorldEntity.h"
 
@@ -228,6 +230,7 @@ void HalcyraGame::DeleteAssets()
 	Delete(screenQuad);
 	Delete(noCRTQuad);
 	Delete(monitorQuad);
+	DeleteWithMaterial(statusGlyphs);
 	DeleteWithMaterial(defaultMenuFont);
 	DeleteWithMaterial(hashtagFont);
 	DeleteWithMaterial(defaultInGameFont);
@@ -275,6 +278,8 @@ void HalcyraGame::PreLoadEngineAssets()
 	NBaseGame::PreLoadEngineAssets();
 	if (!RendererReady())
 		return;
+	statusGlyphs = MakeGlyphSet(new StatusGlyphs(), new StatusGlyphsMaterial_Screen(), NHashedString("Glyph Group"),
+	                            "stat", "stat_glyphs");
 	defaultMenuFont = MakeFont(new FuturaFont(), new NDefaultMenuFontMaterial(), GetMenuGroupName(), 1.0f);
 	hashtagFont = MakeFont(new DemoHashtagFont(), new NDefaultFontMaterial(), GetMenuGroupName(), 1.0f);
 	defaultInGameFont = MakeFont(new GameFont(), new NDefaultFontMaterial(), NHashedString("Font Group"), 2.0f);

@@ -47,6 +47,7 @@ private:
 	const EdgeTransition& ExitOf(const Edge& edge) const;
 
 	const HalcyraWorld& world;
-	const SpatialState& previous;
-	const SpatialState& current;
+	// Copies: a check may outlive the states it was given.
+	const SpatialState previous;
+	const SpatialState current;
 };

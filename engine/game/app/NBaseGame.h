@@ -24,6 +24,7 @@ class NConfigFile;
 class NConsoleBackdrop;
 class NDefFileNode;
 class NDefaultFont;
+class NDefaultHUDMaterial;
 class NEntity;
 class NGameMenu;
 class NGlyphSet;
@@ -668,6 +669,11 @@ public:
 	NUtilVector<QELTTextInput*> textInputs;
 	float preHUDFade = 1.0f;
 	NUtilVector<NHashedString> exceptionContext;
+
+protected:
+	// Loads the material, draws the set in the group and registers it as the family's variant.
+	static NGlyphSet* MakeGlyphSet(NGlyphSet* set, NDefaultHUDMaterial* material, NHashedString group,
+	                               const char* family, const char* variant);
 
 private:
 	void SplitGameDelta();

@@ -4,12 +4,17 @@
 #include <cstring>
 #include <string>
 
+#include "NINIFile.h"
+#include "NLogTrace.h"
 #include "NStringMgr.h"
+#include "NUtilMapIter.h"
 
 NLocMgr* NLocMgr::Instance = nullptr;
 
 NLocMgr::~NLocMgr()
 {
+	DeleteAll(defaultStrings);
+	DeleteAll(languageStrings);
 	if (Instance == this)
 	{
 		Instance = nullptr;
@@ -43,17 +48,72 @@ void NLocMgr::AddKnownLanguage(const char* name, const char* prefix)
 	knownLanguages.insert(entry, NHashedString(name));
 }
 
-void NLocMgr::SetDefaultPath(const char*, bool) {}
-
-void NLocMgr::SetLocalizedPath(const char* name, bool)
+NINIFile* NLocMgr::Load(const NString& path)
 {
+	NINIFile* file = new NINIFile();
+	file->LoadINIFile(path.GetText(), false, false, false);
+	return file;
+}
+
+void NLocMgr::Insert(StringFiles& files, NHashedString key, NINIFile* file)
+{
+	if (auto* old = files.find(key))
+		delete old->entry.value;
+	files.insert(file, key);
+}
+
+void NLocMgr::DeleteAll(StringFiles& files)
+{
+	for (NUtilMapIter<NINIFile*, NHashedString> file(files); file.isValid(); file.next())
+		delete file.value();
+	files.clear();
+}
+
+bool NLocMgr::Find(const StringFiles& files, NHashedString file, NHashedString section, NHashedString key,
+                   NString& text)
+{
+	const auto* found = files.find(file);
+	return found && found->entry.value->GetEntry(section, key, text);
+}
+
+// Files are read by their table-of-contents names through the content sources; the folder is not used.
+void NLocMgr::SetDefaultPath(const char*, bool startup)
+{
+	LogTrace("SetDefaultPath");
+	for (const TOCEntry& entry : tableOfContents)
+	{
+		if (entry.startup != startup)
+			continue;
+		LogTrace("    Default INI Load");
+		NINIFile* file = Load(entry.fileName);
+		LogTrace("    Default string insert");
+		Insert(defaultStrings, entry.key, file);
+	}
+}
+
+// A known language's files are read through the content sources under its prefix.
+void NLocMgr::SetLocalizedPath(const char* name, bool startupOnly)
+{
+	LogTrace("SetLocalizedPath");
+	DeleteAll(languageStrings);
 	language = name;
 	languageSet = language.byteLength > 0;
+	const auto* known = languageSet ? knownLanguages.find(NHashedString(name)) : nullptr;
+	if (!known)
+		return;
+	for (const TOCEntry& entry : tableOfContents)
+	{
+		if (entry.startup || !startupOnly)
+			Insert(languageStrings, entry.key, Load(known->entry.value.prefix + entry.fileName));
+	}
 }
 
 NString NLocMgr::GetString(NHashedString file, NHashedString section, NHashedString key)
 {
-	NString text(Text("[String %s.%s.%s not found]", file.getString(), section.getString(), key.getString()));
+	NString text;
+	if (Find(languageStrings, file, section, key, text) || Find(defaultStrings, file, section, key, text))
+		return XOutTest ? XOut(text) : text;
+	text = Text("[String %s.%s.%s not found]", file.getString(), section.getString(), key.getString());
 	return XOutTest ? XOut(text) : text;
 }
 

@@ -5,9 +5,11 @@
 #include "NUtilMap.h"
 #include "NUtilVector.h"
 
+class NINIFile;
+
 // Owner of every user-visible string: the string files registered at start-up, the
-// languages a user can choose and the chosen one. String files are not read yet, so
-// every lookup answers the not-found text.
+// languages a user can choose and the chosen one. A lookup answers the chosen language's
+// text, else the default text, else the not-found text.
 class NLocMgr
 {
 public:
@@ -52,4 +54,17 @@ public:
 	NString language;
 	NUtilVector<TOCEntry> tableOfContents;
 	NUtilMap<KnownLanguageEntry, NHashedString> knownLanguages;
+	// String files by file key, owned: the shipped texts and the chosen language's.
+	typedef NUtilMap<NINIFile*, NHashedString> StringFiles;
+	StringFiles defaultStrings;
+	StringFiles languageStrings;
+
+private:
+	// A file missing from the content sources loads as an empty one.
+	static NINIFile* Load(const NString& path);
+	// Replaces the file held under the key.
+	static void Insert(StringFiles& files, NHashedString key, NINIFile* file);
+	static void DeleteAll(StringFiles& files);
+	static bool Find(const StringFiles& files, NHashedString file, NHashedString section, NHashedString key,
+	                 NString& text);
 };

@@ -44,16 +44,6 @@ void AddToGroup(NRenderableInterface* renderable, NHashedString group)
 	NRenderer::GetInstance()->AddRenderableToRenderGroup(renderable, group);
 }
 
-NGlyphSet* MakeGlyphSet(NGlyphSet* set, NDefaultHUDMaterial* material, NHashedString group,
-                        const char* family, const char* name)
-{
-	material->Init();
-	set->material = material;
-	AddToGroup(set, group);
-	NGlyphSetMgr::GetInstance()->AddGlyphSet(set, NHashedString(family), NHashedString(name));
-	return set;
-}
-
 // The font's inline images come from the variants of the two controller glyph sets named.
 NDefaultFont* MakeFont(NDefaultHUDMaterial* material, NHashedString group, const char* xboxVariant,
                        const char* genVariant)
@@ -89,6 +79,16 @@ void DeletePopupBackdrop(NUtilMap<NEntity*, NHashedString>& entities)
 	}
 }
 } // namespace
+
+NGlyphSet* NBaseGame::MakeGlyphSet(NGlyphSet* set, NDefaultHUDMaterial* material, NHashedString group,
+                                   const char* family, const char* variant)
+{
+	material->Init();
+	set->material = material;
+	AddToGroup(set, group);
+	NGlyphSetMgr::GetInstance()->AddGlyphSet(set, NHashedString(family), NHashedString(variant));
+	return set;
+}
 
 void NBaseGame::PreLoadEngineAssets()
 {

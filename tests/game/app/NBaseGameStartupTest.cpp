@@ -71,6 +71,15 @@ std::vector<std::string> EffectLoadLines(int effects)
 	return lines;
 }
 
+// String files the engine's content does not hold: each is looked for and taken as empty.
+std::vector<std::string> StringFileLoadLines(int files)
+{
+	std::vector<std::string> lines;
+	for (int i = 0; i < files; ++i)
+		lines.insert(lines.end(), {"    Default INI Load", "LoadINIFile", "    Default string insert"});
+	return lines;
+}
+
 std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
 {
 	std::vector<std::string> lines;
@@ -112,9 +121,14 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	     "Loading config vars from file..."},
 	    VideoOptionsWithoutAWindow(1),
 	    {"Initializing localization... (CRITICAL)", "Load table of contents...", "AddLocLanguages", "LoadINIFile",
-	     "AddLocStringFiles", "Set default path...", "Registering console command callbacks...",
-	     "Running command line arguments (first pass)...", "Get and parse screen modes...",
-	     "Initializing localization... (NON-CRITICAL)", "Set default path...", "init", "Set current screen res...",
+	     "AddLocStringFiles", "Set default path...", "SetDefaultPath"},
+	    StringFileLoadLines(1),
+	    {"Registering console command callbacks...", "Running command line arguments (first pass)...",
+	     "Get and parse screen modes...", "Initializing localization... (NON-CRITICAL)", "Set default path...",
+	     "SetDefaultPath"},
+	    // "General.txt", "Input.txt", "EngineControls.txt" and "Menus.txt".
+	    StringFileLoadLines(4),
+	    {"init", "Set current screen res...",
 	     "Date and time logging...", "Setting up windows...", "Window class registering", "setupWindowClass",
 	     "setupWindow", "Window creation"},
 	    resize,

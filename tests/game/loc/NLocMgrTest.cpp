@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "ContentFolder.h"
 #include "NLocMgr.h"
 
 TEST(NLocMgr, TableOfContentsKeepsFilesInOrderWithTheirKeys)
@@ -55,12 +57,14 @@ TEST(NLocMgr, AMissingStringNamesItselfAndIsMaskedInTheXOutTest)
 	NLocMgr loc;
 	// Names no other test interns, so they keep these spellings however the tests are ordered.
 	const NHashedString almanac("Almanac"), preface("Preface"), quill("Quill");
-	EXPECT_STREQ(loc.GetString(almanac, preface, quill).GetText(), "[String Almanac.Preface.Quill not found]");
+	EXPECT_STREQ(loc.GetString(almanac, preface, quill).GetText(),
+	             "[String Almanac.Preface.Quill not found]");
 	// A key whose name looks like a format is shown as it stands.
 	EXPECT_STREQ(loc.GetString(almanac, preface, NHashedString("%s%n")).GetText(),
 	             "[String Almanac.Preface.%s%n not found]");
 	loc.XOutTest = true;
-	EXPECT_STREQ(loc.GetString(almanac, preface, quill).GetText(), "XXXXXXX XXXXXXXXXXXXXXXXXXXXX XXX XXXXXX");
+	EXPECT_STREQ(loc.GetString(almanac, preface, quill).GetText(),
+	             "XXXXXXX XXXXXXXXXXXXXXXXXXXXX XXX XXXXXX");
 }
 
 TEST(NLocMgr, XOutKeepsControlCharactersAndBlanks)
@@ -92,4 +96,45 @@ TEST(NLocMgr, StatisticsAreZeroWithoutStringFiles)
 	EXPECT_EQ(loc.GetLocPercent(defaultKeys, presentKeys), 0.0f);
 	EXPECT_EQ(defaultKeys, 0);
 	EXPECT_EQ(presentKeys, 0);
+}
+
+TEST(NLocMgr, AStringComesFromTheChosenLanguageElseTheDefaultFileThroughTheContentSources)
+{
+	ContentFolder content;
+	content.Write("Startup.txt", "Autoglottonym=English\n");
+	content.Write("Ledger.txt", "[Main]\nQuit=Quit\nStay=Stay\n");
+	std::filesystem::create_directory(content.Path("FR"));
+	content.Write("FR/Startup.txt", "Autoglottonym=Fran\xC3\xA7"
+	                                "ais\n");
+	content.Write("FR/Ledger.txt", "[Main]\nQuit=Quitter\n");
+	NLocMgr loc;
+	loc.AddStringFile("Startup.txt");
+	loc.AddStringFile("Ledger.txt");
+	loc.AddKnownLanguage("French", "FR/");
+	const NHashedString startup("Startup"), ledger("Ledger"), main("Main"), none;
+	const NHashedString quit("Quit"), stay("Stay"), name("Autoglottonym");
+
+	loc.SetDefaultPath("", true);
+	EXPECT_STREQ(loc.GetString(startup, none, name).GetText(), "English") << "a key before any section";
+	EXPECT_STRNE(loc.GetString(ledger, main, quit).GetText(), "Quit")
+	    << "only the start-up file is read in the critical phase";
+	loc.SetDefaultPath("", false);
+	EXPECT_STREQ(loc.GetString(ledger, main, quit).GetText(), "Quit");
+
+	loc.SetLocalizedPath("french", true);
+	EXPECT_STREQ(loc.GetString(startup, none, name).GetText(), "Fran\xC3\xA7"
+	                                                           "ais");
+	EXPECT_STREQ(loc.GetString(ledger, main, quit).GetText(), "Quit") << "the start-up file only";
+	loc.SetLocalizedPath("French", false);
+	EXPECT_STREQ(loc.GetString(ledger, main, quit).GetText(), "Quitter");
+	EXPECT_STREQ(loc.GetString(ledger, main, stay).GetText(), "Stay") << "a key the language lacks";
+	loc.XOutTest = true;
+	EXPECT_STREQ(loc.GetString(ledger, main, quit).GetText(), "XXXXXXX");
+	loc.XOutTest = false;
+
+	loc.SetLocalizedPath("Klingon", false);
+	EXPECT_STREQ(loc.GetString(ledger, main, quit).GetText(), "Quit")
+	    << "an unknown language has no files here";
+	loc.SetLocalizedPath("", false);
+	EXPECT_STREQ(loc.GetString(startup, none, name).GetText(), "English");
 }

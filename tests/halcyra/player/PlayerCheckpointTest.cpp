@@ -145,20 +145,22 @@ TEST_F(CheckpointGL, ASafePlaceIsWrittenOnlyWhenTakenSinceTheLastAutosaveAndOnly
 	EXPECT_EQ(Describe(player->GetCheckpointPosition(true)), Describe(saved));
 
 	// In a safe room the place follows the player on the ground only: a jump leaves it behind.
+	// Asked directly: a game step would move the player through this floorless room first.
 	UseSteadyFrames();
+	halcyra->RunFrame();
 	player->SetSafeSpace(true);
 	NPhysicsComponent* physics = player->physicsComp;
 	physics->grounded = true;
 	PlaceAt(player->spatialComp, 100.0f, 150.0f);
-	halcyra->RunFrame();
+	player->TryCacheSafePlace(false);
 	EXPECT_EQ(Describe(player->safePlace.position), "100,150");
 	physics->grounded = false;
 	PlaceAt(player->spatialComp, 100.0f, 120.0f);
-	halcyra->RunFrame();
+	player->TryCacheSafePlace(false);
 	EXPECT_EQ(Describe(player->safePlace.position), "100,150") << "in the air";
 	physics->grounded = true;
 	PlaceAt(player->spatialComp, 110.0f, 150.0f);
-	halcyra->RunFrame();
+	player->TryCacheSafePlace(false);
 	EXPECT_EQ(Describe(player->safePlace.position), "110,150") << "landed";
 
 	player->SetSafeSpace(false);

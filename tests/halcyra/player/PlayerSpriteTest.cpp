@@ -245,7 +245,11 @@ TEST_F(PlayerSpriteGL, TheDrawnQuadShowsTheChosenFrameWhereThePlayerStands)
 	for (const auto& c : cases)
 	{
 		Apply(c.state);
-		halcyra->RunFrame();
+		// Drawn without a game step, which would move the player and work its state out anew.
+		halcyra->update_render();
+		halcyra->prerender();
+		halcyra->render();
+		halcyra->postrender();
 		const Picture frame = TargetPicture(halcyra->cleanFrame);
 		ASSERT_EQ(frame.width, 256);
 		const NColor8 centre = frame.At(128, 112);

@@ -4,12 +4,17 @@
 #include "NSpatialComponent.h"
 #include "HalcyraTileType.h"
 #include "NStreamingAudio_NMS.h"
+#include "TestFiles.h"
 #include "TypedRooms.h"
 
 using namespace TypedRooms;
 
 void PlayerStepGL::SetUp()
 {
+	// A long wall-hug tune from the per-user "Mods/" folder, read before the packs: the game's own
+	// scrape may end before a slow frame has been drawn and the test looks.
+	WriteUserFile("Mods/", "wallhug.nms", ReadBytes(std::string(HALCYRA_TEST_PLAYER_TUNES) + "wallhug.nms"),
+	              "Quintarra");
 	PlayerRoomsGL::SetUp();
 	halcyra->throttlingDone = true;
 	halcyra->fixedEngineDelta = STEP;

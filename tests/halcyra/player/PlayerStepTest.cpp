@@ -46,7 +46,9 @@ TEST_F(PlayerStepGL, AHeldJumpPeaksAtTheFirstJumpsHeight)
 		Steps(1);
 		heights.push_back(takeOff - Position().y);
 		if (step == 1)
+		{
 			EXPECT_TRUE(EffectPlaying(100)) << "jump.nms";
+		}
 	}
 	const auto peak = std::max_element(heights.begin(), heights.end());
 	EXPECT_NEAR(*peak, 51.917f, 0.005f);
@@ -106,16 +108,22 @@ TEST_F(PlayerStepGL, HoldingRightWalksAtTheLandSpeedWhateverElseIsHeld)
 
 TEST_F(PlayerStepGL, TheClimbingGlovesHoldTheWallForAMomentAfterLettingGo)
 {
-	for (const bool gloves : {true, false})
+	// Without the gloves first: the hug's tune of the test's own is long.
+	for (const bool gloves : {false, true})
 	{
 		SCOPED_TRACE(gloves ? "with the gloves" : "without them");
 		player->SetHasPowerup(POWERUP_GLOVES_CLIMBING, gloves);
 		StandAt(0, 24.0f, 150.0f);
 		keys.PressKey(XK_space);
 		keys.PressKey(XK_Left);
-		Steps(12);
+		bool heard = false;
+		for (int step = 0; step < 12; ++step)
+		{
+			Steps(1);
+			heard = heard || EffectPlaying(90);
+		}
 		ASSERT_TRUE(player->physicsComp->touchingWall) << "pushing into the wall in the air";
-		EXPECT_EQ(EffectPlaying(90), gloves) << "wallhug.nms";
+		EXPECT_EQ(heard, gloves) << "wallhug.nms";
 		ASSERT_FALSE(player->physicsComp->grounded);
 		keys.ReleaseKey(XK_Left);
 		int held = 0;
@@ -174,7 +182,8 @@ TEST_F(PlayerStepGL, DroppingThroughAOneWayPlatformFollowsAltDownJump)
 	}
 }
 
-// A floor of type 8 lands in silence and raises no dust; the landing pose shows either way.
+// A floor of type 8 lands in silence and raises no dust; the landing pose shows either way. The
+// dust plays its quarter-second puff once and is gone: landings never pile entities up.
 TEST_F(PlayerStepGL, LandingMakesItsTuneAndDustExceptOnType8)
 {
 	const struct
@@ -192,21 +201,33 @@ TEST_F(PlayerStepGL, LandingMakesItsTuneAndDustExceptOnType8)
 		const unsigned int entities = halcyra->dynamicEntities.count;
 		bool posed = false;
 		bool heard = false;
-		for (int step = 0; step < 40; ++step)
+		int dustSteps = 0;
+		float dustY = 0.0f;
+		for (int step = 0; step < 60; ++step)
 		{
 			Steps(1);
 			posed = posed || player->landTimer > 0.0f;
 			heard = heard || EffectPlaying(80);
+			if (halcyra->dynamicEntities.count > entities)
+			{
+				ASSERT_EQ(halcyra->dynamicEntities.count, entities + 1) << "one puff";
+				const NSpatialComponent* dust =
+				    halcyra->dynamicEntities[entities]->GetComponent<NSpatialComponent>();
+				ASSERT_NE(dust, nullptr);
+				if (dustSteps++ == 0)
+					dustY = dust->currentState.position.y;
+			}
 		}
 		ASSERT_TRUE(player->physicsComp->grounded);
 		EXPECT_TRUE(posed);
 		EXPECT_EQ(heard, c.heard);
-		ASSERT_EQ(halcyra->dynamicEntities.count, entities + (c.heard ? 1 : 0)) << "the dust";
+		EXPECT_EQ(dustSteps > 0, c.heard) << "the dust";
+		EXPECT_EQ(halcyra->dynamicEntities.count, entities) << "the puff deleted itself";
 		if (c.heard)
 		{
-			const NSpatialComponent* dust = halcyra->dynamicEntities[entities]->GetComponent<NSpatialComponent>();
-			ASSERT_NE(dust, nullptr);
-			EXPECT_NEAR(dust->currentState.position.y, FLOOR_TOP - 8.0f + 6.0f, SKIN);
+			EXPECT_NEAR(dustY, FLOOR_TOP - 8.0f + 6.0f, SKIN);
+			EXPECT_GE(dustSteps, 14);
+			EXPECT_LE(dustSteps, 16);
 		}
 	}
 }
@@ -321,6 +342,25 @@ TEST_F(PlayerStepGL, GroundingLandsOnTheFloorBelowOrLeavesThePlayerAlone)
 	player->TryGround(4.0f, 12.0f);
 	EXPECT_EQ(Position().y, 148.0f) << "no box to sweep";
 	collision->AddPrimitive(box, NHashedString());
+}
+
+// The step takes the safe place after the move: on the ground, and not in the air of a jump.
+TEST_F(PlayerStepGL, AStepOnTheGroundOfASafeRoomTakesTheSafePlace)
+{
+	StandAt(0, 40.0f, 150.0f);
+	player->SetSafeSpace(true);
+	Steps(1);
+	EXPECT_NEAR(player->safePlace.position.x, 40.0f, SKIN);
+	EXPECT_NEAR(player->safePlace.position.y, FLOOR_TOP - 8.0f, SKIN);
+	keys.PressKey(XK_space);
+	keys.PressKey(XK_Right);
+	Steps(20);
+	keys.ReleaseKey(XK_Right);
+	keys.ReleaseKey(XK_space);
+	ASSERT_FALSE(player->physicsComp->grounded);
+	ASSERT_GT(Position().x, 60.0f);
+	EXPECT_NEAR(player->safePlace.position.x, 40.0f, SKIN) << "where the jump left the ground";
+	player->SetSafeSpace(false);
 }
 
 using PlayerIntroGL = HalcyraGameFixture;

@@ -78,5 +78,6 @@ void DoorTransition::Move()
 	player->TryGround(GROUND_LIFT, GROUND_DROP);
 	player->TryEnterRoomFromTeleport();
 	player->InitCamera();
+	player->InitUnderwater();
 	player->CheckpointWith(player->GetHandle(), false);
 }

@@ -28,7 +28,7 @@ void PlayerRoomsGL::SetUp()
 	NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_CAMPAIGNS);
 	WriteWorld();
 	NDefFile campaign;
-	campaign.LoadCooked("Rooms.vdd");
+	campaign.LoadCooked("Walks.vdd");
 	halcyra->campaignMaps = campaign.Root.GetAllChildrenByName(NHashedString("Map"));
 	halcyra->campaignPalettes = campaign.Root.GetAllChildrenByName(NHashedString("Palette"));
 	halcyra->campaignPrefix = "T_";
@@ -66,7 +66,7 @@ void PlayerRoomsGL::WriteWorld()
 		region.right = x + 1;
 		region.top = 0;
 		region.bottom = 1;
-		region.metadata = ROOM_SETTINGS[x];
+		region.metadata = RoomSettings(x).c_str();
 		map.scrollRegions.push(region);
 	}
 	ASSERT_TRUE(HalcyraMapWriter().Write(map, folder->Path("rooms.map").c_str()));
@@ -75,6 +75,11 @@ void PlayerRoomsGL::WriteWorld()
 	NImage sheet;
 	sheet.init(128, 256, 3, 24);
 	ASSERT_TRUE(sheet.saveBMP(folder->Path("alt.bmp").c_str()));
+}
+
+std::string PlayerRoomsGL::RoomSettings(int x) const
+{
+	return ROOM_SETTINGS[x];
 }
 
 void PlayerRoomsGL::WriteTune(const char* name, uint32_t volume)

@@ -20,9 +20,6 @@ namespace
 const NHashedString CampaignKey("Campaign");
 const NHashedString MetadataKey("Metadata");
 const char* const MENU_CLOSER = "HACK_MENU_CLOSER";
-// The lift and drop of the grounding after placement, in pixels.
-constexpr float GROUND_LIFT = 4.0f;
-constexpr float GROUND_DROP = 12.0f;
 
 // The children of that name only, in file order.
 NUtilVector<NDefFileNode> ChildrenNamed(const NDefFileNode& list, const char* name)
@@ -109,7 +106,7 @@ void HalcyraGame::PlacePlayerAtCheckpoint(bool quickSave)
 	const NVec2 position = player->GetCheckpointPosition(quickSave);
 	state.position = NVec3(position.x, position.y, 0.0f);
 	player->spatialComp->Init();
-	player->TryGround(GROUND_LIFT, GROUND_DROP);
+	player->TryGround(Player::PLACED_GROUND_LIFT, Player::PLACED_GROUND_DROP);
 	player->TryEnterRoomFromTeleport();
 	player->spawned = true;
 	player->InitCamera();

@@ -141,6 +141,10 @@ public:
 	// Puts the player on the ground below: lifted, then swept straight down by drop; with nothing
 	// below it stays exactly where it was.
 	void TryGround(float lift, float drop);
+	// How far up and down a placement (campaign start, room change, door, respawn) looks for the
+	// floor it sets the player on.
+	static constexpr float PLACED_GROUND_LIFT = 4.0f;
+	static constexpr float PLACED_GROUND_DROP = 12.0f;
 	// The intro splash runs.
 	bool IsIntroShowing() const;
 	// The water's bubble timer, with the step's time.

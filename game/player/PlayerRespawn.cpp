@@ -10,12 +10,6 @@
 // Back at the checkpoint once the death countdown has run out, with its map and room entered when
 // they are not the ones the player died in.
 
-namespace
-{
-constexpr float GROUND_LIFT = 4.0f;
-constexpr float GROUND_DROP = 12.0f;
-} // namespace
-
 void Player::Respawn()
 {
 	deathTimer = 0.0f;
@@ -37,7 +31,7 @@ void Player::Respawn()
 		basingComp->TryUnbase(false);
 	EnterCheckpointRoom(GetCheckpointMap(quickSave), GetCheckpointRoom(quickSave));
 	spawned = true;
-	TryGround(GROUND_LIFT, GROUND_DROP);
+	TryGround(Player::PLACED_GROUND_LIFT, Player::PLACED_GROUND_DROP);
 	InitCamera();
 	InitUnderwater();
 	CheckpointWith(GetHandle(), false);

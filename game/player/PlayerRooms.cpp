@@ -30,9 +30,6 @@ constexpr const char* DOOR_TRANSITION = "Door Transition";
 constexpr const char* FOOTSTEPS = "footsteps.nms";
 constexpr int FOOTSTEPS_PRIORITY = 120;
 constexpr uint8_t FOOTSTEPS_VOICES = 1;
-// Placed on a target, the player is settled on the ground below it.
-constexpr float GROUND_LIFT = 4.0f;
-constexpr float GROUND_DROP = 12.0f;
 // The standing room is taken this far inside the region, so that a player on its edge counts as in it.
 constexpr float STANDING_MARGIN = 0.01f;
 
@@ -201,6 +198,6 @@ void Player::PlaceOnTarget(HalcyraGame& game, NHashedString target)
 		spatialComp->currentState.position =
 		    NVec3(spatial->currentState.position.x, spatial->currentState.position.y, 0.0f);
 		spatialComp->Init();
-		TryGround(GROUND_LIFT, GROUND_DROP);
+		TryGround(Player::PLACED_GROUND_LIFT, Player::PLACED_GROUND_DROP);
 	}
 }

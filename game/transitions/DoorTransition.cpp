@@ -10,9 +10,6 @@ namespace
 {
 // The centre of the room, where a target nobody carries leaves the player.
 const NVec3 ROOM_CENTRE(128.0f, 112.0f, 0.0f);
-// The player is settled on the ground below where it arrives.
-constexpr float GROUND_LIFT = 4.0f;
-constexpr float GROUND_DROP = 12.0f;
 } // namespace
 
 DoorTransition::DoorTransition(NHashedString map, POINT room, NHashedString target, bool checkpoint)
@@ -75,7 +72,7 @@ void DoorTransition::Move()
 	}
 	player->spatialComp->currentState.position = NVec3(arrival.x, arrival.y, 0.0f);
 	player->spatialComp->Init();
-	player->TryGround(GROUND_LIFT, GROUND_DROP);
+	player->TryGround(Player::PLACED_GROUND_LIFT, Player::PLACED_GROUND_DROP);
 	player->TryEnterRoomFromTeleport();
 	player->InitCamera();
 	player->InitUnderwater();

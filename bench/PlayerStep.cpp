@@ -193,7 +193,8 @@ void BM_PlayerStep(benchmark::State& state)
 		if (steps % 6 == 0)
 			actors.ThrowNext(steps);
 		++steps;
-		game->stepDelta = NBaseGame::RecorderStepDelta;
+		// A frame of one step: the render list's animations (the landing dust's end) run too.
+		game->stepDelta = game->gameDelta = NBaseGame::RecorderStepDelta;
 		game->gameTime += game->stepDelta;
 		game->update_game();
 		game->update_render();
@@ -206,6 +207,7 @@ void BM_PlayerStep(benchmark::State& state)
 		step();
 	state.counters["allocs_per_step"] =
 	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+	state.counters["entities"] = game->dynamicEntities.count;
 	NInputRecorder::GetInstance()->Clear();
 	game->ClearDynamicEntities(false);
 }

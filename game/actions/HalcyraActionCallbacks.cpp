@@ -43,13 +43,7 @@ bool HalcyraActionCallbacks::ExtendedAction(const NHashedString& name, const NUt
                                             NHandle self, NHandle other)
 {
 	TryInitMap();
-	const NActionHandler handler = FindNamedHandler(TagMap, name);
-	if (handler == nullptr)
-	{
-		return false;
-	}
-	handler(tokens, self, other);
-	return true;
+	return RunNamedHandler(TagMap, name, tokens, self, other);
 }
 
 void HalcyraActionCallbacks::TryInitMap()

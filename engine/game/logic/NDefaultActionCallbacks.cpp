@@ -38,13 +38,7 @@ bool NDefaultActionCallbacks::DefaultAction(const NHashedString& name, const NUt
                                             NHandle self, NHandle other)
 {
 	TryInitMap();
-	const NActionHandler handler = FindNamedHandler(TagMap, name);
-	if (handler == nullptr)
-	{
-		return false;
-	}
-	handler(tokens, self, other);
-	return true;
+	return RunNamedHandler(TagMap, name, tokens, self, other);
 }
 
 void NDefaultActionCallbacks::TryInitMap()

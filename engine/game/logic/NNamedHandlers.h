@@ -35,3 +35,16 @@ Handler FindNamedHandler(NUtilMap<Handler, NHashedString>& map, const NHashedStr
 	const auto* found = map.find(name);
 	return found ? found->entry.value : nullptr;
 }
+
+// Runs the handler filed under the name with the arguments; false when there is none.
+template <class Handler, class... Args>
+bool RunNamedHandler(NUtilMap<Handler, NHashedString>& map, const NHashedString& name, Args&&... args)
+{
+	const Handler handler = FindNamedHandler(map, name);
+	if (handler == nullptr)
+	{
+		return false;
+	}
+	handler(args...);
+	return true;
+}

@@ -156,6 +156,16 @@ private:
 	HalcEntity* actors[ACTOR_COUNT] = {};
 };
 
+// A frame of one recorder step: the game step, then the render list, whose animations (the
+// landing dust's end) run too.
+void RunFrameOfOneStep(HalcyraGame& game)
+{
+	game.stepDelta = game.gameDelta = NBaseGame::RecorderStepDelta;
+	game.gameTime += game.stepDelta;
+	game.update_game();
+	game.update_render();
+}
+
 // The renderer's two per-draw questions to the player.
 class RenderAnswers
 {
@@ -193,11 +203,7 @@ void BM_PlayerStep(benchmark::State& state)
 		if (steps % 6 == 0)
 			actors.ThrowNext(steps);
 		++steps;
-		// A frame of one step: the render list's animations (the landing dust's end) run too.
-		game->stepDelta = game->gameDelta = NBaseGame::RecorderStepDelta;
-		game->gameTime += game->stepDelta;
-		game->update_game();
-		game->update_render();
+		RunFrameOfOneStep(*game);
 		answers.Ask(player);
 	};
 	for (int i = 0; i < WARM_UP_STEPS; ++i)
@@ -246,13 +252,7 @@ void BM_PlayerOverworldStep(benchmark::State& state)
 	player.spatialComp->currentState.position = NVec3(72.0f, 24.0f, 0.0f);
 	player.spatialComp->Init();
 	PlayOverworldScript();
-	const auto step = [&]
-	{
-		game->stepDelta = NBaseGame::RecorderStepDelta;
-		game->gameTime += game->stepDelta;
-		game->update_game();
-		game->update_render();
-	};
+	const auto step = [&] { RunFrameOfOneStep(*game); };
 	for (int i = 0; i < WARM_UP_STEPS; ++i)
 		step();
 	const long before = AllocationCount();

@@ -74,6 +74,10 @@ public:
 	void postinit() override;
 	// The engine's step, then the logic layer's deferred actions: they see the step's deletions.
 	void update_game() override;
+	// The engine's words first, then "QuickStart" <campaign> <map> <room x> <room y> [<column>
+	// <row> [<seed>]]: the first pass only asks for the quick start, the second starts the
+	// campaign in that room, the player at the tile (or the room's best start point).
+	void runCommandLine(NUtilVector<char*>& tokens, bool secondPass) override;
 	// The game's creation and action callbacks come after the engine's.
 	void preinit() override;
 	// The engine's start-up, then the autosave into the save store, then the game's assets.
@@ -236,6 +240,13 @@ public:
 	// and prefix, the player's initial script under the saved progress; a new game enters the entry
 	// room. Then the counted items to standard output and a fresh menu closer.
 	void OnSelectedCampaign(NString const& path, bool continuing, bool newGame);
+	// The campaign file at path made current: maps, palettes, emptied instance rooms, the player's
+	// initial script under the saved progress, the prefix.
+	void LoadCampaign(NString const& path);
+	// The minimap seeded from the campaign's maps, the counted items printed, a fresh menu closer.
+	void FinishCampaignStart();
+	// Loads the map, makes the room current, compiles it and builds all its pending entities.
+	void EnterRoomWithEntities(NString const& map, int roomX, int roomY);
 	// Loads the Entry's map, compiles its room with all its entities, checkpoints at the best start
 	// point there and places the player. Without a player (or its body) the room is entered alone.
 	void EnterCampaignEntry(bool continuing);
@@ -390,6 +401,20 @@ public:
 	bool overworldMap = false;
 
 private:
+	// The words of one quick start, copied: entering the room runs logic lines.
+	struct QuickStartWords
+	{
+		NString campaign;
+		NString map;
+		NString roomX;
+		NString roomY;
+		NString column;
+		NString row;
+		NString seed;
+	};
+	// False, logged, when fewer than four words follow the keyword at index keyword.
+	static bool ReadQuickStart(const NUtilVector<char*>& words, unsigned int keyword, QuickStartWords& out);
+	void RunQuickStart(const QuickStartWords& command);
 	// Empties the save store and fills it from the autosave, when there is one.
 	void ReloadAutosave();
 	// The running game's player's speedrun component, or null.

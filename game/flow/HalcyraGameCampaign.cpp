@@ -63,6 +63,14 @@ void RestartMenuCloser()
 void HalcyraGame::OnSelectedCampaign(NString const& path, bool continuing, bool newGame)
 {
 	ResetGame(false);
+	LoadCampaign(path);
+	if (newGame)
+		EnterCampaignEntry(continuing);
+	FinishCampaignStart();
+}
+
+void HalcyraGame::LoadCampaign(NString const& path)
+{
 	world.campaignId = NHashedString(path.GetText());
 	campaignFile.LoadCooked(path.GetText());
 	const NDefFileNode& campaign = campaignFile.Root.GetChildByName(CampaignKey);
@@ -72,8 +80,10 @@ void HalcyraGame::OnSelectedCampaign(NString const& path, bool continuing, bool 
 	if (player)
 		RunInitialScript(*player, campaign);
 	campaignPrefix = campaign.GetKeyValue(NHashedString("ID")) + "_";
-	if (newGame)
-		EnterCampaignEntry(continuing);
+}
+
+void HalcyraGame::FinishCampaignStart()
+{
 	if (MinimapComponent* minimap = player ? player->GetComponent<MinimapComponent>() : nullptr)
 		minimap->SeedMinimap(campaignMaps);
 	PrintCountedItems();
@@ -85,16 +95,22 @@ void HalcyraGame::EnterCampaignEntry(bool continuing)
 	const NDefFileNode& entry = campaignFile.Root.GetChildByName(CampaignKey)
 	                                .GetChildByName(MetadataKey)
 	                                .GetChildByName(NHashedString("Entry"));
-	LoadMap(entry.GetKeyValue(NHashedString("MapName")));
-	world.currentRoomX = entry.GetKeyValue(NHashedString("MapX")).GetInt();
-	world.currentRoomY = entry.GetKeyValue(NHashedString("MapY")).GetInt();
-	CompileRoom();
-	PostTransitionCreateEntities(false);
+	EnterRoomWithEntities(entry.GetKeyValue(NHashedString("MapName")), entry.GetKeyValue(NHashedString("MapX")).GetInt(),
+	                      entry.GetKeyValue(NHashedString("MapY")).GetInt());
 	if (!player || !player->spatialComp)
 		return;
 	if (const NHandle* start = BestStartPoint())
 		player->CheckpointWith(*start, false);
 	PlacePlayerAtCheckpoint(continuing);
+}
+
+void HalcyraGame::EnterRoomWithEntities(NString const& map, int roomX, int roomY)
+{
+	LoadMap(map);
+	world.currentRoomX = roomX;
+	world.currentRoomY = roomY;
+	CompileRoom();
+	PostTransitionCreateEntities(false);
 }
 
 void HalcyraGame::PlacePlayerAtCheckpoint(bool quickSave)

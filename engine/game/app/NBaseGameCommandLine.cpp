@@ -6,6 +6,8 @@
 
 #include "NCodePoint.h"
 #include "NLocMgr.h"
+#include "NLogger.h"
+#include "NStringMgr.h"
 
 namespace
 {
@@ -74,6 +76,12 @@ void NBaseGame::commandLine(const char* text, bool secondPass)
 {
 	if (!text || !text[0])
 	{
+		return;
+	}
+	// Cut short, a room or tile word would name another room.
+	if (std::strlen(text) >= sizeof(CommandText))
+	{
+		NLogger::Log(Text("The command line is longer than %d bytes; it is not run", (int)sizeof(CommandText) - 1));
 		return;
 	}
 	CommandText words;

@@ -89,7 +89,9 @@ void NInputRecorder::PopulateRecChannels()
 	}
 }
 
-void NInputRecorder::Tick_CalcUpdate(float, unsigned char mask)
+// Steps of no length (start-up throttling, a pause) are neither recorded nor played: counting
+// them would tie playback to the wall clock.
+void NInputRecorder::Tick_CalcUpdate(float time, unsigned char mask)
 {
 	if (!(mask & NTickGroup_Game))
 	{
@@ -97,11 +99,17 @@ void NInputRecorder::Tick_CalcUpdate(float, unsigned char mask)
 	}
 	if (state == State_Recording)
 	{
-		RecordStep();
+		if (time > 0.0f)
+		{
+			RecordStep();
+		}
 	}
 	else if (state == State_Playing)
 	{
-		PlayStep();
+		if (time > 0.0f)
+		{
+			PlayStep();
+		}
 	}
 	else
 	{

@@ -38,7 +38,8 @@ public:
 	// A channel per control of the recorded groups, in registration order.
 	void PopulateRecChannels();
 
-	// Records or plays one step in the game tick list; idle, it keeps the step number at 0.
+	// Records or plays one step of the game tick list that has a length; idle, it keeps the step
+	// number at 0.
 	void Tick_CalcUpdate(float time, unsigned char mask) override;
 	void Tick_CommitUpdate(float time, unsigned char mask) override;
 

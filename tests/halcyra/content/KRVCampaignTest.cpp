@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CollisionLineDef.h"
+#include "HalcyraGameFixture.h"
+#include "NCollisionComponent.h"
+#include "NDataComponent.h"
+#include "NDefFile.h"
+#include "NGUIDComponent.h"
+#include "NSerialResource.h"
+#include "NSpatialComponent.h"
+#include "NStreamMgr.h"
+#include "Player.h"
+#include "WorldEntity.h"
+
+// The campaign "KRV" as the build packs it into Halcyra.npk, started on the running game: what its
+// files name exists, its ids and cells stay in bounds, its pictures keep to the mapped colours, and
+// its rooms compile to the lines they were drawn for.
+
+namespace
+{
+const char* const MAPS[] = {"Overworld Map", "Ice World"};
+// The randomizer's item locations placed so far; every other id is 0x9Mnnnnnn.
+const std::set<uint32_t> ITEM_LOCATIONS = {0x4d276775, 0x5c2877c3};
+
+std::string Hex(uint32_t id)
+{
+	char text[16];
+	snprintf(text, sizeof(text), "%08x", id);
+	return text;
+}
+
+std::string Key(const NDefFileNode& node, const char* key)
+{
+	return node.GetKeyValue(NHashedString(key)).GetText();
+}
+
+bool Readable(const std::string& name, std::string* contents = nullptr)
+{
+	char* buffer = nullptr;
+	int length = 0;
+	if (!NStreamMgr::GetInstance()->ReadContentsAllocChar(name.c_str(), buffer, length, NStreamMgr::SOURCE_CONTENT,
+	                                                      true))
+		return false;
+	if (contents)
+		*contents = std::string(buffer, length);
+	delete[] buffer;
+	return true;
+}
+
+// The palette indices of an 8-bit BMP that are neither one of the 56 mapped colours nor magenta.
+std::set<int> UnmappedIndices(const std::string& bmp)
+{
+	auto word = [&](size_t at, int bytes)
+	{
+		uint32_t value = 0;
+		for (int i = bytes - 1; i >= 0; --i)
+			value = value << 8 | (uint8_t)bmp[at + i];
+		return value;
+	};
+	std::set<int> found;
+	if (bmp.size() < 54 || word(28, 2) != 8)
+		return {-1};
+	const uint32_t offset = word(10, 4);
+	const int width = (int)word(18, 4);
+	const int height = std::abs((int)word(22, 4));
+	const int stride = (width + 3) & ~3;
+	if (offset + (size_t)stride * height > bmp.size())
+		return {-2};
+	for (int y = 0; y < height; ++y)
+		for (int x = 0; x < width; ++x)
+		{
+			const int index = (uint8_t)bmp[offset + (size_t)y * stride + x];
+			if (index != 0xFF && ((index & 0x0F) > 0x0D || index >> 4 > 3))
+				found.insert(index);
+		}
+	return found;
+}
+
+class KRVCampaignGL : public HalcyraGameFixture
+{
+protected:
+	void SetUp() override
+	{
+		StartGame();
+		EndSplash();
+		UseSteadyFrames();
+		player = halcyra->player;
+		ASSERT_NE(player, nullptr);
+		halcyra->OnSelectedCampaign("KRV.vdd", false, true);
+		ASSERT_EQ(halcyra->campaignMaps.count, 2u);
+	}
+
+	void Enter(const char* map, int x, int y)
+	{
+		halcyra->LoadMap(map);
+		halcyra->world.currentRoomX = x;
+		halcyra->world.currentRoomY = y;
+		halcyra->CompileRoom();
+		halcyra->PostTransitionCreateEntities(false);
+	}
+
+	std::set<int> LineTypes() const
+	{
+		std::set<int> types;
+		NCollisionComponent* collision = halcyra->worldEntity->collision;
+		for (unsigned int i = 0; i < collision->primitives.count; ++i)
+			if (auto* line = Cast<CollisionLineDef>(
+			        collision->GetPrimitiveByName(NHashedString(("LD_" + std::to_string(i)).c_str()))))
+				types.insert(line->lineType);
+		return types;
+	}
+
+	// Every room of the loaded map and the entity ids it lists.
+	std::map<std::pair<int, int>, std::vector<uint32_t>> Rooms() const
+	{
+		std::map<std::pair<int, int>, std::vector<uint32_t>> rooms;
+		for (auto* column = halcyra->world.rooms.first(); column; column = column->next())
+			for (auto* room = column->entry.value.first(); room; room = room->next())
+			{
+				std::vector<uint32_t>& ids = rooms[{column->entry.key, room->entry.key}];
+				for (int32_t id : room->entry.value.entityIds)
+					ids.push_back((uint32_t)id);
+			}
+		return rooms;
+	}
+
+	NEntity* Instance(uint32_t guid) const
+	{
+		for (NEntity* entity : halcyra->dynamicEntities)
+		{
+			const NGUIDComponent* id = entity->GetComponent<NGUIDComponent>();
+			if (id != nullptr && id->GetGUID() == guid)
+				return entity;
+		}
+		return nullptr;
+	}
+
+	int Counter(const char* name) const
+	{
+		GenericData value;
+		EXPECT_TRUE(player->GetComponent<NDataComponent>()->GetValue(NHashedString(name), value)) << name;
+		return value.data.intValue;
+	}
+
+	Player* player = nullptr;
+};
+} // namespace
+
+TEST_F(KRVCampaignGL, EachRoomCompilesToTheLineTypesItWasDrawnFor)
+{
+	const struct
+	{
+		const char* map;
+		int x, y;
+		std::set<int> types;
+	} rooms[] = {
+	    {"Overworld Map", 0, 0, {1}},
+	    {"Overworld Map", 1, 0, {1}},
+	    {"Ice World", 0, 0, {1, 2, 3, 5}},
+	    {"Ice World", 1, 0, {1, 4, 128}},
+	    {"Ice World", 2, 0, {1}},
+	};
+	for (const auto& room : rooms)
+	{
+		Enter(room.map, room.x, room.y);
+		EXPECT_EQ(LineTypes(), room.types) << room.map << " (" << room.x << ", " << room.y << ")";
+	}
+}
+
+TEST_F(KRVCampaignGL, EveryNameTheCampaignGivesIsABuiltFile)
+{
+	std::vector<std::string> names;
+	for (const NDefFileNode& palette : halcyra->campaignPalettes)
+		for (const char* key : {"Src", "Collision", "Custom", "Animation"})
+			names.push_back(Key(palette, key));
+	for (const NDefFileNode& map : halcyra->campaignMaps)
+	{
+		names.push_back(Key(map, "Src"));
+		const NDefFileNode& metadata = map.GetChildByName(NHashedString("Metadata"));
+		names.push_back("KRV_" + Key(metadata.GetChildByName(NHashedString("BGMusic")), "Name"));
+	}
+	NDefFile minimaps;
+	minimaps.LoadCooked("Minimaps.ndd");
+	for (const NDefFileNode& minimap : minimaps.Root.GetChildByName(NHashedString("Minimaps")).Children)
+		for (const char* key : {"Base", "Overlay"})
+			names.push_back(Key(minimap, key));
+	for (const char* map : MAPS)
+	{
+		halcyra->LoadMap(map);
+		for (const auto& [room, ids] : Rooms())
+			for (uint32_t id : ids)
+			{
+				const std::string file = "KRV_EntInst_" + Hex(id) + ".ndd";
+				names.push_back(file);
+				NDefFile instance;
+				instance.LoadCooked(file.c_str());
+				const NDefFileNode& sprite = instance.Root.GetChildByName(NHashedString("Sprite"));
+				if (!sprite.isDummy)
+					names.push_back(Key(sprite, "Sheet"));
+			}
+	}
+	for (const std::string& name : names)
+		EXPECT_TRUE(!name.empty() && Readable(name)) << "'" << name << "'";
+}
+
+TEST_F(KRVCampaignGL, EachInstanceIdAppearsOnceAsItsOwnGUIDAndTableIdsOnlyOnItemLocations)
+{
+	std::map<uint32_t, std::string> seen;
+	for (const char* map : MAPS)
+	{
+		halcyra->LoadMap(map);
+		for (const auto& [room, ids] : Rooms())
+			for (uint32_t id : ids)
+			{
+				const std::string where = std::string(map) + " (" + std::to_string(room.first) + ", " +
+				                          std::to_string(room.second) + ")";
+				EXPECT_TRUE(seen.emplace(id, where).second) << Hex(id) << " in " << where << " and " << seen[id];
+				NDefFile instance;
+				instance.LoadCooked(("KRV_EntInst_" + Hex(id) + ".ndd").c_str());
+				EXPECT_EQ(Key(instance.Root.GetChildByName(NHashedString("GUID")), "GUID"), Hex(id));
+				const bool ours = id >> 28 == 9;
+				EXPECT_NE(ours, ITEM_LOCATIONS.count(id) == 1) << Hex(id) << " in " << where;
+				const bool randomized = !instance.Root.GetChildByName(NHashedString("Randomizer")).isDummy;
+				EXPECT_EQ(randomized, !ours) << Hex(id) << ": only item locations carry a Randomizer node";
+				if (ours)
+				{
+					EXPECT_EQ((id >> 24) & 0xF, std::string(map) == "Overworld Map" ? 1u : 2u) << Hex(id);
+				}
+			}
+	}
+	for (uint32_t id : ITEM_LOCATIONS)
+		EXPECT_EQ(seen.count(id), 1u) << Hex(id);
+}
+
+TEST_F(KRVCampaignGL, EveryCellLiesInsideItsSheetAndEveryRegionLayerStaysDrawable)
+{
+	for (const char* map : MAPS)
+	{
+		halcyra->LoadMap(map);
+		const HalcyraWorld& world = halcyra->world;
+		for (const PerPaletteDatum& sheet : world.sheets)
+			EXPECT_TRUE(sheet.InAtlas()) << map << ": a sheet left out of the atlas";
+		std::map<std::pair<int, int>, int> drawn[2];
+		for (const auto& [place, ids] : Rooms())
+		{
+			const HalcyraRoom& room = world.RoomAt(place.first, place.second);
+			for (int layer = 0; layer < 2; ++layer)
+				for (int column = 0; column < HalcyraRoom::COLUMNS; ++column)
+					for (int row = 0; row < HalcyraRoom::ROWS; ++row)
+					{
+						const HalcyraTile& tile = room.Cell(layer, column, row);
+						if (tile.IsEmpty())
+							continue;
+						++drawn[layer][place];
+						const std::string at = std::string(map) + " (" + std::to_string(place.first) + ", " +
+						                       std::to_string(place.second) + ") cell " + std::to_string(column) +
+						                       "," + std::to_string(row);
+						ASSERT_LT(tile.sheet, (int)world.sheets.count) << at;
+						const PerPaletteDatum& sheet = world.sheets[tile.sheet];
+						if (tile.kind == HalcyraTile::KIND_ANIMATED)
+							EXPECT_LT(tile.column, (int)sheet.animatedTiles.count) << at;
+						else if (tile.kind == HalcyraTile::KIND_CUSTOM)
+							EXPECT_LT(tile.column, (int)sheet.customTiles.count) << at;
+						else
+							EXPECT_TRUE(tile.column < sheet.collisionColumns && tile.row < sheet.collisionStride)
+							    << at;
+					}
+		}
+		for (const ScrollRegion& region : world.scrollRegions)
+			for (int layer = 0; layer < 2; ++layer)
+			{
+				int total = 0;
+				for (int x = region.left; x < region.right; ++x)
+					for (int y = region.top; y < region.bottom; ++y)
+						total += drawn[layer][{x, y}];
+				EXPECT_LE(total, 16384) << map << " layer " << layer;
+			}
+	}
+}
+
+TEST_F(KRVCampaignGL, PicturesUseOnlyTheMappedColoursAndMagenta)
+{
+	const char* const pictures[] = {"OverworldTiles.bmp", "IceTiles.bmp", "objects.bmp", "iceworld_base.bmp",
+	                                "iceworld_overlay.bmp", "overworld_base.bmp", "overworld_overlay.bmp"};
+	for (const char* picture : pictures)
+	{
+		std::string bmp;
+		ASSERT_TRUE(Readable(picture, &bmp)) << picture;
+		EXPECT_EQ(UnmappedIndices(bmp), std::set<int>{}) << picture;
+	}
+}
+
+TEST_F(KRVCampaignGL, TouchingTheGemCountsItAndItsSavedStateIsDead)
+{
+	Enter("Ice World", 0, 0);
+	ASSERT_NE(Instance(0x5c2877c3), nullptr);
+	EXPECT_EQ(Counter("smcubes"), 0);
+	EXPECT_EQ(Counter("smcubes_max"), 1);
+	NSpatialComponent* spatial = player->spatialComp;
+	spatial->DoSweptMove(NVec3(212, 120, 0), NVec3(212, 152, 0));
+
+	EXPECT_EQ(Counter("smcubes"), 1);
+	EXPECT_EQ(Counter("smcubes_total"), 1);
+	halcyra->ClearDynamicEntities(false);
+	const NDefFileNode& deletion =
+	    NSerialResource::GetInstance()->GetSerialData(0x5c2877c3).GetChildByName(NHashedString("Delete"));
+	EXPECT_EQ(Key(deletion, "Dead"), "true");
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AutosaveWrites.h"
 #include "CollisionLineDef.h"
 #include "HalcyraGameFixture.h"
 #include "NCollisionComponent.h"
@@ -140,6 +141,24 @@ protected:
 				return entity;
 		}
 		return nullptr;
+	}
+
+	NVec3 Position() const { return player->spatialComp->currentState.position; }
+
+	// The player as a game step carries it from one place to the other, then the edge check.
+	void Step(NVec3 from, NVec3 to)
+	{
+		player->spatialComp->currentState.position = from;
+		player->spatialComp->Init();
+		player->spatialComp->currentState.position = to;
+		player->CheckTransitionRooms();
+	}
+
+	static int Datum(NEntity* entity, const char* name)
+	{
+		GenericData value;
+		EXPECT_TRUE(entity->GetComponent<NDataComponent>()->GetValue(NHashedString(name), value)) << name;
+		return value.data.intValue;
 	}
 
 	int Counter(const char* name) const
@@ -312,4 +331,34 @@ TEST_F(KRVCampaignGL, TouchingTheGemCountsItAndItsSavedStateIsDead)
 	const NDefFileNode& deletion =
 	    NSerialResource::GetInstance()->GetSerialData(0x5c2877c3).GetChildByName(NHashedString("Delete"));
 	EXPECT_EQ(Key(deletion, "Dead"), "true");
+}
+
+TEST_F(KRVCampaignGL, TheCaveMouthLeadsIntoIceWorldOntoFromOverworld)
+{
+	Enter("Overworld Map", 1, 0);
+	Step(NVec3(254, 108, 0), NVec3(258, 108, 0));
+
+	EXPECT_EQ(halcyra->world.loadedMap, NString("Ice World"));
+	EXPECT_EQ(halcyra->world.currentRoomX, 0);
+	EXPECT_EQ(halcyra->world.currentRoomY, 0);
+	EXPECT_EQ(Position().x, 24.0f);
+	EXPECT_NEAR(Position().y, 192.0f, 0.05f) << "stood on the floor, 8 pixels above its feet";
+}
+
+TEST_F(KRVCampaignGL, StandingInTheLanternCheckpointsAndSavesOnlyOnce)
+{
+	Enter("Ice World", 2, 0);
+	NEntity* lantern = Instance(0x92000002);
+	ASSERT_NE(lantern, nullptr);
+	AutosaveWrites saves(QuintarraFolder() + "Saves/");
+	NSpatialComponent* spatial = player->spatialComp;
+	spatial->DoSweptMove(NVec3(40, 192, 0), NVec3(62, 192, 0));
+	EXPECT_EQ(Datum(lantern, "Lit"), 1);
+	EXPECT_EQ(player->GetCheckpointRoom(false).x, 2);
+	const int first = saves.Count();
+	// Each step ends inside the lantern again, as the steps of a player standing or pacing in it.
+	for (int step = 0; step < 8; ++step)
+		spatial->DoSweptMove(NVec3(step % 2 ? 40.0f : 88.0f, 192, 0), NVec3(62, 192, 0));
+	EXPECT_EQ(first, 1) << "the first touch checkpoints";
+	EXPECT_EQ(saves.Count(), 0) << "standing on in the lit lantern";
 }

@@ -16,6 +16,7 @@
 #include "NSubroutineMgr.h"
 #include "NTickableBase.h"
 #include "PlayerRoomsGL.h"
+#include "SelectedController.h"
 #include "Transition.h"
 #include "TypedRooms.h"
 #include "XInputWindow.h"
@@ -304,6 +305,39 @@ TEST_F(OverworldStepGL, HeldKeysWaitOutTheLockThenStepAndAnExactDiagonalGoesSout
 	EXPECT_EQ(player->stepDirection, NVec3(0, 1, 0));
 	EXPECT_EQ(player->stepTarget.x, stood.x);
 	EXPECT_EQ(player->stepTarget.y, 24.0f);
+}
+
+// The stick through the controller's real path: an exact diagonal goes north or south, a stronger
+// axis wins, and the step ends on a cell centre whatever the start.
+TEST_F(OverworldStepGL, AStickHeldAtADiagonalStepsAlongOneAxisToACellCentre)
+{
+	SelectedController pad("Pad");
+	struct Case
+	{
+		NVec2 from;
+		NVec2 stick;
+		NVec3 direction;
+		NVec2 target;
+	};
+	const Case cases[] = {
+	    {NVec2(120, 40), NVec2(-0.7f, 0.7f), NVec3(0, 1, 0), NVec2(120, 56)},
+	    {NVec2(120, 40), NVec2(0.7f, -0.7f), NVec3(0, -1, 0), NVec2(120, 24)},
+	    {NVec2(125, 40), NVec2(-0.8f, 0.7f), NVec3(-1, 0, 0), NVec2(104, 40)},
+	    {NVec2(125, 35), NVec2(0.7f, 0.8f), NVec3(0, 1, 0), NVec2(120, 56)},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(Describe(NVec3(c.from.x, c.from.y, 0)) + " with the stick at " +
+		             Describe(NVec3(c.stick.x, c.stick.y, 0)));
+		Restart(c.from.x, c.from.y);
+		pad.HoldStick(c.stick.x, c.stick.y);
+		Frames(3);
+		pad.HoldStick(0.0f, 0.0f);
+		EXPECT_EQ(player->stepState, 1);
+		EXPECT_EQ(player->stepDirection, c.direction);
+		EXPECT_EQ(player->stepTarget.x, c.target.x);
+		EXPECT_EQ(player->stepTarget.y, c.target.y);
+	}
 }
 
 TEST_F(OverworldStepGL, ARecordedWalkAcrossARoomEdgePlaysBackBitForBit)

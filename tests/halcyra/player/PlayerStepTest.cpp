@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -10,13 +9,12 @@
 #include "HalcPowerups.h"
 #include "NCollisionComponent.h"
 #include "NControlConfig.h"
-#include "NInputHandler.h"
 #include "NLogicCore.h"
 #include "NMenuMgr.h"
 #include "NPhysicsComponent.h"
 #include "NSpatialComponent.h"
 #include "PlayerStepGL.h"
-#include "VirtualJoystick.h"
+#include "SelectedController.h"
 
 namespace
 {
@@ -297,16 +295,9 @@ TEST_F(PlayerStepGL, TheIdleAndPlayClocksCountEveryFrameOnce)
 
 TEST_F(PlayerStepGL, AStickHeldMostlyDownDoesNotWalk)
 {
-	std::unique_ptr<VirtualJoystick> pad(VirtualJoystick::Controller("Pad"));
-	NInputHandler* input = NInputHandler::GetInstance();
-	input->availableJoysticks = input->EnumJoysticks();
-	input->SelectJoystickByName(nullptr, "Pad");
-	ASSERT_STREQ(input->GetSelectedJoystickName().getString(), "Pad");
+	SelectedController pad("Pad");
 	StandAt(0, 128.0f, 150.0f);
-	const int reach = (int)(0.7f * 32767.0f);
-	pad->SetAxis(SDL_CONTROLLER_AXIS_LEFTX, -reach);
-	pad->SetAxis(SDL_CONTROLLER_AXIS_LEFTY, reach);
-	SDL_JoystickUpdate();
+	pad.HoldStick(-0.7f, 0.7f);
 	Steps(2);
 	NControlConfig* registry = NControlConfig::GetInstance();
 	const NHashedString gameplay("Gameplay");

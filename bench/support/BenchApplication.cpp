@@ -2,6 +2,7 @@
 
 #include "NBaseGame.h"
 #include "NRenderer.h"
+#include "NStreamingAudioMgr.h"
 
 BenchApplication::BenchApplication(NBaseGame* application, const char* folderName, const std::string& config)
     : game(application), folder(config, folderName)
@@ -10,6 +11,10 @@ BenchApplication::BenchApplication(NBaseGame* application, const char* folderNam
 	game->preinit();
 	game->init();
 	game->postinit();
+	// The music thread sleeps between passes, so it may take in the sounds started here and their
+	// first messages (the synthesizer's reverb chain) only once a run is counting; one pass here
+	// does that work before any figure is taken.
+	NStreamingAudioMgr::MsT_RunPass();
 }
 
 BenchApplication::~BenchApplication()

@@ -7,7 +7,8 @@
 class NBaseGame;
 
 // An application object started as the program starts it (preinit, init, postinit) in a per-user
-// folder of the benchmark's own, with the given "Config.ini" text, and shut down when this goes.
+// folder of the benchmark's own, with the given "Config.ini" text, its streamed sounds taken in by
+// one music-thread pass, and shut down when this goes.
 // One per program, kept for all its runs: the preferences keep pointers into the object that
 // registered them.
 class BenchApplication

@@ -88,6 +88,8 @@ NStreamingAudio_NMS::NStreamingAudio_NMS(uint32_t ringSamples)
     : ringSamples(ringSamples), elements(new CBufferElement[ringSamples]),
       outputSamples(new int16_t[ringSamples]())
 {
+	// Kept at its largest: shrinking would copy every tune's events on the music thread.
+	tunes.noShrink = true;
 	BuildTables();
 	PlayTune(NMSTune(), gNullStr, NMS_USAGE_UNSCALED, false);
 }

@@ -18,15 +18,17 @@ template <typename Tune> void SortByPriority(NUtilVector<Tune>& tunes)
 	QuickSort(tunes.array, tunes.count, ComparePriority<Tune>, nullptr);
 }
 
-// Drops the tunes that played their last note; the others keep their order.
+// Drops the tunes that played their last note; the others keep their order. Tunes are moved as the
+// sort moves them, so the dropped ones wait past the end for later pushes to overwrite: with a list
+// that does not shrink, the music thread allocates nothing here.
 template <typename Tune> void RemoveFinished(NUtilVector<Tune>& tunes)
 {
-	for (unsigned int i = 0; i < tunes.count;)
+	unsigned int kept = 0;
+	for (unsigned int i = 0; i < tunes.count; ++i)
 	{
-		if (tunes[i].finished)
-			tunes.erase(i);
-		else
-			++i;
+		if (!tunes[i].finished)
+			QuickSortSwap(&tunes[i], &tunes[kept++]);
 	}
+	tunes.setSize(kept);
 }
 } // namespace PlayingTunes

@@ -1,28 +1,42 @@
 #!/bin/bash
 # Installs what is missing, then builds and runs every test twice: an optimised
 # build and an AddressSanitizer + UndefinedBehaviorSanitizer build.
-# GL tests draw on one Xvfb server (Mesa's software OpenGL); audio uses SDL's
+# GL tests draw on Xvfb servers (Mesa's software OpenGL); audio uses SDL's
 # dummy driver; message boxes only log; the per-user folder is a temporary one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
 
 work="$(mktemp -d /tmp/halcyra-test-XXXXXX)"
-xvfb_pid=""
+xvfb_pids=()
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ "${#xvfb_pids[@]}" -gt 0 ] && kill "${xvfb_pids[@]}" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A free display number for our own X server.
+# Tests that show windows each take one of several X servers (ctest hands them out from
+# the resource file), so they run side by side without stealing each other's focus.
+servers=8
+displays=()
+spec="$work/displays.json"
 display=99
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-Xvfb ":${display}" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
+for _ in $(seq "$servers"); do
+  while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
+  Xvfb ":${display}" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb-${display}.log" 2>&1 &
+  xvfb_pids+=("$!")
+  displays+=("$display")
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done
+  display=$((display + 1))
+done
+{
+  printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": ['
+  sep=""
+  for d in "${displays[@]}"; do printf '%s{"id": "%s", "slots": 1}' "$sep" "$d"; sep=", "; done
+  printf ']}]}\n'
+} >"$spec"
 
-export DISPLAY=":${display}"
+export DISPLAY=":${displays[0]}"
 export LIBGL_ALWAYS_SOFTWARE=1
 export SDL_AUDIODRIVER=dummy
 export HALCYRA_HEADLESS=1
@@ -47,7 +61,8 @@ for variant in release sanitize; do
   # Mesa's GL driver leaves a few small allocation cycles behind after a draw whose
   # stacks no suppression can name, so GL programs run without the leak check.
   if ! ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
-       ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300 -L gl; then
+       ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300 -L gl \
+       --resource-spec-file "$spec"; then
     status=1
   fi
 done

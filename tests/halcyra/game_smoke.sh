@@ -9,6 +9,16 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 config="$home/Brightcairn/Quintarra/Config/Config.ini"
 
+# A display of its own: the one ctest gave ("id:<number>,slots:1"), else a queue on the only one.
+if [ -n "${CTEST_RESOURCE_GROUP_0_DISPLAYS:-}" ]; then
+  id="${CTEST_RESOURCE_GROUP_0_DISPLAYS#id:}"
+  DISPLAY=":${id%%,*}"
+  export DISPLAY
+else
+  exec 9>"/tmp/halcyra-display-${DISPLAY:-none}.lock"
+  flock 9
+fi
+
 XDG_DATA_HOME="$home" "$game" >"$home/output.txt" 2>&1 &
 pid=$!
 # Start-up writes a fresh preference file once SDL, which turns SIGTERM into a quit, runs.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "OwnDisplay.h"
 #include "TempFolder.h"
 
 namespace
@@ -49,6 +50,7 @@ private:
 
 int main(int argc, char** argv)
 {
+	ClaimOwnDisplay();
 	const std::string& userData = GuardEnvironment();
 	testing::InitGoogleTest(&argc, argv);
 	testing::UnitTest::GetInstance()->listeners().Append(new FreshUserFolder(userData));

@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "ContentFolder.h"
 #include "HalcyraGameFixture.h"
 #include "NDefaultHUDMaterial.h"
 #include "NGlyphSetMgr.h"
+#include "NImage.h"
+#include "NRenderer.h"
 #include "NTexMgr.h"
 #include "StatusGlyphs.h"
 #include "TextureReadback.h"
 
 // The status icons as the running game makes them: the set registered for text, its sixteen cells
-// in table order, and the painted atlas whose cells they name.
+// in table order, the painted atlas whose cells they name, and the set drawing from a test atlas of
+// flat cells.
 
 namespace
 {
@@ -29,6 +34,22 @@ const Cell CELLS[] = {
     {"boots", 0, 0.5f},    {"gloves", 0.25f, 0.5f},    {"mkey", 0.5f, 0.5f},      {"mask", 0.75f, 0.5f},
     {"badge", 0, 0.75f},   {"ulvpass", 0.25f, 0.75f},  {"styxpass", 0.5f, 0.75f}, {"necklace", 0.75f, 0.75f},
 };
+
+constexpr int CELL_PIXELS = 16;
+constexpr int ATLAS_PIXELS = 4 * CELL_PIXELS;
+
+// Cell k of the test atlas: a flat colour 64 levels from every other cell's in red or green, so
+// that filtering at a cell's rim never passes for a neighbour.
+NColor8 CellColour(int k)
+{
+	return NColor8((uint8_t)(0x30 + 0x40 * (k % 4)), (uint8_t)(0x30 + 0x40 * (k / 4)), 0xC8, 255);
+}
+
+// Within what the frame's filtering leaves of the colour.
+bool Near(NColor8 seen, NColor8 colour)
+{
+	return std::abs(seen.r - colour.r) < 24 && std::abs(seen.g - colour.g) < 24 && std::abs(seen.b - colour.b) < 24;
+}
 
 using StatusGlyphsGL = HalcyraGameFixture;
 } // namespace
@@ -114,9 +135,7 @@ TEST_F(StatusGlyphsGL, TextDrawingFindsEachIconByNameInTheFrame)
 		for (int y = 0; y < 96; ++y)
 			for (int x = 0; x < 112; ++x)
 			{
-				const NColor8 seen = picture.At(x, y);
-				if (std::abs(seen.r - colour.r) < 24 && std::abs(seen.g - colour.g) < 24 &&
-				    std::abs(seen.b - colour.b) < 24)
+				if (Near(picture.At(x, y), colour))
 				{
 					++count;
 					column += (float)x;
@@ -148,4 +167,43 @@ TEST_F(StatusGlyphsGL, TextDrawingFindsEachIconByNameInTheFrame)
 	frame = TargetPicture(halcyra->cleanFrame);
 	EXPECT_EQ(Count(frame, red, redColumn), 0) << "a name not in the table draws nothing";
 	EXPECT_EQ(Count(frame, blue, blueColumn), 0);
+}
+
+TEST_F(StatusGlyphsGL, EachGlyphShowsItsOwnCellOfA4By4Atlas)
+{
+	StartGame();
+	EndSplash();
+	ContentFolder folder;
+	NImage atlas;
+	ASSERT_TRUE(atlas.init(ATLAS_PIXELS, ATLAS_PIXELS, 4, 32));
+	for (int y = 0; y < ATLAS_PIXELS; ++y)
+		for (int x = 0; x < ATLAS_PIXELS; ++x)
+			atlas.setPixel(x, y, CellColour(y / CELL_PIXELS * 4 + x / CELL_PIXELS));
+	ASSERT_TRUE(atlas.saveDDS(folder.Path("glyph_cells.dds").c_str()));
+	const NHashedString cells("GLYPH_CELLS");
+	ASSERT_NE(NRenderer::GetInstance()->loadTexture("glyph_cells.dds", cells, nullptr), nullptr);
+	auto* material = dynamic_cast<NDefaultHUDMaterial*>(halcyra->statusGlyphs->material);
+	ASSERT_NE(material, nullptr);
+	material->elementTextureName = cells;
+
+	const NColor8 white(255, 255, 255, 255);
+	for (const int k : {0, 6, 9, 15})
+	{
+		SCOPED_TRACE(CELLS[k].name);
+		halcyra->statusGlyphs->queuedGlyphs.clear();
+		float x = 20;
+		float y = -80;
+		halcyra->statusGlyphs->DrawGlyph(NHashedString(CELLS[k].name), 8, x, y, 1, 1, white, white, false, 0, 0);
+		halcyra->RunFrame();
+		const Picture frame = TargetPicture(halcyra->cleanFrame);
+		// The frame's top-left corner, clear of the player at its centre, counted by cell colour.
+		int seen[16] = {};
+		for (int row = 0; row < 96; ++row)
+			for (int column = 0; column < 112; ++column)
+				for (int cell = 0; cell < 16; ++cell)
+					seen[cell] += Near(frame.At(column, row), CellColour(cell)) ? 1 : 0;
+		EXPECT_EQ(std::max_element(seen, seen + 16) - seen, k) << "the cell whose colour shows most";
+		EXPECT_GT(seen[k], 16);
+	}
+	halcyra->statusGlyphs->queuedGlyphs.clear();
 }

@@ -19,8 +19,27 @@ public:
 	// end, and are answered here.
 	bool MayMeet(const NVec3& centre, const NVec3& halfExtents) const
 	{
-		const float reachX = halfExtents.x + moverReach.x;
-		const float reachY = halfExtents.y + moverReach.y;
+		return MayMeetBounds(centre, halfExtents.x + moverReach.x, halfExtents.y + moverReach.y);
+	}
+
+
+	// Asked for every expanded line of every pass. An axis-aligned line is its own degenerate box, so
+	// the box rules hold for it as they stand; a slanted one is always kept, since the end's distance
+	// from its line is not the distance from its bounds' sides.
+	bool MayMeetLine(const NVec3& p0, const NVec3& p1) const
+	{
+		if (p0.x != p1.x && p0.y != p1.y)
+		{
+			return true;
+		}
+		const NVec3 centre((p0.x + p1.x) * 0.5f, (p0.y + p1.y) * 0.5f, 0.0f);
+		const NVec3 halfExtents(std::fabs(p1.x - p0.x) * 0.5f, std::fabs(p1.y - p0.y) * 0.5f, 0.0f);
+		return MayMeetBounds(centre, halfExtents.x, halfExtents.y);
+	}
+
+private:
+	bool MayMeetBounds(const NVec3& centre, float reachX, float reachY) const
+	{
 		const bool apart = centre.x - reachX > high.x || centre.x + reachX < low.x ||
 		                   centre.y - reachY > high.y || centre.y + reachY < low.y;
 		const bool endNearSide =
@@ -28,8 +47,6 @@ public:
 		    std::fabs(end.y - (centre.y - reachY)) <= grow || std::fabs(end.y - (centre.y + reachY)) <= grow;
 		return (!apart || endNearSide) && MayMeetOutline(centre, reachX, reachY, endNearSide);
 	}
-
-private:
 	bool MayMeetOutline(const NVec3& centre, float reachX, float reachY, bool endNearSide) const;
 	// Whether origin + t travel meets the box for some t in [0, tMax].
 	bool Meets(const NVec3& origin, float tMax, const NVec3& boxLow, const NVec3& boxHigh) const;

@@ -55,6 +55,13 @@ bool IsRecorded(const NUtilVector<NCollisionResult>& results, NCollisionInterfac
 	return false;
 }
 
+// The room's lines have no bounds of their own; the pass's cull answers most of them.
+bool MissesLine(const NExpandedCollision& primitive, const NBoxSweepCull& cull)
+{
+	return primitive.kind == NExpandedCollision::KIND_LINE &&
+	       !cull.MayMeetLine(primitive.data.line.p0, primitive.data.line.p1);
+}
+
 // A contact counts when the candidate only pings the mover, or else when it blocks it there.
 bool Accepts(NCollisionInterface* candidate, NCollisionInterface* mover, const NCollisionResult& contact)
 {
@@ -190,7 +197,7 @@ bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterf
 			if (!SweepInner_0_OutOfTheWay(i, meetsBoxes ? &cull : nullptr) &&
 			    !SweepInner_1_CanEarlyOut(mover, candidate, results, query, flags, mask))
 			{
-				SweepInner_2_TestPrimitive(mover, candidate, state, best, flags);
+				SweepInner_2_TestPrimitive(mover, candidate, state, cull, best, flags);
 			}
 		}
 		if (best.time <= 1.0f)
@@ -280,8 +287,8 @@ NSpatialComponent* NGameOctree::SpatialOf(NCollisionInterface* shape)
 }
 
 void NGameOctree::SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,
-                                             const SweepState& state, NCollisionResult& best,
-                                             unsigned int flags)
+                                             const SweepState& state, const NBoxSweepCull& cull,
+                                             NCollisionResult& best, unsigned int flags)
 {
 	NUtilVector<NExpandedCollision>& geometry = Geometry();
 	geometry.noShrink = true;
@@ -290,7 +297,7 @@ void NGameOctree::SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollis
 		NCollisionResult contact;
 		for (const NExpandedCollision& primitive : geometry)
 		{
-			if (primitive.Sweep(contact, state.start, state.end, flags))
+			if (MissesLine(primitive, cull) || primitive.Sweep(contact, state.start, state.end, flags))
 			{
 				continue;
 			}

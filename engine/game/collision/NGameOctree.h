@@ -102,7 +102,8 @@ private:
 	// The spatial component that places the shape, if that is what places it.
 	static NSpatialComponent* SpatialOf(NCollisionInterface* shape);
 	void SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,
-	                                const SweepState& state, NCollisionResult& best, unsigned int flags);
+	                                const SweepState& state, const NBoxSweepCull& cull, NCollisionResult& best,
+	                                unsigned int flags);
 	void SweepInner_3_ResolveResults(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
 	                                 SweepState& state, const NCollisionResult& best, unsigned int flags);
 	NVec3 Respond(NCollisionInterface* mover, const SweepState& state, const NCollisionResult& best,

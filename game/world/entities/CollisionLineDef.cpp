@@ -42,6 +42,7 @@ CollisionLineDef::CollisionLineDef(const HalcyraLineDef& line, NCollisionInterfa
 		first = first + d * INSET - s * INSET;
 		second = second - d * INSET - s * INSET;
 	}
+	direction = Direction();
 }
 
 NVec3 CollisionLineDef::Direction() const
@@ -54,7 +55,7 @@ bool CollisionLineDef::GatherExpandedGeometry(NUtilVector<NExpandedCollision>& o
 {
 	if (NCollisionBox* box = Cast<NCollisionBox>(mover))
 	{
-		const NVec3 d = Direction();
+		const NVec3& d = direction;
 		const NVec3 n = NormalOf(d);
 		const float side = lineType == TILE_WATER_SURFACE ? -1.0f : 1.0f;
 		const NVec3& e = box->halfExtents;

@@ -51,4 +51,8 @@ private:
 	NVec3 Direction() const;
 	// The one rule behind the three queries.
 	bool Answers(NCollisionInterface* other, bool blocking, bool resultBased) const;
+
+	// Direction() of the ends as built, which never move after: every sweep of every mover expands
+	// the line along it.
+	NVec3 direction;
 };

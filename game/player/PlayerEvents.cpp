@@ -5,7 +5,7 @@
 #include "NCollisionComponent.h"
 #include "NCollisionResult.h"
 #include "NGameOctree.h"
-#include "NMSTune.h"
+#include "NMSTuneCache.h"
 #include "NPhysicsComponent.h"
 #include "NPhysicsGlobals.h"
 #include "NSpatialComponent.h"
@@ -48,6 +48,13 @@ void SampleGhost(Player* player)
 	}
 }
 
+// Every effect is played many times over a run; each file is read once.
+NMSTuneCache& EffectTunes()
+{
+	static NMSTuneCache tunes;
+	return tunes;
+}
+
 NUtilVector<NCollisionResult>& GroundResults()
 {
 	static NUtilVector<NCollisionResult> results;
@@ -62,7 +69,8 @@ void Player::PlayEffect(const char* tune, int priority, uint8_t voices)
 	HalcyraGame* game = HalcyraGame::GetRunningGame();
 	if (game && game->musicSynth)
 	{
-		game->musicSynth->PlayTune(NMSTune(tune, priority, voices), NHashedString(), NMS_USAGE_EFFECT, false);
+		game->musicSynth->PlayTune(EffectTunes().Get(tune, priority, voices), NHashedString(), NMS_USAGE_EFFECT,
+		                           false);
 	}
 }
 

@@ -145,6 +145,18 @@ TEST_F(NBaseGameTest, RunStoresItsArgumentsAndTheCommandLineReachesBothPasses)
 	EXPECT_EQ(game.calls, expected);
 }
 
+TEST_F(NBaseGameTest, ACommandLineLongerThanTheTokenizerHoldsIsRefusedNotCut)
+{
+	RecordingGame game;
+	const std::string fits = "QuickStart A.vdd Map 1 0 " + std::string(64 - 25, '7');
+	const std::string over = fits + "7";
+	game.commandLine(fits.c_str(), false);
+	game.commandLine(over.c_str(), false);
+	game.commandLine(over.c_str(), true);
+	ASSERT_EQ(game.calls.size(), 1u) << "only the line of 64 bytes ran";
+	EXPECT_EQ(game.calls[0], "first: " + std::string("QuickStart A.vdd Map 1 0 ") + std::string(39, '7'));
+}
+
 TEST_F(NBaseGameTest, TestLocMasksTextsInTheFirstPassOnly)
 {
 	RecordingGame game;

@@ -218,6 +218,32 @@ TEST_F(NInputRecorderTest, RenderTicksNeitherRecordNorPlay)
 	EXPECT_EQ(recorder->GetPriority(), -10000) << "before ordinary entries of the game list";
 }
 
+// Start-up throttling and pauses give steps of no length; counting them would tie playback to
+// the wall clock.
+TEST_F(NInputRecorderTest, StepsOfNoLengthAreNeitherRecordedNorPlayed)
+{
+	recorder->ToggleRecording();
+	Step(0.0f);
+	Hold("Play", "Run", 1.0f);
+	Step();
+	Step(0.0f);
+	Hold("Play", "Run", 0.0f);
+	Step();
+	EXPECT_EQ(Events(*recorder), (std::vector<RecEvent>{{1, 1.0f, 0}, {1, 0.0f, 1}}));
+	EXPECT_EQ(recorder->frame, 2);
+
+	recorder->TogglePlayback();
+	Step(0.0f);
+	EXPECT_EQ(recorder->frame, 0);
+	EXPECT_EQ(Control("Play", "Run")->value, 0.0f) << "nothing imposed";
+	Step();
+	EXPECT_EQ(Control("Play", "Run")->value, 1.0f) << "the first recorded step";
+	Step(0.0f);
+	Step();
+	EXPECT_EQ(Control("Play", "Run")->value, 0.0f) << "the second recorded step";
+	EXPECT_EQ(recorder->frame, 2);
+}
+
 // Files made against other groups, or damaged, name channels there are not.
 TEST_F(NInputRecorderTest, EventsOfChannelsThatDoNotExistAreNeverApplied)
 {

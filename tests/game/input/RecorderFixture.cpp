@@ -42,7 +42,7 @@ void RecorderFixture::Hold(const char* group, const char* name, float value)
 	held[Control(group, name)] = value;
 }
 
-void RecorderFixture::Step()
+void RecorderFixture::Step(float delta)
 {
 	for (NControlGroup* group : registry->groups)
 	{
@@ -54,8 +54,8 @@ void RecorderFixture::Step()
 	}
 	NTickableManager* ticks = NTickableManager::GetInstance();
 	ticks->Tick_Presort(NTickGroup_Game);
-	ticks->Tick_CalcUpdate(1.0f / 64.0f, NTickGroup_Game);
-	ticks->Tick_CommitUpdate(1.0f / 64.0f, NTickGroup_Game);
+	ticks->Tick_CalcUpdate(delta, NTickGroup_Game);
+	ticks->Tick_CommitUpdate(delta, NTickGroup_Game);
 }
 
 std::vector<RecorderFixture::Reading> RecorderFixture::Readings()

@@ -25,7 +25,8 @@ protected:
 	NNamedControl* Control(const char* group, const char* name);
 	// The value the control takes at each later step until held otherwise.
 	void Hold(const char* group, const char* name, float value);
-	void Step();
+	// One game step of that length, the held values in the registry.
+	void Step(float delta = 1.0f / 64.0f);
 
 	// A recorded control's value and previous value, as bits, this step.
 	struct Reading

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "HalcyraGame.h"
+#include "ImpactSpeed.h"
 #include "NCameraComponent.h"
 #include "NLogicCore.h"
 #include "NPhysicsGlobals.h"
@@ -13,8 +14,6 @@
 
 namespace
 {
-// Below this planar speed (128 px/s), squared, an "impact" shake stays still.
-constexpr float ImpactSpeedSquared = 16384.0f;
 constexpr float ShakeInterval = 1.0f / 24.0f;
 
 // The spatial state of the entity that token 1 names; null when it has none.
@@ -70,17 +69,7 @@ Player* GamePlayer()
 // An "impact" shake of an entity slower than 128 px/s in the plane.
 bool TooSlowForImpact(const NUtilVector<NString>& tokens, NEntity* entity)
 {
-	if (tokens.count < 4 || !(tokens[3] ^ "impact"))
-	{
-		return false;
-	}
-	const NSpatialComponent* const body = Resolve<NSpatialComponent>(entity);
-	if (body == nullptr)
-	{
-		return false;
-	}
-	const NVec3& velocity = body->currentState.velocity;
-	return velocity.x * velocity.x + velocity.y * velocity.y < ImpactSpeedSquared;
+	return tokens.count >= 4 && (tokens[3] ^ "impact") && BelowImpactSpeed(entity);
 }
 } // namespace
 

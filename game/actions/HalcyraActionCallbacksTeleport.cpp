@@ -1,6 +1,55 @@
 #include "HalcyraActionCallbacks.h"
 
-// The teleport through a destination of the acting entity's teleport component.
-// Until they are built the lines are taken and do nothing.
+#include "DoorTransition.h"
+#include "NLogicCore.h"
+#include "Player.h"
+#include "TeleportComponent.h"
 
-void HalcyraActionCallbacks::Act_Teleport(const NUtilVector<NString>&, NHandle, NHandle) {}
+// The teleport through a destination of the acting entity's teleport component.
+
+namespace
+{
+// Where the line leads, read whole before the move: compiling the room deletes the acting entity,
+// its component and the line itself.
+struct TeleportRequest
+{
+	TeleportDestination destination;
+	bool save = false;
+};
+
+TeleportRequest ReadRequest(const NUtilVector<NString>& tokens, TeleportComponent& teleport)
+{
+	TeleportRequest request;
+	// "NULL" interns to the null name: the unnamed destination.
+	const NHashedString name = tokens.count >= 3 ? NHashedString(tokens[2].GetText()) : NHashedString();
+	request.save = tokens.count >= 4 && (tokens[3] ^ "save");
+	request.destination = teleport.GetDestination(name);
+	request.save = request.save || request.destination.save;
+	return request;
+}
+} // namespace
+
+void HalcyraActionCallbacks::Act_Teleport(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	TeleportComponent* const teleport = Resolve<TeleportComponent>(NLogicCore::GetEntityFromHandle(self));
+	Player* const player = tokens.count >= 2 ? NLogicCore::ResolveFromToken<Player>(tokens[1], self, other) : nullptr;
+	if (teleport == nullptr || player == nullptr)
+	{
+		return;
+	}
+	const NHandle playerHandle = player->GetHandle();
+	player->ForceGhostSample();
+	const TeleportRequest request = ReadRequest(tokens, *teleport);
+	const TeleportDestination& to = request.destination;
+	const POINT room{to.roomX, to.roomY};
+	if (to.wipe)
+	{
+		DoorTransition::Start(to.map, room, to.entity, request.save);
+		return;
+	}
+	DoorTransition::Arrive(to.map, room, to.entity, request.save, false);
+	if (Player* const arrived = Resolve<Player>(NLogicCore::GetEntityFromHandle(playerHandle)))
+	{
+		arrived->ForceGhostSample();
+	}
+}

@@ -26,7 +26,6 @@
 namespace
 {
 constexpr const char* ROOM_TRANSITION = "Room Transition";
-constexpr const char* DOOR_TRANSITION = "Door Transition";
 constexpr const char* FOOTSTEPS = "footsteps.nms";
 constexpr int FOOTSTEPS_PRIORITY = 120;
 constexpr uint8_t FOOTSTEPS_VOICES = 1;
@@ -68,7 +67,7 @@ void Player::CheckTransitionRooms()
 {
 	const NSubroutineMgr* subroutines = NSubroutineMgr::Instance;
 	HalcyraGame* game = HalcyraGame::GetRunningGame();
-	if ((subroutines && subroutines->IsSubroutineRunning(NHashedString(DOOR_TRANSITION))) || !game)
+	if ((subroutines && subroutines->IsSubroutineRunning(NHashedString(DoorTransition::NAME))) || !game)
 		return;
 	const RoomEdgeCheck check(game->world, spatialComp->previousState, spatialComp->currentState);
 	if (!check.Usable())
@@ -176,14 +175,7 @@ void Player::EnterThroughDoor(HalcyraGame& game, EdgeTransition const& exit, boo
 	if (exit.footsteps && game.musicSynth)
 		game.musicSynth->PlayTune(NMSTune(FOOTSTEPS, FOOTSTEPS_PRIORITY, FOOTSTEPS_VOICES), NHashedString(),
 		                          NMS_USAGE_EFFECT, false);
-	game.ClearDynamicEntities(false);
-	if (renderableComp)
-		renderableComp->SetVisibility(false);
-	NSubroutineMgr* subroutines = NSubroutineMgr::GetInstance();
-	subroutines->FinishSubroutine(NHashedString(DOOR_TRANSITION));
-	subroutines->RunSubroutine(
-	    new DoorTransition(exit.mapName, POINT{exit.roomX, exit.roomY}, exit.targetName, checkpoint),
-	    NHashedString(DOOR_TRANSITION), 0);
+	DoorTransition::Start(exit.mapName, POINT{exit.roomX, exit.roomY}, exit.targetName, checkpoint);
 }
 
 void Player::PlaceOnTarget(HalcyraGame& game, NHashedString target)

@@ -4,6 +4,7 @@
 #include "NNameComponent.h"
 #include "NRenderableComponent.h"
 #include "NSpatialComponent.h"
+#include "NSubroutineMgr.h"
 #include "Player.h"
 
 namespace
@@ -46,6 +47,24 @@ void DoorTransition::Deinit()
 void DoorTransition::Move()
 {
 	moved = true;
+	Arrive(map, room, target, checkpoint, true);
+}
+
+void DoorTransition::Start(NHashedString map, POINT room, NHashedString target, bool checkpoint)
+{
+	HalcyraGame* game = HalcyraGame::GetRunningGame();
+	if (!game)
+		return;
+	game->ClearDynamicEntities(false);
+	if (game->player && game->player->renderableComp)
+		game->player->renderableComp->SetVisibility(false);
+	NSubroutineMgr* subroutines = NSubroutineMgr::GetInstance();
+	subroutines->FinishSubroutine(NHashedString(NAME));
+	subroutines->RunSubroutine(new DoorTransition(map, room, target, checkpoint), NHashedString(NAME), 0);
+}
+
+void DoorTransition::Arrive(NHashedString map, POINT room, NHashedString target, bool checkpoint, bool namedOnly)
+{
 	HalcyraGame* game = HalcyraGame::GetRunningGame();
 	if (!game)
 		return;
@@ -54,7 +73,7 @@ void DoorTransition::Move()
 	game->world.currentRoomX = room.x;
 	game->world.currentRoomY = room.y;
 	game->CompileRoom();
-	game->PostTransitionCreateEntities(true);
+	game->PostTransitionCreateEntities(namedOnly);
 	Player* player = game->player;
 	if (!player)
 		return;

@@ -335,9 +335,9 @@ public:
 	MonitorMaterial* monitorMaterial = nullptr;
 	// False: "Composite Frame 1" is written this frame.
 	bool compositeFrameToggle = false;
-	// Goes with the title screen: until it exists nothing follows the splash, so the console
-	// opens once the splash has ended.
-	bool consoleAfterSplash = false;
+	// Goes with the title screen: until it exists the first listed campaign starts once the splash
+	// has ended.
+	bool campaignAfterSplash = false;
 	// The signal chain: NTSC and composite quads, the CRT screen (a flat stand-in for its mesh) and
 	// the flat picture shown instead of the television.
 	FrameQuad* ntscQuad = nullptr;
@@ -419,8 +419,10 @@ private:
 	void ReloadAutosave();
 	// The running game's player's speedrun component, or null.
 	static SpeedrunComponent* SpeedrunComponentOfGame();
-	// Goes with the title screen (see consoleAfterSplash).
-	void OpenConsoleAfterSplash();
+	// Goes with the title screen (see campaignAfterSplash).
+	void StartCampaignAfterSplash();
+	// A continue when the player's continue point lies in the campaign, else a new game.
+	void StartListedCampaign(NString const& path);
 	// Asset creation in steps: the five frames, the passes' targets, clears and callbacks, the quads.
 	void CreateFrames();
 	void SetUpPasses();

@@ -29,7 +29,7 @@ void HalcyraGame::update_engine()
 {
 	SwapCompositeFrames();
 	NBaseGame::update_engine();
-	OpenConsoleAfterSplash();
+	StartCampaignAfterSplash();
 	if (DemoMode)
 	{
 		DrawDemoHashtag();

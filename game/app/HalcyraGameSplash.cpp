@@ -1,26 +1,54 @@
 #include "HalcyraGame.h"
 
 #include "NDefaultSplashCinematic.h"
+#include "NLogger.h"
+#include "NStreamMgr.h"
+#include "NStringMgr.h"
 #include "NSubroutineMgr.h"
+#include "Player.h"
 
-// Goes with the title screen: until it lands nothing follows the intro splash, so a player
-// who waits it out (or skips it) is given the developer console instead of a blank screen.
+// Goes with the title screen: until it lands, the end of the intro splash starts the first listed
+// campaign, continuing where the player's continue point is in it. Without any campaign the
+// developer console opens instead of a blank screen.
 
 void HalcyraGame::postinit()
 {
 	NBaseGame::postinit();
-	consoleAfterSplash = NSubroutineMgr::GetInstance()->IsSubroutineRunning(NDefaultSplashCinematic::Name());
+	campaignAfterSplash = NSubroutineMgr::GetInstance()->IsSubroutineRunning(NDefaultSplashCinematic::Name());
 }
 
-void HalcyraGame::OpenConsoleAfterSplash()
+void HalcyraGame::StartCampaignAfterSplash()
 {
-	if (!consoleAfterSplash || NSubroutineMgr::GetInstance()->IsSubroutineRunning(NDefaultSplashCinematic::Name()))
+	if (!campaignAfterSplash || NSubroutineMgr::GetInstance()->IsSubroutineRunning(NDefaultSplashCinematic::Name()))
 	{
 		return;
 	}
-	consoleAfterSplash = false;
-	if (!console.isOpen)
+	campaignAfterSplash = false;
+	NUtilVector<NString> campaigns;
+	NStreamMgr::GetInstance()->ListFiles(campaigns, "*.vdd", false);
+	if (campaigns.count == 0)
 	{
-		console.Toggle();
+		NLogger::Log("No campaign (*.vdd) is listed in the content; the console opens instead");
+		if (!console.isOpen)
+			console.Toggle();
+		return;
 	}
+	StartListedCampaign(campaigns[0]);
+}
+
+void HalcyraGame::StartListedCampaign(NString const& path)
+{
+	OnTitleScreenOpened(nullptr);
+	OnNewGameStart();
+	const bool continuing = player && player->GetCheckpointCampaign(true) == NHashedString(path.GetText());
+	if (!continuing)
+	{
+		OnSelectedCampaign(path, false, true);
+		return;
+	}
+	OnSelectedCampaign(path, true, false);
+	const POINT room = player->GetCheckpointRoom(true);
+	const char* map = player->GetCheckpointMap(true).getString();
+	EnterRoomWithEntities(NString(map ? map : ""), room.x, room.y);
+	PlacePlayerAtCheckpoint(true);
 }

@@ -20,6 +20,8 @@ void HalcyraGameFixture::UseSteadyFrames()
 
 void HalcyraGameFixture::EndSplash()
 {
+	// The tests start the campaign they need themselves.
+	halcyra->campaignAfterSplash = false;
 	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
 	halcyra->RunFrame();
 	if (halcyra->console.isOpen)

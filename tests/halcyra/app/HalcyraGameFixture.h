@@ -14,7 +14,8 @@ protected:
 	void StartGame(const std::string& preferences = "");
 	// Frames of a sixteenth of a second from now on, start-up throttling over.
 	void UseSteadyFrames();
-	// Ends the intro splash and closes the console the game opens after it, as a player would.
+	// Ends the intro splash, without the campaign start that would follow it, and closes the
+	// console a game without campaigns opens after it.
 	void EndSplash();
 
 	static std::string QuintarraFolder() { return UserFolder("Quintarra"); }

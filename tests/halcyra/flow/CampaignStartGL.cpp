@@ -73,16 +73,9 @@ protected:
 
 	void WriteField()
 	{
+		ASSERT_TRUE(WriteTypeSheet(folder->Path("types.col"), folder->Path("types.bmp")));
 		HalcyraWorld map;
 		AddTypeSheet(map);
-		ASSERT_TRUE(HalcyraSheetWriter::WriteCollisionFile(folder->Path("types.col").c_str(), map.sheets[0]));
-		NImage types;
-		types.init(72, 8, 1, 8);
-		// Every cell of the sheet in an opaque colour of the game's palette.
-		for (int y = 0; y < 8; ++y)
-			for (int x = 0; x < 72; ++x)
-				types.setPixel(x, y, 0x16);
-		ASSERT_TRUE(types.saveBMP(folder->Path("types.bmp").c_str()));
 		HalcyraRoom& plain = AddRoom(map, 0, 0);
 		FillRow(plain, 27, TILE_SOLID);
 		FillRow(plain, 12, TILE_WATER);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "HalcyraLineDef.h"
+#include "HalcyraSheetWriter.h"
 #include "HalcyraWorld.h"
+#include "NImage.h"
 #include "NUtilVector.h"
 
 // Worlds whose cells are given by collision type: one sheet whose cell (t, 0) has type t.
@@ -19,6 +22,21 @@ inline void AddTypeSheet(HalcyraWorld& world)
 	for (uint8_t type = 0; type < 9; ++type)
 		sheet.collision.push(type);
 	world.sheets.push(sheet);
+}
+
+// The type sheet as map loading reads it: its collision file, and its picture with every cell in
+// an opaque colour of the game's palette.
+inline bool WriteTypeSheet(const std::string& collisionPath, const std::string& picturePath)
+{
+	HalcyraWorld world;
+	AddTypeSheet(world);
+	NImage picture;
+	picture.init(72, 8, 1, 8);
+	for (int y = 0; y < 8; ++y)
+		for (int x = 0; x < 72; ++x)
+			picture.setPixel(x, y, 0x16);
+	return HalcyraSheetWriter::WriteCollisionFile(collisionPath.c_str(), world.sheets[0]) &&
+	       picture.saveBMP(picturePath.c_str());
 }
 
 // Type 0 is written as an empty cell, as map files hold air.

@@ -183,17 +183,20 @@ TEST_F(GameHarnessGL, AQuickStartEntersTheNamedRoomAtTheTileOrTheBestStartPoint)
 		const char* words;
 		POINT room;
 		std::vector<std::string> respawnPoints;
+		bool randomizer;
 	} cases[] = {
-	    {"quickstart Harness.vdd Field 1 0", {1, 0}, {"128,112"}},
-	    {"QuickStart Harness.vdd Field 1 0 2 3", {1, 0}, {"16,24"}},
-	    {"QUICKSTART Harness.vdd Field one zero", {0, 0}, {"128,112"}},
-	    {"QuickStart Harness.vdd Field 1 0 x y", {1, 0}, {"0,0"}},
-	    {"QuickStart Harness.vdd Field 2 0 2 3", {2, 0}, {"96,200", "160,200"}},
+	    {"quickstart Harness.vdd Field 1 0", {1, 0}, {"128,112"}, false},
+	    {"QuickStart Harness.vdd Field 1 0 2 3", {1, 0}, {"16,24"}, false},
+	    {"QUICKSTART Harness.vdd Field one zero", {0, 0}, {"128,112"}, false},
+	    {"QuickStart Harness.vdd Field 1 0 x y", {1, 0}, {"0,0"}, false},
+	    {"QuickStart Harness.vdd Field 2 0 2 3", {2, 0}, {"96,200", "160,200"}, false},
+	    // The seed has a word of its own: the tile column stays a column.
+	    {"QuickStart Harness.vdd Field 1 0 2 3 seed", {1, 0}, {"16,24"}, true},
 	};
 	for (const auto& c : cases)
 	{
 		std::remove(Saved("autosave.nsd").c_str());
-		bool randomizer = true;
+		bool randomizer = !c.randomizer;
 		const std::vector<Seen> seen = Play(QuickStart(c.words, 1), [&](GameHarness& game, const GameHarness::Step&) {
 			randomizer = game.HACK_IsRandomizerMode();
 		});
@@ -205,7 +208,7 @@ TEST_F(GameHarnessGL, AQuickStartEntersTheNamedRoomAtTheTileOrTheBestStartPoint)
 		const std::string respawn = Describe(seen[0].respawnPoint);
 		EXPECT_NE(std::find(c.respawnPoints.begin(), c.respawnPoints.end(), respawn), c.respawnPoints.end())
 		    << c.words << ": " << respawn;
-		EXPECT_FALSE(randomizer) << c.words;
+		EXPECT_EQ(randomizer, c.randomizer) << c.words;
 		EXPECT_FALSE(ReadBytes(Saved("autosave.nsd")).empty()) << c.words << ": the autosave was written";
 	}
 }

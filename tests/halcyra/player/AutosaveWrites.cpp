@@ -8,7 +8,9 @@
 AutosaveWrites::AutosaveWrites(const std::string& folder)
 {
 	descriptor = inotify_init1(IN_NONBLOCK);
-	inotify_add_watch(descriptor, folder.c_str(), IN_MOVED_TO);
+	// The new file's close lands between two renames: unread identical events would be merged into
+	// one, so back-to-back writes would count once.
+	inotify_add_watch(descriptor, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
 }
 
 AutosaveWrites::~AutosaveWrites()
@@ -26,7 +28,7 @@ int AutosaveWrites::Count()
 		for (char* at = buffer; at < buffer + got;)
 		{
 			const inotify_event* event = reinterpret_cast<const inotify_event*>(at);
-			if (event->len > 0 && strcmp(event->name, "autosave.nsd") == 0)
+			if ((event->mask & IN_MOVED_TO) && event->len > 0 && strcmp(event->name, "autosave.nsd") == 0)
 				++writes;
 			at += sizeof(inotify_event) + event->len;
 		}

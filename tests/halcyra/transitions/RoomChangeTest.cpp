@@ -165,7 +165,7 @@ TEST_F(RoomChangeGL, ADoorExitStartsTheDoorTransitionAndLeavesTheRoomToIt)
 	EXPECT_EQ(CurrentRoom(), (std::vector<int>{1, 0}));
 	ExpectAt(Position(), NVec3(100, 50, 0), "on Alpha");
 	EXPECT_EQ(EntityIds(), (std::vector<unsigned int>{0x0a, 0x0d})) << "the named ones first";
-	EXPECT_EQ(saves->Count(), 1);
+	EXPECT_EQ(saves->Count(), 2) << "the checkpoint at Alpha, then the one at the arrival";
 	RunSteps(5);
 	EXPECT_FALSE(Running("Door Transition"));
 	EXPECT_EQ(EntityIds(), (std::vector<unsigned int>{0x0a, 0x0d, 0x0b}));

@@ -88,9 +88,17 @@ public:
 		checkDeallocate();
 	}
 
-	// Moves the count one element at a time; slots keep whatever they last held.
+	// Moves the count one element at a time; slots keep whatever they last held. Growing reaches the
+	// capacity that doubling would, in one reallocation that keeps every slot as doubling does.
 	void setSize(unsigned int n)
 	{
+		if (capacity < n)
+		{
+			unsigned int const held = count;
+			count = capacity;
+			reserve(n);
+			count = held;
+		}
 		while (count < n)
 		{
 			growForOneMore();

@@ -12,11 +12,16 @@
 #include "HalcyraGameFixture.h"
 #include "NCollisionComponent.h"
 #include "NDataComponent.h"
+#include "NAnimComponent.h"
+#include "NCameraComponent.h"
 #include "NDefFile.h"
+#include "NEntityFactory.h"
 #include "NGUIDComponent.h"
 #include "NSerialResource.h"
 #include "NSpatialComponent.h"
+#include "NSpriteComponent.h"
 #include "NStreamMgr.h"
+#include "HalcEntity.h"
 #include "Player.h"
 #include "WorldEntity.h"
 
@@ -361,4 +366,40 @@ TEST_F(KRVCampaignGL, StandingInTheLanternCheckpointsAndSavesOnlyOnce)
 		spatial->DoSweptMove(NVec3(step % 2 ? 40.0f : 88.0f, 192, 0), NVec3(62, 192, 0));
 	EXPECT_EQ(first, 1) << "the first touch checkpoints";
 	EXPECT_EQ(saves.Count(), 0) << "standing on in the lit lantern";
+}
+
+// A sprite is a unit quad placed by its entity's world matrix and drawn through the entity's camera:
+// without the camera it fills the middle of the screen, without the scale it is one pixel.
+TEST_F(KRVCampaignGL, EverySpriteDrawsThroughTheRoomCameraAtItsFramesSize)
+{
+	auto check = [](NEntity* entity, const std::string& what)
+	{
+		if (entity->GetComponent<NSpriteComponent>() == nullptr)
+			return;
+		NCameraComponent* camera = entity->GetComponent<NCameraComponent>();
+		EXPECT_TRUE(camera != nullptr && camera->camera != nullptr) << what;
+		NAnimComponent* anim = entity->GetComponent<NAnimComponent>();
+		NSpatialComponent* spatial = entity->GetComponent<NSpatialComponent>();
+		ASSERT_TRUE(anim != nullptr && spatial != nullptr) << what;
+		// The frame's size comes in fractions of its sheet.
+		const NVec2 frame = anim->GetSeqDims();
+		const NVec2 sheet = entity->GetComponent<NSpriteComponent>()->GetTextureDimensions();
+		EXPECT_EQ(spatial->currentState.scale.x, frame.x * sheet.x) << what;
+		EXPECT_EQ(spatial->currentState.scale.y, frame.y * sheet.y) << what;
+	};
+	const std::pair<const char*, int> rooms[] = {{"Overworld Map", 0}, {"Overworld Map", 1},
+	                                             {"Ice World", 0},     {"Ice World", 1}, {"Ice World", 2}};
+	for (const auto& [map, x] : rooms)
+	{
+		Enter(map, x, 0);
+		for (NEntity* entity : halcyra->dynamicEntities)
+			check(entity, std::string(map) + " " + std::to_string(x));
+	}
+	for (const char* effect : {"Landing.ndd", "Splash.ndd", "Bubble.ndd", "Coin.ndd"})
+	{
+		HalcEntity* built = NEntityFactory::BuildEntity<HalcEntity>(NHashedString(effect), NHandle());
+		ASSERT_NE(built, nullptr) << effect;
+		check(built, effect);
+		halcyra->dynamicEntities.push(built);
+	}
 }

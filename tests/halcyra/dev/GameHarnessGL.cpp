@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include "StartupFixture.h"
 #include "TestFiles.h"
 #include "TypedRooms.h"
+#include "XInputWindow.h"
 
 using namespace TypedRooms;
 
@@ -284,6 +287,41 @@ TEST_F(GameHarnessGL, OneRecordingPlayedTwiceGivesTheSameSteps)
 	ASSERT_NE(first.front().position.x, first.back().position.x) << "the run went somewhere";
 	for (size_t i = 0; i < first.size(); ++i)
 		ASSERT_TRUE(SameBits(first[i].position, second[i].position)) << "step " << i;
+}
+
+TEST_F(GameHarnessGL, ARunPlayedOnRealKeysIsRecordedAndPlaysBackTheSame)
+{
+	const struct
+	{
+		int step;
+		KeySym key;
+		bool down;
+	} script[] = {{20, XK_Right, true}, {40, XK_space, true}, {60, XK_space, false}, {100, XK_Right, false}};
+	GameHarness::Options options = QuickStart("QuickStart Harness.vdd Field 0 0", 140);
+	options.input = GameHarness::Input::Record;
+	options.recording = recordings.File("keys.nir");
+	std::unique_ptr<XInputWindow> keys;
+	const std::vector<Seen> recorded = Play(options, [&](GameHarness&, const GameHarness::Step& step) {
+		if (step.index == 0)
+		{
+			keys = std::make_unique<XInputWindow>();
+			ASSERT_TRUE(keys->Open());
+		}
+		for (const auto& change : script)
+			if (keys && change.step == step.index)
+				change.down ? keys->PressKey(change.key) : keys->ReleaseKey(change.key);
+		// Closed while the game's video still runs.
+		if (step.index == 139)
+			keys.reset();
+	});
+	ASSERT_EQ(recorded.size(), 140u);
+	ASSERT_GT(recorded.back().position.x, recorded.front().position.x + 16.0f) << "the keys moved the player";
+
+	options.input = GameHarness::Input::Play;
+	const std::vector<Seen> played = Play(options);
+	ASSERT_EQ(played.size(), recorded.size());
+	for (size_t i = 0; i < played.size(); ++i)
+		ASSERT_TRUE(SameBits(recorded[i].position, played[i].position)) << "step " << i;
 }
 
 TEST_F(GameHarnessGL, FallingIntoTheWaterKillsAndRespawnsAtTheTile)

@@ -14,6 +14,7 @@
 #include "NStreamMgr.h"
 #include "NSubroutineMgr.h"
 #include "RoomEdgesGL.h"
+#include "SpeedrunComponent.h"
 #include "TeleportComponent.h"
 #include "TypedRooms.h"
 
@@ -21,7 +22,8 @@ using namespace TypedRooms;
 
 // Teleports among the rooms of RoomEdgesGL, whose map "Far" is written again here: rooms (0, 0) and
 // (1, 0) as before ("Alpha" at (100, 50) in (1, 0)), and (2, 0) with the action tests' instances
-// 0x71 ("Pad" at x 64), 0x73 ("Pad" without a place) and 0x72 ("Pad" at x 192), in that order.
+// 0x71 ("Pad" at x 64), 0x73 ("Pad" without a place) and 0x72 ("Pad" at x 192), in that order,
+// and a timed speedrun course "Dash" of its own.
 // Every room of both maps has its floor at row 20.
 
 namespace
@@ -47,6 +49,7 @@ protected:
 		teleport->AddDestination(NHashedString("Here"), edges, 4, 0, NHashedString(), false, false);
 		teleport->AddDestination(NHashedString("Wiped"), far, 1, 0, NHashedString("Alpha"), true, false);
 		teleport->AddDestination(NHashedString("WipedBack"), edges, 4, 0, NHashedString(), true, false);
+		teleport->AddDestination(NHashedString("WipedDash"), far, 2, 0, NHashedString(), true, false);
 		saves->Count();
 	}
 
@@ -69,6 +72,13 @@ protected:
 		FillRow(twins, 20, TILE_SOLID);
 		for (const int32_t id : {0x71, 0x73, 0x72})
 			twins.entityIds.push(id);
+		ScrollRegion course;
+		course.left = 2;
+		course.right = 3;
+		course.top = 0;
+		course.bottom = 1;
+		course.metadata = "<Speedrun Active=\"true\" Name=\"Dash\"/>";
+		far.scrollRegions.push(course);
 		ASSERT_TRUE(HalcyraMapWriter().Write(far, folder->Path("far.map").c_str()));
 	}
 
@@ -235,4 +245,37 @@ TEST_F(TeleportActionGL, ADoorTeleportingFromItsOwnEventOutlivesItsDeletion)
 	EXPECT_EQ(Where(), "Edges 4,0");
 	EXPECT_EQ(NLogicCore::GetEntityFromHandle(handle), nullptr) << "the door went with its room";
 	EXPECT_EQ(player->spatialComp->currentState.velocity.x, 3.0f) << "the event went on";
+}
+
+// On a timed course the run's ghost gets three samples: the place before the move, the landing
+// probe's and, last, the place after it; behind a wipe only the first comes at once.
+TEST_F(TeleportActionGL, OnATimedCourseGhostSamplesFrameTheMove)
+{
+	Teleport("teleport Other Twins");
+	SpeedrunComponent* speedrun = player->GetComponent<SpeedrunComponent>();
+	ASSERT_NE(speedrun, nullptr);
+	ASSERT_TRUE(speedrun->onCourse && speedrun->timerActive);
+	const struct
+	{
+		const char* line;
+		bool wipe;
+		float arrival;
+	} cases[] = {
+	    {"teleport Other Twins", false, 192.0f},
+	    {"teleport Other WipedDash", true, 128.0f},
+	};
+	for (const auto& c : cases)
+	{
+		player->spatialComp->currentState.position.x = 40.0f;
+		const unsigned int before = speedrun->recordedSamples.count;
+		Teleport(c.line);
+		ASSERT_GT(speedrun->recordedSamples.count, before) << c.line;
+		EXPECT_EQ(speedrun->recordedSamples[before].x, 40.0f) << c.line << ": the departure";
+		EXPECT_EQ(speedrun->recordedSamples.count == before + 1, c.wipe) << c.line;
+		RunSteps(10);
+		EXPECT_EQ(Where(), "Far 2,0") << c.line;
+		const NUtilVector<GhostSample>& samples = speedrun->recordedSamples;
+		EXPECT_EQ(samples.count, before + 3) << c.line;
+		EXPECT_EQ(samples[samples.count - 1].x, c.arrival) << c.line << ": the arrival, last";
+	}
 }

@@ -64,7 +64,7 @@ protected:
 		for (int row : {8, 9})
 			SetType(first, 4, row, TILE_SOLID);
 		first.exits[3].TransitionType = 1;
-		ASSERT_TRUE(HalcyraMapWriter().Write(map, folder->Path("overworld.map").c_str()));
+		ASSERT_TRUE(HalcyraMapWriter().Write(map, folder->Path("overworld_walls.map").c_str()));
 	}
 
 	void PlaceAt(float x, float y)

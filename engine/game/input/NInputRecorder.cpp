@@ -89,6 +89,11 @@ void NInputRecorder::PopulateRecChannels()
 	}
 }
 
+void NInputRecorder::AppendEvent(int channel, int step, float value)
+{
+	events.push(RecEvent{channel, value, step});
+}
+
 // Steps of no length (start-up throttling, a pause) are neither recorded nor played: counting
 // them would tie playback to the wall clock.
 void NInputRecorder::Tick_CalcUpdate(float time, unsigned char mask)

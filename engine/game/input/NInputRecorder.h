@@ -37,6 +37,9 @@ public:
 	void Clear();
 	// A channel per control of the recorded groups, in registration order.
 	void PopulateRecChannels();
+	// For tools that write recordings: adds a change after the events there are, which the
+	// caller keeps in step order.
+	void AppendEvent(int channel, int step, float value);
 
 	// Records or plays one step of the game tick list that has a length; idle, it keeps the step
 	// number at 0.

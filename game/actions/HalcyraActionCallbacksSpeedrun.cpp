@@ -1,16 +1,64 @@
 #include "HalcyraActionCallbacks.h"
 
-// The actions of speedrun courses and their leaderboards.
-// Until they are built the lines are taken and do nothing.
+#include "HalcyraGame.h"
+#include "LeaderboardMenu.h"
+#include "NLogicCore.h"
+#include "NMenuMgr.h"
+#include "Player.h"
+#include "SpeedrunComponent.h"
 
-void HalcyraActionCallbacks::Act_Speedrun(const NUtilVector<NString>&, NHandle, NHandle) {}
+// The actions of speedrun courses and their leaderboards: whatever entity runs them, they act on
+// the player's course state.
 
-void HalcyraActionCallbacks::Act_SpeedrunCommit(const NUtilVector<NString>&, NHandle, NHandle) {}
+namespace
+{
+SpeedrunComponent* PlayersSpeedrun()
+{
+	HalcyraGame* game = HalcyraGame::GetRunningGame();
+	return game ? Resolve<SpeedrunComponent>(NLogicCore::GetEntityFromHandle(game->GetPlayerHandle())) : nullptr;
+}
+} // namespace
 
-void HalcyraActionCallbacks::Act_ShowLeaderboard(const NUtilVector<NString>&, NHandle, NHandle) {}
+void HalcyraActionCallbacks::Act_Speedrun(const NUtilVector<NString>& tokens, NHandle, NHandle)
+{
+	SpeedrunComponent* speedrun = PlayersSpeedrun();
+	if (!speedrun || tokens.count < 2)
+		return;
+	if (tokens[1] ^ "clear")
+		speedrun->ClearEquipment();
+	else if ((tokens[1] ^ "grant") && tokens.count >= 3)
+		speedrun->GrantEquipment(tokens[2]);
+}
 
-void HalcyraActionCallbacks::Act_RestartCourse(const NUtilVector<NString>&, NHandle, NHandle) {}
+void HalcyraActionCallbacks::Act_SpeedrunCommit(const NUtilVector<NString>&, NHandle, NHandle)
+{
+	HalcyraGame* game = HalcyraGame::GetRunningGame();
+	if (SpeedrunComponent* speedrun = game ? Resolve<SpeedrunComponent>(game->player) : nullptr)
+		speedrun->CommitSpeedrunTime();
+}
 
-void HalcyraActionCallbacks::Act_ClearLeaderboardGhost(const NUtilVector<NString>&, NHandle, NHandle) {}
+void HalcyraActionCallbacks::Act_ShowLeaderboard(const NUtilVector<NString>& tokens, NHandle, NHandle)
+{
+	if (!PlayersSpeedrun() || tokens.count < 2)
+		return;
+	NMenuMgr::GetInstance()->OpenMenu(new LeaderboardMenu(NHashedString(tokens[1].GetText())),
+	                                  MenuNavigation_Forward);
+}
 
-void HalcyraActionCallbacks::Act_ResetSpeedrunProps(const NUtilVector<NString>&, NHandle, NHandle) {}
+void HalcyraActionCallbacks::Act_RestartCourse(const NUtilVector<NString>&, NHandle, NHandle)
+{
+	if (SpeedrunComponent* speedrun = PlayersSpeedrun())
+		speedrun->TryRestart();
+}
+
+void HalcyraActionCallbacks::Act_ClearLeaderboardGhost(const NUtilVector<NString>&, NHandle, NHandle)
+{
+	if (SpeedrunComponent* speedrun = PlayersSpeedrun())
+		speedrun->raceLeaderboardGhost = false;
+}
+
+void HalcyraActionCallbacks::Act_ResetSpeedrunProps(const NUtilVector<NString>&, NHandle, NHandle)
+{
+	if (SpeedrunComponent* speedrun = PlayersSpeedrun())
+		speedrun->DebugReset();
+}

@@ -4,11 +4,13 @@
 
 #include "NDefFileNode.h"
 #include "NHashedString.h"
+#include "NHandle.h"
 #include "NImage.h"
 #include "NSerialComponent.h"
 #include "NString.h"
 #include "NUtilMap.h"
 #include "NUtilVector.h"
+#include "NVec2.h"
 
 // The player's record of explored rooms and their collectibles, saved with the player. Room
 // compilation marks it so that the next game step recounts the room the player stands in; it also
@@ -47,6 +49,29 @@ public:
 	void SetMinimapCollection(NHashedString minimap, NHashedString collection);
 	void SetCollectionTitleKey(NHashedString collection, NHashedString key);
 	void AddCollectionInstance(NHashedString collection, EntityInstance instance);
+
+	// Where an entity wants its room recounted from, replacing what that entity stored before; not
+	// saved.
+	void StoreLocation(NHandle entity, NVec2 location);
+	// False, with location left as it is, when the entity stored none.
+	bool RetrieveLocation(NHandle entity, NVec2& location) const;
+	// Counts the gems of the room holding location (room-relative pixels) when useLocation is set,
+	// else of the owner's room, and keeps them for that room; without force a room already counted
+	// is left.
+	void TouchRoom(bool force, bool useLocation, NVec2 location);
+	// Every room of the loaded map counts as explored.
+	void Reveal();
+
+	struct RoomGems
+	{
+		int collected = 0;
+		int total = 0;
+	};
+	// Rooms by x, then y, in the map's own room coordinates.
+	NUtilMap<NUtilMap<RoomGems, int>, int> roomGems;
+	NUtilMap<NUtilMap<bool, int>, int> exploredRooms;
+	// By the entity's handle key.
+	NUtilMap<NVec2, unsigned int> storedLocations;
 
 	// Set by room compilation; the next game step recounts the player's room.
 	bool recountPending = false;

@@ -230,10 +230,21 @@ public:
 	bool HACK_AllowHalfDeadEntityCreation(NDefFileNode const& deleteNode) override;
 	// The engine's commands, then the game's.
 	void RegisterConsoleCommands() override;
-	// "saveghost", "loadghost", "speedrunclear" and "clearspeedrun": nothing to do until ghosts
-	// and course powers can be saved.
+	// The game's own debugging words first ("crtref", "currentroom", "power", "gimme", "glitch",
+	// ...), matched ignoring case; every other line goes to the engine's table unchanged.
+	void runConsoleCommand(NUtilVector<char*>& tokens) override;
+	// "nukesave": an empty save store, the autosave deleted where the per-user folder is had, and
+	// the player's stats as for a new game.
+	static void CC_NukeSave(NUtilVector<char*>& tokens, void* context);
+	// "multisynth": how many tunes the synthesizer plays.
+	static void CC_MultiSynthDebug(NUtilVector<char*>& tokens, void* context);
+	// "stuck", "respawn", "die" and their kin: the player dies and respawns at its checkpoint.
+	static void CC_Respawn(NUtilVector<char*>& tokens, void* context);
+	// "saveghost", "loadghost", "testlbui", "speedrunclear" and "clearspeedrun": nothing to do
+	// until ghosts, the leaderboard screen and course powers can be saved.
 	static void CC_GhostSave(NUtilVector<char*>& tokens, void* context);
 	static void CC_GhostLoad(NUtilVector<char*>& tokens, void* context);
+	static void CC_TestLBUI(NUtilVector<char*>& tokens, void* context);
 	static void CC_ClearSpeedrunPowers(NUtilVector<char*>& tokens, void* context);
 	// Campaign start (game/flow).
 	// Makes the cooked campaign file at path current on the reloaded autosave: its maps, palettes
@@ -417,8 +428,16 @@ private:
 	void RunQuickStart(const QuickStartWords& command);
 	// Empties the save store and fills it from the autosave, when there is one.
 	void ReloadAutosave();
-	// The running game's player's speedrun component, or null.
-	static SpeedrunComponent* SpeedrunComponentOfGame();
+	// The console words the game answers itself; false for a line they do not take.
+	bool RunGameWord(const NUtilVector<char*>& tokens);
+	// "power" all | swag | none | <hex>; nothing without an argument or a player.
+	void ConsolePower(const NUtilVector<char*>& tokens);
+	// Sets the powerup from a boolean word, then the physics from the powerups.
+	void ConsoleSetPowerup(uint32_t powerup, const char* word);
+	// Logs the room camera's place, then moves it to y, then x, where given as finite numbers.
+	void ConsoleGlitch(const NUtilVector<char*>& tokens);
+	// Shows or hides the screen-simulation reference backdrop, when it exists.
+	static void ToggleReferenceBackdrop();
 	// Goes with the title screen (see campaignAfterSplash).
 	void StartCampaignAfterSplash();
 	// A continue when the player's continue point lies in the campaign, else a new game.

@@ -59,12 +59,15 @@ public:
 	void update_game() override;
 	bool isRunning() override;
 
+protected:
+	// Stops the input (writing the recording made) and quits.
+	void Finish();
+
 private:
 	// The player spawned and the intro splash over.
 	bool InPlay() const;
 	void StartInput();
 	void Observe();
-	void Finish();
 
 	Options options;
 	std::string commandText;

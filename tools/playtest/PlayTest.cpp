@@ -1,0 +1,112 @@
+// playtest [--play r.nir] [--record out.nir] [--steps N] [--report out.ini] -- <command line>
+// Runs the game with the words after "--" as its command line (the quick start, for one), its
+// input played from or recorded to an input recording from the first step of play. After N steps
+// of play it takes a screenshot, writes the report and quits; without --steps it plays until the
+// window is closed. For route authors and the tests that play routes.
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "NBaseGame.h"
+#include "PlaytestGame.h"
+
+namespace
+{
+struct Arguments
+{
+	GameHarness::Options options;
+	int steps = 0;
+	std::string report;
+};
+
+int Usage()
+{
+	std::fprintf(stderr, "usage: playtest [--play r.nir] [--record out.nir] [--steps N] [--report out.ini] -- "
+	                     "<command line>\n");
+	return 2;
+}
+
+// Start-up moves into the program's own folder.
+std::string Absolute(const char* path)
+{
+	return std::filesystem::absolute(path).string();
+}
+
+bool ParseSteps(const char* text, int& steps)
+{
+	char* end = nullptr;
+	const long value = std::strtol(text, &end, 10);
+	if (end == text || *end != '\0' || value < 1 || value > INT_MAX)
+		return false;
+	steps = (int)value;
+	return true;
+}
+
+// A word with a blank is quoted, so the engine reads it as one.
+void AppendWord(std::string& line, const char* word)
+{
+	if (!line.empty())
+		line += ' ';
+	const bool quoted = std::strchr(word, ' ') != nullptr;
+	line += quoted ? std::string("\"") + word + "\"" : std::string(word);
+}
+
+bool Parse(int argc, char** argv, Arguments& args)
+{
+	int i = 1;
+	for (; i < argc && std::strcmp(argv[i], "--") != 0; i += 2)
+	{
+		if (i + 1 >= argc)
+			return false;
+		const char* option = argv[i];
+		const char* value = argv[i + 1];
+		if (std::strcmp(option, "--play") == 0 || std::strcmp(option, "--record") == 0)
+		{
+			if (args.options.input != GameHarness::Input::Live)
+				return false;
+			args.options.input =
+			    std::strcmp(option, "--play") == 0 ? GameHarness::Input::Play : GameHarness::Input::Record;
+			args.options.recording = Absolute(value);
+		}
+		else if (std::strcmp(option, "--steps") == 0)
+		{
+			if (!ParseSteps(value, args.steps))
+				return false;
+		}
+		else if (std::strcmp(option, "--report") == 0)
+			args.report = Absolute(value);
+		else
+			return false;
+	}
+	for (++i; i < argc; ++i)
+		AppendWord(args.options.commandLine, argv[i]);
+	return true;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+	Arguments args;
+	if (!Parse(argc, argv, args))
+		return Usage();
+	// The engine keeps this much of a command line and would start with a cut one.
+	const size_t room = sizeof(NBaseGame::CommandText) - 1;
+	if (args.options.commandLine.size() > room)
+	{
+		std::fprintf(stderr, "playtest: the command line \"%s\" is %zu characters; the game reads at most %zu\n",
+		             args.options.commandLine.c_str(), args.options.commandLine.size(), room);
+		return 1;
+	}
+	if (!args.report.empty() && args.steps == 0)
+	{
+		std::fprintf(stderr, "playtest: --report needs --steps\n");
+		return 2;
+	}
+	PlaytestGame game(args.options, args.steps, args.report);
+	game.Play();
+	return 0;
+}

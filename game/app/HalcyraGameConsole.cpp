@@ -8,7 +8,8 @@
 #include "HalcPowerups.h"
 #include "MinimapComponent.h"
 #include "NCamera.h"
-#include "NLogicCore.h"
+#include "NEntity.h"
+#include "NNameComponent.h"
 #include "NMath.h"
 #include "NRenderableComponent.h"
 #include "NRenderableInterface.h"
@@ -160,10 +161,18 @@ void HalcyraGame::ConsoleGlitch(const NUtilVector<char*>& tokens)
 void HalcyraGame::ToggleReferenceBackdrop()
 {
 	static const NHashedString backdrop("Debug Background Entity");
-	NEntity* entity = NLogicCore::ResolveEntityFromToken(backdrop, NHandle(), NHandle());
-	NRenderableComponent* renderables = Resolve<NRenderableComponent>(entity);
-	if (NRenderableInterface* reference = renderables ? renderables->GetRenderableByName(NHashedString()) : nullptr)
-		reference->visible = !reference->visible;
+	HalcyraGame* game = Running();
+	for (unsigned int i = 0; game && i < game->dynamicEntities.count; ++i)
+	{
+		NEntity* entity = game->dynamicEntities[i];
+		const NNameComponent* name = entity ? entity->GetComponent<NNameComponent>() : nullptr;
+		NRenderableComponent* renderables = entity ? entity->GetComponent<NRenderableComponent>() : nullptr;
+		if (!name || name->name != backdrop || !renderables)
+			continue;
+		if (NRenderableInterface* reference = renderables->GetRenderableByName(NHashedString()))
+			reference->visible = !reference->visible;
+		return;
+	}
 }
 
 void HalcyraGame::CC_NukeSave(NUtilVector<char*>&, void*)

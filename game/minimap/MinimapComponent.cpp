@@ -14,7 +14,11 @@ void MinimapComponent::CollateSerialData(NDefFileNode&) {}
 
 void MinimapComponent::SeedMinimap(const NUtilVector<NDefFileNode>&) {}
 
-void MinimapComponent::ClearData() {}
+void MinimapComponent::ClearData()
+{
+	roomGems.clear();
+	exploredRooms.clear();
+}
 
 void MinimapComponent::InvalidateID()
 {

@@ -31,7 +31,7 @@ public:
 	// Campaign start hands over the campaign's map nodes, from which the minimaps' lookup tables
 	// come; until the minimaps themselves exist there is nothing to fill.
 	void SeedMinimap(const NUtilVector<NDefFileNode>& maps);
-	// A new game forgets every explored room and its counts; nothing is recorded yet.
+	// A new game forgets every explored room and its counts.
 	void ClearData();
 
 	// Forgets the current minimap, so that the next Init loads its pictures again.

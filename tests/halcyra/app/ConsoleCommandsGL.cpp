@@ -212,7 +212,10 @@ TEST_F(ConsoleCommandsGL, NukeSaveForgetsTheSaveAndThePlayersProgress)
 	const std::string file = QuintarraFolder() + "Saves/autosave.nsd";
 	NSerialResource::GetInstance()->SetSerialData(0x42, NDefFileNode());
 	Type("power swag");
+	halcyra->world.rooms[1][1];
+	Type("reveal");
 	Type("nukesave");
+	EXPECT_EQ(player->GetComponent<MinimapComponent>()->exploredRooms.count, 0u) << "a new game's map";
 	EXPECT_FALSE(NSerialResource::GetInstance()->HasSerialData(0x42));
 	EXPECT_FALSE(std::ifstream(file).good());
 	EXPECT_EQ(Value("keys"), "type 0");

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "NDefFileNode.h"
+#include "NINIFile.h"
+#include "NSerialResource.h"
+#include "Player.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "ToolRun.h"
+
+// The routes of tests/data/routes played through the sample campaign by playtest, each in a fresh
+// per-user folder (a save left by an earlier run would change the game), twice: the two runs must
+// leave the same report and the same save, play time aside.
+
+namespace
+{
+const char* const ROUTES = HALCYRA_SOURCE_DIR "/tests/data/routes/";
+// A run that goes wrong ends with its report by --steps; this bounds one that hangs.
+const char* const RUN_SECONDS = "180";
+
+// What one run left: its report's values and the autosave's.
+struct Outcome
+{
+	std::map<std::string, std::string> report;
+	// The player's data values, by name.
+	std::map<std::string, std::string> player;
+	// Instances marked dead in the save.
+	std::vector<unsigned int> dead;
+	// The screenshot's size from its BMP header; 0 without one.
+	int screenshotWidth = 0;
+	int screenshotHeight = 0;
+};
+
+struct Route
+{
+	const char* name;
+	std::vector<std::string> commandLine;
+	int steps;
+	std::function<void(const Outcome&)> check;
+};
+
+std::string Value(const NINIFile& file, const char* key)
+{
+	NString value;
+	return file.GetEntry(NHashedString("Playtest"), NHashedString(key, true), value) ? value.GetText() : "";
+}
+
+const char* const REPORT_KEYS[] = {"Map", "RoomX", "RoomY", "X", "Y", "Grounded", "Swimming", "Overworld",
+                                   "Deaths", "Steps", "FrameLeft", "FrameTop", "FrameWidth", "FrameHeight"};
+// Every instance of the campaign that a route may take or use up.
+const unsigned int INSTANCES[] = {0x5c2877c3, 0x4d276775, 0x92000002};
+
+int LittleInt(const std::string& bytes, size_t at)
+{
+	uint32_t value = 0;
+	for (int i = 3; i >= 0; --i)
+		value = value << 8 | (uint8_t)bytes[at + (size_t)i];
+	return (int32_t)value;
+}
+
+void ReadSave(const std::string& path, Outcome& outcome)
+{
+	NSerialResource* store = NSerialResource::GetInstance();
+	store->LoadFromDisk(path.c_str());
+	const NDefFileNode& data = store->GetSerialData(Player::PLAYER_GUID).GetChildByName(NHashedString("Data"));
+	for (const NDefFileNode& datum : data.GetAllChildrenByName(NHashedString("Datum")))
+		outcome.player[datum.GetKeyValue(NHashedString("Name")).GetText()] =
+		    datum.GetKeyValue(NHashedString("Value")).GetText();
+	for (unsigned int guid : INSTANCES)
+		if (store->GetSerialData(guid).GetChildByName(NHashedString("Delete")).GetKeyValue(NHashedString("Dead")) ^
+		    "true")
+			outcome.dead.push_back(guid);
+	store->Clear();
+}
+
+Outcome Play(const Route& route)
+{
+	TempFolder scratch("playtest-route");
+	const std::string nir = scratch.File("route.nir");
+	const ToolRun built(ROUTETOOL_PATH, {"build", std::string(ROUTES) + route.name + ".txt", nir});
+	EXPECT_EQ(built.status, 0) << built.err;
+	const std::string report = scratch.File("report.ini");
+	std::vector<std::string> args{RUN_SECONDS, PLAYTEST_PATH, "--play", nir, "--steps", std::to_string(route.steps),
+	                              "--report", report, "--"};
+	args.insert(args.end(), route.commandLine.begin(), route.commandLine.end());
+
+	TempFolder user("playtest-user");
+	const char* before = std::getenv("XDG_DATA_HOME");
+	const std::string kept = before ? before : "";
+	setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
+	const ToolRun run("/usr/bin/timeout", args, true);
+	setenv("XDG_DATA_HOME", kept.c_str(), 1);
+	EXPECT_EQ(run.status, 0) << run.err;
+
+	Outcome outcome;
+	NINIFile file;
+	file.LoadINIFile(report.c_str(), true, false, true);
+	for (const char* key : REPORT_KEYS)
+		outcome.report[key] = Value(file, key);
+	const std::string quintarra = user.File("Brightcairn/Quintarra/");
+	ReadSave(quintarra + "Saves/autosave.nsd", outcome);
+	const std::string bmp = ReadBytes(quintarra + "Screenshots/screen_0000.bmp");
+	if (bmp.size() > 26 && bmp.compare(0, 2, "BM") == 0)
+	{
+		outcome.screenshotWidth = LittleInt(bmp, 18);
+		outcome.screenshotHeight = std::abs(LittleInt(bmp, 22));
+	}
+	return outcome;
+}
+
+float Number(const Outcome& outcome, const char* key)
+{
+	return std::strtof(outcome.report.at(key).c_str(), nullptr);
+}
+
+std::string Where(const Outcome& outcome)
+{
+	std::string text;
+	for (const auto& [key, value] : outcome.report)
+		text += key + "=" + value + " ";
+	return text;
+}
+
+// Within a couple of pixels: the walk's last step may carry the player a little past the spot.
+void ExpectAt(const Outcome& outcome, float x, float y)
+{
+	EXPECT_NEAR(Number(outcome, "X"), x, 2.0f) << Where(outcome);
+	EXPECT_NEAR(Number(outcome, "Y"), y, 1.0f) << Where(outcome);
+}
+
+const Route ROUTE_TABLE[] = {
+    {"overworld-to-cave", {"QuickStart", "KRV.vdd", "Overworld Map", "1", "0"}, 250,
+     [](const Outcome& o) {
+	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);
+	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "0,0");
+	     EXPECT_EQ(o.report.at("Overworld"), "0") << "side view";
+	     // "FromOverworld", as its definition places it.
+	     ExpectAt(o, 24.0f, 192.0f);
+     }},
+    {"spikes", {"QuickStart", "KRV.vdd", "Ice World", "0", "0", "3", "24"}, 400,
+     [](const Outcome& o) {
+	     EXPECT_EQ(o.report.at("Deaths"), "1") << Where(o);
+	     EXPECT_EQ(o.player.count("DeathsCount") ? o.player.at("DeathsCount") : "", "1");
+	     EXPECT_EQ(o.report.at("Grounded"), "1");
+	     // Back at the quick start's spot, standing on the floor of row 25.
+	     ExpectAt(o, 24.0f, 192.0f);
+     }},
+};
+
+void PrintTo(const Route& route, std::ostream* out)
+{
+	*out << route.name;
+}
+
+class PlaytestRoutesGL : public ::testing::TestWithParam<Route>
+{
+};
+
+TEST_P(PlaytestRoutesGL, EndsWhereTheRouteLeadsTheSameEachRun)
+{
+	const Route& route = GetParam();
+	const Outcome first = Play(route);
+	ASSERT_FALSE(first.report.at("Map").empty()) << "no report";
+	route.check(first);
+	EXPECT_EQ(first.report.at("Steps"), std::to_string(route.steps));
+	EXPECT_EQ(std::to_string(first.screenshotWidth), first.report.at("FrameWidth")) << "the screenshot";
+	EXPECT_EQ(std::to_string(first.screenshotHeight), first.report.at("FrameHeight")) << "the screenshot";
+
+	const Outcome second = Play(route);
+	EXPECT_EQ(second.report, first.report);
+	std::map<std::string, std::string> firstPlayer = first.player;
+	std::map<std::string, std::string> secondPlayer = second.player;
+	// Play time adds the wall clock's frame times.
+	firstPlayer.erase("PlayTimeSeconds");
+	secondPlayer.erase("PlayTimeSeconds");
+	EXPECT_FALSE(firstPlayer.empty()) << "no player in the autosave";
+	EXPECT_EQ(secondPlayer, firstPlayer);
+	EXPECT_EQ(second.dead, first.dead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, PlaytestRoutesGL, ::testing::ValuesIn(ROUTE_TABLE),
+                         [](const ::testing::TestParamInfo<Route>& info) {
+	                         std::string name = info.param.name;
+	                         for (char& c : name)
+		                         if (c == '-')
+			                         c = '_';
+	                         return name;
+                         });
+} // namespace
+
+namespace
+{
+// Refused before the game starts, so no window opens.
+TEST(Playtest, RefusesWhatItCannotRun)
+{
+	const struct
+	{
+		std::vector<std::string> args;
+		const char* why;
+	} cases[] = {
+	    {{"--", "QuickStart", "KRV.vdd", "Ice World and some more words to pass 64", "0", "0", "3", "24"},
+	     "is 70 characters; the game reads at most 64"},
+	    {{"--report", "r.ini", "--", "QuickStart"}, "--report needs --steps"},
+	    {{"--steps", "0", "--", "QuickStart"}, "usage"},
+	    {{"--fly", "1", "--", "QuickStart"}, "usage"},
+	    {{"--play", "a.nir", "--record", "b.nir", "--", "QuickStart"}, "usage"},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.why);
+		const ToolRun run(PLAYTEST_PATH, c.args);
+		EXPECT_NE(run.status, 0);
+		EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+	}
+}
+} // namespace

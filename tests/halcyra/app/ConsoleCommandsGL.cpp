@@ -76,30 +76,34 @@ TEST_F(ConsoleCommandsGL, TheGamesCommandsJoinTheEnginesTable)
 	EXPECT_NE(halcyra->consoleCommands.find(NHashedString("quit")), nullptr) << "the engine's stay";
 }
 
-// Each line on a player that owns nothing yet.
+// Each line on a player that owns every powerup or none.
 TEST_F(ConsoleCommandsGL, PowerLinesChangeThePlayersPowerups)
 {
 	const struct
 	{
+		bool ownsAll;
 		const char* line;
 		bool doubleJump;
 		bool gloves;
 		bool unrecognised;
 	} cases[] = {
-	    {"POWER 20002", true, false, false},
-	    {"power 30001", false, true, false},
-	    {"power", false, false, false},
-	    {"power none", false, false, false},
-	    {"gimme", true, true, false},
-	    {"doublejump on", true, false, false},
-	    {"WallJump yes", false, true, false},
-	    {"doublejump", false, false, true},
-	    {"doublejump on off", false, false, true},
-	    {"walljump", false, false, true},
+	    {false, "POWER 20002", true, false, false},
+	    {false, "power 30001", false, true, false},
+	    {false, "power", false, false, false},
+	    {true, "power", true, true, false},
+	    {true, "power none", false, false, false},
+	    {false, "gimme", true, true, false},
+	    {false, "doublejump on", true, false, false},
+	    {false, "WallJump yes", false, true, false},
+	    {true, "doublejump off", false, true, false},
+	    {true, "walljump 0", true, false, false},
+	    {false, "doublejump", false, false, true},
+	    {false, "doublejump on off", false, false, true},
+	    {true, "walljump", true, true, true},
 	};
 	for (const auto& c : cases)
 	{
-		player->SetHasAllPowerups(false);
+		player->SetHasAllPowerups(c.ownsAll);
 		const std::vector<std::string> printed = Type(c.line);
 		EXPECT_EQ(Owns(POWERUP_BOOTS_DOUBLEJUMP), c.doubleJump) << c.line;
 		EXPECT_EQ(Owns(POWERUP_GLOVES_CLIMBING), c.gloves) << c.line;

@@ -152,6 +152,24 @@ const Route ROUTE_TABLE[] = {
 	     // Back at the quick start's spot, standing on the floor of row 25.
 	     ExpectAt(o, 24.0f, 192.0f);
      }},
+    {"shore-to-shrine", {"QuickStart", "KRV.vdd", "Ice World", "0", "0", "3", "24"}, 700,
+     [](const Outcome& o) {
+	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);
+	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "2,0");
+	     EXPECT_EQ(o.report.at("Grounded"), "1");
+	     // The lantern, as its definition places it.
+	     ExpectAt(o, 64.0f, 192.0f);
+	     auto value = [&](const char* name) { return o.player.count(name) ? o.player.at(name) : "(none)"; };
+	     EXPECT_EQ(value("Powerup_00060001"), "true") << "the suit";
+	     EXPECT_EQ(value("smcubes"), "1") << "the gem";
+	     EXPECT_EQ(value("DeathsCount"), "0");
+	     EXPECT_EQ(value("CheckpointMap"), "Ice World");
+	     EXPECT_EQ(value("CheckpointRoomX") + "," + value("CheckpointRoomY"), "2,0");
+	     EXPECT_EQ(std::strtof(value("CheckpointPositionX").c_str(), nullptr), 64.0f);
+	     EXPECT_EQ(std::strtof(value("CheckpointPositionY").c_str(), nullptr), 192.0f);
+	     EXPECT_EQ(value("CheckpointRoomX_QuickSave") + "," + value("CheckpointRoomY_QuickSave"), "2,0");
+	     EXPECT_EQ(o.dead, (std::vector<unsigned int>{0x5c2877c3, 0x4d276775})) << "the gem and the suit taken";
+     }},
 };
 
 void PrintTo(const Route& route, std::ostream* out)

@@ -40,6 +40,7 @@ struct Outcome
 
 struct Route
 {
+	// The route file's name without ".txt"; "no-route" plays no recording.
 	const char* name;
 	std::vector<std::string> commandLine;
 	int steps;
@@ -83,12 +84,17 @@ void ReadSave(const std::string& path, Outcome& outcome)
 Outcome Play(const Route& route)
 {
 	TempFolder scratch("playtest-route");
-	const std::string nir = scratch.File("route.nir");
-	const ToolRun built(ROUTETOOL_PATH, {"build", std::string(ROUTES) + route.name + ".txt", nir});
-	EXPECT_EQ(built.status, 0) << built.err;
 	const std::string report = scratch.File("report.ini");
-	std::vector<std::string> args{RUN_SECONDS, PLAYTEST_PATH, "--play", nir, "--steps", std::to_string(route.steps),
-	                              "--report", report, "--"};
+	std::vector<std::string> args{RUN_SECONDS, PLAYTEST_PATH, "--steps", std::to_string(route.steps), "--report",
+	                              report};
+	if (std::string(route.name) != "no-route")
+	{
+		const std::string nir = scratch.File("route.nir");
+		const ToolRun built(ROUTETOOL_PATH, {"build", std::string(ROUTES) + route.name + ".txt", nir});
+		EXPECT_EQ(built.status, 0) << built.err;
+		args.insert(args.end(), {"--play", nir});
+	}
+	args.push_back("--");
 	args.insert(args.end(), route.commandLine.begin(), route.commandLine.end());
 
 	TempFolder user("playtest-user");
@@ -136,6 +142,21 @@ void ExpectAt(const Outcome& outcome, float x, float y)
 }
 
 const Route ROUTE_TABLE[] = {
+    {"no-route", {"QuickStart", "KRV.vdd", "Ice World", "0", "0", "3", "24"}, 60,
+     [](const Outcome& o) {
+	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);
+	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "0,0");
+	     EXPECT_EQ(o.report.at("Overworld"), "0") << "side view";
+	     EXPECT_EQ(o.report.at("Grounded"), "1");
+	     // Tile (3, 24), on the floor of row 25.
+	     EXPECT_EQ(Number(o, "X"), 24.0f);
+	     ExpectAt(o, 24.0f, 192.0f);
+	     auto value = [&](const char* name) { return o.player.count(name) ? o.player.at(name) : "(none)"; };
+	     EXPECT_EQ(value("CheckpointMap_QuickSave"), "Ice World");
+	     EXPECT_EQ(value("CheckpointRoomX_QuickSave") + "," + value("CheckpointRoomY_QuickSave"), "0,0");
+	     EXPECT_NEAR(std::strtof(value("CheckpointPositionX_QuickSave").c_str(), nullptr), 24.0f, 1.0f);
+	     EXPECT_NEAR(std::strtof(value("CheckpointPositionY_QuickSave").c_str(), nullptr), 192.0f, 1.0f);
+     }},
     {"overworld-to-cave", {"QuickStart", "KRV.vdd", "Overworld Map", "1", "0"}, 250,
      [](const Outcome& o) {
 	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);

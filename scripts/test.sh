@@ -16,8 +16,9 @@ cleanup() {
 trap cleanup EXIT
 
 # Tests that show windows each take one of several X servers (ctest hands them out from
-# the resource file), so they run side by side without stealing each other's focus.
-servers=8
+# the resource file), so they run side by side without stealing each other's focus; the
+# first server is left to the GL tests that show none.
+servers=9
 displays=()
 spec="$work/displays.json"
 display=99
@@ -32,7 +33,7 @@ done
 {
   printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": ['
   sep=""
-  for d in "${displays[@]}"; do printf '%s{"id": "%s", "slots": 1}' "$sep" "$d"; sep=", "; done
+  for d in "${displays[@]:1}"; do printf '%s{"id": "%s", "slots": 1}' "$sep" "$d"; sep=", "; done
   printf ']}]}\n'
 } >"$spec"
 

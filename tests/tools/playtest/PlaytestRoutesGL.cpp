@@ -36,6 +36,11 @@ struct Outcome
 	// The screenshot's size from its BMP header; 0 without one.
 	int screenshotWidth = 0;
 	int screenshotHeight = 0;
+	std::string screenshot;
+
+	// The screenshot's colour, as 0xRRGGBB, at a point of the 256 x 224 frame inside the
+	// report's frame rectangle; -1 outside the picture.
+	int FramePixel(float frameX, float frameY) const;
 };
 
 struct Route
@@ -64,6 +69,23 @@ int LittleInt(const std::string& bytes, size_t at)
 	for (int i = 3; i >= 0; --i)
 		value = value << 8 | (uint8_t)bytes[at + (size_t)i];
 	return (int32_t)value;
+}
+
+int Outcome::FramePixel(float frameX, float frameY) const
+{
+	auto at = [&](const char* key) { return std::atoi(report.at(key).c_str()); };
+	const int x = at("FrameLeft") + (int)(frameX * at("FrameWidth") / 256.0f);
+	const int y = at("FrameTop") + (int)(frameY * at("FrameHeight") / 224.0f);
+	if (screenshot.size() < 54 || x < 0 || y < 0 || x >= screenshotWidth || y >= screenshotHeight ||
+	    LittleInt(screenshot, 28) >> 16 != 0 || (LittleInt(screenshot, 28) & 0xffff) != 24)
+		return -1;
+	// Rows of 24-bit pixels, padded to 4 bytes, bottom row first unless the height is negative.
+	const int stride = (screenshotWidth * 3 + 3) / 4 * 4;
+	const int row = LittleInt(screenshot, 22) > 0 ? screenshotHeight - 1 - y : y;
+	const size_t i = (size_t)LittleInt(screenshot, 10) + (size_t)row * stride + (size_t)x * 3;
+	if (i + 3 > screenshot.size())
+		return -1;
+	return (uint8_t)screenshot[i + 2] << 16 | (uint8_t)screenshot[i + 1] << 8 | (uint8_t)screenshot[i];
 }
 
 void ReadSave(const std::string& path, Outcome& outcome)
@@ -117,6 +139,7 @@ Outcome Play(const Route& route)
 	{
 		outcome.screenshotWidth = LittleInt(bmp, 18);
 		outcome.screenshotHeight = std::abs(LittleInt(bmp, 22));
+		outcome.screenshot = bmp;
 	}
 	return outcome;
 }
@@ -190,6 +213,27 @@ const Route ROUTE_TABLE[] = {
 	     EXPECT_EQ(std::strtof(value("CheckpointPositionY").c_str(), nullptr), 192.0f);
 	     EXPECT_EQ(value("CheckpointRoomX_QuickSave") + "," + value("CheckpointRoomY_QuickSave"), "2,0");
 	     EXPECT_EQ(o.dead, (std::vector<unsigned int>{0x5c2877c3, 0x4d276775})) << "the gem and the suit taken";
+	     // The lantern room's floor tile, the colour of its region, and the player's sprite, whose
+	     // red and skin tone no other picture of the room has.
+	     const int FLOOR = 0x55bfff;
+	     const int SKY = 0x182838;
+	     const int PLAYER_RED = 0xe32000;
+	     const int PLAYER_SKIN = 0xffd0b4;
+	     for (int column : {1, 8, 16, 24, 30})
+		     EXPECT_EQ(o.FramePixel(column * 8 + 4, 25 * 8 + 4), FLOOR) << "floor cell " << column;
+	     for (int column : {1, 16, 30})
+		     EXPECT_EQ(o.FramePixel(column * 8 + 4, 5 * 8 + 4), SKY) << "sky cell " << column;
+	     int red = 0;
+	     int skin = 0;
+	     for (int dy = -8; dy <= 8; ++dy)
+		     for (int dx = -8; dx <= 8; ++dx)
+		     {
+			     const int colour = o.FramePixel(Number(o, "X") + dx, Number(o, "Y") + dy);
+			     red += colour == PLAYER_RED;
+			     skin += colour == PLAYER_SKIN;
+		     }
+	     EXPECT_GT(red, 0) << "the player's sprite at the reported position";
+	     EXPECT_GT(skin, 0) << "the player's sprite at the reported position";
      }},
 };
 

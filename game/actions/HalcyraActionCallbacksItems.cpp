@@ -1,11 +1,11 @@
 #include "HalcyraActionCallbacks.h"
 
+#include "ActionTargets.h"
 #include "CoffeeComponent.h"
 #include "GroupComponent.h"
 #include "HalcyraGame.h"
 #include "NBasingComponent.h"
 #include "NCollisionComponent.h"
-#include "NLogicCore.h"
 #include "NPCComponent.h"
 #include "NRenderableComponent.h"
 #include "Player.h"
@@ -15,15 +15,8 @@
 
 namespace
 {
-template <typename T> T* OfSelf(NHandle self)
-{
-	return Resolve<T>(NLogicCore::GetEntityFromHandle(self));
-}
-
-template <typename T> T* OfToken(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
-{
-	return tokens.count >= 2 ? NLogicCore::ResolveFromToken<T>(tokens[1], self, other) : nullptr;
-}
+using ActionTargets::OfSelf;
+using ActionTargets::OfToken;
 
 GroupComponent* GroupOfSelf(const NUtilVector<NString>& tokens, NHandle self)
 {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ActionTargets.h"
 #include "FrameQuad.h"
 #include "GenericData.h"
 #include "HalcyraGame.h"
@@ -13,7 +14,6 @@
 #include "NDefaultFont.h"
 #include "NGUIDComponent.h"
 #include "NLogger.h"
-#include "NLogicCore.h"
 #include "NSerialResource.h"
 #include "NSpatialComponent.h"
 #include "NStringMgr.h"
@@ -22,6 +22,9 @@
 
 namespace
 {
+using ActionTargets::OfSelf;
+using ActionTargets::OfToken;
+
 const NHashedString DATA_NODE("Data");
 const NHashedString DATUM("Datum");
 const NHashedString NAME("Name");
@@ -31,16 +34,6 @@ const NHashedString INVALIDATED("MapHelperInvalidated");
 
 // Instances of the main campaign whose taken items count together: taking one counts for all.
 constexpr uint32_t LINKED_INSTANCES[] = {0x2d3cdf64, 0x327eb074, 0x7aad9576, 0x5ad065e0};
-
-template <typename T> T* OfSelf(NHandle self)
-{
-	return Resolve<T>(NLogicCore::GetEntityFromHandle(self));
-}
-
-template <typename T> T* OfToken(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
-{
-	return tokens.count >= 2 ? NLogicCore::ResolveFromToken<T>(tokens[1], self, other) : nullptr;
-}
 
 // A saved count past an int stays at the largest int, and so does one more.
 int SaturatedIncrement(int value)
@@ -109,12 +102,9 @@ void CountOneMoreForLinked(NHandle self)
 	const uint32_t own = guid->GetGUID();
 	if (std::find(std::begin(LINKED_INSTANCES), std::end(LINKED_INSTANCES), own) == std::end(LINKED_INSTANCES))
 		return;
-	bool skipped = false;
 	for (const uint32_t instance : LINKED_INSTANCES)
 	{
-		if (instance == own && !skipped)
-			skipped = true;
-		else
+		if (instance != own)
 			CountOneMoreSaved(instance);
 	}
 }

@@ -1,5 +1,6 @@
 #include "HalcyraActionCallbacks.h"
 
+#include "ActionTargets.h"
 #include "HalcEntity.h"
 #include "HalcyraGame.h"
 #include "ImpactSpeed.h"
@@ -106,7 +107,7 @@ void HalcyraActionCallbacks::Act_PlayFX(const NUtilVector<NString>& tokens, NHan
 	}
 	game->GamePostBuildEntity(effect, nullptr);
 	game->dynamicEntities.push(effect);
-	const NSpatialComponent* const from = Resolve<NSpatialComponent>(NLogicCore::GetEntityFromHandle(self));
+	const NSpatialComponent* const from = ActionTargets::OfSelf<NSpatialComponent>(self);
 	NSpatialComponent* const to = effect->GetComponent<NSpatialComponent>();
 	if (from != nullptr && to != nullptr)
 	{

@@ -32,8 +32,7 @@ void HalcyraActionCallbacks::Act_Speedrun(const NUtilVector<NString>& tokens, NH
 
 void HalcyraActionCallbacks::Act_SpeedrunCommit(const NUtilVector<NString>&, NHandle, NHandle)
 {
-	HalcyraGame* game = HalcyraGame::GetRunningGame();
-	if (SpeedrunComponent* speedrun = game ? Resolve<SpeedrunComponent>(game->player) : nullptr)
+	if (SpeedrunComponent* speedrun = PlayersSpeedrun())
 		speedrun->CommitSpeedrunTime();
 }
 

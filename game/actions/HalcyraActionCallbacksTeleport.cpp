@@ -1,5 +1,6 @@
 #include "HalcyraActionCallbacks.h"
 
+#include "ActionTargets.h"
 #include "DoorTransition.h"
 #include "NLogicCore.h"
 #include "Player.h"
@@ -31,8 +32,8 @@ TeleportRequest ReadRequest(const NUtilVector<NString>& tokens, TeleportComponen
 
 void HalcyraActionCallbacks::Act_Teleport(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
 {
-	TeleportComponent* const teleport = Resolve<TeleportComponent>(NLogicCore::GetEntityFromHandle(self));
-	Player* const player = tokens.count >= 2 ? NLogicCore::ResolveFromToken<Player>(tokens[1], self, other) : nullptr;
+	TeleportComponent* const teleport = ActionTargets::OfSelf<TeleportComponent>(self);
+	Player* const player = ActionTargets::OfToken<Player>(tokens, self, other);
 	if (teleport == nullptr || player == nullptr)
 	{
 		return;

@@ -103,14 +103,7 @@ protected:
 		ASSERT_EQ(halcyra->campaignMaps.count, 2u);
 	}
 
-	void Enter(const char* map, int x, int y)
-	{
-		halcyra->LoadMap(map);
-		halcyra->world.currentRoomX = x;
-		halcyra->world.currentRoomY = y;
-		halcyra->CompileRoom();
-		halcyra->PostTransitionCreateEntities(false);
-	}
+	void Enter(const char* map, int x, int y) { halcyra->EnterRoomWithEntities(map, x, y); }
 
 	std::set<int> LineTypes() const
 	{

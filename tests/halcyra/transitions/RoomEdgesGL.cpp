@@ -124,11 +124,7 @@ void RoomEdgesGL::WritePaint()
 
 void RoomEdgesGL::EnterRoom(int x, int y)
 {
-	halcyra->LoadMap("Edges");
-	halcyra->world.currentRoomX = x;
-	halcyra->world.currentRoomY = y;
-	halcyra->CompileRoom();
-	halcyra->PostTransitionCreateEntities(false);
+	halcyra->EnterRoomWithEntities("Edges", x, y);
 }
 
 void RoomEdgesGL::Step(NVec3 from, NVec3 to)

@@ -68,12 +68,10 @@ void NTickableManager::Unregister(NTickableBase* tickable, unsigned char mask)
 	}
 }
 
-int NTickableManager::SortTickables(NTickableBase* const* first, NTickableBase* const* second, void*)
+int NTickableManager::SortTickables(const Keyed* first, const Keyed* second, void*)
 {
 	// Compared rather than subtracted, so extreme priorities cannot overflow.
-	int a = (*first)->GetPriority();
-	int b = (*second)->GetPriority();
-	return (a > b) - (a < b);
+	return (first->priority > second->priority) - (first->priority < second->priority);
 }
 
 void NTickableManager::Tick_Presort(unsigned char mask)
@@ -83,8 +81,25 @@ void NTickableManager::Tick_Presort(unsigned char mask)
 		NUtilVector<NTickableBase*>& entries = lists[list];
 		if (InList(mask, list) && entries.count > 1 && entries.array != nullptr)
 		{
-			QuickSort(entries.array, entries.count, SortTickables, nullptr);
+			SortList(entries);
 		}
+	}
+}
+
+// Priorities are asked once per entry, not twice per comparison; the comparisons and so the order
+// and the draws from rand() stay those of sorting the entries themselves.
+void NTickableManager::SortList(NUtilVector<NTickableBase*>& entries)
+{
+	sortScratch.noShrink = true;
+	sortScratch.setSize(entries.count);
+	for (unsigned int i = 0; i < entries.count; ++i)
+	{
+		sortScratch[i] = Keyed{entries.array[i]->GetPriority(), entries.array[i]};
+	}
+	QuickSortTotalOrder(sortScratch.array, sortScratch.count, SortTickables, nullptr);
+	for (unsigned int i = 0; i < entries.count; ++i)
+	{
+		entries.array[i] = sortScratch[i].tickable;
 	}
 }
 

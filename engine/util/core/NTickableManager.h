@@ -23,9 +23,6 @@ public:
 	void Tick_CalcUpdate(float time, unsigned char mask);
 	void Tick_CommitUpdate(float time, unsigned char mask);
 
-	// Ascending by priority.
-	static int SortTickables(NTickableBase* const* first, NTickableBase* const* second, void* context);
-
 	static const int ListCount = 3;
 
 	NUtilVector<NTickableBase*> lists[ListCount];
@@ -41,6 +38,19 @@ private:
 	void RunPhase(Phase phase, float time, unsigned char mask);
 	void RunList(int list, Phase phase, float time, unsigned char mask);
 	void RemoveFrom(int list, NTickableBase* tickable);
+	void SortList(NUtilVector<NTickableBase*>& entries);
+
+	// An entry with its priority asked once, so that the sort's many comparisons read a number
+	// instead of calling into the entry.
+	struct Keyed
+	{
+		int priority;
+		NTickableBase* tickable;
+	};
+	// The presort's comparison: ascending by priority.
+	static int SortTickables(const Keyed* first, const Keyed* second, void* context);
+
+	NUtilVector<Keyed> sortScratch;
 
 	// Index of the entry being ticked in each list, -1 outside a phase; removals
 	// at or before it move it back so that the next entry is still visited.

@@ -107,6 +107,48 @@ TEST(QuickSort, SameSeedSameOrderOfEqualElements)
 	EXPECT_TRUE(std::is_sorted(first.begin(), first.end(), [](int a, int b) { return a / 1000 < b / 1000; }));
 }
 
+// Callers replay runs from the rand() sequence, so the total-order sort's shortcut must neither
+// reorder equal elements differently from the plain sort nor draw a different number of pivots.
+TEST(QuickSort, TotalOrderSortLeavesRunsOfEqualElementsAsThePlainSortDoes)
+{
+	struct Item
+	{
+		int key;
+		int tag;
+	};
+	auto byKey = [](Item const* a, Item const* b, void*) { return (a->key > b->key) - (a->key < b->key); };
+	std::vector<std::vector<int>> keyTables = {
+	    std::vector<int>(60, 0), {0, 0, 0, 5, 0, 0, 0, 0, -2, 0, 0, 0, 0, 0, 5, 0}, {1, 1, 2, 2, 1, 2, 1, 2, 2, 1},
+	    {3, 2, 1, 0}, {0, 1, 2, 3}, {7, 7}};
+	// The tick lists' usual shape: one early entry, many of the default priority, one late entry.
+	std::vector<int> ticks(56, 0);
+	ticks.front() = -10000;
+	ticks.back() = 100;
+	keyTables.push_back(ticks);
+	std::vector<int> fewKeys;
+	for (int i = 0; i < 200; ++i)
+		fewKeys.push_back((i * 37 + i / 7) % 5);
+	keyTables.push_back(fewKeys);
+	for (const std::vector<int>& keys : keyTables)
+	{
+		for (unsigned int seed : {2u, 99u})
+		{
+			std::vector<Item> fast, plain;
+			for (size_t i = 0; i < keys.size(); ++i)
+				fast.push_back({keys[i], static_cast<int>(i)});
+			plain = fast;
+			srand(seed);
+			QuickSortTotalOrder(fast.data(), static_cast<unsigned int>(fast.size()), byKey, nullptr);
+			const int nextAfterFast = rand();
+			srand(seed);
+			QuickSort(plain.data(), static_cast<unsigned int>(plain.size()), byKey, nullptr);
+			EXPECT_EQ(rand(), nextAfterFast) << keys.size() << " keys, seed " << seed;
+			for (size_t i = 0; i < keys.size(); ++i)
+				EXPECT_EQ(fast[i].tag, plain[i].tag) << "place " << i << " of " << keys.size() << ", seed " << seed;
+		}
+	}
+}
+
 TEST(QuickSort, MovesElementsAsRawBytes)
 {
 	std::vector<Tracked> items(12);

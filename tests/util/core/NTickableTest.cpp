@@ -2,12 +2,14 @@
 
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "NTickableEngine.h"
 #include "NTickableGameFixed.h"
 #include "NTickableManager.h"
+#include "QuickSort.h"
 
 namespace
 {
@@ -99,6 +101,34 @@ TEST_F(NTickableTest, ExtremePrioritiesStillSortInOrder)
 	NTickableManager::GetInstance()->Tick_Presort(NTickGroup_Engine);
 	NTickableManager::GetInstance()->Tick_CalcUpdate(0.0f, NTickGroup_Engine);
 	EXPECT_EQ(gCalls, (Calls{"low:calc1", "middle:calc1", "high:calc1"}));
+}
+
+// Runs replay from the rand() sequence: the presort must leave equal priorities in the order, and
+// draw as many pivots, as sorting the entries by their priorities does.
+TEST_F(NTickableTest, PresortOrdersEqualPrioritiesAsSortingTheEntriesByPriorityDoes)
+{
+	std::vector<std::unique_ptr<Recorder>> entries;
+	std::vector<NTickableBase*> expected;
+	for (int i = 0; i < 40; ++i)
+	{
+		const int priority = i == 3 ? -10000 : i == 30 ? 100 : i % 7 == 0 ? 2 : 0;
+		entries.push_back(std::make_unique<Recorder>(std::to_string(i).c_str(), NTickGroup_Game, priority));
+		expected.push_back(entries.back().get());
+	}
+	srand(11);
+	QuickSort(
+	    expected.data(), static_cast<unsigned int>(expected.size()),
+	    [](NTickableBase* const* a, NTickableBase* const* b, void*)
+	    { return ((*a)->GetPriority() > (*b)->GetPriority()) - ((*a)->GetPriority() < (*b)->GetPriority()); },
+	    nullptr);
+	const int nextAfterSort = rand();
+	srand(11);
+	NTickableManager::GetInstance()->Tick_Presort(NTickGroup_Game);
+	EXPECT_EQ(rand(), nextAfterSort);
+	const NUtilVector<NTickableBase*>& sorted = List(1);
+	ASSERT_EQ(sorted.count, expected.size());
+	for (unsigned int i = 0; i < sorted.count; ++i)
+		EXPECT_EQ(sorted[i], expected[i]) << "place " << i;
 }
 
 TEST_F(NTickableTest, SuppressedEntryGetsNeitherPhase)

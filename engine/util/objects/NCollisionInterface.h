@@ -38,6 +38,9 @@ public:
 	virtual NAABB GetTraversalAABB(const NVec3& start, const NVec3& end) = 0;
 	// A shape without a controller: it can move through queries but is never met by one.
 	virtual bool IsTracePrimitive() = 0;
+	// Whether the geometry the shape expands into depends on nothing but the mover's reach (a
+	// box's half size, a point's none) for the shape's whole life, so that sweeps may keep it.
+	virtual bool HasFixedGeometry() = 0;
 	virtual bool PingsOther(NCollisionInterface* other) = 0;
 	virtual bool BlocksOther(NCollisionInterface* other) = 0;
 	virtual bool BlocksOtherResult(NCollisionInterface* other, const NCollisionResult& result) = 0;

@@ -101,13 +101,18 @@ void NEntity::RemoveAllComponents()
 	lookups.Clear();
 }
 
-NRTTIBase* ResolveParent(NRTTIBase* object)
+NEntity* AsEntity(NRTTIBase* object)
 {
-	if (object->IsA(NComponent::StaticGetClassName()))
+	return static_cast<NEntity*>(object);
+}
+
+NRTTIBase* ResolveParent(NRTTIBase* object, const NRTTIClassIds& classes)
+{
+	if (classes.IsKind(NRTTIClassIds::KIND_COMPONENT))
 	{
 		return static_cast<NComponent*>(object)->owner;
 	}
-	if (object->IsA(NCollisionInterface::StaticGetClassName()))
+	if (classes.IsKind(NRTTIClassIds::KIND_COLLISION_INTERFACE))
 	{
 		NCollisionInterfaceController* controller =
 		    static_cast<NCollisionInterface*>(object)->GetController();

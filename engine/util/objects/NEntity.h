@@ -71,33 +71,39 @@ private:
 };
 
 // The object that an object of another kind leads to when resolving: a component's
-// owner entity, or the collision owner named by a collision primitive's controller.
-NRTTIBase* ResolveParent(NRTTIBase* object);
+// owner entity, or the collision owner named by a collision primitive's controller. The classes
+// are the object's own, already asked for.
+NRTTIBase* ResolveParent(NRTTIBase* object, const NRTTIClassIds& classes);
+// The object, known to be an entity, as one. Out of line so that the compiler does not follow a
+// resolve from a shape on the stack into an entity's members.
+NEntity* AsEntity(NRTTIBase* object);
 
 // Finds an object of class T starting from an entity, a component or a collision
 // primitive: the object itself when it is a T, else the entity it belongs to or,
-// for a component class, that entity's component of class T.
+// for a component class, that entity's component of class T. Each object on the way is asked
+// for its class once.
 template <typename T> T* Resolve(NRTTIBase* object)
 {
 	if (object == nullptr)
 	{
 		return nullptr;
 	}
-	if (object->IsA(T::StaticGetClassName()))
+	const NRTTIClassIds classes = object->GetClassIds();
+	if (classes.Has(T::StaticGetClassName()))
 	{
 		return static_cast<T*>(object);
 	}
 	if constexpr (std::is_base_of_v<NEntity, T>)
 	{
-		return Resolve<T>(ResolveParent(object));
+		return Resolve<T>(ResolveParent(object, classes));
 	}
 	else if constexpr (std::is_base_of_v<NComponent, T>)
 	{
-		if (object->IsA(NEntity::StaticGetClassName()))
+		if (classes.IsKind(NRTTIClassIds::KIND_ENTITY))
 		{
-			return static_cast<NEntity*>(object)->GetComponent<T>();
+			return AsEntity(object)->GetComponent<T>();
 		}
-		return Resolve<T>(ResolveParent(object));
+		return Resolve<T>(ResolveParent(object, classes));
 	}
 	else
 	{

@@ -30,6 +30,11 @@ bool NRTTIBase::IsA(NHashedString name)
 	return StaticIsA(name);
 }
 
+NRTTIClassIds NRTTIBase::GetClassIds()
+{
+	return StaticAncestry().Ids();
+}
+
 NHashedString NRTTIBase::StaticGetClassName()
 {
 	static NHashedString NRTTIBaseString("NRTTIBase", false);

@@ -31,6 +31,10 @@ public:                                                                         
 	bool IsA(NHashedString name) override                                                                    \
 	{                                                                                                        \
 		return StaticIsA(name);                                                                              \
+	}                                                                                                        \
+	NRTTIClassIds GetClassIds() override                                                                     \
+	{                                                                                                        \
+		return StaticAncestry().Ids();                                                                       \
 	}
 
 // Root of every object that has a run-time class name and a handle. Each object
@@ -48,6 +52,8 @@ public:
 
 	virtual NHashedString GetClassName();
 	virtual bool IsA(NHashedString name);
+	// The names IsA answers true for, for callers with several questions about one object.
+	virtual NRTTIClassIds GetClassIds();
 
 	static NHashedString StaticGetClassName();
 	static constexpr unsigned int StaticDepth = 1;

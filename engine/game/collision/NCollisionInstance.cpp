@@ -26,6 +26,11 @@ bool NCollisionInstance::IsTracePrimitive()
 	return controller == nullptr;
 }
 
+bool NCollisionInstance::HasFixedGeometry()
+{
+	return false;
+}
+
 bool NCollisionInstance::PingsOther(NCollisionInterface* other)
 {
 	return respondsCallback != nullptr && respondsCallback(this, other);

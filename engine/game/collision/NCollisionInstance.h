@@ -21,6 +21,8 @@ public:
 	// The mask shares a bit with the filter type and the shape is enabled; the flags play no part.
 	bool PassesFilters(unsigned int flags, unsigned int mask) override;
 	bool IsTracePrimitive() override;
+	// False: a shape's geometry follows its controller unless the shape says otherwise.
+	bool HasFixedGeometry() override;
 	bool PingsOther(NCollisionInterface* other) override;
 	bool BlocksOther(NCollisionInterface* other) override;
 	// False unless BlocksOther; then the blocks-result callback's answer, true without one.

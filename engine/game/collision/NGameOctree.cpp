@@ -73,7 +73,10 @@ bool Accepts(NCollisionInterface* candidate, NCollisionInterface* mover, const N
 }
 } // namespace
 
-NGameOctree::NGameOctree() = default;
+NGameOctree::NGameOctree()
+{
+	geometry.noShrink = true;
+}
 
 NGameOctree::~NGameOctree()
 {
@@ -118,12 +121,6 @@ void NGameOctree::RemoveCollision(NCollisionInterface* shape)
 	}
 }
 
-NUtilVector<NExpandedCollision>& NGameOctree::Geometry()
-{
-	static NUtilVector<NExpandedCollision> geometry;
-	return geometry;
-}
-
 bool NGameOctree::BeginQuery(const char* query, NCollisionInterface* mover)
 {
 	if (Querying)
@@ -159,6 +156,7 @@ const NGameOctree::ListedShape& NGameOctree::Classify(unsigned int index)
 	listedShape.box = shape->GetClassName() == NCollisionBox::StaticGetClassName()
 	                      ? static_cast<NCollisionBox*>(shape)
 	                      : nullptr;
+	listedShape.fixedGeometry = shape->HasFixedGeometry();
 	listedShape.classified = true;
 	return listedShape;
 }
@@ -194,11 +192,15 @@ bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterf
 		for (unsigned int i = 0; i < collisions.count; ++i)
 		{
 			NCollisionInterface* candidate = collisions[i];
+			// The geometry is gathered before the early-out questions are asked: the pass's cull
+			// answers most shapes (the room's lines above all) for less than those questions cost.
 			if (!SweepInner_0_OutOfTheWay(i, meetsBoxes ? &cull : nullptr) &&
+			    GatherMeetable(i, mover, meetsBoxes ? &moverReach : nullptr, cull) &&
 			    !SweepInner_1_CanEarlyOut(mover, candidate, results, query, flags, mask))
 			{
 				SweepInner_2_TestPrimitive(mover, candidate, state, cull, best, flags);
 			}
+			geometry.count = 0;
 		}
 		if (best.time <= 1.0f)
 		{
@@ -286,40 +288,79 @@ NSpatialComponent* NGameOctree::SpatialOf(NCollisionInterface* shape)
 	return controller != nullptr ? Cast<NSpatialComponent>(controller->GetCollisionOwner()) : nullptr;
 }
 
+bool NGameOctree::GatherMeetable(unsigned int index, NCollisionInterface* mover, const NVec3* reach,
+                                 const NBoxSweepCull& cull)
+{
+	ListedShape& shape = listed[index];
+	const bool keeps = shape.fixedGeometry && reach != nullptr;
+	if (keeps && shape.kept && shape.keptReach == *reach)
+	{
+		if (MissesLine(shape.keptPrimitive, cull))
+		{
+			return false;
+		}
+		geometry.push(shape.keptPrimitive);
+		return true;
+	}
+	if (!collisions[index]->GatherExpandedGeometry(geometry, mover, mover))
+	{
+		return false;
+	}
+	if (keeps)
+	{
+		Keep(shape, *reach);
+	}
+	for (const NExpandedCollision& primitive : geometry)
+	{
+		if (!MissesLine(primitive, cull))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+// Only a single primitive is kept; a fixed shape that expands into more is gathered every time.
+void NGameOctree::Keep(ListedShape& shape, const NVec3& reach)
+{
+	if (geometry.count != 1)
+	{
+		shape.fixedGeometry = false;
+		return;
+	}
+	shape.keptPrimitive = geometry[0];
+	shape.keptReach = reach;
+	shape.kept = true;
+}
+
 void NGameOctree::SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,
                                              const SweepState& state, const NBoxSweepCull& cull,
                                              NCollisionResult& best, unsigned int flags)
 {
-	NUtilVector<NExpandedCollision>& geometry = Geometry();
-	geometry.noShrink = true;
-	if (candidate->GatherExpandedGeometry(geometry, mover, mover))
+	NCollisionResult contact;
+	for (const NExpandedCollision& primitive : geometry)
 	{
-		NCollisionResult contact;
-		for (const NExpandedCollision& primitive : geometry)
+		if (MissesLine(primitive, cull) || primitive.Sweep(contact, state.start, state.end, flags))
 		{
-			if (MissesLine(primitive, cull) || primitive.Sweep(contact, state.start, state.end, flags))
-			{
-				continue;
-			}
-			contact.geometricNormal = contact.normal;
-			// Equal times keep the contact found first.
-			if (!(best.time > contact.time))
-			{
-				continue;
-			}
-			contact.other = candidate;
-			if (!Accepts(candidate, mover, contact))
-			{
-				continue;
-			}
-			best = contact;
-			if (NCollisionInterfaceController* controller = mover->GetController())
-			{
-				controller->OverrideCollisionResult(best);
-			}
+			continue;
+		}
+		contact.geometricNormal = contact.normal;
+		// Equal times keep the contact found first.
+		if (!(best.time > contact.time))
+		{
+			continue;
+		}
+		contact.other = candidate;
+		if (!Accepts(candidate, mover, contact))
+		{
+			continue;
+		}
+		best = contact;
+		if (NCollisionInterfaceController* controller = mover->GetController())
+		{
+			controller->OverrideCollisionResult(best);
 		}
 	}
-	geometry.count = 0;
 }
 
 void NGameOctree::SweepInner_3_ResolveResults(NUtilVector<NCollisionResult>& results,

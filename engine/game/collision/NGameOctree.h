@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NCollisionResult.h"
+#include "NExpandedCollision.h"
 #include "NUtilVector.h"
 #include "NVec3.h"
 
@@ -9,7 +10,6 @@ class NBoxSweepCull;
 class NCollisionBox;
 class NCollisionInterface;
 class NEntity;
-class NExpandedCollision;
 class NSpatialComponent;
 
 // The world collision list: every live collision shape in order of enrolment (a flat list; no tree
@@ -87,9 +87,13 @@ private:
 		// A shape enrols while it is being built, before its class is known; it is classified by
 		// the first sweep that meets it.
 		bool classified = false;
+		// A shape of fixed geometry that expands into one primitive keeps it for the last mover
+		// reach it met: the room's lines are asked once per size of mover, not once per pass.
+		bool fixedGeometry = false;
+		bool kept = false;
+		NVec3 keptReach;
+		NExpandedCollision keptPrimitive;
 	};
-
-	static NUtilVector<NExpandedCollision>& Geometry();
 
 	bool BeginQuery(const char* query, NCollisionInterface* mover);
 	// A box that the pass cannot meet, or that expands into nothing against this mover.
@@ -101,6 +105,13 @@ private:
 	bool SharesEntityOrRides(NCollisionInterface* candidate) const;
 	// The spatial component that places the shape, if that is what places it.
 	static NSpatialComponent* SpatialOf(NCollisionInterface* shape);
+	// Gathers the candidate's geometry against the mover into the scratch list, or takes the kept
+	// primitive when the mover's reach (null for a mover that is neither a box nor a point) is the
+	// one it was kept for; false when the pass can meet none of it.
+	bool GatherMeetable(unsigned int index, NCollisionInterface* mover, const NVec3* reach,
+	                    const NBoxSweepCull& cull);
+	void Keep(ListedShape& shape, const NVec3& reach);
+	// Sweeps the pass through the gathered geometry.
 	void SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,
 	                                const SweepState& state, const NBoxSweepCull& cull, NCollisionResult& best,
 	                                unsigned int flags);
@@ -113,6 +124,8 @@ private:
 	                                       NCollisionInterface* candidate, const NVec3& position);
 
 	QueryMover queryMover;
+	// The present candidate's primitives, gathered against the mover.
+	NUtilVector<NExpandedCollision> geometry;
 	// One entry per entry of collisions, in the same order.
 	NUtilVector<ListedShape> listed;
 

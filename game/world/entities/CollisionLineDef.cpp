@@ -73,6 +73,11 @@ bool CollisionLineDef::Intersects(NCollisionInterface*, const NVec3&, NCollision
 	return false;
 }
 
+bool CollisionLineDef::HasFixedGeometry()
+{
+	return true;
+}
+
 NAABB CollisionLineDef::GetBoundingAABB()
 {
 	return NAABB::Everywhere();

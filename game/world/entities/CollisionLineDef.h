@@ -28,6 +28,8 @@ public:
 	                            NCollisionInterface* mover) override;
 	bool Intersects(NCollisionInterface* other, const NVec3& otherPosition,
 	                NCollisionInterface* mover) override;
+	// True: the ends never move after construction, and a line is met wherever its controller is.
+	bool HasFixedGeometry() override;
 	// Every query and sweep considers every line.
 	NAABB GetBoundingAABB() override;
 	NAABB GetTraversalAABB(const NVec3& start, const NVec3& end) override;

@@ -305,3 +305,36 @@ TEST_F(CollisionLines, ALineOfNoLengthIsNeverHit)
 		    << "type " << type;
 	}
 }
+
+// Sweeps keep a line's expanded geometry for the size of mover they last met it with; movers of
+// other sizes, in turn, must each stop where their own expansion lies.
+TEST_F(CollisionLines, MoversOfDifferentSizesInTurnEachStopAtTheirOwnDistance)
+{
+	const std::unique_ptr<CollisionLineDef> line = Line(Segment(-16, 0, 24, 0, TILE_SOLID));
+	NEntity tall;
+	NEntity flat;
+	BoxBody(tall, NVec3(), NVec3(5.0f, 8.0f, 1.0f));
+	BoxBody(flat, NVec3(), NVec3(5.0f, 2.0f, 1.0f));
+	NEntity pointOwner;
+	NCollisionPoint point;
+	point.controller = pointOwner.AddComponent<NSpatialComponent>();
+	struct Mover
+	{
+		NCollisionInterface* shape;
+		float halfHeight;
+	};
+	const Mover movers[] = {{MainShape(tall), 8.0f}, {MainShape(flat), 2.0f}, {&point, 0.0f}};
+	for (int round = 0; round < 3; ++round)
+	{
+		for (const Mover& mover : movers)
+		{
+			NUtilVector<NCollisionResult> results;
+			NGameOctree::GetInstance()->Sweep(results, mover.shape, NVec3(4, -20, 0), NVec3(4, 20, 0), 0,
+			                                  0xFFFFFFFFu);
+			ASSERT_GE(results.count, 2u);
+			const float stop = results[results.count - 1].position.y;
+			EXPECT_NEAR(stop, -mover.halfHeight, 0.05f) << "round " << round << ", half height " << mover.halfHeight;
+			EXPECT_LT(stop, -mover.halfHeight) << "round " << round << ", half height " << mover.halfHeight;
+		}
+	}
+}

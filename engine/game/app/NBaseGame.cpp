@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <cstdio>
 
-NBaseGame::NBaseGame() {}
+NBaseGame* NBaseGame::Newest = nullptr;
+
+NBaseGame::NBaseGame()
+{
+	Newest = this;
+}
 
 NBaseGame::~NBaseGame()
 {
+	if (Newest == this)
+	{
+		Newest = nullptr;
+	}
 	delete[] frameTimes;
 	delete[] stepNums;
 }
@@ -20,8 +29,13 @@ NBaseGame* NBaseGame::GetInstance()
 	return GetRunningInstance();
 }
 
+// Asked many times a game step: the game in place answers without a dynamic cast.
 NBaseGame* NBaseGame::GetRunningInstance()
 {
+	if (Instance != nullptr && Instance == Newest)
+	{
+		return Newest;
+	}
 	return dynamic_cast<NBaseGame*>(Instance);
 }
 

@@ -676,6 +676,8 @@ protected:
 	                               const char* family, const char* variant);
 
 private:
+	// The game made last, while it lives.
+	static NBaseGame* Newest;
 	void SplitGameDelta();
 	void RunEngineTicks();
 	void RunHotkeys();

@@ -23,18 +23,28 @@ public:
 	}
 
 
-	// Asked for every expanded line of every pass. An axis-aligned line is its own degenerate box, so
-	// the box rules hold for it as they stand; a slanted one is always kept, since the end's distance
-	// from its line is not the distance from its bounds' sides.
-	bool MayMeetLine(const NVec3& p0, const NVec3& p1) const
+	// A line as the cull sees it: an axis-aligned line is its own degenerate box, so the box rules
+	// hold for it as they stand; a slanted one is always kept, since the end's distance from its line
+	// is not the distance from its bounds' sides. Worked out once for a line that stays.
+	struct LineBox
 	{
-		if (p0.x != p1.x && p0.y != p1.y)
+		explicit LineBox(const NVec3& p0, const NVec3& p1)
+		    : slanted(p0.x != p1.x && p0.y != p1.y), centre((p0.x + p1.x) * 0.5f, (p0.y + p1.y) * 0.5f, 0.0f),
+		      reachX(std::fabs(p1.x - p0.x) * 0.5f), reachY(std::fabs(p1.y - p0.y) * 0.5f)
 		{
-			return true;
 		}
-		const NVec3 centre((p0.x + p1.x) * 0.5f, (p0.y + p1.y) * 0.5f, 0.0f);
-		const NVec3 halfExtents(std::fabs(p1.x - p0.x) * 0.5f, std::fabs(p1.y - p0.y) * 0.5f, 0.0f);
-		return MayMeetBounds(centre, halfExtents.x, halfExtents.y);
+		LineBox() = default;
+
+		bool slanted = true;
+		NVec3 centre;
+		float reachX = 0.0f;
+		float reachY = 0.0f;
+	};
+
+	// Asked for every expanded line of every pass.
+	bool MayMeetLine(const LineBox& line) const
+	{
+		return line.slanted || MayMeetBounds(line.centre, line.reachX, line.reachY);
 	}
 
 private:

@@ -59,7 +59,7 @@ bool IsRecorded(const NUtilVector<NCollisionResult>& results, NCollisionInterfac
 bool MissesLine(const NExpandedCollision& primitive, const NBoxSweepCull& cull)
 {
 	return primitive.kind == NExpandedCollision::KIND_LINE &&
-	       !cull.MayMeetLine(primitive.data.line.p0, primitive.data.line.p1);
+	       !cull.MayMeetLine(NBoxSweepCull::LineBox(primitive.data.line.p0, primitive.data.line.p1));
 }
 
 // A contact counts when the candidate only pings the mover, or else when it blocks it there.
@@ -198,7 +198,7 @@ bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterf
 			    GatherMeetable(i, mover, meetsBoxes ? &moverReach : nullptr, cull) &&
 			    !SweepInner_1_CanEarlyOut(mover, candidate, results, query, flags, mask))
 			{
-				SweepInner_2_TestPrimitive(mover, candidate, state, cull, best, flags);
+				SweepInner_2_TestPrimitive(mover, candidate, state, best, flags);
 			}
 			geometry.count = 0;
 		}
@@ -295,7 +295,7 @@ bool NGameOctree::GatherMeetable(unsigned int index, NCollisionInterface* mover,
 	const bool keeps = shape.fixedGeometry && reach != nullptr;
 	if (keeps && shape.kept && shape.keptReach == *reach)
 	{
-		if (MissesLine(shape.keptPrimitive, cull))
+		if (shape.keptPrimitive.kind == NExpandedCollision::KIND_LINE && !cull.MayMeetLine(shape.keptLine))
 		{
 			return false;
 		}
@@ -310,14 +310,21 @@ bool NGameOctree::GatherMeetable(unsigned int index, NCollisionInterface* mover,
 	{
 		Keep(shape, *reach);
 	}
-	for (const NExpandedCollision& primitive : geometry)
+	// What the pass cannot meet is dropped here, in order, so the sweep tests only the rest.
+	unsigned int meetable = 0;
+	for (unsigned int i = 0; i < geometry.count; ++i)
 	{
-		if (!MissesLine(primitive, cull))
+		if (!MissesLine(geometry[i], cull))
 		{
-			return true;
+			if (meetable != i)
+			{
+				geometry[meetable] = geometry[i];
+			}
+			++meetable;
 		}
 	}
-	return false;
+	geometry.count = meetable;
+	return meetable > 0;
 }
 
 // Only a single primitive is kept; a fixed shape that expands into more is gathered every time.
@@ -329,18 +336,19 @@ void NGameOctree::Keep(ListedShape& shape, const NVec3& reach)
 		return;
 	}
 	shape.keptPrimitive = geometry[0];
+	shape.keptLine = NBoxSweepCull::LineBox(geometry[0].data.line.p0, geometry[0].data.line.p1);
 	shape.keptReach = reach;
 	shape.kept = true;
 }
 
 void NGameOctree::SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,
-                                             const SweepState& state, const NBoxSweepCull& cull,
-                                             NCollisionResult& best, unsigned int flags)
+                                             const SweepState& state, NCollisionResult& best,
+                                             unsigned int flags)
 {
 	NCollisionResult contact;
 	for (const NExpandedCollision& primitive : geometry)
 	{
-		if (MissesLine(primitive, cull) || primitive.Sweep(contact, state.start, state.end, flags))
+		if (primitive.Sweep(contact, state.start, state.end, flags))
 		{
 			continue;
 		}

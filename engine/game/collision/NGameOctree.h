@@ -1,12 +1,12 @@
 #pragma once
 
+#include "NBoxSweepCull.h"
 #include "NCollisionResult.h"
 #include "NExpandedCollision.h"
 #include "NUtilVector.h"
 #include "NVec3.h"
 
 class NAABB;
-class NBoxSweepCull;
 class NCollisionBox;
 class NCollisionInterface;
 class NEntity;
@@ -93,6 +93,8 @@ private:
 		bool kept = false;
 		NVec3 keptReach;
 		NExpandedCollision keptPrimitive;
+		// The kept primitive's bounds for the cull, when it is a line.
+		NBoxSweepCull::LineBox keptLine;
 	};
 
 	bool BeginQuery(const char* query, NCollisionInterface* mover);
@@ -111,9 +113,9 @@ private:
 	bool GatherMeetable(unsigned int index, NCollisionInterface* mover, const NVec3* reach,
 	                    const NBoxSweepCull& cull);
 	void Keep(ListedShape& shape, const NVec3& reach);
-	// Sweeps the pass through the gathered geometry.
+	// Sweeps the pass through the gathered geometry, all of which it may meet.
 	void SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,
-	                                const SweepState& state, const NBoxSweepCull& cull, NCollisionResult& best,
+	                                const SweepState& state, NCollisionResult& best,
 	                                unsigned int flags);
 	void SweepInner_3_ResolveResults(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
 	                                 SweepState& state, const NCollisionResult& best, unsigned int flags);

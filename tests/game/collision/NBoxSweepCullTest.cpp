@@ -142,7 +142,7 @@ TEST_F(BoxSweepCull, NeverPassesOverALineItMeets)
 			NCollisionResult contact;
 			const bool hit = !line.Sweep(contact, segment.start, segment.end, 0);
 			const NBoxSweepCull cull(segment.start, segment.end, skin, NVec3());
-			const bool mayMeet = cull.MayMeetLine(c.p0, c.p1);
+			const bool mayMeet = cull.MayMeetLine(NBoxSweepCull::LineBox(c.p0, c.p1));
 			if (hit)
 			{
 				++met;
@@ -162,5 +162,5 @@ TEST_F(BoxSweepCull, NeverPassesOverALineItMeets)
 		}
 	}
 	const NBoxSweepCull cull(NVec3(100, 100, 0), NVec3(101, 100, 0), skin, NVec3());
-	EXPECT_TRUE(cull.MayMeetLine(NVec3(0, 0, 0), NVec3(8, 8, 0)));
+	EXPECT_TRUE(cull.MayMeetLine(NBoxSweepCull::LineBox(NVec3(0, 0, 0), NVec3(8, 8, 0))));
 }

@@ -195,7 +195,7 @@ bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterf
 			// The geometry is gathered before the early-out questions are asked: the pass's cull
 			// answers most shapes (the room's lines above all) for less than those questions cost.
 			if (!SweepInner_0_OutOfTheWay(i, meetsBoxes ? &cull : nullptr) &&
-			    GatherMeetable(i, mover, meetsBoxes ? &moverReach : nullptr, cull) &&
+			    GatherMeetable(i, mover, meetsBoxes ? &moverReach : nullptr, cull, flags, mask) &&
 			    !SweepInner_1_CanEarlyOut(mover, candidate, results, query, flags, mask))
 			{
 				SweepInner_2_TestPrimitive(mover, candidate, state, best, flags);
@@ -240,8 +240,7 @@ bool NGameOctree::SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisio
                                            const NUtilVector<NCollisionResult>& results, const NAABB& query,
                                            unsigned int flags, unsigned int mask)
 {
-	if (candidate == mover || candidate->IsTracePrimitive() || !candidate->PassesFilters(flags, mask) ||
-	    SharesEntityOrRides(candidate))
+	if (Refuses(mover, candidate, flags, mask) || SharesEntityOrRides(candidate))
 	{
 		return true;
 	}
@@ -288,8 +287,14 @@ NSpatialComponent* NGameOctree::SpatialOf(NCollisionInterface* shape)
 	return controller != nullptr ? Cast<NSpatialComponent>(controller->GetCollisionOwner()) : nullptr;
 }
 
+bool NGameOctree::Refuses(NCollisionInterface* mover, NCollisionInterface* candidate, unsigned int flags,
+                          unsigned int mask)
+{
+	return candidate == mover || candidate->IsTracePrimitive() || !candidate->PassesFilters(flags, mask);
+}
+
 bool NGameOctree::GatherMeetable(unsigned int index, NCollisionInterface* mover, const NVec3* reach,
-                                 const NBoxSweepCull& cull)
+                                 const NBoxSweepCull& cull, unsigned int flags, unsigned int mask)
 {
 	ListedShape& shape = listed[index];
 	const bool keeps = shape.fixedGeometry && reach != nullptr;
@@ -302,7 +307,9 @@ bool NGameOctree::GatherMeetable(unsigned int index, NCollisionInterface* mover,
 		geometry.push(shape.keptPrimitive);
 		return true;
 	}
-	if (!collisions[index]->GatherExpandedGeometry(geometry, mover, mover))
+	// The cheap refusals come before a gather, which can cost far more.
+	NCollisionInterface* candidate = collisions[index];
+	if (Refuses(mover, candidate, flags, mask) || !candidate->GatherExpandedGeometry(geometry, mover, mover))
 	{
 		return false;
 	}

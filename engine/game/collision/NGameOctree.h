@@ -111,7 +111,10 @@ private:
 	// primitive when the mover's reach (null for a mover that is neither a box nor a point) is the
 	// one it was kept for; false when the pass can meet none of it.
 	bool GatherMeetable(unsigned int index, NCollisionInterface* mover, const NVec3* reach,
-	                    const NBoxSweepCull& cull);
+	                    const NBoxSweepCull& cull, unsigned int flags, unsigned int mask);
+	// The mover itself, a shape no query meets, or one the filters leave out.
+	static bool Refuses(NCollisionInterface* mover, NCollisionInterface* candidate, unsigned int flags,
+	                    unsigned int mask);
 	void Keep(ListedShape& shape, const NVec3& reach);
 	// Sweeps the pass through the gathered geometry, all of which it may meet.
 	void SweepInner_2_TestPrimitive(NCollisionInterface* mover, NCollisionInterface* candidate,

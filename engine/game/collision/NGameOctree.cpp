@@ -161,6 +161,55 @@ const NGameOctree::ListedShape& NGameOctree::Classify(unsigned int index)
 	return listedShape;
 }
 
+// Asked for every shape of every pass that is not a box out of the way: the kept lines are answered
+// here, without a call.
+inline bool NGameOctree::GatherMeetable(unsigned int index, NCollisionInterface* mover, const NVec3* reach,
+                                        const NBoxSweepCull& cull, unsigned int flags, unsigned int mask)
+{
+	ListedShape& shape = listed[index];
+	if (shape.fixedGeometry && reach != nullptr && shape.kept && shape.keptReach == *reach)
+	{
+		if (shape.keptPrimitive.kind == NExpandedCollision::KIND_LINE && !cull.MayMeetLine(shape.keptLine))
+		{
+			return false;
+		}
+		geometry.push(shape.keptPrimitive);
+		return true;
+	}
+	return GatherAfresh(index, mover, reach, cull, flags, mask);
+}
+
+bool NGameOctree::GatherAfresh(unsigned int index, NCollisionInterface* mover, const NVec3* reach,
+                               const NBoxSweepCull& cull, unsigned int flags, unsigned int mask)
+{
+	// The cheap refusals come before a gather, which can cost far more.
+	NCollisionInterface* candidate = collisions[index];
+	if (Refuses(mover, candidate, flags, mask) || !candidate->GatherExpandedGeometry(geometry, mover, mover))
+	{
+		return false;
+	}
+	ListedShape& shape = listed[index];
+	if (shape.fixedGeometry && reach != nullptr)
+	{
+		Keep(shape, *reach);
+	}
+	// What the pass cannot meet is dropped here, in order, so the sweep tests only the rest.
+	unsigned int meetable = 0;
+	for (unsigned int i = 0; i < geometry.count; ++i)
+	{
+		if (!MissesLine(geometry[i], cull))
+		{
+			if (meetable != i)
+			{
+				geometry[meetable] = geometry[i];
+			}
+			++meetable;
+		}
+	}
+	geometry.count = meetable;
+	return meetable > 0;
+}
+
 bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterface* mover,
                         const NVec3& start, const NVec3& end, unsigned int flags, unsigned int mask)
 {
@@ -291,47 +340,6 @@ bool NGameOctree::Refuses(NCollisionInterface* mover, NCollisionInterface* candi
                           unsigned int mask)
 {
 	return candidate == mover || candidate->IsTracePrimitive() || !candidate->PassesFilters(flags, mask);
-}
-
-bool NGameOctree::GatherMeetable(unsigned int index, NCollisionInterface* mover, const NVec3* reach,
-                                 const NBoxSweepCull& cull, unsigned int flags, unsigned int mask)
-{
-	ListedShape& shape = listed[index];
-	const bool keeps = shape.fixedGeometry && reach != nullptr;
-	if (keeps && shape.kept && shape.keptReach == *reach)
-	{
-		if (shape.keptPrimitive.kind == NExpandedCollision::KIND_LINE && !cull.MayMeetLine(shape.keptLine))
-		{
-			return false;
-		}
-		geometry.push(shape.keptPrimitive);
-		return true;
-	}
-	// The cheap refusals come before a gather, which can cost far more.
-	NCollisionInterface* candidate = collisions[index];
-	if (Refuses(mover, candidate, flags, mask) || !candidate->GatherExpandedGeometry(geometry, mover, mover))
-	{
-		return false;
-	}
-	if (keeps)
-	{
-		Keep(shape, *reach);
-	}
-	// What the pass cannot meet is dropped here, in order, so the sweep tests only the rest.
-	unsigned int meetable = 0;
-	for (unsigned int i = 0; i < geometry.count; ++i)
-	{
-		if (!MissesLine(geometry[i], cull))
-		{
-			if (meetable != i)
-			{
-				geometry[meetable] = geometry[i];
-			}
-			++meetable;
-		}
-	}
-	geometry.count = meetable;
-	return meetable > 0;
 }
 
 // Only a single primitive is kept; a fixed shape that expands into more is gathered every time.

@@ -112,6 +112,8 @@ private:
 	// one it was kept for; false when the pass can meet none of it.
 	bool GatherMeetable(unsigned int index, NCollisionInterface* mover, const NVec3* reach,
 	                    const NBoxSweepCull& cull, unsigned int flags, unsigned int mask);
+	bool GatherAfresh(unsigned int index, NCollisionInterface* mover, const NVec3* reach,
+	                  const NBoxSweepCull& cull, unsigned int flags, unsigned int mask);
 	// The mover itself, a shape no query meets, or one the filters leave out.
 	static bool Refuses(NCollisionInterface* mover, NCollisionInterface* candidate, unsigned int flags,
 	                    unsigned int mask);

@@ -193,10 +193,11 @@ TEST_F(ShutdownGL, AFirstRunSavesThePreferencesWithTheInitialSetUpOffered)
 }
 
 // A second application in the same process starts from what the first one saved, with every
-// preference bound to its own fields only.
+// preference bound to its own fields only. Windowed, so that no resize to the desktop's size can
+// arrive in one run and not the other.
 TEST_F(ShutdownGL, ASecondApplicationStartsFromWhatTheFirstSaved)
 {
-	WriteUserFile("Config/", "Config.ini", "FOV: 60\r\n[Video]\r\nVSync: false\r\n");
+	WriteUserFile("Config/", "Config.ini", "FOV: 60\r\n[Video]\r\nVSync: false\r\nFullscreen: false\r\n");
 	Run(new QuittingGame());
 	const std::string first = ReadBytes(UserFolder() + "Config/Config.ini");
 	delete game;

@@ -9,14 +9,6 @@ NHandle::NHandle(unsigned int key) : key(key)
 	NHandleTable::GetInstance()->IncRefCt(key);
 }
 
-NHandle::NHandle(const NHandle& other) : NHandle(other.key) {}
-
-NHandle& NHandle::operator=(const NHandle& other)
-{
-	key = other.key;
-	return *this;
-}
-
 NHandle::~NHandle()
 {
 	if (!NHandleTable::bShutDown)

@@ -9,8 +9,9 @@ class NHandle
 public:
 	NHandle();
 	explicit NHandle(unsigned int key);
-	NHandle(const NHandle& other);
-	NHandle& operator=(const NHandle& other);
+	// Copies only the key: the table counts nothing, and they are made by the thousand each step.
+	NHandle(const NHandle& other) = default;
+	NHandle& operator=(const NHandle& other) = default;
 	~NHandle();
 
 	unsigned int GetKey() const { return key; }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 // Swaps two elements as raw bytes, without the element type's own assignment. Elements must survive
 // being moved so: never an NString (or anything holding one) by value, which keeps short texts
@@ -91,5 +92,6 @@ void QuickSort(T* array, unsigned int count, Compare compare, void* context)
 template <typename T, typename Compare>
 void QuickSortTotalOrder(T* array, unsigned int count, Compare compare, void* context)
 {
+	static_assert(std::is_trivially_copyable_v<T>, "the maximum is held aside as raw bytes");
 	QuickSortPartitions<true>(array, count, compare, context);
 }

@@ -36,10 +36,7 @@ class ObjectActionsGL : public HalcyraGameFixture
 protected:
 	void SetUp() override
 	{
-		StartGame();
-		EndSplash();
-		UseSteadyFrames();
-		player = halcyra->player;
+		player = StartPlaying();
 		ASSERT_NE(player, nullptr);
 		ASSERT_NE(halcyra->musicSynth, nullptr);
 		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_ACTION_DEFINITIONS);

@@ -23,10 +23,7 @@ protected:
 	void SetUp() override
 	{
 		savedShake = NCameraComponent::Shake;
-		StartGame();
-		EndSplash();
-		UseSteadyFrames();
-		player = halcyra->player;
+		player = StartPlaying();
 		ASSERT_NE(player, nullptr);
 	}
 

@@ -27,3 +27,11 @@ void HalcyraGameFixture::EndSplash()
 	if (halcyra->console.isOpen)
 		halcyra->console.Toggle();
 }
+
+Player* HalcyraGameFixture::StartPlaying()
+{
+	StartGame();
+	EndSplash();
+	UseSteadyFrames();
+	return halcyra->player;
+}

@@ -5,6 +5,8 @@
 #include "EngineFrameFixture.h"
 #include "HalcyraGame.h"
 
+class Player;
+
 // The game started as the program starts it, in a 320 x 240 window of its own per-user folder, its
 // frames read back as the engine's are.
 class HalcyraGameFixture : public EngineFrameFixture
@@ -17,6 +19,8 @@ protected:
 	// Ends the intro splash, without the campaign start that would follow it, and closes the
 	// console a game without campaigns opens after it.
 	void EndSplash();
+	// All three, in that order: the game at play with steady frames. Its player, null without one.
+	Player* StartPlaying();
 
 	static std::string QuintarraFolder() { return UserFolder("Quintarra"); }
 

@@ -94,10 +94,7 @@ class KRVCampaignGL : public HalcyraGameFixture
 protected:
 	void SetUp() override
 	{
-		StartGame();
-		EndSplash();
-		UseSteadyFrames();
-		player = halcyra->player;
+		player = StartPlaying();
 		ASSERT_NE(player, nullptr);
 		halcyra->OnSelectedCampaign("KRV.vdd", false, true);
 		ASSERT_EQ(halcyra->campaignMaps.count, 2u);

@@ -52,10 +52,7 @@ protected:
 	void SetUp() override
 	{
 		OVERWORLD_MOTION = SWIMMING_MOTION = false;
-		StartGame();
-		EndSplash();
-		UseSteadyFrames();
-		player = halcyra->player;
+		player = StartPlaying();
 		ASSERT_NE(player, nullptr);
 		folder.emplace();
 		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_FLOW_CAMPAIGNS);

@@ -41,10 +41,7 @@ class GameFlowGL : public HalcyraGameFixture
 protected:
 	void SetUp() override
 	{
-		StartGame();
-		EndSplash();
-		UseSteadyFrames();
-		player = halcyra->player;
+		player = StartPlaying();
 		ASSERT_NE(player, nullptr);
 		ASSERT_NE(halcyra->groupManager, nullptr);
 	}

@@ -2,9 +2,24 @@
 
 #include <X11/keysym.h>
 
+#include <SDL2/SDL_mutex.h>
+
+#include "NStreamingAudioMgr.h"
 #include "NVec3.h"
 #include "PlayerRoomsGL.h"
 #include "XInputWindow.h"
+
+// Keeps the music thread from its next pass while it lives: a pass writes more sound than a short
+// effect tune lasts, so on a slow, busy machine one tune could start and end between a step and the
+// look at what plays.
+class MusicHeld
+{
+public:
+	MusicHeld() { SDL_LockMutex(NStreamingAudioMgr::hStreamingMgrMutex); }
+	~MusicHeld() { SDL_UnlockMutex(NStreamingAudioMgr::hStreamingMgrMutex); }
+	MusicHeld(const MusicHeld&) = delete;
+	MusicHeld& operator=(const MusicHeld&) = delete;
+};
 
 // The started game's player stepped through whole frames of one 1/60 s game step each, with real
 // keys, in rooms with a floor (row 20, top at y = 160): solid between walls (columns 0 and 31) in

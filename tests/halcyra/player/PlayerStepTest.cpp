@@ -41,12 +41,17 @@ TEST_F(PlayerStepGL, AHeldJumpPeaksAtTheFirstJumpsHeight)
 	std::vector<float> heights;
 	for (int step = 1; step <= 40; ++step)
 	{
-		Steps(1);
-		heights.push_back(takeOff - Position().y);
 		if (step == 1)
 		{
+			const MusicHeld held;
+			Steps(1);
 			EXPECT_TRUE(EffectPlaying(100)) << "jump.nms";
 		}
+		else
+		{
+			Steps(1);
+		}
+		heights.push_back(takeOff - Position().y);
 	}
 	const auto peak = std::max_element(heights.begin(), heights.end());
 	EXPECT_NEAR(*peak, 51.917f, 0.005f);
@@ -63,6 +68,7 @@ TEST_F(PlayerStepGL, WithTheBootsAPressInTheAirJumpsAgain)
 	Steps(2);
 	ASSERT_FALSE(player->physicsComp->grounded);
 	ASSERT_FALSE(EffectPlaying(105));
+	const MusicHeld held;
 	keys.PressKey(XK_space);
 	Steps(1);
 	EXPECT_EQ(player->physicsComp->jumpsLeft, 0);
@@ -201,6 +207,7 @@ TEST_F(PlayerStepGL, LandingMakesItsTuneAndDustExceptOnType8)
 		bool heard = false;
 		int dustSteps = 0;
 		float dustY = 0.0f;
+		const MusicHeld held;
 		for (int step = 0; step < 60; ++step)
 		{
 			Steps(1);

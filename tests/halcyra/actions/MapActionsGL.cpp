@@ -24,9 +24,7 @@ class MapActionsGL : public HalcyraGameFixture
 protected:
 	void SetUp() override
 	{
-		StartGame();
-		EndSplash();
-		player = halcyra->player;
+		player = EnterPlay();
 		ASSERT_NE(player, nullptr);
 		minimap = player->GetComponent<MinimapComponent>();
 		ASSERT_NE(minimap, nullptr);

@@ -27,9 +27,7 @@ class ConsoleCommandsGL : public HalcyraGameFixture
 protected:
 	void SetUp() override
 	{
-		StartGame();
-		EndSplash();
-		player = halcyra->player;
+		player = EnterPlay();
 		ASSERT_NE(player, nullptr);
 	}
 

@@ -28,10 +28,16 @@ void HalcyraGameFixture::EndSplash()
 		halcyra->console.Toggle();
 }
 
-Player* HalcyraGameFixture::StartPlaying()
+Player* HalcyraGameFixture::EnterPlay()
 {
 	StartGame();
 	EndSplash();
+	return halcyra->player;
+}
+
+Player* HalcyraGameFixture::StartPlaying()
+{
+	EnterPlay();
 	UseSteadyFrames();
 	return halcyra->player;
 }

@@ -19,7 +19,9 @@ protected:
 	// Ends the intro splash, without the campaign start that would follow it, and closes the
 	// console a game without campaigns opens after it.
 	void EndSplash();
-	// All three, in that order: the game at play with steady frames. Its player, null without one.
+	// The game started and past its splash. Its player, null without one.
+	Player* EnterPlay();
+	// As EnterPlay, then steady frames.
 	Player* StartPlaying();
 
 	static std::string QuintarraFolder() { return UserFolder("Quintarra"); }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "NSmallRoomObject.h"
+
 // Base of every wrapper the renderer hands out as an opaque handle. A wrapper
 // never deletes the GL object it names: the renderer deletes that first and
 // then releases the wrapper through NGLObjMgr.
-class NGLObject
+class NGLObject : public NSmallRoomObject
 {
 public:
 	NGLObject() = default;

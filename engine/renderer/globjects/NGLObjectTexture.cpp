@@ -1,5 +1,7 @@
 #include "NGLObjectTexture.h"
 
+#include "NSmallRooms.h"
+
 NGLObjectTexture::~NGLObjectTexture()
 {
 	Unlock();
@@ -8,12 +10,12 @@ NGLObjectTexture::~NGLObjectTexture()
 unsigned char* NGLObjectTexture::Lock()
 {
 	Unlock();
-	lockBuffer = new unsigned char[byteSize > 0 ? byteSize : 0];
+	lockBuffer = static_cast<unsigned char*>(NSmallRooms::Allocate(byteSize > 0 ? byteSize : 0));
 	return lockBuffer;
 }
 
 void NGLObjectTexture::Unlock()
 {
-	delete[] lockBuffer;
+	NSmallRooms::Free(lockBuffer);
 	lockBuffer = nullptr;
 }

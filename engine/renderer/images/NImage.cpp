@@ -10,6 +10,7 @@
 
 #include "NAtomicFile.h"
 #include "NContentReader.h"
+#include "NSmallRooms.h"
 
 namespace
 {
@@ -121,6 +122,11 @@ bool InflateStored(const std::vector<uint8_t>& stream, std::vector<uint8_t>& out
 			return true;
 	}
 }
+
+uint8_t* ZeroedBytes(size_t size)
+{
+	return static_cast<uint8_t*>(std::memset(NSmallRooms::Allocate(size), 0, size));
+}
 } // namespace
 
 NImage::NImage()
@@ -172,16 +178,16 @@ bool NImage::init(int newWidth, int newHeight, int newBytesPerPixel, int bits)
 	infoHeader.imageSize = (uint32_t)height * pitch;
 
 	// Zeroed, so that row padding saves as zeros and one image always saves to the same bytes.
-	pixels = new uint8_t[(size_t)height * pitch]();
+	pixels = ZeroedBytes((size_t)height * pitch);
 	if (bytesPerPixel == 1)
-		palette = new uint8_t[paletteBytes]();
+		palette = ZeroedBytes(paletteBytes);
 	return true;
 }
 
 void NImage::free()
 {
-	delete[] pixels;
-	delete[] palette;
+	NSmallRooms::Free(pixels);
+	NSmallRooms::Free(palette);
 	clearColor = NColor8{0, 0, 0, 0};
 	fileHeader = BMPFileHeader{};
 	infoHeader = BMPInfoHeader{};

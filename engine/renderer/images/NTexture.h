@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "NHashedString.h"
+#include "NSmallRoomObject.h"
 #include "NTextureFormat.h"
 
 class NRenderTarget;
@@ -10,7 +11,7 @@ class NRenderTarget;
 // A texture the renderer samples, held by the texture cache under its name. It comes from an image
 // or DDS file, is made blank for its owner to fill through lock and unlock, or wraps the colour
 // texture of a render target (which owns that GL texture).
-class NTexture
+class NTexture : public NSmallRoomObject
 {
 public:
 	NHashedString name;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "NRenderableInterface.h"
+#include "NSmallRoomObject.h"
 
 // A renderable instance: attached to one template, drawn with the template's
 // geometry, with its own visibility, optionally its own material, and its own
 // shader parameter answers.
-class NRenderableInst : public NRenderableInterface
+class NRenderableInst : public NRenderableInterface, public NSmallRoomObject
 {
 public:
 	NRenderableInst() = default;

@@ -1,5 +1,7 @@
 #include "NBlockArena.h"
 
+#include "NSmallRooms.h"
+
 #include <sanitizer/asan_interface.h>
 
 #include <new>
@@ -55,7 +57,7 @@ void* NBlockArena::Allocate(std::size_t objectSize)
 
 void* NBlockArena::AllocateAlone(std::size_t objectSize)
 {
-	char* room = new char[HEADER + objectSize];
+	char* room = static_cast<char*>(NSmallRooms::Take(HEADER + objectSize));
 	*reinterpret_cast<Header*>(room) = Header{nullptr, HEADER + objectSize};
 	return room + HEADER;
 }
@@ -82,7 +84,7 @@ void NBlockArena::Release(void* object)
 	const Header header = *reinterpret_cast<Header*>(room);
 	if (!header.block)
 	{
-		delete[] room;
+		NSmallRooms::Give(room, header.room);
 		return;
 	}
 	// A later use of the object is caught as the heap's own objects are.

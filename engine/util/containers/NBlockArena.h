@@ -12,7 +12,7 @@
 // and a block is given back once every object in it is gone and no read still fills it. Blocks
 // given back are kept, up to a limit, for the reads that follow, since handing large blocks to the
 // heap and taking them again costs more than the objects saved. Objects made outside a read have
-// room of their own.
+// room of their own (NSmallRooms).
 class NBlockArena
 {
 public:

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
+
+#include "NSmallRooms.h"
 
 // Growable array. Capacity doubles when full (0 becomes 1) and halves when a quarter
 // of it covers the count, unless minCapacity or noShrink holds it. Elements are read
@@ -20,9 +24,25 @@ public:
 
 	NUtilVector(NUtilVector const& other) { copyFrom(other); }
 
-	~NUtilVector()
+	// Takes the other's storage and fields; the other is left as a new vector.
+	NUtilVector(NUtilVector&& other) noexcept { swap(other); }
+
+	~NUtilVector() { release(); }
+
+	// Exchanges every field, the storage with them.
+	void swap(NUtilVector& other)
 	{
-		delete[] array;
+		std::swap(count, other.count);
+		std::swap(capacity, other.capacity);
+		std::swap(minCapacity, other.minCapacity);
+		std::swap(noShrink, other.noShrink);
+		std::swap(array, other.array);
+	}
+
+	// Frees the storage: every field as in a new vector.
+	void release()
+	{
+		FreeStorage(array);
 		array = nullptr;
 		count = 0;
 		capacity = 0;
@@ -33,6 +53,16 @@ public:
 	NUtilVector& operator=(NUtilVector const& other)
 	{
 		copyFrom(other);
+		return *this;
+	}
+
+	NUtilVector& operator=(NUtilVector&& other) noexcept
+	{
+		if (&other != this)
+		{
+			release();
+			swap(other);
+		}
 		return *this;
 	}
 
@@ -143,16 +173,16 @@ public:
 		{
 			if (allowEmpty)
 			{
-				delete[] array;
+				FreeStorage(array);
 				array = nullptr;
 				return;
 			}
 			capacity = 1;
 		}
-		T* const grown = new T[capacity];
+		T* const grown = NewStorage(capacity);
 		for (unsigned int i = 0; i < count; ++i)
 			grown[i] = std::move(array[i]);
-		delete[] array;
+		FreeStorage(array);
 		array = grown;
 	}
 
@@ -176,6 +206,25 @@ public:
 	}
 
 private:
+	// Every slot holds a constructed element, as in an array made with new. The storage keeps its
+	// own size: callers may set the capacity before asking for storage of that size, so the capacity
+	// does not tell the old storage's size.
+	static T* NewStorage(unsigned int slots)
+	{
+		static_assert(alignof(T) <= alignof(std::max_align_t), "elements fit the storage's alignment");
+		T* const storage = static_cast<T*>(NSmallRooms::Allocate(sizeof(T) * slots));
+		std::uninitialized_default_construct_n(storage, slots);
+		return storage;
+	}
+
+	static void FreeStorage(T* storage)
+	{
+		if (!storage)
+			return;
+		std::destroy_n(storage, NSmallRooms::SizeOf(storage) / sizeof(T));
+		NSmallRooms::Free(storage);
+	}
+
 	bool needsGrowth() const { return capacity < count + 1; }
 
 	bool isElement(T const* value) const

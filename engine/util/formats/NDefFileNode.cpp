@@ -44,10 +44,7 @@ NDefFileNode::~NDefFileNode() = default;
 
 void NDefFileNode::Release()
 {
-	delete[] Children.array;
-	Children.array = nullptr;
-	Children.count = Children.capacity = Children.minCapacity = 0;
-	Children.noShrink = false;
+	Children.release();
 	Pairs.clear();
 }
 
@@ -56,11 +53,7 @@ void NDefFileNode::Steal(NDefFileNode& other)
 {
 	std::swap(Pairs.count, other.Pairs.count);
 	std::swap(Pairs.root, other.Pairs.root);
-	std::swap(Children.count, other.Children.count);
-	std::swap(Children.capacity, other.Children.capacity);
-	std::swap(Children.minCapacity, other.Children.minCapacity);
-	std::swap(Children.noShrink, other.Children.noShrink);
-	std::swap(Children.array, other.Children.array);
+	Children.swap(other.Children);
 }
 
 NDefFileNode& NDefFileNode::GetDummyNode()

@@ -3,6 +3,7 @@
 #include "NHandle.h"
 #include "NHashedString.h"
 #include "NRTTIAncestry.h"
+#include "NSmallRoomObject.h"
 
 // The run-time type members every taking-part class declares inside its body:
 // its class name interned once, IsA over itself and its ancestors (their names
@@ -40,7 +41,7 @@ public:                                                                         
 // Root of every object that has a run-time class name and a handle. Each object
 // registers in the handle table for its whole life, so its handle resolves to it
 // while it lives and to null afterwards.
-class NRTTIBase
+class NRTTIBase : public NSmallRoomObject
 {
 public:
 	NRTTIBase();

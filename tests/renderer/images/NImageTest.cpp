@@ -13,6 +13,7 @@
 #include "ImageFixtures.h"
 #include "NFileHelpers.h"
 #include "NImage.h"
+#include "NSmallRooms.h"
 #include "NStreamMgr.h"
 
 namespace
@@ -108,7 +109,7 @@ TEST(NImagePixels, EachDepthReadsAndWritesItsOwnWay)
 
 	NImage grey;
 	grey.init(1, 1, 1, -1);
-	delete[] grey.palette;
+	NSmallRooms::Free(grey.palette);
 	grey.palette = nullptr;
 	grey.setPixel(0, 0, NColor8(77, 1, 2, 3));
 	EXPECT_EQ(grey.getPixel(0, 0), NColor8(77, 77, 77, 255));

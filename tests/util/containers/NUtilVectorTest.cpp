@@ -275,3 +275,60 @@ TEST(NUtilVector, AddingAnOwnElementSurvivesTheReallocation)
 	          (std::vector<std::string>{"last element, longer than any short-string buffer", "a",
 	                                    "last element, longer than any short-string buffer"}));
 }
+
+namespace
+{
+// Counts the elements alive, so that a storage freed with the wrong number of slots shows.
+struct Counted
+{
+	static inline int alive = 0;
+	Counted() { ++alive; }
+	Counted(const Counted&) { ++alive; }
+	Counted& operator=(const Counted&) = default;
+	~Counted() { --alive; }
+};
+} // namespace
+
+TEST(NUtilVector, EverySlotOfEveryStorageIsConstructedAndDestroyedOnce)
+{
+	{
+		NUtilVector<Counted> vector;
+		vector.setSize(5);
+		EXPECT_EQ(Counted::alive, 8);
+		// The capacity set before asking for storage, as a reader sizing a directory does: the old
+		// storage still goes with its own eight slots.
+		vector.capacity = 32;
+		vector.copy(true);
+		EXPECT_EQ(Counted::alive, 32);
+		vector.setSize(1);
+		vector.clear();
+		EXPECT_EQ(Counted::alive, static_cast<int>(vector.capacity));
+		EXPECT_LT(vector.capacity, 32u);
+		vector.release();
+		EXPECT_EQ(Counted::alive, 0);
+		vector.push(Counted());
+		EXPECT_EQ(Counted::alive, 1);
+	}
+	EXPECT_EQ(Counted::alive, 0);
+}
+
+TEST(NUtilVector, AMoveTakesTheStorageAndLeavesANewVector)
+{
+	NUtilVector<std::string> from = Strings({"a", "b", "c"});
+	from.noShrink = true;
+	const std::string* const storage = from.array;
+	NUtilVector<std::string> to(std::move(from));
+	EXPECT_EQ(to.array, storage);
+	EXPECT_EQ(InUse(to), (std::vector<std::string>{"a", "b", "c"}));
+	EXPECT_TRUE(to.noShrink);
+	EXPECT_EQ(from.array, nullptr);
+	EXPECT_EQ(from.count + from.capacity + from.minCapacity, 0u);
+	EXPECT_FALSE(from.noShrink);
+
+	NUtilVector<std::string> assigned = Strings({"x"});
+	assigned = std::move(to);
+	EXPECT_EQ(assigned.array, storage);
+	EXPECT_EQ(to.array, nullptr);
+	assigned = std::move(assigned);
+	EXPECT_EQ(InUse(assigned), (std::vector<std::string>{"a", "b", "c"}));
+}

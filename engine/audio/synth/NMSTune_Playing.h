@@ -16,6 +16,11 @@ struct NMSTune_Playing
 	// A tune about to start: time 0, the first event next, all voices silent, not yet rendered.
 	NMSTune_Playing(const NMSTune& tune, NHashedString name, NMSTuneUsage usage, bool exclusive);
 
+	// Makes this one the tune about to start, its events copied into the storage it already has:
+	// a list whose slots are started again and again allocates nothing once each has held its
+	// longest tune.
+	void Start(const NMSTune& tune, NHashedString name, NMSTuneUsage usage, bool exclusive);
+
 	NUtilVector<NMSEvent> events;
 	int32_t priority = 0;
 	uint8_t voiceMask = 0;

@@ -145,7 +145,9 @@ void NStreamingAudio_NMS::PlayTune(const NMSTune& tune, NHashedString name, cons
 	NMutexLock lock(hStreamingAssetMutex);
 	if (name != gNullStr && IsTunePlaying(name))
 		return;
-	tunes.push(NMSTune_Playing(tune, name, usage, exclusive));
+	// The slot past the end may hold a tune that finished, whose storage the new one takes over.
+	tunes.setSize(tunes.count + 1);
+	tunes[tunes.count - 1].Start(tune, name, usage, exclusive);
 	SortTunes();
 }
 

@@ -224,6 +224,61 @@ TEST_F(SynthTuneList, TheListPlaysItsOwnCopiesInAscendingPriority)
 	EXPECT_EQ(Priorities(), (std::vector<int32_t>{-3, 0, 4, 4, 50}));
 }
 
+// Every field a playing tune has, as a tune just made from the same tune has it.
+void ExpectStartedAfresh(const NMSTune_Playing& listed, const NMSTune_Playing& fresh)
+{
+	ASSERT_EQ(listed.events.count, fresh.events.count);
+	for (unsigned int i = 0; i < fresh.events.count; ++i)
+	{
+		EXPECT_EQ(listed.events[i].time, fresh.events[i].time) << i;
+		EXPECT_EQ(listed.events[i].note, fresh.events[i].note) << i;
+		EXPECT_EQ(listed.events[i].control, fresh.events[i].control) << i;
+	}
+	EXPECT_EQ(listed.priority, fresh.priority);
+	EXPECT_EQ(listed.voiceMask, fresh.voiceMask);
+	EXPECT_EQ(listed.loopEvent, fresh.loopEvent);
+	EXPECT_EQ(listed.time, fresh.time);
+	EXPECT_EQ(listed.nextEvent, fresh.nextEvent);
+	EXPECT_EQ(listed.writePosition, fresh.writePosition);
+	EXPECT_EQ(listed.finished, fresh.finished);
+	EXPECT_EQ(listed.name, fresh.name);
+	EXPECT_EQ(listed.usage, fresh.usage);
+	EXPECT_EQ(listed.exclusive, fresh.exclusive);
+	for (int v = 0; v < NMSTune::VOICES; ++v)
+	{
+		EXPECT_EQ(listed.volume[v], fresh.volume[v]) << v;
+		EXPECT_EQ(listed.duty[v], fresh.duty[v]) << v;
+		EXPECT_EQ(listed.phase[v], fresh.phase[v]) << v;
+		EXPECT_EQ(listed.step[v], fresh.step[v]) << v;
+		EXPECT_EQ(listed.amplitude[v], fresh.amplitude[v]) << v;
+		EXPECT_EQ(listed.bend[v], fresh.bend[v]) << v;
+		EXPECT_EQ(listed.bendFactor[v], fresh.bendFactor[v]) << v;
+	}
+}
+
+// A tune that played, bent and ended leaves its slot past the end of the list; the next tune starts
+// there, and nothing of the old one carries over.
+TEST_F(SynthTuneList, ATuneStartedInTheSlotOfAFinishedOneStartsAfresh)
+{
+	Start();
+	NMSTune bent = Tune({Note(0.0f, NMSEvent::STATUS_VOICE, 60, 100, Bend(12)),
+	                     Note(0.0f, NMSEvent::STATUS_VOICE + 1, 72, 90),
+	                     Note(0.01f, NMSEvent::STATUS_VOICE, 62, 80, 0, NMSEvent::CONTROL_END)},
+	                    40);
+	bent.volume[0] = 3;
+	bent.duty[1] = 0;
+	synth->PlayTune(bent, NHashedString("Bent"), NMS_USAGE_MUSIC, true);
+	Render(12);
+	ASSERT_FALSE(synth->IsTunePlaying(NHashedString("Bent")));
+
+	NMSTune next = Tune({Note(0.0f, NMSEvent::STATUS_VOICE + 2, 48, 70)}, 7, 0x04);
+	next.loopEvent = 0;
+	synth->PlayTune(next, NHashedString("Next"), NMS_USAGE_EFFECT, false);
+	const std::vector<NMSTune_Playing> tunes = Listed();
+	ASSERT_EQ(tunes.size(), 2u);
+	ExpectStartedAfresh(tunes[1], NMSTune_Playing(next, NHashedString("Next"), NMS_USAGE_EFFECT, false));
+}
+
 TEST_F(SynthTuneList, EqualPrioritiesFallInTheOrderTheGeneratorPicks)
 {
 	int firstOrder = 0;

@@ -16,6 +16,7 @@
 #include "NPusherComponent.h"
 #include "NShaderParamMapping.h"
 #include "NSpatialComponent.h"
+#include "NStreamingAudio_NMS.h"
 #include "Player.h"
 
 // The real player in the started game. One game step: the player reads its controls from a
@@ -32,8 +33,16 @@
 namespace
 {
 constexpr int ACTOR_COUNT = 50;
-constexpr int WARM_UP_STEPS = 600;
+// Long enough for the rooms kept for the landing dust to have held two puffs at once: landings that
+// close together come seldom, when a thrown actor knocks the player about.
+constexpr int WARM_UP_STEPS = 1 << 14;
 constexpr int SCRIPT_STEPS = 1 << 16;
+// In play an effect tune ends within a tenth of a second, six steps. The music thread plays in real
+// time while these steps run a hundred times faster, so the tunes of a few seconds' jumps and
+// landings would pile up in the synthesizer's list (a hundred or so, where play holds two or
+// three), and its passes over them would hold the lock that starting a tune waits for. Every six
+// steps the list is emptied, as play's own time would have ended them.
+constexpr int TUNE_STEPS = 6;
 
 HalcyraGame* Game()
 {
@@ -202,6 +211,8 @@ void BM_PlayerStep(benchmark::State& state)
 	{
 		if (steps % 6 == 0)
 			actors.ThrowNext(steps);
+		if (steps % TUNE_STEPS == 0 && game->musicSynth)
+			game->musicSynth->ClearTunes();
 		++steps;
 		RunFrameOfOneStep(*game);
 		answers.Ask(player);

@@ -31,6 +31,13 @@ void CheckRanges(const NMSTune& tune, size_t size)
 		Check(tune.volume[v] <= NMSTune::MAX_VOLUME && tune.duty[v] <= NMSTune::MAX_DUTY);
 }
 
+// Field by field: the bytes between an event's fields hold whatever its storage last held.
+bool SameEvent(const NMSEvent& a, const NMSEvent& b)
+{
+	return memcmp(&a.time, &b.time, sizeof(a.time)) == 0 && a.status == b.status && a.note == b.note &&
+	       a.velocity == b.velocity && a.bend == b.bend && a.control == b.control;
+}
+
 void CheckSame(const NMSTune& tune, const NMSTune& again)
 {
 	Check(again.IsLoaded() && again.events.count == tune.events.count && again.loopEvent == tune.loopEvent);
@@ -38,7 +45,7 @@ void CheckSame(const NMSTune& tune, const NMSTune& again)
 	Check(memcmp(again.volume, tune.volume, sizeof(tune.volume)) == 0);
 	Check(memcmp(again.duty, tune.duty, sizeof(tune.duty)) == 0);
 	for (unsigned int i = 0; i < tune.events.count; ++i)
-		Check(memcmp(&again.events[i], &tune.events[i], sizeof(NMSEvent)) == 0);
+		Check(SameEvent(again.events[i], tune.events[i]));
 }
 
 // Four passes of the synthesizer, kept from input to input, with the tune played alone above its

@@ -13,6 +13,7 @@ packages=(
   libfreetype-dev fonts-dejavu-core
   imagemagick
   python3  # serves a real file to the HTTP client tests (http.server)
+  clang libclang-rt-dev  # the fuzz build: libFuzzer and clang's sanitizer runtimes
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs what is missing, then builds and runs every test twice: an optimised
-# build and an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# build and an AddressSanitizer + UndefinedBehaviorSanitizer build. Last, the
+# readers' fuzzers are built with clang and each runs briefly from its seeds.
 # GL tests draw on Xvfb servers (Mesa's software OpenGL); audio uses SDL's
 # dummy driver; message boxes only log; the per-user folder is a temporary one.
 set -euo pipefail
@@ -67,4 +68,33 @@ for variant in release sanitize; do
     status=1
   fi
 done
+
+# A fuzz build that stopped building, or a seed that already fails, shows here; long runs are
+# left to the developer (README).
+dir="$root/build/test-fuzz"
+echo "== fuzz build"
+CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$dir" -DHALCYRA_FUZZ=ON -DHALCYRA_TESTS=OFF \
+  -DHALCYRA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== fuzz runs"
+fuzzing="$work/fuzzing"
+mkdir -p "$fuzzing/seeds" "$fuzzing/artifacts"
+"$dir/fuzz/fuzz_seeds" "$fuzzing/seeds"
+run_fuzzer() {
+  local program="$1" name="${1##*/fuzz_}" found="$fuzzing/found-${1##*/fuzz_}"
+  mkdir -p "$found" "$fuzzing/seeds/$name"
+  if "$program" -max_total_time=5 -rss_limit_mb=4096 -artifact_prefix="$fuzzing/artifacts/$name-" \
+       "$found" "$fuzzing/seeds/$name" >"$fuzzing/$name.log" 2>&1; then
+    echo "fuzz_$name: passed"
+  else
+    echo "fuzz_$name: FAILED"
+    tail -n 40 "$fuzzing/$name.log"
+    return 1
+  fi
+}
+export -f run_fuzzer
+export fuzzing
+if ! find "$dir/fuzz" -maxdepth 1 -name 'fuzz_*' ! -name fuzz_seeds -type f -executable | sort |
+     xargs -P "$jobs" -I{} bash -c 'run_fuzzer "$1"' _ {}; then
+  status=1
+fi
 exit $status

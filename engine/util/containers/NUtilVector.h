@@ -166,8 +166,9 @@ public:
 		copy(true);
 	}
 
-	// Reallocates the storage to the current capacity, keeping the first count elements.
-	void copy(bool allowEmpty)
+	// Reallocates the storage to the current capacity, keeping the first count elements. Out of line:
+	// it is seldom taken, and inlined it would swell every loop that pushes.
+	[[gnu::noinline]] void copy(bool allowEmpty)
 	{
 		if (capacity == 0)
 		{

@@ -351,7 +351,10 @@ void NGameOctree::Keep(ListedShape& shape, const NVec3& reach)
 		return;
 	}
 	shape.keptPrimitive = geometry[0];
-	shape.keptLine = NBoxSweepCull::LineBox(geometry[0].data.line.p0, geometry[0].data.line.p1);
+	if (geometry[0].kind == NExpandedCollision::KIND_LINE)
+	{
+		shape.keptLine = NBoxSweepCull::LineBox(geometry[0].data.line.p0, geometry[0].data.line.p1);
+	}
 	shape.keptReach = reach;
 	shape.kept = true;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "AllocationCount.h"
-#include "BenchApplication.h"
+#include "BenchHalcyra.h"
 #include "BuildBoxBody.h"
 #include "HalcEntity.h"
 #include "HalcPowerups.h"
@@ -43,58 +43,6 @@ constexpr int SCRIPT_STEPS = 1 << 16;
 // three), and its passes over them would hold the lock that starting a tune waits for. Every six
 // steps the list is emptied, as play's own time would have ended them.
 constexpr int TUNE_STEPS = 6;
-
-HalcyraGame* Game()
-{
-	static BenchApplication application(
-	    new HalcyraGame(), "Quintarra",
-	    "[Video]\r\nFullscreen: false\r\nWidthWindowed: 320\r\nHeightWindowed: 240\r\n");
-	return application.Drawing() ? static_cast<HalcyraGame*>(application.game) : nullptr;
-}
-
-HalcyraTile Typed(int type)
-{
-	return type == 0 ? HalcyraTile{-1, -1, HalcyraTile::KIND_PLAIN, 0}
-	                 : HalcyraTile{type, 0, HalcyraTile::KIND_PLAIN, 0};
-}
-
-// A floor, two walls and a one-way platform in a room of its own region; sheet cell (t, 0) has
-// collision type t.
-int RoomCell(int column, int row)
-{
-	if (row == 20 || column == 0 || column == HalcyraRoom::COLUMNS - 1)
-		return TILE_SOLID;
-	return row == 14 && column >= 8 && column < 24 ? TILE_ONE_WAY : TILE_EMPTY;
-}
-
-void CompileRoom(HalcyraGame& game)
-{
-	HalcyraWorld& world = game.world;
-	world.Reset();
-	world.sheets.clear();
-	PerPaletteDatum sheet;
-	sheet.collisionColumns = 9;
-	sheet.collisionStride = 1;
-	for (uint8_t type = 0; type < 9; ++type)
-		sheet.collision.push(type);
-	world.sheets.push(sheet);
-	HalcyraRoom& room = world.rooms[0][0];
-	for (int column = 0; column < HalcyraRoom::COLUMNS; ++column)
-	{
-		for (int row = 0; row < HalcyraRoom::ROWS; ++row)
-		{
-			room.Cell(HalcyraRoom::BACKGROUND, column, row) = Typed(RoomCell(column, row));
-			room.Cell(HalcyraRoom::FOREGROUND, column, row) = Typed(TILE_EMPTY);
-		}
-	}
-	world.scrollRegions.clear();
-	ScrollRegion region;
-	region.right = region.bottom = 1;
-	world.scrollRegions.push(region);
-	world.currentRoomX = world.currentRoomY = 0;
-	game.CompileRoom();
-	game.pendingInstances.clear();
-}
 
 // The recorder's channel of the control in the group.
 int Channel(const NInputRecorder& recorder, const char* groupName, const char* control)
@@ -165,15 +113,6 @@ private:
 	HalcEntity* actors[ACTOR_COUNT] = {};
 };
 
-// A frame of one recorder step: the game step, then the render list, whose animations (the
-// landing dust's end) run too.
-void RunFrameOfOneStep(HalcyraGame& game)
-{
-	game.stepDelta = game.gameDelta = NBaseGame::RecorderStepDelta;
-	game.gameTime += game.stepDelta;
-	game.update_game();
-	game.update_render();
-}
 
 // The renderer's two per-draw questions to the player.
 class RenderAnswers
@@ -192,13 +131,13 @@ private:
 
 void BM_PlayerStep(benchmark::State& state)
 {
-	HalcyraGame* game = Game();
+	HalcyraGame* game = StartedHalcyra();
 	if (!game)
 	{
 		state.SkipWithError("no OpenGL window");
 		return;
 	}
-	CompileRoom(*game);
+	CompileBenchRoom(*game);
 	Player& player = *game->player;
 	player.SetHasPowerup(POWERUP_BOOTS_DOUBLEJUMP, true);
 	player.spatialComp->currentState.position = NVec3(128.0f, 150.0f, 0.0f);
@@ -251,13 +190,13 @@ void PlayOverworldScript()
 // clear of the room's walls.
 void BM_PlayerOverworldStep(benchmark::State& state)
 {
-	HalcyraGame* game = Game();
+	HalcyraGame* game = StartedHalcyra();
 	if (!game)
 	{
 		state.SkipWithError("no OpenGL window");
 		return;
 	}
-	CompileRoom(*game);
+	CompileBenchRoom(*game);
 	Player& player = *game->player;
 	player.SetOverworld(true);
 	player.spatialComp->currentState.position = NVec3(72.0f, 24.0f, 0.0f);
@@ -299,7 +238,7 @@ constexpr Pose POSES[] = {
 
 void BM_PlayerRenderAnswers(benchmark::State& state)
 {
-	HalcyraGame* game = Game();
+	HalcyraGame* game = StartedHalcyra();
 	if (!game)
 	{
 		state.SkipWithError("no OpenGL window");

@@ -117,3 +117,44 @@ TEST(PaintedContent, HalcyraPackHoldsTheReferencePaletteAndTheAtlasPlaceholder)
 	          std::vector<uint8_t>(reference.palette, reference.palette + 1024));
 	NStreamMgr::GetInstance()->CloseAllSources();
 }
+
+// The characters' sheet is painted in colours, not indices: its pure red, green and blue stand for
+// the colours each character draws from "NPC_Palettes.bmp" (which keeps to the mapped entries like
+// every indexed image); every other texel is magenta or the colour of a mapped entry.
+TEST(PaintedContent, TheCharacterSheetHasMappedColoursBesideItsThreePlaceholders)
+{
+	NStreamMgr::GetInstance()->AddSourcePack(PackPath("Halcyra.npk").c_str());
+	NImage reference;
+	reference.init(1, 1, 1, -1);
+	reference.loadPAL("nes_palette_w_trans.pal");
+	std::vector<NColor8> allowed = {NColor8(255, 0, 0, 255), NColor8(0, 255, 0, 255), NColor8(0, 0, 255, 255),
+	                                NColor8(255, 0, 255, 255)};
+	for (int entry = 0; entry < 0x40; ++entry)
+	{
+		if (!IsMapped((uint8_t)entry))
+			continue;
+		reference.setPixel(0, 0, (uint8_t)entry);
+		allowed.push_back(reference.getPixel(0, 0));
+	}
+	NImage sheet;
+	ASSERT_TRUE(sheet.loadBMP("npcsheet.bmp"));
+	EXPECT_EQ(sheet.width, 128);
+	EXPECT_EQ(sheet.height, 256) << "eight figures 24 pixels apart make 24/256 of the sheet a step";
+	std::vector<std::string> faults;
+	for (int y = 0; y < sheet.height; ++y)
+		for (int x = 0; x < sheet.width; ++x)
+		{
+			const NColor8 texel = sheet.getPixel(x, y);
+			bool found = false;
+			for (const NColor8& colour : allowed)
+				found = found || (colour.r == texel.r && colour.g == texel.g && colour.b == texel.b);
+			if (!found)
+				faults.push_back(std::to_string(x) + "," + std::to_string(y));
+		}
+	EXPECT_EQ(faults, std::vector<std::string>{});
+	NImage palettes;
+	ASSERT_TRUE(palettes.loadBMP("NPC_Palettes.bmp"));
+	EXPECT_EQ(palettes.width, 3);
+	EXPECT_EQ(palettes.height, 8);
+	NStreamMgr::GetInstance()->CloseAllSources();
+}

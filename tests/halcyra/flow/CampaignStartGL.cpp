@@ -168,6 +168,19 @@ TEST_F(CampaignStartGL, WithoutAStartPointThePlayerStandsAtTheSlotContinuingSele
 	}
 }
 
+// The start points of the room built before go with it: a start into a room without any keeps the
+// campaign's own position.
+TEST_F(CampaignStartGL, StartPointsOfAnotherRoomChangeNoStart)
+{
+	halcyra->OnSelectedCampaign("Start.vdd", false, true);
+	ASSERT_EQ(halcyra->startPoints.count, 3u);
+	std::remove((QuintarraFolder() + "Saves/autosave.nsd").c_str());
+	halcyra->OnSelectedCampaign("Plain.vdd", false, true);
+	EXPECT_EQ(halcyra->startPoints.count, 0u);
+	EXPECT_EQ(Describe(At()), "40,96");
+	EXPECT_EQ(Describe(player->GetCheckpointPosition(false)), "40,96");
+}
+
 TEST_F(CampaignStartGL, SavedProgressOverridesInitPlayerAndNoNewGameStaysPut)
 {
 	halcyra->OnSelectedCampaign("Start.vdd", false, true);

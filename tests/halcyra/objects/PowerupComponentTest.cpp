@@ -32,6 +32,7 @@ TEST(PowerupComponent, MakeAndModelNameThePowerupIgnoringCase)
 	    {"<Powerup Make='aura'/>", 0},
 	    {"<Powerup Model='red'/>", 0},
 	    {"<Powerup Make='suit' Model='diving'/>", 0},
+	    {"<Powerup Make='suit' Model='scuba'/>", 0},
 	    {"<Powerup Make='hat' Model='red'/>", 0},
 	    {"<Powerup Make='key' Model='swimming'/>", 0},
 	};

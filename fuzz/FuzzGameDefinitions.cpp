@@ -1,7 +1,9 @@
 // libFuzzer target: any XML text read as one entity's definition through the engine's and then the
-// game's creation tags, and its events run through the engine's and then the game's actions, must
-// build, run and delete without fault: arguments that are no numbers, not finite or missing, entity
-// tokens that name nothing and tags of neither table included.
+// game's creation tags, its loading finished as the entity factory finishes it, its events run
+// through the engine's and then the game's actions and a few game steps ticked (a short one and
+// one of a thousand seconds, in which the bullet emitters fire what falls due), must build, run and
+// delete without fault or hang: arguments that are no numbers, not finite or missing, entity tokens
+// that name nothing and tags of neither table included.
 
 #include <cstdint>
 #include <utility>
@@ -15,8 +17,22 @@
 #include "NDefinitionApplicator.h"
 #include "NEntity.h"
 #include "NLogicApplicator.h"
+#include "NBaseGame.h"
+#include "NEntityFactory.h"
 #include "NLogicCore.h"
 #include "NSpatialComponent.h"
+#include "NTickableManager.h"
+
+namespace
+{
+// The game step of the application's tick list; what it builds the application owns.
+void Step(float seconds)
+{
+	NTickableManager* ticks = NTickableManager::GetInstance();
+	ticks->Tick_CalcUpdate(seconds, NTickGroup_Game);
+	ticks->Tick_CommitUpdate(seconds, NTickGroup_Game);
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -26,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	     NLogicApplicator::AddActionCallback(NDefaultActionCallbacks::DefaultAction),
 	     NLogicApplicator::AddActionCallback(HalcyraActionCallbacks::ExtendedAction), true);
 	(void)Ready;
+	// The owner of what the components build, bullets above all.
+	static NBaseGame game;
+	NCore::Instance = &game;
 	const NDefFileNode root = FuzzDefinitions::Parse(reinterpret_cast<const char*>(data), size);
 
 	// A moving body with a camera, for the motion and shake lines to act on.
@@ -35,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	entity.AddComponent<NCameraComponent>();
 	other.AddComponent<NSpatialComponent>();
 	FuzzDefinitions::Apply(&entity, root);
+	NEntityFactory::PostBuildEntity(&entity, NHashedString(), NHandle());
 	// Named first and found again by handle: an event's actions may take components away.
 	NUtilVector<std::pair<NHandle, NHashedString>> events;
 	for (NComponent* component : entity.GetAllComponents())
@@ -56,5 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	{
 		NLogicCore::RunDeferredActions();
 	}
+	for (const float seconds : {0.015625f, 1000.0f})
+	{
+		Step(seconds);
+	}
+	game.ClearDynamicEntities(false);
 	return 0;
 }

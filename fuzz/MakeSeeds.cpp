@@ -148,6 +148,17 @@ const char SPRITE_TEXT[] =
     "</Sequence></Anim></Walker><Empty><Animate><Sequence Duration='1' StartPlaying='true'/></Animate>"
     "<SPI/></Empty></Things>";
 
+// The game's objects on one entity: bullet streams (one too fast for a step, one refused), a
+// character, a pop block with its event and a fully hidden object.
+const char GAME_TEXT[] =
+    "<GUID GUID='51'/><Spatial><Velocity><Vector X='30'/></Velocity></Spatial><Renderable/><Data/><Delete/>"
+    "<Collision Blocker='true'><Primitive Type='Box'><Extents><Vector X='8' Y='8'/></Extents></Primitive></Collision>"
+    "<Bullet><Stream Rate='0.5' Phase='0' Speed='60' Angle='45' Gravity='10' Bounces='2'/>"
+    "<Stream Rate='1e-9'/><Stream Rate='0'/></Bullet>"
+    "<NPC Stationary='true' WalkSpeed='12' Face='right'/>"
+    "<Pop><Event Name='OnPop'><Action Text='spawn'/><Action Text='delete Self perm'/></Event></Pop>"
+    "<Hidden Fully='TRUE'/><Group Name='Bells'/><Powerup Make='mask' Model='hidden'/>";
+
 // A save with a dead entity, variables and an empty node, and a file of the oldest version.
 void SaveFileSeeds()
 {
@@ -210,6 +221,7 @@ void LogicSeeds()
 	WriteText(Seed("LogicDefinitions", "data.xml"), LOGIC_TEXT);
 	WriteText(Seed("MovementDefinitions", "bodies.xml"), MOVEMENT_TEXT);
 	WriteText(Seed("SpriteDefinitions", "sprites.xml"), SPRITE_TEXT);
+	WriteText(Seed("GameDefinitions", "objects.xml"), GAME_TEXT);
 }
 
 void DefinitionSeeds()

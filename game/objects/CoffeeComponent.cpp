@@ -1,6 +1,15 @@
 #include "CoffeeComponent.h"
 
+#include <algorithm>
+
 #include "HalcyraGame.h"
+
+namespace
+{
+// The share of the gap to the target closed per second.
+const float RiseRate = 0.5f;
+const float FallRate = 1.5f;
+} // namespace
 
 NHashedString CoffeeComponent::GetSerialDataTag()
 {
@@ -9,6 +18,19 @@ NHashedString CoffeeComponent::GetSerialDataTag()
 }
 
 void CoffeeComponent::CollateSerialData(NDefFileNode&) {}
+
+void CoffeeComponent::Tick_CalcUpdate(float time, unsigned char group)
+{
+	if (!(group & NTickGroup_Game))
+	{
+		return;
+	}
+	boostTimer -= time;
+	const float rate = targetBoost > boost ? RiseRate : FallRate;
+	boost += (targetBoost - boost) * std::clamp(rate * time, 0.0f, 1.0f);
+}
+
+void CoffeeComponent::Tick_CommitUpdate(float, unsigned char) {}
 
 void CoffeeComponent::Caffeinate()
 {

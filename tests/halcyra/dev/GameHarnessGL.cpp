@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameHarness.h"
+#include "GroupManager.h"
 #include "HalcyraMapWriter.h"
 #include "NInputRecorder.h"
 #include "NLocMgr.h"
@@ -352,4 +353,36 @@ TEST_F(GameHarnessGL, AfterAQuitTheSplashsEndContinuesAtTheSameSpot)
 	EXPECT_EQ(Describe(restarted[0].continuePoint), Describe(quit.continuePoint));
 	// One step of play after the placing.
 	EXPECT_NEAR(restarted[0].position.x, quit.continuePoint.x, 2.0f);
+}
+
+// A group value set in play and checkpointed goes into the autosave. The next run reads it back
+// with its assets, forgets it when the title screen opens before the campaign starts, and has it
+// again once the campaign start's end of game reads the autosave anew.
+TEST_F(GameHarnessGL, AGroupValueCheckpointedComesBackAfterAQuitAndRestart)
+{
+	const NHashedString bells("Bells"), rung("Rung");
+	GenericData three;
+	three.type = GenericData::Int;
+	three.data.intValue = 3;
+	Play(QuickStart("QuickStart Harness.vdd Field 0 0", 1), [&](GameHarness& game, const GameHarness::Step& step) {
+		game.groupManager->SetData(bells, rung, three);
+		step.player->CheckpointWith(step.player->GetHandle(), false);
+	});
+
+	struct Look
+	{
+		bool present = false;
+		int value = 0;
+		bool afterTitle = true;
+	} look;
+	Play(QuickStart("", 1), [&](GameHarness& game, const GameHarness::Step&) {
+		GenericData value;
+		look.present = game.groupManager->GetData(bells, rung, value);
+		look.value = value.data.intValue;
+		game.OnTitleScreenOpened(nullptr);
+		look.afterTitle = game.groupManager->GetData(bells, rung, value);
+	});
+	EXPECT_TRUE(look.present) << "the splash's end opened the title screen, then started the campaign";
+	EXPECT_EQ(look.value, 3);
+	EXPECT_FALSE(look.afterTitle) << "the title screen forgets every group value";
 }

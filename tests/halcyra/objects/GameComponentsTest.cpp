@@ -41,7 +41,8 @@ TEST(GameComponents, KnownByTheirClassAndSerialNames)
 	    {"BulletComponent", "Bullet", entity.AddComponent<BulletComponent>(),
 	     entity.GetComponent<BulletComponent>()},
 	    {"NPCComponent", "NPC", entity.AddComponent<NPCComponent>(), entity.GetComponent<NPCComponent>()},
-	    {"CoffeeComponent", "Coffee", entity.AddComponent<CoffeeComponent>(), nullptr},
+	    {"CoffeeComponent", "Coffee", entity.AddComponent<CoffeeComponent>(),
+	     entity.GetComponent<CoffeeComponent>()},
 	};
 	for (const auto& c : cases)
 	{
@@ -63,7 +64,7 @@ TEST(GameComponents, KnownByTheirClassAndSerialNames)
 	delete NTickableManager::Instance;
 }
 
-TEST(CoffeeComponent, ABoostRunsTwelveSecondsAndChangesNoSpeedYet)
+TEST(CoffeeComponent, ABoostRunsTwelveSecondsAndAimsAtOneWhileTheWalkIsFasterThanOne)
 {
 	HalcyraGame game;
 	NCore::Instance = &game;
@@ -78,8 +79,8 @@ TEST(CoffeeComponent, ABoostRunsTwelveSecondsAndChangesNoSpeedYet)
 	coffee->ModifySpeed(walk);
 	EXPECT_EQ(coffee->targetBoost, 1.0f) << "moving while the boost runs";
 	EXPECT_EQ(walk.x, 3.0f);
-	EXPECT_EQ(walk.z, 2.0f) << "the boost is still 0";
-	NVec3 slow(1.0f, 0.0f, 9.0f);
+	EXPECT_EQ(walk.z, 2.0f) << "no step has eased the boost up yet";
+	NVec3 slow(0.6f, 0.8f, 9.0f);
 	coffee->ModifySpeed(slow);
 	EXPECT_EQ(coffee->targetBoost, 0.0f) << "a speed of exactly 1 is standing; z does not count";
 
@@ -89,5 +90,57 @@ TEST(CoffeeComponent, ABoostRunsTwelveSecondsAndChangesNoSpeedYet)
 	EXPECT_EQ(coffee->targetBoost, 0.0f);
 	EXPECT_EQ(coffee->boost, 0.0f);
 	NCore::Instance = nullptr;
+	delete NTickableManager::Instance;
+}
+
+// The boost eases in the game's steps: it closes 0.5 of its gap a second rising and 1.5 falling,
+// never more than the whole gap; render ticks leave it.
+TEST(CoffeeComponent, TheBoostEasesUpSlowlyAndDownFastInGameStepsOnly)
+{
+	HalcyraGame game;
+	NCore::Instance = &game;
+	NEntity entity;
+	CoffeeComponent* coffee = entity.AddComponent<CoffeeComponent>();
+	const struct
+	{
+		float boost, target, step, after;
+	} cases[] = {
+	    {0.0f, 1.0f, 0.25f, 0.125f}, {0.5f, 1.0f, 0.5f, 0.625f}, {0.0f, 1.0f, 4.0f, 1.0f},
+	    {0.5f, 0.0f, 0.25f, 0.3125f}, {0.5f, 0.0f, 1.0f, 0.0f}, {0.25f, 0.25f, 0.5f, 0.25f},
+	};
+	for (const auto& c : cases)
+	{
+		coffee->boost = c.boost;
+		coffee->targetBoost = c.target;
+		coffee->boostTimer = 1.0f;
+		game.stepDelta = game.gameDelta = c.step;
+		game.update_render();
+		EXPECT_EQ(coffee->boost, c.boost) << "a render tick";
+		EXPECT_EQ(coffee->boostTimer, 1.0f);
+		game.update_game();
+		EXPECT_EQ(coffee->boost, c.after) << c.boost << " to " << c.target << " in " << c.step;
+		EXPECT_EQ(coffee->boostTimer, 1.0f - c.step) << "the time runs down, below 0 too";
+	}
+	NCore::Instance = nullptr;
+	delete NTickableManager::Instance;
+}
+
+TEST(CoffeeComponent, WhenTheTimeRunsOutTheTargetDropsButTheBoostLeftStillScales)
+{
+	HalcyraGame game;
+	NCore::Instance = &game;
+	NEntity entity;
+	CoffeeComponent* coffee = entity.AddComponent<CoffeeComponent>();
+	coffee->Caffeinate();
+	coffee->boost = 0.5f;
+	coffee->Caffeinate();
+	EXPECT_EQ(coffee->boost, 0.5f) << "a second coffee keeps the boost and starts the twelve seconds again";
+	coffee->boostTimer = 0.0f;
+	NVec3 walk(2.0f, 0.0f, 1.0f);
+	coffee->ModifySpeed(walk);
+	EXPECT_EQ(coffee->targetBoost, 0.0f);
+	EXPECT_EQ(walk, NVec3(3.0f, 0.0f, 1.5f)) << "z scaled too";
+	NCore::Instance = nullptr;
+	delete NTickableManager::Instance;
 }
 } // namespace

@@ -169,7 +169,8 @@ static void BM_GameStepWithObjects(benchmark::State& state)
 	{
 		GameStepScene scene(*game);
 		RoomObjects objects;
-		for (int i = 0; i < 600; ++i)
+		// Long enough besides for the bullets' lists to have held the most that fly at once.
+		for (int i = 0; i < 6000; ++i)
 		{
 			scene.Step();
 		}

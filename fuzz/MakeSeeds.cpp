@@ -16,6 +16,7 @@
 #include "NDefFile.h"
 #include "NFileHelpers.h"
 #include "NGameConsole.h"
+#include "NINIFile.h"
 #include "NImage.h"
 #include "NInputRecorder.h"
 #include "NM3DFileInfo.h"
@@ -224,6 +225,18 @@ void LogicSeeds()
 	WriteText(Seed("GameDefinitions", "objects.xml"), GAME_TEXT);
 }
 
+// A string file with a key before any section, sections, a language list and a hostile format.
+void StringTableSeeds()
+{
+	const std::string text = "Autoglottonym=English\nFPS=FPS\n[DialogHints]\nHours=%d:\nMinutes=%02d:\n"
+	                         "Seconds=%s%n\n[Prefixes]\nParrot=\nPirate=../\n[Main]\nQuit=Quit the game\n"
+	                         "Stay=Stay\\nhere\n";
+	WriteText(Seed("StringTables", "strings.txt"), text);
+	NINIFile file;
+	file.BuildINIFile(text.c_str(), (int)text.size(), false, false);
+	file.SaveINIFile(Seed("StringTables", "saved.txt").c_str());
+}
+
 void DefinitionSeeds()
 {
 	WriteText(Seed("XMLParser", "defs.xml"), XML_TEXT);
@@ -381,6 +394,7 @@ int main(int argc, char** argv)
 	MeshSeeds();
 	StreamSeeds();
 	DefinitionSeeds();
+	StringTableSeeds();
 	WaveSeeds();
 	TuneSeeds();
 	MusicStringSeeds();

@@ -8,6 +8,7 @@
 #include "NCamera.h"
 #include "NConfigFile.h"
 #include "NInputHandler.h"
+#include "NLangMgr.h"
 #include "NLocMgr.h"
 #include "NLogTrace.h"
 #include "NSoundGroup.h"
@@ -119,6 +120,11 @@ void NBaseGame::ConfigCallback_Language()
 	NLocMgr* loc = NLocMgr::GetInstance();
 	loc->SetLocalizedPath(xOut || !language ? "" : language, false);
 	loc->XOutTest = xOut;
+	// Prompts that cached a text of the old language build it again.
+	if (NLangMgr::Instance)
+	{
+		NLangMgr::Instance->InvalidateAll();
+	}
 }
 
 void NBaseGame::ConfigCallback_FPS()

@@ -221,6 +221,12 @@ static bool IsDirectory(const char* path, bool& isDirectory)
 	return true;
 }
 
+static bool IsSymbolicLink(const char* path)
+{
+	struct stat info;
+	return lstat(path, &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 bool GetLocalAppDataFilePath(NString& path, const char* appName, const char* subfolder, const char* fileName)
 {
 	path = NString("");
@@ -293,7 +299,8 @@ static void ListMatches(const char* root, const char* pattern, NUtilVector<NStri
 		{
 			names.push(NString(name));
 		}
-		if (isDirectory && recursive)
+		// A link is listed but never entered: two links back to a parent would make it endless.
+		if (isDirectory && recursive && !IsSymbolicLink(match))
 		{
 			NString below = NString(name) + "/";
 			ListMatches(root, pattern, names, recursive, below.GetText(), wantFolders);

@@ -61,7 +61,8 @@ bool GetLocalAppDataFilePath(char* path, const char* appName, const char* subfol
 bool GetLocalAppDataFilePath(NString& path, const char* appName, const char* subfolder, const char* fileName);
 
 // Appends the files (or folders) under root that match the glob pattern, named relative to root.
-// With recursive set, descends into subfolders whose own names match the pattern.
+// With recursive set, descends into subfolders whose own names match the pattern, never into a
+// symbolic link.
 void ListAllFiles(const char* root, const char* pattern, NUtilVector<NString>& names, bool recursive,
                   const char* subpath = nullptr);
 void ListAllFolders(const char* root, const char* pattern, NUtilVector<NString>& names, bool recursive,

@@ -71,12 +71,14 @@ std::vector<std::string> EffectLoadLines(int effects)
 	return lines;
 }
 
-// String files the engine's content does not hold: each is looked for and taken as empty.
+// String files of the engine's pack, each read and parsed.
 std::vector<std::string> StringFileLoadLines(int files)
 {
 	std::vector<std::string> lines;
 	for (int i = 0; i < files; ++i)
-		lines.insert(lines.end(), {"    Default INI Load", "LoadINIFile", "    Default string insert"});
+		lines.insert(lines.end(), {"    Default INI Load", "LoadINIFile", "        Allocate buffer....",
+		                           "        Parse INI file text....", "ParseINIFileText", "        Delete buffer....",
+		                           "    Default string insert"});
 	return lines;
 }
 

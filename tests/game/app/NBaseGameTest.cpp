@@ -289,10 +289,10 @@ TEST_F(NBaseGameTest, WarningBoxListsEachWarningBetweenHeaderAndFooter)
 	BoxCapture box;
 	game.ShowWarningBox(NHashedString("D3DInitWarnings"), warnings);
 	EXPECT_NE(box.Text().find("Message box \"Warning\": "
-	                          "[String General.D3DInitWarnings.Header not found]\n\n"
-	                          "[String General.D3DInitWarnings.NoVSync not found]\n"
-	                          "[String General.D3DInitWarnings.%s%n not found]\n\n"
-	                          "[String General.D3DInitWarnings.Footer not found]"),
+	                          "[File General for string D3DInitWarnings.Header not found]\n\n"
+	                          "[File General for string D3DInitWarnings.NoVSync not found]\n"
+	                          "[File General for string D3DInitWarnings.%s%n not found]\n\n"
+	                          "[File General for string D3DInitWarnings.Footer not found]"),
 	          std::string::npos)
 	    << box.Text();
 }

@@ -11,6 +11,7 @@
 #include "NFileHelpers.h"
 #include "NGameMenu.h"
 #include "NHashedStringTable.h"
+#include "NLocMgr.h"
 #include "NMenuMgr.h"
 #include "NSteamworks.h"
 #include "NThreadTagger.h"
@@ -375,13 +376,18 @@ TEST_F(EngineCommandsGL, AchievementsAreNeverUnlockedWithoutAService)
 	EXPECT_EQ(Run("displayachievements"), Lines{});
 }
 
+// The engine's own string files, without a language.
 TEST_F(EngineCommandsGL, LocStatsReportTheLanguageAndItsCoverage)
 {
+	int strings = 0, words = 0;
+	NLocMgr::GetInstance()->GetDefaultStringStats(strings, words);
+	EXPECT_GT(strings, 30);
+	EXPECT_GT(words, strings);
 	const Lines expected = {
-	    "Current language: [String Startup.NULL.Autoglottonym not found]",
+	    "Current language: English",
 	    "Percent of localization of known strings: 0.00% (0 / 0)",
-	    "Number of strings: 0",
-	    "Number of words: 0",
+	    "Number of strings: " + std::to_string(strings),
+	    "Number of words: " + std::to_string(words),
 	};
 	EXPECT_EQ(Run("locstats"), expected);
 }

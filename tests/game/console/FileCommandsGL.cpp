@@ -32,20 +32,20 @@ protected:
 
 TEST_F(FileCommandsGL, DumpStringsCopiesEveryStringFileFound)
 {
-	WriteContentFile("Menus.txt", "[Title]\r\nStart: Start\r\n");
+	WriteContentFile("Ledger.txt", "[Title]\r\nStart: Start\r\n");
 	WriteContentFile("ab", "short");
 	mkdir((UserFolder() + "Localization/").c_str(), 0777);
 	mkdir(StringFolder().c_str(), 0777);
-	WriteBytes(StringFolder() + "Menus.txt", "an older dump");
-	TableOfContents({"Menus.txt", "Gone.txt", "ab"});
+	WriteBytes(StringFolder() + "Ledger.txt", "an older dump");
+	TableOfContents({"Ledger.txt", "Gone.txt", "ab"});
 	const Lines expected = {
-	    "String table \"Menus\" dumped to " + StringFolder() + "Menus.txt",
+	    "String table \"Ledger\" dumped to " + StringFolder() + "Ledger.txt",
 	    "String table \"ab\" dumped to " + StringFolder() + "ab",
 	};
 	EXPECT_EQ(Run("dumpstrings"), expected) << "a file no source has is passed over";
-	EXPECT_EQ(ReadBytes(StringFolder() + "Menus.txt"), "[Title]\r\nStart: Start\r\n");
+	EXPECT_EQ(ReadBytes(StringFolder() + "Ledger.txt"), "[Title]\r\nStart: Start\r\n");
 	EXPECT_EQ(ReadBytes(StringFolder() + "ab"), "short");
-	EXPECT_EQ(FolderNames(StringFolder()), (Lines{"Menus.txt", "ab"})) << "no temporary file is left";
+	EXPECT_EQ(FolderNames(StringFolder()), (Lines{"Ledger.txt", "ab"})) << "no temporary file is left";
 }
 
 // Names come from the string files' list: each names a file in the dump folder, never one elsewhere.

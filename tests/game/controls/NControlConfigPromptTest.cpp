@@ -7,8 +7,8 @@ namespace
 const NHashedString Menus("Menus");
 const NHashedString Cancel("Cancel");
 const NHashedString Unbound("Unbound");
-const char* const EscapeText = "[String Input.Keyboard.QELT_Key41 not found]";
-const char* const PadBText = "[String Input.Xbox.QELT_XB1 not found]";
+const char* const EscapeText = "[File Input for string Keyboard.QELT_Key41 not found]";
+const char* const PadBText = "[File Input for string Xbox.QELT_XB1 not found]";
 } // namespace
 
 // Prompt texts, checked against what the string tables answer for keys they lack.
@@ -45,7 +45,7 @@ TEST_F(NControlConfigPromptTest, TheTextIsOfTheBestInputForTheDeviceInUseOrTheDe
 	    {"a demo made with a controller", HLD_KeyboardMouse, true, 2, Cancel, PadBText, true},
 	    {"a demo without a device of its own", HLD_GameController, true, 0, Cancel, PadBText, true},
 	    {"no input of the family: the first input", HLD_Joystick, false, 0, Cancel, EscapeText, false},
-	    {"no input at all", HLD_KeyboardMouse, false, 0, Unbound, "[String Input.NULL.Bad axis 0 not found]",
+	    {"no input at all", HLD_KeyboardMouse, false, 0, Unbound, "[File Input for string NULL.Bad axis 0 not found]",
 	     false},
 	    {"an unknown control", HLD_KeyboardMouse, false, 0, NHashedString("Missing"), "", false},
 	};
@@ -76,12 +76,12 @@ TEST_F(NControlConfigPromptTest, ACachedPromptIsRebuiltOnlyWhenItsInputOrTheLang
 		const char* text;
 		bool changed;
 	} steps[] = {
-	    {"first", HLD_KeyboardMouse, false, "[[String Input.Keyboard.QELT_Key41 not found]]", true},
-	    {"same input", HLD_KeyboardMouse, false, "[[String Input.Keyboard.QELT_Key41 not found]]", false},
+	    {"first", HLD_KeyboardMouse, false, "[[File Input for string Keyboard.QELT_Key41 not found]]", true},
+	    {"same input", HLD_KeyboardMouse, false, "[[File Input for string Keyboard.QELT_Key41 not found]]", false},
 	    {"a glyph is never bracketed", HLD_GameController, false, PadBText, true},
 	    {"same glyph", HLD_GameController, false, PadBText, false},
 	    {"new language", HLD_GameController, true, PadBText, true},
-	    {"back to the keyboard", HLD_KeyboardMouse, false, "[[String Input.Keyboard.QELT_Key41 not found]]",
+	    {"back to the keyboard", HLD_KeyboardMouse, false, "[[File Input for string Keyboard.QELT_Key41 not found]]",
 	     true},
 	};
 	for (const auto& s : steps)
@@ -95,7 +95,7 @@ TEST_F(NControlConfigPromptTest, ACachedPromptIsRebuiltOnlyWhenItsInputOrTheLang
 		EXPECT_EQ(changed, s.changed);
 		EXPECT_STREQ(prompt.text.GetText(), s.text);
 	}
-	EXPECT_STREQ(prompt.GetString().GetText(), "[[String Input.Keyboard.QELT_Key41 not found]]")
+	EXPECT_STREQ(prompt.GetString().GetText(), "[[File Input for string Keyboard.QELT_Key41 not found]]")
 	    << "the flag may be left out";
 }
 

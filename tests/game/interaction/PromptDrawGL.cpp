@@ -90,8 +90,9 @@ TEST_F(PromptDrawGL, ThePromptIsWhiteOnAOnePixelShadowCentredAboveTheTarget)
 			EXPECT_TRUE(Covered(below)) << "one pixel right and down of " << x << ", " << y << ": "
 			                            << (int)below.r << " " << (int)below.g << " " << (int)below.b;
 		}
-	EXPECT_GT(whites, 20);
-	EXPECT_GT(shadows, 20);
+	// "[E]": the key's name from the engine's string files, three small glyphs.
+	EXPECT_GT(whites, 8);
+	EXPECT_GT(shadows, 8);
 
 	frob->target = NHandle();
 	frob->Render();

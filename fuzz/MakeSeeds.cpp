@@ -217,12 +217,25 @@ void InputRecordingSeeds()
 	recorder.SaveToDisk(Seed("InputRecording", "take.nir").c_str());
 }
 
+const char DIALOG_TEXT[] =
+    "<Talker><Data><Datum Name=\"mood\" Type=\"Int\" Value=\"1\"/></Data>"
+    "<DialogProvider Name=\"Ann\"><Event Name=\"OnClosed\"><Action Text=\"set self mood 3\"/></Event>"
+    "<TempSrc Name=\"Hi\"><Dialog Text=\"[mood] {Menus:Accept}\" NoLoc=\"true\" NoStop=\"true\"/>"
+    "<TempDest Name=\"Hi\"/></TempSrc>"
+    "<Dialog Text=\"A\" Section=\"Chat\" File=\"Talk\" NoClose=\"true\">"
+    "<Option Text=\"Yes\" Default=\"true\"><Dialog Text=\"C\"/><Action Text=\"initdialog\"/></Option>"
+    "<Option Text=\"No\"><TempDest Name=\"Hi\"/></Option><Action Text=\"set self mood 2\"/>"
+    "<Query Text=\"mood == 2\"><True><Dialog Text=\"B\" NoStop=\"true\" NoBreak=\"true\"/></True>"
+    "<False><Action Text=\"delete self\" Defer=\"true\"/></False></Query></Dialog>"
+    "<Dialog Text=\"D\"/><Action Text=\"set self mood 1\"/></DialogProvider></Talker>";
+
 void LogicSeeds()
 {
 	WriteText(Seed("LogicDefinitions", "data.xml"), LOGIC_TEXT);
 	WriteText(Seed("MovementDefinitions", "bodies.xml"), MOVEMENT_TEXT);
 	WriteText(Seed("SpriteDefinitions", "sprites.xml"), SPRITE_TEXT);
 	WriteText(Seed("GameDefinitions", "objects.xml"), GAME_TEXT);
+	WriteText(Seed("DialogTrees", "talker.xml"), DIALOG_TEXT);
 }
 
 // A string file with a key before any section, sections, a language list and a hostile format.

@@ -1,8 +1,12 @@
 #include "NDefaultActionCallbacks.h"
 
 #include "NAnimComponent.h"
+#include "NAudioComponent.h"
+#include "NBaseGame.h"
 #include "NCollisionComponent.h"
 #include "NCollisionInterface.h"
+#include "NDialogConsumerComponent.h"
+#include "NDialogProviderComponent.h"
 #include "NLogicCore.h"
 #include "NPhysicsComponent.h"
 #include "NRenderableComponent.h"
@@ -132,5 +136,30 @@ void NDefaultActionCallbacks::Act_InitPhysics(const NUtilVector<NString>& tokens
 	}
 }
 
-// Waits for the dialog provider and consumer components.
-void NDefaultActionCallbacks::Act_InitDialog(const NUtilVector<NString>&, NHandle, NHandle) {}
+// Self's provider talks to other's consumer, or to that of the entity the first argument names.
+void NDefaultActionCallbacks::Act_InitDialog(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
+{
+	NDialogProviderComponent* provider = Resolve<NDialogProviderComponent>(static_cast<NRTTIBase*>(self));
+	NDialogConsumerComponent* consumer =
+	    tokens.count > 1 ? NLogicCore::ResolveFromToken<NDialogConsumerComponent>(tokens[1], self, other)
+	                     : Resolve<NDialogConsumerComponent>(static_cast<NRTTIBase*>(other));
+	if (!provider || !consumer)
+	{
+		return;
+	}
+	if (NBaseGame* game = NBaseGame::GetRunningInstance())
+	{
+		game->PlayDialogAudio(DialogAudio_Opened);
+	}
+	static const NHashedString ThrowSound("Throw");
+	NAudioComponent::PlayOneShot(ThrowSound, 0.45f);
+	const NHandle providerHandle = provider->GetHandle();
+	const NHandle consumerHandle = consumer->GetHandle();
+	provider->partner = consumerHandle;
+	provider->TryInitFromTemplate();
+	// The first walk may have run actions that ended either side.
+	if (NDialogConsumerComponent* listening = Cast<NDialogConsumerComponent>(consumerHandle))
+	{
+		listening->SetProvider(Cast<NDialogProviderComponent>(providerHandle));
+	}
+}

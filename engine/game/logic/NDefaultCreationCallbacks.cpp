@@ -10,6 +10,8 @@
 #include "NCollisionComponent.h"
 #include "NDataComponent.h"
 #include "NDeleteComponent.h"
+#include "NDialogConsumerComponent.h"
+#include "NDialogProviderComponent.h"
 #include "NEntity.h"
 #include "NFacingComponent.h"
 #include "NFrobComponent.h"
@@ -65,8 +67,8 @@ const NNamedHandler<NCreationHandler> EngineTags[] = {
     {"Data", NDefaultCreationCallbacks::HandleData},
     {"Delete", NDefaultCreationCallbacks::HandleDelete},
     {"Deletion", NDefaultCreationCallbacks::HandleDelete},
-    {"DialogConsumer", nullptr},
-    {"DialogProvider", nullptr},
+    {"DialogConsumer", NDefaultCreationCallbacks::HandleDialogConsumer},
+    {"DialogProvider", NDefaultCreationCallbacks::HandleDialogProvider},
     {"Facing", NDefaultCreationCallbacks::HandleFacing},
     {"Frob", NDefaultCreationCallbacks::HandleFrob},
     {"GUID", NDefaultCreationCallbacks::HandleGUID},
@@ -152,6 +154,16 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleCollision(NEntity* entity)
 NDefinedComponent* NDefaultCreationCallbacks::HandleData(NEntity* entity)
 {
 	return entity->AddComponent<NDataComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleDialogConsumer(NEntity* entity)
+{
+	return entity->AddComponent<NDialogConsumerComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleDialogProvider(NEntity* entity)
+{
+	return entity->AddComponent<NDialogProviderComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleDelete(NEntity* entity)

@@ -30,6 +30,8 @@ public:
 	static NDefinedComponent* HandleCollision(NEntity* entity);
 	static NDefinedComponent* HandleData(NEntity* entity);
 	static NDefinedComponent* HandleDelete(NEntity* entity);
+	static NDefinedComponent* HandleDialogConsumer(NEntity* entity);
+	static NDefinedComponent* HandleDialogProvider(NEntity* entity);
 	static NDefinedComponent* HandleFacing(NEntity* entity);
 	static NDefinedComponent* HandleFrob(NEntity* entity);
 	static NDefinedComponent* HandleGUID(NEntity* entity);

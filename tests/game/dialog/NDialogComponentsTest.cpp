@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseNode.h"
 #include "DefinitionXml.h"
 #include "LogicWorld.h"
 #include "NDialogConsumerComponent.h"
@@ -169,14 +170,15 @@ TEST_F(Dialog, ActionsThatQueueOrCloseAgainDoNotDisturbTheQueueBeingRun)
 	EXPECT_EQ(ClosedOwners.size(), 1u);
 }
 
-TEST_F(Dialog, TheProviderKeepsItsNodeAsTheTemplateOfEachConversation)
+TEST_F(Dialog, TheProviderKeepsItsTreeAsTheTemplateOfEachConversation)
 {
 	ASSERT_NE(provider->GetTemplate(), nullptr);
-	EXPECT_EQ(provider->GetTemplate()->Name, NHashedString("DialogProvider"));
+	EXPECT_EQ(provider->GetTemplate()->GetType(), BaseNode::Type_Provider);
+	EXPECT_EQ(provider->GetTemplate()->children.count, 0u) << "neither the event nor an unknown node";
 	EXPECT_EQ(provider->GetWorkingTree(), nullptr);
-	ASSERT_TRUE(provider->TryInitFromTemplate());
-	ASSERT_NE(provider->GetWorkingTree(), provider->GetTemplate()) << "a copy of its own";
-	EXPECT_EQ(provider->GetWorkingTree()->Children.count, 2u);
+	EXPECT_FALSE(provider->TryInitFromTemplate()) << "a tree without a line";
+	ASSERT_NE(provider->GetWorkingTree(), nullptr);
+	EXPECT_NE(provider->GetWorkingTree(), provider->GetTemplate()) << "a copy of its own";
 	EXPECT_TRUE(provider->CanCloseDialog());
 
 	NDefFileNode saved;

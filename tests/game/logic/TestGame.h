@@ -26,6 +26,7 @@ public:
 	}
 	NCamera* GetDefaultCameraForComponents() override { return componentCamera; }
 	void PlayDialogAudio(DialogAudioCue cue) override { cues.push_back(cue); }
+	NHashedString GetDialogLocFilename() override { return dialogFile; }
 
 	NHandle player;
 	bool speedrunBest = false;
@@ -35,6 +36,8 @@ public:
 	std::vector<NDefFileNode> halfDeadNodes;
 	std::vector<std::pair<NHandle, NHandle>> checkpoints;
 	std::vector<DialogAudioCue> cues;
+	// The engine's answer, the null name, unless a test names a file.
+	NHashedString dialogFile;
 	// Not owned.
 	NCamera* componentCamera = nullptr;
 };

@@ -1,0 +1,129 @@
+#include "DialogTreeBuilder.h"
+
+#include "ActionNode.h"
+#include "DialogNode.h"
+#include "NBaseGame.h"
+#include "NDefFileNode.h"
+#include "NDialogProviderComponent.h"
+#include "OptionNode.h"
+#include "ProviderNode.h"
+#include "QueryNode.h"
+#include "TempDestNode.h"
+#include "TempSrcNode.h"
+
+namespace
+{
+const NHashedString Name("Name"), TextKey("Text"), Section("Section"), File("File");
+const NHashedString NoClose("NoClose"), NoStop("NoStop"), NoBreak("NoBreak"), NoLoc("NoLoc");
+const NHashedString Default("Default"), Defer("Defer"), True("True"), False("False");
+const NHashedString ProviderTag("DialogProvider"), DialogTag("Dialog"), OptionTag("Option"),
+    ActionTag("Action");
+const NHashedString QueryTag("Query"), TempSrcTag("TempSrc"), TempDestTag("TempDest");
+} // namespace
+
+BaseNode* DialogTreeBuilder::Build(const NDefFileNode& node, BaseNode* parent,
+                                   NDialogProviderComponent* provider)
+{
+	BaseNode* built = Make(node, provider);
+	if (built)
+		built->parent = parent;
+	return built;
+}
+
+bool DialogTreeBuilder::Flag(const NDefFileNode& node, NHashedString key)
+{
+	return NHashedString(node.GetKeyValue(key).GetText()) == True;
+}
+
+NString DialogTreeBuilder::FileOf(const NDefFileNode& node)
+{
+	if (node.Pairs.find(File))
+		return node.GetKeyValue(File);
+	NBaseGame* game = NBaseGame::GetRunningInstance();
+	return NString(game ? game->GetDialogLocFilename() : NHashedString());
+}
+
+void DialogTreeBuilder::BuildChildren(const NDefFileNode& node, BaseNode* into,
+                                      NDialogProviderComponent* provider)
+{
+	for (const NDefFileNode& child : node.Children)
+	{
+		if (BaseNode* built = Build(child, into, provider))
+			into->children.push(built);
+	}
+}
+
+BaseNode* DialogTreeBuilder::Make(const NDefFileNode& node, NDialogProviderComponent* provider)
+{
+	if (node.Name == ProviderTag)
+	{
+		ProviderNode* root = new ProviderNode();
+		root->name = node.GetKeyValue(Name);
+		BuildChildren(node, root, provider);
+		return root;
+	}
+	if (node.Name == DialogTag)
+	{
+		DialogNode* line = new DialogNode();
+		line->text = node.GetKeyValue(TextKey);
+		line->section = node.GetKeyValue(Section);
+		line->file = FileOf(node);
+		line->noClose = Flag(node, NoClose);
+		line->noStop = Flag(node, NoStop);
+		line->noBreak = Flag(node, NoBreak);
+		line->noLoc = Flag(node, NoLoc);
+		BuildChildren(node, line, provider);
+		return line;
+	}
+	if (node.Name == OptionTag)
+	{
+		OptionNode* option = new OptionNode();
+		option->text = node.GetKeyValue(TextKey);
+		option->section = node.GetKeyValue(Section);
+		option->file = FileOf(node);
+		option->isDefault = Flag(node, Default);
+		BuildChildren(node, option, provider);
+		return option;
+	}
+	if (node.Name == ActionTag)
+	{
+		ActionNode* action = new ActionNode();
+		action->text = node.GetKeyValue(TextKey);
+		action->defer = Flag(node, Defer);
+		return action;
+	}
+	if (node.Name == QueryTag)
+	{
+		QueryNode* query = new QueryNode();
+		query->definition = node;
+		for (const NDefFileNode& branch : node.Children)
+		{
+			NUtilVector<BaseNode*>* into = branch.Name == True    ? &query->trueBranch
+			                               : branch.Name == False ? &query->falseBranch
+			                                                      : nullptr;
+			for (unsigned int i = 0; into && i < branch.Children.count; ++i)
+			{
+				if (BaseNode* built = Build(branch.Children[i], query, provider))
+					into->push(built);
+			}
+		}
+		return query;
+	}
+	if (node.Name == TempSrcTag)
+	{
+		TempSrcNode* block = new TempSrcNode();
+		block->name = node.GetKeyValue(Name);
+		if (provider)
+			provider->ParseVariables(block->name);
+		BuildChildren(node, block, provider);
+		return block;
+	}
+	if (node.Name == TempDestTag)
+	{
+		TempDestNode* use = new TempDestNode();
+		use->name = node.GetKeyValue(Name);
+		return use;
+	}
+	// "Event" children belong to the component's events, and other names to no node.
+	return nullptr;
+}

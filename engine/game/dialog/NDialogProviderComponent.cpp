@@ -1,6 +1,7 @@
 #include "NDialogProviderComponent.h"
 
 #include "DialogNode.h"
+#include "DialogTextVariables.h"
 #include "DialogTreeBuilder.h"
 #include "NDataComponent.h"
 #include "NEntity.h"
@@ -177,15 +178,25 @@ bool NDialogProviderComponent::AdvanceOnce(int chosen, bool append, bool noBreak
 
 NString NDialogProviderComponent::LineText(const DialogNode& line)
 {
-	NString shown = line.noLoc ? line.text
-	                           : NLocMgr::GetInstance()->GetString(LocName(line.file), LocName(line.section),
-	                                                               LocName(line.text));
+	NString shown = line.text;
+	if (!line.noLoc && !LocalizedText(line.file, line.section, line.text, shown))
+		return shown;
 	ParseVariables(shown);
 	if (shown.Find(NString("\\n"), 0) >= 0)
 		shown = NString::ResolveEscapeChars(shown);
 	if (shown.Find(NString("<img>"), 0) >= 0)
 		shown = NString::ResolveMarkup(shown);
 	return shown;
+}
+
+bool NDialogProviderComponent::LocalizedText(const NString& file, const NString& section, const NString& key,
+                                             NString& text)
+{
+	NLocMgr* loc = NLocMgr::GetInstance();
+	const NHashedString fileName = LocName(file), sectionName = LocName(section), keyName = LocName(key);
+	text = loc->GetString(fileName, sectionName, keyName);
+	bool inLanguage = false;
+	return loc->HasString(fileName, sectionName, keyName, inLanguage);
 }
 
 void NDialogProviderComponent::ApplyChoice(int chosen)
@@ -290,10 +301,13 @@ NDialogProviderComponent::WalkStep NDialogProviderComponent::TraverseChain(BaseN
 
 void NDialogProviderComponent::ParseVariables(NString& text)
 {
-	ParseControls(text);
+	DialogTextVariables::ReplaceVariables(text, *this);
 }
 
-void NDialogProviderComponent::ParseControls(NString&) {}
+void NDialogProviderComponent::ParseControls(NString& text)
+{
+	DialogTextVariables::ReplaceControls(text);
+}
 
 void NDialogProviderComponent::RecParseVariables(NDefFileNode& node, NHashedString key)
 {

@@ -71,6 +71,9 @@ public:
 	// A part of a string's key as written in a definition; an empty one is the null name, that of
 	// the keys before a file's first section.
 	static NHashedString LocName(const NString& text);
+	// The string of that key; false when it is missing and text is the not-found text, which is
+	// shown as it stands: its brackets are no variable.
+	static bool LocalizedText(const NString& file, const NString& section, const NString& key, NString& text);
 
 	WalkWatch WatchWalk() const;
 	// False, once an advance has expanded the most templates it may.

@@ -21,6 +21,7 @@
 #include "NKnockbackComponent.h"
 #include "NLifetimeComponent.h"
 #include "NLightComponent.h"
+#include "NLocProxyComponent.h"
 #include "NManaComponent.h"
 #include "NMeleeComponent.h"
 #include "NNameComponent.h"
@@ -77,8 +78,8 @@ const NNamedHandler<NCreationHandler> EngineTags[] = {
     {"Knockback", NDefaultCreationCallbacks::HandleKnockback},
     {"Lifetime", NDefaultCreationCallbacks::HandleLifetime},
     {"Light", NDefaultCreationCallbacks::HandleLight},
-    {"Loc", nullptr},
-    {"LocProxy", nullptr},
+    {"Loc", NDefaultCreationCallbacks::HandleLocProxy},
+    {"LocProxy", NDefaultCreationCallbacks::HandleLocProxy},
     {"Mana", NDefaultCreationCallbacks::HandleMana},
     {"Melee", NDefaultCreationCallbacks::HandleMelee},
     {"Name", NDefaultCreationCallbacks::HandleName},
@@ -164,6 +165,11 @@ NDefinedComponent* NDefaultCreationCallbacks::HandleDialogConsumer(NEntity* enti
 NDefinedComponent* NDefaultCreationCallbacks::HandleDialogProvider(NEntity* entity)
 {
 	return entity->AddComponent<NDialogProviderComponent>();
+}
+
+NDefinedComponent* NDefaultCreationCallbacks::HandleLocProxy(NEntity* entity)
+{
+	return entity->AddComponent<NLocProxyComponent>();
 }
 
 NDefinedComponent* NDefaultCreationCallbacks::HandleDelete(NEntity* entity)

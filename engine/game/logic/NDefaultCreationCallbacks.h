@@ -32,6 +32,7 @@ public:
 	static NDefinedComponent* HandleDelete(NEntity* entity);
 	static NDefinedComponent* HandleDialogConsumer(NEntity* entity);
 	static NDefinedComponent* HandleDialogProvider(NEntity* entity);
+	static NDefinedComponent* HandleLocProxy(NEntity* entity);
 	static NDefinedComponent* HandleFacing(NEntity* entity);
 	static NDefinedComponent* HandleFrob(NEntity* entity);
 	static NDefinedComponent* HandleGUID(NEntity* entity);

@@ -146,7 +146,7 @@ TEST_F(DialogTree, AQueryBecomesTheBranchItChooses)
 	provider->partner = consumer->GetHandle();
 	ASSERT_TRUE(provider->TryInitFromTemplate());
 	EXPECT_EQ(Walk(provider),
-	          (std::vector<std::string>{Line("C"), "[String Talk.Chat.Gone not found]", Line("A")}))
+	          (std::vector<std::string>{Line("C"), "[String Talk.Chat.Vanished not found]", Line("A")}))
 	    << "both true branches, in document order; a missing key shows its not-found text";
 	Set(talker, "mood", IntValue(3));
 	ASSERT_TRUE(provider->TryInitFromTemplate());

@@ -3,7 +3,6 @@
 #include "NDataComponent.h"
 #include "NDialogProviderComponent.h"
 #include "NEntity.h"
-#include "NLocMgr.h"
 
 BaseNode* OptionNode::OnTraversed(bool&)
 {
@@ -11,10 +10,9 @@ BaseNode* OptionNode::OnTraversed(bool&)
 	if (!provider)
 		return this;
 	provider->ParseVariables(text);
-	using Provider = NDialogProviderComponent;
-	NString shown = NLocMgr::GetInstance()->GetString(Provider::LocName(file), Provider::LocName(section),
-	                                                  Provider::LocName(text));
-	provider->ParseVariables(shown);
+	NString shown;
+	if (NDialogProviderComponent::LocalizedText(file, section, text, shown))
+		provider->ParseVariables(shown);
 	provider->options.push(DialogOption{shown, this});
 	if (isDefault)
 		provider->defaultOption = (int)provider->options.count - 1;

@@ -21,7 +21,7 @@ namespace
 const char* const FileName = "Fuzzed.txt";
 
 // Every key of every section of the shipped file, and a few the text may not hold.
-NUtilVector<NLocKey> KeysOf(const NINIFile& file, NHashedString fileKey)
+NUtilVector<NLocKey> KeysOf(NINIFile& file, NHashedString fileKey)
 {
 	NUtilVector<NLocKey> keys;
 	typedef NUtilMap<NString, NHashedString> Keys;
@@ -36,9 +36,9 @@ NUtilVector<NLocKey> KeysOf(const NINIFile& file, NHashedString fileKey)
 }
 
 // The languages the list names, each read from the fuzz folder under its prefix.
-void AddLanguages(NLocMgr& loc, const NINIFile& list)
+void AddLanguages(NLocMgr& loc, NINIFile& list)
 {
-	const auto* prefixes = list.Entries.find(NHashedString("Prefixes"));
+	auto* prefixes = list.Entries.find(NHashedString("Prefixes"));
 	if (!prefixes)
 		return;
 	for (NUtilMapIter<NString, NHashedString> entry(prefixes->entry.value); entry.isValid(); entry.next())

@@ -307,6 +307,8 @@ private:
 	// Idle time and the bubble timer, then an open dialog takes the step's input; false when none is open.
 	bool TickDialogStep(float dt, float engineTime);
 	void NavigateDialog(NDialogConsumerComponent& dialog);
+	// Where the dialog box goes: 0 at the top, 1 at the bottom.
+	int DialogAnchor(const NDialogConsumerComponent& dialog) const;
 	// The status, full-map, interact and enter keys; true when a door was entered.
 	bool HandleActionKeys();
 	bool TryEnterDoor();

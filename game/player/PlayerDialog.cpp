@@ -1,6 +1,9 @@
 #include "Player.h"
 
 #include "HalcyraGame.h"
+#include "NCamera.h"
+#include "NCameraComponent.h"
+#include "NSpatialComponent.h"
 #include "NDialogConsumerComponent.h"
 #include "NDialogProviderComponent.h"
 #include "NPlayerControllerComponent.h"
@@ -88,6 +91,19 @@ void Player::NavigateDialog(NDialogConsumerComponent& dialog)
 	{
 		Cue(dialog.AdvanceDialog() ? DialogAudio_Advanced : DialogAudio_Closed);
 	}
+}
+
+// Another speaker's box goes to the bottom while the player stands in the upper half of the view,
+// out of its way; the player's own screens stay at the top.
+int Player::DialogAnchor(const NDialogConsumerComponent& dialog) const
+{
+	const NDialogProviderComponent* speaker = Cast<NDialogProviderComponent>(dialog.provider);
+	if (!speaker || speaker->owner == this)
+	{
+		return 0;
+	}
+	const NCamera* camera = cameraComp ? cameraComp->camera : nullptr;
+	return camera && spatialComp->renderState.position.y < camera->pos.y ? 1 : 0;
 }
 
 void Player::ShowStatusScreen()

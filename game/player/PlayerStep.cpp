@@ -184,13 +184,13 @@ void Player::CommitRender(float dt)
 	RenderOverlays(dt);
 }
 
-// The dialog box draws itself with the dialog box; until then the consumer only reveals its text.
 void Player::RenderOverlays(float dt)
 {
 	NDialogConsumerComponent* dialog = GetComponent<NDialogConsumerComponent>();
 	if (dialog)
 	{
 		dialog->Tick();
+		dialog->Render(DialogAnchor(*dialog));
 	}
 	const HalcyraGame* game = HalcyraGame::GetRunningGame();
 	if (game && game->ShowInteractPrompts && !DialogOpen())

@@ -15,6 +15,7 @@
 #include "NCamera.h"
 #include "NDefaultFontMaterial.h"
 #include "NDefaultMenuFontMaterial.h"
+#include "NDialogBackdrop.h"
 #include "NEntityFactory.h"
 #include "NLogTrace.h"
 #include "NRenderPass.h"
@@ -127,6 +128,7 @@ void HalcyraGame::CreateAssets()
 	if (RendererReady())
 	{
 		CreateQuads();
+		persistentEntities.insert(new NDialogBackdrop(NHashedString("HUD Backdrop Group")), NDialogBackdrop::Name());
 		spriteMaterial = new SpriteMaterial();
 		spriteTemplate = new HalcyraSprite();
 	}

@@ -1,8 +1,16 @@
 #include "NDialogConsumerComponent.h"
 
+#include "DialogBox.h"
+#include "NAudioComponent.h"
 #include "NBaseGame.h"
 #include "NDialogProviderComponent.h"
 #include "NLogicCore.h"
+
+NDialogConsumerComponent::NDialogConsumerComponent()
+{
+	acceptPrompt.group = NHashedString("Menus");
+	acceptPrompt.control = NHashedString("Accept");
+}
 
 NHashedString NDialogConsumerComponent::GetSerialDataTag()
 {
@@ -30,11 +38,32 @@ void NDialogConsumerComponent::SetProvider(NDialogProviderComponent* newProvider
 	revealedCharacters = 0;
 	holdTimer = -1.0f;
 	linked->partner = GetHandle();
+	if (GetOptions().count > 0)
+	{
+		selectedOption = linked->defaultOption;
+	}
 }
 
-bool NDialogConsumerComponent::MoveSelectedOption(int)
+const NUtilVector<DialogOption>& NDialogConsumerComponent::GetOptions() const
 {
-	return false;
+	const NDialogProviderComponent* speaker = Cast<NDialogProviderComponent>(provider);
+	return speaker && rest.byteLength == 0 ? speaker->options : ownOptions;
+}
+
+bool NDialogConsumerComponent::MoveSelectedOption(int delta)
+{
+	const int count = (int)GetOptions().count;
+	if (count < 1)
+	{
+		return false;
+	}
+	selectedOption = ((selectedOption + delta) % count + count) % count;
+	return true;
+}
+
+void NDialogConsumerComponent::Render(int anchor)
+{
+	DialogBox::Render(*this, anchor);
 }
 
 bool NDialogConsumerComponent::CanAdvanceDialog() const
@@ -63,9 +92,13 @@ void NDialogConsumerComponent::Tick()
 	{
 		revealedCharacters = revealed;
 		Cue(DialogAudio_Revealing);
-		return;
 	}
-	CompletePage();
+	else
+	{
+		CompletePage();
+	}
+	static const NHashedString Talky("Talky");
+	NAudioComponent::PlayOneShot(Talky, 0.65f);
 }
 
 bool NDialogConsumerComponent::AdvanceDialog()
@@ -77,8 +110,7 @@ bool NDialogConsumerComponent::AdvanceDialog()
 	}
 	if (rest == "")
 	{
-		CloseDialog();
-		return false;
+		return NextLine();
 	}
 	text = rest;
 	rest = "";
@@ -121,6 +153,32 @@ void NDialogConsumerComponent::CloseDialog()
 	{
 		closedCallback(owner);
 	}
+}
+
+bool NDialogConsumerComponent::NextLine()
+{
+	const NHandle self = GetHandle();
+	const NHandle providerHandle = provider;
+	NDialogProviderComponent* speaker = Cast<NDialogProviderComponent>(providerHandle);
+	const bool more = speaker && speaker->AdvanceDialog(selectedOption, false, false);
+	// The walk's actions may have ended this component.
+	if (static_cast<NRTTIBase*>(self) != this)
+	{
+		return false;
+	}
+	speaker = Cast<NDialogProviderComponent>(providerHandle);
+	if (!more || !speaker)
+	{
+		CloseDialog();
+		return false;
+	}
+	text = speaker->text;
+	rest = "";
+	revealPosition = 0.0f;
+	revealedCharacters = 0;
+	holdTimer = -1.0f;
+	selectedOption = GetOptions().count > 0 ? speaker->defaultOption : -1;
+	return true;
 }
 
 int NDialogConsumerComponent::PageLength() const

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "NBaseGame.h"
 #include "NControlConfig.h"
 #include "NHashedString.h"
 
@@ -95,7 +96,18 @@ void NInputRecorder::AppendEvent(int channel, int step, float value)
 }
 
 // Steps of no length (start-up throttling, a pause) are neither recorded nor played: counting
-// them would tie playback to the wall clock.
+// them would tie playback to the wall clock. Those of a dialog holding game time are, so that a
+// recorded route can talk: the player reads its keys in them.
+bool NInputRecorder::StepCounts(float time)
+{
+	if (time > 0.0f)
+	{
+		return true;
+	}
+	NBaseGame* game = NBaseGame::GetRunningInstance();
+	return game && game->dialogTimeScale == 0.0f && game->engineDelta > 0.0f && !game->GamePaused();
+}
+
 void NInputRecorder::Tick_CalcUpdate(float time, unsigned char mask)
 {
 	if (!(mask & NTickGroup_Game))
@@ -104,14 +116,14 @@ void NInputRecorder::Tick_CalcUpdate(float time, unsigned char mask)
 	}
 	if (state == State_Recording)
 	{
-		if (time > 0.0f)
+		if (StepCounts(time))
 		{
 			RecordStep();
 		}
 	}
 	else if (state == State_Playing)
 	{
-		if (time > 0.0f)
+		if (StepCounts(time))
 		{
 			PlayStep();
 		}

@@ -45,6 +45,8 @@ public:
 	// number at 0.
 	void Tick_CalcUpdate(float time, unsigned char mask) override;
 	void Tick_CommitUpdate(float time, unsigned char mask) override;
+	// Whether a game step of that length is recorded and played.
+	static bool StepCounts(float time);
 
 	// Writes the recording as a ".nir" file, to a new file renamed over the old one; false,
 	// logged, with the old file kept, when it cannot.

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "NBaseGame.h"
 #include "NNamedControl.h"
 #include "RecorderFixture.h"
 
@@ -61,7 +62,7 @@ TEST_F(NInputRecorderTest, PlaybackImposesEveryRecordedValueStepForStepAndHoldsT
 	{
 		float jump, run, aim, skip;
 	} steps[] = {
-	    {0.0f, 0.0f, 0.0f, 0.0f},  {1.0f, 0.0f, 0.25f, 0.0f}, {1.0f, 0.5f, -0.0f, 0.0f},
+	    {0.0f, 0.0f, 0.0f, 0.0f},   {1.0f, 0.0f, 0.25f, 0.0f}, {1.0f, 0.5f, -0.0f, 0.0f},
 	    {1.5f, 0.5f, -0.75f, 1.0f}, {0.0f, 0.5f, NAN, 1.0f},   {0.0f, 1e-30f, 0.0f, 0.0f},
 	    {1.0f, 1e-30f, 0.0f, 0.0f},
 	};
@@ -242,6 +243,35 @@ TEST_F(NInputRecorderTest, StepsOfNoLengthAreNeitherRecordedNorPlayed)
 	Step();
 	EXPECT_EQ(Control("Play", "Run")->value, 0.0f) << "the second recorded step";
 	EXPECT_EQ(recorder->frame, 2);
+}
+
+// While a dialog holds game time its steps have no length, yet the player reads its keys in them:
+// they are recorded and played, unless the game is paused as well.
+TEST_F(NInputRecorderTest, StepsHeldByADialogAreRecordedAndPlayedButNotWhilePaused)
+{
+	NBaseGame game;
+	NCore* saved = NCore::Instance;
+	NCore::Instance = &game;
+	game.engineDelta = 1.0f / 64.0f;
+	game.dialogTimeScale = 0.0f;
+	recorder->ToggleRecording();
+	Hold("Play", "Run", 1.0f);
+	Step(0.0f);
+	game.console.isOpen = true;
+	Hold("Play", "Run", 0.0f);
+	Step(0.0f);
+	game.console.isOpen = false;
+	Step(0.0f);
+	EXPECT_EQ(Events(*recorder), (std::vector<RecEvent>{{1, 1.0f, 0}, {1, 0.0f, 1}}));
+	EXPECT_EQ(recorder->frame, 2) << "the paused step is not counted";
+	game.dialogTimeScale = 1.0f;
+	recorder->TogglePlayback();
+	Step(0.0f);
+	EXPECT_EQ(recorder->frame, 0) << "a step of no length without a dialog";
+	game.dialogTimeScale = 0.0f;
+	Step(0.0f);
+	EXPECT_EQ(Control("Play", "Run")->value, 1.0f) << "the first recorded step";
+	NCore::Instance = saved;
 }
 
 // Files made against other groups, or damaged, name channels there are not.

@@ -87,18 +87,18 @@ TEST_F(DefinitionApplicator, SpellingsOfOneTagConfigureOneComponentInDocumentOrd
 
 TEST_F(DefinitionApplicator, TagsNoCallbackKnowsAreSkippedAndTheRestStillApply)
 {
-	// Between known tags: an unknown one, an event straight under the root, "Collect" (no engine
-	// tag) and "Loc" (a tag whose class the engine does not build yet).
+	// Between known tags: an unknown one, an event straight under the root and "Collect" (no engine
+	// tag); "Loc", an engine tag, makes its component even from a node that adds nothing to it.
 	NEntity* entity = Entity();
 	NDefinitionApplicator::ApplyDefinition(entity, NHashedString("Skips.ndd"));
-	EXPECT_EQ(entity->GetAllComponents().count, 2u);
+	EXPECT_EQ(entity->GetAllComponents().count, 3u);
 	EXPECT_EQ(Variable(entity, "Before"), IntValue(1));
 	EXPECT_NE(entity->GetComponent<NCheckpointComponent>(), nullptr);
 
 	NDefinitionApplicator::AddCreationCallback(GameCreation);
 	NDefinitionApplicator::ApplyDefinition(entity, NHashedString("Skips.ndd"));
-	EXPECT_EQ(asked, Tags({"Nonsense", "Event", "Collect", "Loc"}));
-	EXPECT_EQ(entity->GetAllComponents().count, 2u);
+	EXPECT_EQ(asked, Tags({"Nonsense", "Event", "Collect"}));
+	EXPECT_EQ(entity->GetAllComponents().count, 3u);
 }
 
 TEST_F(DefinitionApplicator, AGameTagReachesTheLaterCallbackAndEachChildIsAppliedBeforeTheNext)

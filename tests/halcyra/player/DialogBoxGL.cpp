@@ -8,6 +8,8 @@
 #include "DialogBackdropQuad.h"
 #include "EngineFrameFixture.h"
 #include "NDefaultFont.h"
+#include "NDefinedComponent.h"
+#include "NDefinitionApplicator.h"
 #include "NDialogBackdrop.h"
 #include "NDialogConsumerComponent.h"
 #include "NDialogProviderComponent.h"
@@ -189,4 +191,33 @@ TEST_F(DialogBoxGL, TheMaterialTellsTheEffectTheBoxsPlaceAndSlices)
 	material->heightFraction = 0.0f;
 	EXPECT_EQ(ask("AspectRatio").floatValue, 0.0f);
 	EXPECT_EQ(ask("CornerScale").floatValue, 0.0f);
+}
+
+// A character of the room talks when interacted with: its "OnFrobbed" event opens its tree on the
+// player's consumer, with the main campaign's string file for lines that name none.
+TEST_F(DialogBoxGL, AnInteractedCharacterOpensItsDialogOnThePlayer)
+{
+	halcyra->campaignPrefix = "KRV_";
+	StandAt(0, 128, 150);
+	NEntity keeper;
+	const NDefFileNode definition = DefinitionXml(
+	    "<Keeper><DialogProvider Name='Keeper'><Event Name='OnFrobbed'><Action Text='initdialog'/></Event>"
+	    "<Dialog Text='String0001' Section='NPC (Keeper)'/></DialogProvider></Keeper>");
+	for (const NDefFileNode& node : definition.Children)
+		if (NDefinedComponent* component = NDefinitionApplicator::GetComponent(&keeper, node.Name))
+			component->ApplyDefinitionData(node);
+	NDialogProviderComponent* talker = keeper.GetComponent<NDialogProviderComponent>();
+	ASSERT_NE(talker, nullptr);
+	talker->RunEvent(NHashedString("OnFrobbed"), keeper.GetHandle(), player->GetHandle());
+	consumer = player->GetComponent<NDialogConsumerComponent>();
+	ASSERT_TRUE(consumer->IsDialogOpen());
+	EXPECT_EQ(consumer->text, NString("The lantern keeps your place. The stone takes you home."));
+	EXPECT_EQ(static_cast<NRTTIBase*>(talker->partner), consumer);
+	Steps(2);
+	EXPECT_EQ(halcyra->dialogTimeScale, 0.0f);
+	EXPECT_GT(consumer->revealedCharacters, 0) << "revealed at 64 a second";
+	EXPECT_LT(consumer->revealedCharacters, consumer->text.charCount);
+	Tap(XK_Escape);
+	EXPECT_FALSE(consumer->IsDialogOpen());
+	EXPECT_EQ(static_cast<NRTTIBase*>(talker->partner), nullptr);
 }

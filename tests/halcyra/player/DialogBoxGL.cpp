@@ -100,6 +100,9 @@ TEST_F(DialogBoxGL, ALineWithChoicesShowsInTheBoxAtTheTopAndHoldsGameTime)
 	EXPECT_GT(White(frame, 237, middle, 240, middle + 1), 0) << "the right rim";
 	EXPECT_EQ(White(frame, 0, middle, 15, middle + 1), 0) << "left of the box";
 	EXPECT_EQ(White(frame, 241, middle, 256, middle + 1), 0) << "right of the box";
+	// The accept prompt at the box's lower right, below the choices.
+	const int promptTop = (int)std::floor(32.0f + boxHeight - H) - 20;
+	EXPECT_GT(White(frame, 128, promptTop, 238, promptTop + (int)H), 5) << "the accept prompt";
 	// The text at (32, 32), then the rows of the choices with the marker before the first.
 	EXPECT_GT(White(frame, 32, 32, 200, 32 + (int)H), 10) << "the line";
 	const int row0 = (int)std::floor(32 + H + H), row1 = (int)std::floor(32 + H + 3 * H);
@@ -198,7 +201,8 @@ TEST_F(DialogBoxGL, TheMaterialTellsTheEffectTheBoxsPlaceAndSlices)
 TEST_F(DialogBoxGL, AnInteractedCharacterOpensItsDialogOnThePlayer)
 {
 	halcyra->campaignPrefix = "KRV_";
-	StandAt(0, 128, 150);
+	// On the platform of room 2, above the view's middle: another speaker's box goes to the bottom.
+	StandAt(2, 128, 100);
 	NEntity keeper;
 	const NDefFileNode definition = DefinitionXml(
 	    "<Keeper><DialogProvider Name='Keeper'><Event Name='OnFrobbed'><Action Text='initdialog'/></Event>"
@@ -217,6 +221,19 @@ TEST_F(DialogBoxGL, AnInteractedCharacterOpensItsDialogOnThePlayer)
 	EXPECT_EQ(halcyra->dialogTimeScale, 0.0f);
 	EXPECT_GT(consumer->revealedCharacters, 0) << "revealed at 64 a second";
 	EXPECT_LT(consumer->revealedCharacters, consumer->text.charCount);
+	const DialogBackdropMaterial* material = NDialogBackdrop::Find()->Quad()->Material();
+	EXPECT_EQ(material->anchor, 1);
+	Steps(60);
+	ASSERT_EQ(consumer->revealedCharacters, consumer->text.charCount);
+	// The text ends above y 192, the box's bottom 16 pixels above the screen's with its rim inside.
+	const float H = (float)halcyra->GetDefaultInGameFont()->lineHeight;
+	const float boxHeight = material->heightFraction * 224.0f;
+	const Picture frame = TargetPicture(halcyra->cleanFrame);
+	const int textTop = (int)std::floor(192.0f - (boxHeight - 4.0f * H));
+	EXPECT_GT(White(frame, 32, textTop, 220, 192), 20) << "the text above y 192";
+	EXPECT_EQ(White(frame, 32, 32, 220, 32 + (int)H), 0) << "nothing at the top";
+	EXPECT_GT(White(frame, 100, 205, 140, 208), 0) << "the bottom rim";
+	EXPECT_EQ(White(frame, 100, 209, 140, 224), 0) << "below the box";
 	Tap(XK_Escape);
 	EXPECT_FALSE(consumer->IsDialogOpen());
 	EXPECT_EQ(static_cast<NRTTIBase*>(talker->partner), nullptr);

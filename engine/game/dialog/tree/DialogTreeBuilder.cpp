@@ -55,75 +55,98 @@ void DialogTreeBuilder::BuildChildren(const NDefFileNode& node, BaseNode* into,
 
 BaseNode* DialogTreeBuilder::Make(const NDefFileNode& node, NDialogProviderComponent* provider)
 {
-	if (node.Name == ProviderTag)
+	using Maker = BaseNode* (*)(const NDefFileNode&, NDialogProviderComponent*);
+	static const struct
 	{
-		ProviderNode* root = new ProviderNode();
-		root->name = node.GetKeyValue(Name);
-		BuildChildren(node, root, provider);
-		return root;
-	}
-	if (node.Name == DialogTag)
+		NHashedString tag;
+		Maker make;
+	} Kinds[] = {{ProviderTag, MakeProvider}, {DialogTag, MakeLine}, {OptionTag, MakeOption},
+	             {ActionTag, MakeAction},     {QueryTag, MakeQuery}, {TempSrcTag, MakeTempSrc},
+	             {TempDestTag, MakeTempDest}};
+	for (const auto& kind : Kinds)
 	{
-		DialogNode* line = new DialogNode();
-		line->text = node.GetKeyValue(TextKey);
-		line->section = node.GetKeyValue(Section);
-		line->file = FileOf(node);
-		line->noClose = Flag(node, NoClose);
-		line->noStop = Flag(node, NoStop);
-		line->noBreak = Flag(node, NoBreak);
-		line->noLoc = Flag(node, NoLoc);
-		BuildChildren(node, line, provider);
-		return line;
-	}
-	if (node.Name == OptionTag)
-	{
-		OptionNode* option = new OptionNode();
-		option->text = node.GetKeyValue(TextKey);
-		option->section = node.GetKeyValue(Section);
-		option->file = FileOf(node);
-		option->isDefault = Flag(node, Default);
-		BuildChildren(node, option, provider);
-		return option;
-	}
-	if (node.Name == ActionTag)
-	{
-		ActionNode* action = new ActionNode();
-		action->text = node.GetKeyValue(TextKey);
-		action->defer = Flag(node, Defer);
-		return action;
-	}
-	if (node.Name == QueryTag)
-	{
-		QueryNode* query = new QueryNode();
-		query->definition = node;
-		for (const NDefFileNode& branch : node.Children)
-		{
-			NUtilVector<BaseNode*>* into = branch.Name == True    ? &query->trueBranch
-			                               : branch.Name == False ? &query->falseBranch
-			                                                      : nullptr;
-			for (unsigned int i = 0; into && i < branch.Children.count; ++i)
-			{
-				if (BaseNode* built = Build(branch.Children[i], query, provider))
-					into->push(built);
-			}
-		}
-		return query;
-	}
-	if (node.Name == TempSrcTag)
-	{
-		TempSrcNode* block = new TempSrcNode();
-		block->name = node.GetKeyValue(Name);
-		if (provider)
-			provider->ParseVariables(block->name);
-		BuildChildren(node, block, provider);
-		return block;
-	}
-	if (node.Name == TempDestTag)
-	{
-		TempDestNode* use = new TempDestNode();
-		use->name = node.GetKeyValue(Name);
-		return use;
+		if (node.Name == kind.tag)
+			return kind.make(node, provider);
 	}
 	// "Event" children belong to the component's events, and other names to no node.
 	return nullptr;
+}
+
+BaseNode* DialogTreeBuilder::MakeProvider(const NDefFileNode& node, NDialogProviderComponent* provider)
+{
+	ProviderNode* root = new ProviderNode();
+	root->name = node.GetKeyValue(Name);
+	BuildChildren(node, root, provider);
+	return root;
+}
+
+BaseNode* DialogTreeBuilder::MakeLine(const NDefFileNode& node, NDialogProviderComponent* provider)
+{
+	DialogNode* line = new DialogNode();
+	line->text = node.GetKeyValue(TextKey);
+	line->section = node.GetKeyValue(Section);
+	line->file = FileOf(node);
+	line->noClose = Flag(node, NoClose);
+	line->noStop = Flag(node, NoStop);
+	line->noBreak = Flag(node, NoBreak);
+	line->noLoc = Flag(node, NoLoc);
+	BuildChildren(node, line, provider);
+	return line;
+}
+
+BaseNode* DialogTreeBuilder::MakeOption(const NDefFileNode& node, NDialogProviderComponent* provider)
+{
+	OptionNode* option = new OptionNode();
+	option->text = node.GetKeyValue(TextKey);
+	option->section = node.GetKeyValue(Section);
+	option->file = FileOf(node);
+	option->isDefault = Flag(node, Default);
+	BuildChildren(node, option, provider);
+	return option;
+}
+
+// An action's children are no part of the tree.
+BaseNode* DialogTreeBuilder::MakeAction(const NDefFileNode& node, NDialogProviderComponent*)
+{
+	ActionNode* action = new ActionNode();
+	action->text = node.GetKeyValue(TextKey);
+	action->defer = Flag(node, Defer);
+	return action;
+}
+
+// The whole node is kept for the logic core; of its children only the grandchildren under "True"
+// and "False" become nodes, of every such child in document order.
+BaseNode* DialogTreeBuilder::MakeQuery(const NDefFileNode& node, NDialogProviderComponent* provider)
+{
+	QueryNode* query = new QueryNode();
+	query->definition = node;
+	for (const NDefFileNode& branch : node.Children)
+	{
+		NUtilVector<BaseNode*>* into = branch.Name == True    ? &query->trueBranch
+		                               : branch.Name == False ? &query->falseBranch
+		                                                      : nullptr;
+		for (unsigned int i = 0; into && i < branch.Children.count; ++i)
+		{
+			if (BaseNode* built = Build(branch.Children[i], query, provider))
+				into->push(built);
+		}
+	}
+	return query;
+}
+
+BaseNode* DialogTreeBuilder::MakeTempSrc(const NDefFileNode& node, NDialogProviderComponent* provider)
+{
+	TempSrcNode* block = new TempSrcNode();
+	block->name = node.GetKeyValue(Name);
+	if (provider)
+		provider->ParseVariables(block->name);
+	BuildChildren(node, block, provider);
+	return block;
+}
+
+BaseNode* DialogTreeBuilder::MakeTempDest(const NDefFileNode& node, NDialogProviderComponent*)
+{
+	TempDestNode* use = new TempDestNode();
+	use->name = node.GetKeyValue(Name);
+	return use;
 }

@@ -19,6 +19,13 @@ public:
 
 private:
 	static BaseNode* Make(const NDefFileNode& node, NDialogProviderComponent* provider);
+	static BaseNode* MakeProvider(const NDefFileNode& node, NDialogProviderComponent* provider);
+	static BaseNode* MakeLine(const NDefFileNode& node, NDialogProviderComponent* provider);
+	static BaseNode* MakeOption(const NDefFileNode& node, NDialogProviderComponent* provider);
+	static BaseNode* MakeAction(const NDefFileNode& node, NDialogProviderComponent* provider);
+	static BaseNode* MakeQuery(const NDefFileNode& node, NDialogProviderComponent* provider);
+	static BaseNode* MakeTempSrc(const NDefFileNode& node, NDialogProviderComponent* provider);
+	static BaseNode* MakeTempDest(const NDefFileNode& node, NDialogProviderComponent* provider);
 	// Builds each child definition under the node and appends what builds.
 	static void BuildChildren(const NDefFileNode& node, BaseNode* into, NDialogProviderComponent* provider);
 	static bool Flag(const NDefFileNode& node, NHashedString key);

@@ -35,12 +35,18 @@ bool DialogTreeBuilder::Flag(const NDefFileNode& node, NHashedString key)
 	return NHashedString(node.GetKeyValue(key).GetText()) == True;
 }
 
-NString DialogTreeBuilder::FileOf(const NDefFileNode& node)
+void DialogTreeBuilder::ReadStringKey(const NDefFileNode& node, NString& text, NString& section,
+                                      NString& file)
 {
+	text = node.GetKeyValue(TextKey);
+	section = node.GetKeyValue(Section);
 	if (node.Pairs.find(File))
-		return node.GetKeyValue(File);
+	{
+		file = node.GetKeyValue(File);
+		return;
+	}
 	NBaseGame* game = NBaseGame::GetRunningInstance();
-	return NString(game ? game->GetDialogLocFilename() : NHashedString());
+	file = NString(game ? game->GetDialogLocFilename() : NHashedString());
 }
 
 void DialogTreeBuilder::BuildChildren(const NDefFileNode& node, BaseNode* into,
@@ -83,9 +89,7 @@ BaseNode* DialogTreeBuilder::MakeProvider(const NDefFileNode& node, NDialogProvi
 BaseNode* DialogTreeBuilder::MakeLine(const NDefFileNode& node, NDialogProviderComponent* provider)
 {
 	DialogNode* line = new DialogNode();
-	line->text = node.GetKeyValue(TextKey);
-	line->section = node.GetKeyValue(Section);
-	line->file = FileOf(node);
+	ReadStringKey(node, line->text, line->section, line->file);
 	line->noClose = Flag(node, NoClose);
 	line->noStop = Flag(node, NoStop);
 	line->noBreak = Flag(node, NoBreak);
@@ -97,9 +101,7 @@ BaseNode* DialogTreeBuilder::MakeLine(const NDefFileNode& node, NDialogProviderC
 BaseNode* DialogTreeBuilder::MakeOption(const NDefFileNode& node, NDialogProviderComponent* provider)
 {
 	OptionNode* option = new OptionNode();
-	option->text = node.GetKeyValue(TextKey);
-	option->section = node.GetKeyValue(Section);
-	option->file = FileOf(node);
+	ReadStringKey(node, option->text, option->section, option->file);
 	option->isDefault = Flag(node, Default);
 	BuildChildren(node, option, provider);
 	return option;

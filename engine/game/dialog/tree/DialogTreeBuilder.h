@@ -29,6 +29,7 @@ private:
 	// Builds each child definition under the node and appends what builds.
 	static void BuildChildren(const NDefFileNode& node, BaseNode* into, NDialogProviderComponent* provider);
 	static bool Flag(const NDefFileNode& node, NHashedString key);
-	// "File", else the application's dialog string file.
-	static NString FileOf(const NDefFileNode& node);
+	// "Text" and "Section" of a line or a choice, and "File", else the application's dialog string
+	// file.
+	static void ReadStringKey(const NDefFileNode& node, NString& text, NString& section, NString& file);
 };

@@ -10,6 +10,7 @@
 #include "HalcyraGame.h"
 #include "NControlConfig.h"
 #include "NControlGroup.h"
+#include "NDefaultFont.h"
 #include "NInputRecorder.h"
 #include "NNamedControl.h"
 #include "NPhysicsComponent.h"
@@ -18,6 +19,7 @@
 #include "NSpatialComponent.h"
 #include "NStreamingAudio_NMS.h"
 #include "Player.h"
+#include "SpeedrunComponent.h"
 
 // The real player in the started game. One game step: the player reads its controls from a
 // scripted recording the input recorder plays (running right and left in turns of two seconds,
@@ -25,7 +27,8 @@
 // room beside 50 generic actors with physics thrown about one after another, and then answers the
 // renderer's per-draw questions (sheet frame and world-view-projection). The same step on an
 // overworld map, stepping from cell to cell (its counter of cells from the start shows that it
-// walks rather than stands at a wall). And those answers alone,
+// walks rather than stands at a wall). The first step again on a running speedrun course, its timer
+// drawn every frame and its ghost recorded, and that timer's draw alone. And those answers alone,
 // over a cycle of poses that takes every branch of the frame choice. Each reports its heap
 // allocations. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do): the room compile builds
 // the world meshes.
@@ -129,7 +132,8 @@ private:
 	NShaderParamMapping wvp{"wvpMat", nullptr, ESPT_MATRIX, 1};
 };
 
-void BM_PlayerStep(benchmark::State& state)
+// The scripted steps; on a course its timer runs (and is drawn each frame) and the ghost records.
+void PlayerSteps(benchmark::State& state, bool onCourse)
 {
 	HalcyraGame* game = StartedHalcyra();
 	if (!game)
@@ -144,6 +148,9 @@ void BM_PlayerStep(benchmark::State& state)
 	player.TryGround(4.0f, 12.0f);
 	ThrownActors actors(*game);
 	RenderAnswers answers;
+	SpeedrunComponent& speedrun = *player.GetComponent<SpeedrunComponent>();
+	if (onCourse)
+		speedrun.SetProps(true, true, NHashedString("Dash"));
 	PlayScript();
 	int steps = 0;
 	const auto step = [&]
@@ -155,6 +162,9 @@ void BM_PlayerStep(benchmark::State& state)
 		++steps;
 		RunFrameOfOneStep(*game);
 		answers.Ask(player);
+		// The frame's text goes as the engine's tick list would let it go: these frames draw nothing.
+		if (onCourse && game->defaultInGameFont)
+			game->defaultInGameFont->Tick_CommitUpdate(0.0f, NTickGroup_Engine);
 	};
 	for (int i = 0; i < WARM_UP_STEPS; ++i)
 		step();
@@ -164,10 +174,26 @@ void BM_PlayerStep(benchmark::State& state)
 	state.counters["allocs_per_step"] =
 	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 	state.counters["entities"] = game->dynamicEntities.count;
+	if (onCourse)
+	{
+		state.counters["course_seconds"] = speedrun.elapsed;
+		state.counters["samples"] = speedrun.recordedSamples.count;
+	}
+	speedrun.SetProps(false, false, NHashedString());
 	NInputRecorder::GetInstance()->Clear();
 	game->ClearDynamicEntities(false);
 }
+void BM_PlayerStep(benchmark::State& state)
+{
+	PlayerSteps(state, false);
+}
 BENCHMARK(BM_PlayerStep)->Unit(benchmark::kMicrosecond)->Iterations(SCRIPT_STEPS - WARM_UP_STEPS);
+
+void BM_PlayerStepOnCourse(benchmark::State& state)
+{
+	PlayerSteps(state, true);
+}
+BENCHMARK(BM_PlayerStepOnCourse)->Unit(benchmark::kMicrosecond)->Iterations(SCRIPT_STEPS - WARM_UP_STEPS);
 
 // Four cells east, south, west and north in turn: a second each, a square walked for ever.
 void PlayOverworldScript()
@@ -217,6 +243,34 @@ void BM_PlayerOverworldStep(benchmark::State& state)
 	player.SetOverworld(false);
 }
 BENCHMARK(BM_PlayerOverworldStep)->Unit(benchmark::kMicrosecond)->Iterations(SCRIPT_STEPS - WARM_UP_STEPS);
+
+// The course timer alone: the player's speedrun component drawing the running time in a render
+// step, and the in-game font letting the frame's text go as the engine's tick list does.
+void BM_CourseTimerDraw(benchmark::State& state)
+{
+	HalcyraGame* game = Game();
+	if (!game || !game->defaultInGameFont)
+	{
+		state.SkipWithError("no OpenGL window");
+		return;
+	}
+	SpeedrunComponent& speedrun = *game->player->GetComponent<SpeedrunComponent>();
+	speedrun.SetProps(true, true, NHashedString("Dash"));
+	const auto frame = [&]
+	{
+		speedrun.elapsed += 1.0f / 60.0f;
+		speedrun.Tick(NTickGroup_Render, 1.0f / 60.0f);
+		game->defaultInGameFont->Tick_CommitUpdate(0.0f, NTickGroup_Engine);
+	};
+	frame();
+	const long before = AllocationCount();
+	for (auto _ : state)
+		frame();
+	state.counters["allocs_per_frame"] =
+	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+	speedrun.SetProps(false, false, NHashedString());
+}
+BENCHMARK(BM_CourseTimerDraw);
 
 struct Pose
 {

@@ -2,25 +2,25 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 #include "CoffeeComponent.h"
-#include "HalcPowerups.h"
 #include "HalcyraGame.h"
-#include "NFacingComponent.h"
+#include "NDefaultFont.h"
+#include "NDialogConsumerComponent.h"
+#include "NFont.h"
 #include "NLogicCore.h"
-#include "NMath.h"
-#include "NSpatialComponent.h"
+#include "NSteamworks.h"
 #include "Player.h"
+#include "SpeedrunTimer.h"
+
+// The course state and its runs, the timer and the session; the equipment, the save node, the
+// results and the ghost have files of their own.
 
 namespace
 {
-constexpr int REPLACED_NAME_LENGTH = 16;
-constexpr const char* REPLACED_PREFIX = "Powerup_";
-constexpr size_t REPLACED_PREFIX_LENGTH = 8;
-constexpr float SAMPLE_INTERVAL = 0.1f;
-constexpr float SAMPLE_MIN_MOVE_SQUARED = 0.001f;
-constexpr float NO_SAMPLE = -10000.0f;
+constexpr float TIMER_X = 16.0f;
+constexpr float TIMER_Y = 16.0f;
+constexpr float TIMER_SHADOW = 1.0f;
 
 // One byte of a session identifier from one rand() draw.
 uint32_t RandomByte()
@@ -29,18 +29,27 @@ uint32_t RandomByte()
 }
 } // namespace
 
-SpeedrunComponent::SpeedrunComponent() : courseId("")
+const char* const SpeedrunComponent::COURSES[COURSE_COUNT] = {"Bonehoard", "Dreamscape", "Gallery", "LegacyCaves",
+                                                              "OldVeyrune"};
+
+SpeedrunComponent::SpeedrunComponent() : timerFormat(SpeedrunTimer::BuildFormat()), courseId("")
 {
-	recordedSamples.reserve(1000);
+	for (NUtilVector<GhostSample>* samples : {&recordedSamples, &playbackSamples})
+	{
+		samples->noShrink = true;
+		samples->reserve(SAMPLE_CAPACITY);
+	}
+	for (int i = 0; i < COURSE_COUNT; ++i)
+	{
+		fixupContexts[i].course = NHashedString(COURSES[i]);
+		fixupContexts[i].component = this;
+	}
 }
 
-NHashedString SpeedrunComponent::GetSerialDataTag()
+SpeedrunComponent::~SpeedrunComponent()
 {
-	static const NHashedString Tag("Speedrun");
-	return Tag;
+	RemoveGhost();
 }
-
-void SpeedrunComponent::CollateSerialData(NDefFileNode&) {}
 
 bool SpeedrunComponent::IsCourse(NHashedString course)
 {
@@ -57,8 +66,15 @@ Player* SpeedrunComponent::OwnerPlayer() const
 	return Resolve<Player>(owner);
 }
 
+Player* SpeedrunComponent::GamePlayer()
+{
+	HalcyraGame* game = HalcyraGame::GetRunningGame();
+	return game ? Resolve<Player>(NLogicCore::GetEntityFromHandle(game->GetPlayerHandle())) : nullptr;
+}
+
 void SpeedrunComponent::SetProps(bool newOnCourse, bool newTimerActive, NHashedString newCourseId)
 {
+	const bool stops = onCourse && newOnCourse && timerActive && !newTimerActive;
 	if (IsCourse(newCourseId))
 	{
 		courseId = newCourseId;
@@ -77,7 +93,13 @@ void SpeedrunComponent::SetProps(bool newOnCourse, bool newTimerActive, NHashedS
 	timerActive = newTimerActive;
 	if (runBegins)
 	{
-		RederivePhysics();
+		if (Player* player = GamePlayer())
+			player->SetUpPhysComp();
+	}
+	// The raced ghost goes at the finish.
+	if (stops && elapsed > 0.0f)
+	{
+		RemoveGhost();
 	}
 }
 
@@ -87,37 +109,36 @@ void SpeedrunComponent::BeginRun(bool entering)
 	elapsed = 0.0f;
 	deaths = 0;
 	recordedSamples.clear();
-	savedTime = -1.0f;
-	leaderboardAnswerReceived = false;
+	playbackSamples.clear();
+	playbackCursor = 0;
 	if (entering)
 	{
+		if (raceLeaderboardGhost)
+		{
+			LoadGhost(NHashedString("Leaderboard Ghost"), false);
+		}
 		RollGUID();
+		CreateGhost();
+		BeginGetTimeFromLeaderboard(courseId);
+		return;
 	}
-	else
-	{
-		sessionGUID = 0;
-		courseId = NHashedString("");
-	}
-}
-
-void SpeedrunComponent::RederivePhysics()
-{
-	if (Player* player = OwnerPlayer())
-	{
-		player->SetUpPhysComp();
-	}
+	sessionGUID = 0;
+	courseId = NHashedString("");
+	RemoveGhost();
+	savedTime = -1.0f;
+	leaderboardAnswerReceived = false;
 }
 
 void SpeedrunComponent::DebugReset()
 {
+	unbrokenRun = true;
 	const NHashedString keptCourse = courseId;
 	const bool keptOnCourse = onCourse;
 	const bool keptTimer = timerActive;
 	SetProps(false, false, NHashedString());
 	ClearEquipment();
 	SetProps(keptOnCourse, keptTimer, keptCourse);
-	unbrokenRun = true;
-	Player* player = OwnerPlayer();
+	Player* player = GamePlayer();
 	if (!player)
 	{
 		return;
@@ -138,7 +159,8 @@ void SpeedrunComponent::TryRestart()
 	}
 	const NString course(courseId.getString());
 	DebugReset();
-	NLogicCore::Action(NString("teleport self ") + course + " save", owner ? owner->GetHandle() : NHandle(),
+	const Player* player = GamePlayer();
+	NLogicCore::Action(NString("teleport self ") + course + " save", player ? player->GetHandle() : NHandle(),
 	                   NHandle());
 }
 
@@ -151,78 +173,40 @@ void SpeedrunComponent::Tick(unsigned char flags, float dt)
 {
 	if ((flags & NTickGroup_Game) && timerActive)
 	{
-		Player* player = OwnerPlayer();
+		const Player* player = OwnerPlayer();
 		if (!player || !player->IsTransitioning())
 		{
 			elapsed += dt;
 		}
 	}
-}
-
-void SpeedrunComponent::GrantEquipment(const NString& text)
-{
-	equipment[(uint32_t)atox(text.GetText())] = true;
-}
-
-void SpeedrunComponent::ClearEquipment()
-{
-	equipment.clear();
-}
-
-void SpeedrunComponent::OverridePowerup(bool& result, uint32_t powerup) const
-{
-	if (onCourse)
+	if (flags & NTickGroup_Render)
 	{
-		result = equipment.find(powerup) != nullptr;
+		if (onCourse && !DialogShowing())
+		{
+			DrawTimer();
+		}
+		NSteamworks::GetInstance();
 	}
 }
 
-bool SpeedrunComponent::ReplacesData(NHashedString name) const
+bool SpeedrunComponent::DialogShowing() const
 {
-	const char* text = name.getString();
-	return onCourse && text && strlen(text) == REPLACED_NAME_LENGTH &&
-	       strncasecmp(text, REPLACED_PREFIX, REPLACED_PREFIX_LENGTH) == 0;
+	const NDialogConsumerComponent* dialog = Resolve<NDialogConsumerComponent>(owner);
+	return dialog && dialog->IsDialogOpen();
 }
 
-bool SpeedrunComponent::ReplacesDataWith(NHashedString name) const
+void SpeedrunComponent::DrawTimer() const
 {
-	if (!ReplacesData(name))
+	HalcyraGame* game = HalcyraGame::GetRunningGame();
+	NFont* font = game ? game->GetDefaultInGameFont() : nullptr;
+	if (!font)
 	{
-		return false;
+		return;
 	}
-	return equipment.find((uint32_t)atox(name.getString() + REPLACED_PREFIX_LENGTH)) != nullptr;
-}
-
-bool SpeedrunComponent::HasData(NHashedString name) const
-{
-	return ReplacesData(name);
-}
-
-bool SpeedrunComponent::GetData(NHashedString name, GenericData& out) const
-{
-	if (!ReplacesData(name))
-	{
-		return false;
-	}
-	out = GenericData();
-	out.type = GenericData::Bool;
-	out.data.boolValue = ReplacesDataWith(name);
-	return true;
-}
-
-bool SpeedrunComponent::SetData(NHashedString, const GenericData&) const
-{
-	return false;
-}
-
-bool SpeedrunComponent::IncData(NHashedString, const GenericData&) const
-{
-	return false;
-}
-
-bool SpeedrunComponent::DecData(NHashedString, const GenericData&) const
-{
-	return false;
+	const char* text = SpeedrunTimer::Text(timerFormat, elapsed);
+	const NColor8 white(255, 255, 255, 255);
+	font->DrawShadowedText(text, (int)strlen(text), TIMER_X, TIMER_Y, 1.0f, 1.0f, white, white, false, 0.0f, 0.0f,
+	                       TIMER_SHADOW, TIMER_SHADOW);
 }
 
 void SpeedrunComponent::RollGUID()
@@ -236,81 +220,4 @@ void SpeedrunComponent::RollGUID()
 		rolled |= RandomByte();
 	} while (rolled == 0 || rolled == sessionGUID);
 	sessionGUID = rolled;
-}
-
-void SpeedrunComponent::TryRecordGhostEvent(bool force, bool always)
-{
-	if (!always && !(onCourse && timerActive))
-	{
-		return;
-	}
-	NSpatialComponent* spatial = owner ? owner->GetComponent<NSpatialComponent>() : nullptr;
-	if (!spatial)
-	{
-		return;
-	}
-	const NVec3 position = spatial->GetPosition();
-	if (!force && !always)
-	{
-		const bool any = recordedSamples.count > 0;
-		const GhostSample& last = any ? recordedSamples[recordedSamples.count - 1] : GhostSample();
-		const float lastTime = any ? last.time : NO_SAMPLE;
-		const float dx = position.x - (any ? last.x : NO_SAMPLE);
-		const float dy = position.y - (any ? last.y : NO_SAMPLE);
-		if (!(elapsed - lastTime > SAMPLE_INTERVAL && dx * dx + dy * dy > SAMPLE_MIN_MOVE_SQUARED))
-		{
-			return;
-		}
-	}
-	GhostSample sample;
-	sample.time = elapsed;
-	if (const HalcyraGame* game = HalcyraGame::GetRunningGame())
-	{
-		sample.roomX = game->world.currentRoomX;
-		sample.roomY = game->world.currentRoomY;
-	}
-	sample.x = position.x;
-	sample.y = position.y;
-	if (const NFacingComponent* facing = owner->GetComponent<NFacingComponent>())
-	{
-		sample.facing = facing->facing;
-	}
-	recordedSamples.push(sample);
-}
-
-void SpeedrunComponent::CommitSpeedrunTime()
-{
-	if (!FinishedRun())
-	{
-		return;
-	}
-	results[courseId].time = elapsed;
-	if (HalcyraGame* game = HalcyraGame::GetRunningGame())
-	{
-		game->CheckAchievements("");
-	}
-}
-
-bool SpeedrunComponent::IsSpeedrunBest()
-{
-	if (!FinishedRun())
-	{
-		return false;
-	}
-	const float stored = GetTimeFromResults(courseId);
-	if (savedTime > 0.0f)
-	{
-		return savedTime > elapsed;
-	}
-	if (leaderboardAnswerReceived)
-	{
-		return true;
-	}
-	return stored > 0.0f ? stored > elapsed : true;
-}
-
-float SpeedrunComponent::GetTimeFromResults(NHashedString course) const
-{
-	const auto* found = results.find(course);
-	return found ? found->entry.value.time : -1.0f;
 }

@@ -53,9 +53,21 @@ bool NSteamworks::StoreStats()
 	return false;
 }
 
-void NSteamworks::UploadLeaderboardResultsAndAttachData(NHashedString, int, NUtilVector<int>, NString, void*,
-                                                        int)
+void NSteamworks::UploadLeaderboardResultsAndAttachData(NHashedString leaderboard, int score,
+                                                        NUtilVector<int> details, NString attachmentName,
+                                                        void* data, int size)
 {
+	LeaderboardUpload upload;
+	upload.leaderboard = leaderboard;
+	upload.score = score;
+	upload.details = details;
+	upload.attachmentName = attachmentName;
+	const unsigned char* bytes = static_cast<const unsigned char*>(data);
+	for (int i = 0; bytes && i < size; ++i)
+	{
+		upload.attachment.push(bytes[i]);
+	}
+	uploads.push(upload);
 }
 
 void NSteamworks::GetAllLeaderboardScores(NHashedString, ELeaderboardRequestMode, int, int,

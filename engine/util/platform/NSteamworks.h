@@ -21,11 +21,21 @@ enum ELeaderboardRequestMode
 
 // The single point of contact with the online game service. This build has no
 // service behind it: every operation returns at once without effect, requests report
-// failure and no callback is ever called. The achievements declared and granted are kept in
-// memory only, so that what the game asked for can be seen.
+// failure and no callback is ever called. The achievements declared and granted and the
+// leaderboard uploads are kept in memory only, so that what the game asked for can be seen.
 class NSteamworks
 {
 public:
+	// One leaderboard submission as it was asked for, with a copy of its attachment.
+	struct LeaderboardUpload
+	{
+		NHashedString leaderboard;
+		int score = 0;
+		NUtilVector<int> details;
+		NString attachmentName;
+		NUtilVector<unsigned char> attachment;
+	};
+
 	using LeaderboardScoresCallback = void (*)(void* context,
 	                                           const NUtilVector<SteamLeaderboardDownloadResult>& results);
 	// The callback would own the data block and free it with delete.
@@ -50,7 +60,7 @@ public:
 	bool IncrementStatistic(const NHashedString& name, float amount);
 	bool StoreStats();
 
-	// The caller keeps ownership of data.
+	// The caller keeps ownership of data; a copy joins the uploads.
 	void UploadLeaderboardResultsAndAttachData(NHashedString leaderboard, int score, NUtilVector<int> details,
 	                                           NString attachmentName, void* data, int size);
 	void GetAllLeaderboardScores(NHashedString leaderboard, ELeaderboardRequestMode mode, int rangeStart,
@@ -68,4 +78,6 @@ public:
 	// In the order declared.
 	NUtilVector<NHashedString> declaredAchievements;
 	NUtilSet<NHashedString> grantedAchievements;
+	// In the order asked for.
+	NUtilVector<LeaderboardUpload> uploads;
 };

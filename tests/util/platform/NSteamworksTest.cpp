@@ -50,16 +50,32 @@ TEST(NSteamworks, RequestsReportFailureAndReachNoService)
 	EXPECT_EQ(callbackCalls, 0);
 }
 
-TEST(NSteamworks, UploadLeavesTheAttachedDataWithTheCaller)
+TEST(NSteamworks, UploadLeavesTheAttachedDataWithTheCallerAndKeepsACopyOfWhatWasAsked)
 {
+	NSteamworks* steam = NSteamworks::GetInstance();
+	steam->uploads.clear();
 	char data[4] = {1, 2, 3, 4};
 	NUtilVector<int> details;
 	details.push(7);
-	NSteamworks::GetInstance()->UploadLeaderboardResultsAndAttachData(
-	    NHashedString("Course1"), 12345, details, NString("ghost.vgd"), data, sizeof(data));
-	EXPECT_EQ(data[0], 1);
+	steam->UploadLeaderboardResultsAndAttachData(NHashedString("Course1"), 12345, details, NString("ghost.vgd"),
+	                                             data, sizeof(data));
+	steam->UploadLeaderboardResultsAndAttachData(NHashedString("Course2"), 1, details, NString("none.vgd"),
+	                                             nullptr, 0);
+	data[0] = 9;
 	EXPECT_EQ(data[3], 4);
 	EXPECT_EQ(details.count, 1u);
+	ASSERT_EQ(steam->uploads.count, 2u);
+	const NSteamworks::LeaderboardUpload& first = steam->uploads[0];
+	EXPECT_EQ(first.leaderboard, NHashedString("Course1"));
+	EXPECT_EQ(first.score, 12345);
+	ASSERT_EQ(first.details.count, 1u);
+	EXPECT_EQ(first.details[0], 7);
+	EXPECT_TRUE(first.attachmentName == "ghost.vgd");
+	ASSERT_EQ(first.attachment.count, 4u);
+	EXPECT_EQ(first.attachment[0], 1) << "a copy taken at the upload";
+	EXPECT_EQ(first.attachment[3], 4);
+	EXPECT_EQ(steam->uploads[1].attachment.count, 0u);
+	steam->uploads.clear();
 }
 
 TEST(NSteamworks, DebugLinesAreEmptied)

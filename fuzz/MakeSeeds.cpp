@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 
 #include "FuzzDefinitions.h"
+#include "GhostFile.h"
 #include "HalcyraMapWriter.h"
 #include "HalcyraSheetWriter.h"
 #include "HalcyraWorld.h"
@@ -24,6 +26,8 @@
 #include "NPackFile.h"
 #include "NSerialResource.h"
 #include "NStream.h"
+#include "Player.h"
+#include "SpeedrunComponent.h"
 #include "NWaveFileHeader.h"
 
 namespace
@@ -391,6 +395,51 @@ void SheetSeeds()
 	HalcyraSheetWriter::WriteAnimationsFile(Seed("SheetAnimations", "sheet.ani").c_str(), sheet);
 	HalcyraSheetWriter::WriteCustomsFile(Seed("SheetCustoms", "sheet.cus").c_str(), sheet);
 }
+
+// A ghost of a few samples across two rooms, and an empty one.
+void GhostSeeds()
+{
+	NUtilVector<GhostSample> samples;
+	GhostFile::Write(Seed("GhostFile", "empty.vgd").c_str(), 0, 0, samples);
+	const GhostSample recorded[] = {{0.0f, 0, 0, 24.0f, 192.0f, 2},
+	                                {0.25f, 0, 0, 60.5f, 180.0f, 2},
+	                                {0.5f, 1, -1, -3.0f, 170.0f, 1},
+	                                {0.5f, 1, -1, -3.0f, 170.0f, 1},
+	                                {1.75f, 1, -1, 200.0f, 192.0f, 2}};
+	for (const GhostSample& sample : recorded)
+		samples.push(sample);
+	GhostFile::Write(Seed("GhostFile", "run.vgd").c_str(), 1750, 2, samples);
+}
+
+// The player's speedrun node of a run in progress with its equipment and two course results, and of
+// results alone, as the save store writes them. Saving a run writes its ghost into the per-user
+// folder, which is one of the seed folder's here.
+void SpeedrunSaveSeeds()
+{
+	const std::string user = root + "/.user";
+	mkdir(user.c_str(), 0755);
+	setenv("XDG_DATA_HOME", user.c_str(), 1);
+	SpeedrunComponent run;
+	run.results[NHashedString("Gallery")] = SpeedrunResult{61.25f, 3, 7};
+	run.results[NHashedString("Bonehoard")].time = 40.5f;
+	for (bool onCourse : {false, true})
+	{
+		if (onCourse)
+		{
+			run.SetProps(true, true, NHashedString("Gallery"));
+			run.elapsed = 12.5f;
+			run.deaths = 2;
+			run.GrantEquipment(NString("20002"));
+		}
+		NDefFileNode player;
+		run.SaveToSerialData(player);
+		NSerialResource store;
+		store.SetSerialData(Player::PLAYER_GUID, player);
+		store.SaveToDisk(Seed("SpeedrunSave", onCourse ? "running.nsd" : "results.nsd").c_str());
+	}
+	run.SetProps(false, false, NHashedString());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -419,5 +468,7 @@ int main(int argc, char** argv)
 	ConsoleMemorySeeds();
 	ControlBindingsSeeds();
 	InputRecordingSeeds();
+	GhostSeeds();
+	SpeedrunSaveSeeds();
 	return 0;
 }

@@ -23,7 +23,6 @@
 #include "NPlayerControllerComponent.h"
 #include "NPusherComponent.h"
 #include "NRenderableComponent.h"
-#include "NRenderer.h"
 #include "NScriptComponent.h"
 #include "NSpatialComponent.h"
 #include "NSubroutineMgr.h"
@@ -152,12 +151,7 @@ void Player::AddSprite()
 	{
 		return;
 	}
-	PlayerSprite* sprite = new PlayerSprite();
-	sprite->SetTemplate(game->GetSpriteRenderableTemplate());
-	sprite->material = game->GetSpriteRenderableMaterial();
-	sprite->SetDeferredSPI(this);
-	NRenderer::GetInstance()->AddRenderableToRenderGroup(sprite, game->GetSpriteRenderableGroupName());
-	renderableComp->AddRenderable(sprite, NHashedString());
+	(new PlayerSprite())->AttachTo(*game, this, *renderableComp);
 }
 
 // The box the movement mode sizes, which reports contacts and blocks nothing.

@@ -1,54 +1,6 @@
 #include "PlayerSprite.h"
 
-#include "NMaterialInterface.h"
-#include "NRenderer.h"
-#include "NShader.h"
-#include "NShaderParamMapping.h"
-#include "NTechnique.h"
-
 PlayerSprite::PlayerSprite()
 {
 	SetSprite(DEFAULT_SHEET, NHashedString(DEFAULT_TEXTURE));
-}
-
-PlayerSprite::~PlayerSprite()
-{
-	if (NMaterialInterface* material = GetMaterial())
-	{
-		NTechnique* technique = material->GetTechniqueForPass(NHashedString());
-		if (technique != nullptr && technique->shader != nullptr)
-		{
-			technique->shader->ClearAllParams();
-		}
-	}
-	// Without a renderer the cache went with it.
-	if (NRenderer* renderer = NRenderer::Instance)
-	{
-		for (auto* sheet = loadedSheets.first(); sheet; sheet = sheet->next())
-		{
-			renderer->unloadTexture(sheet->nodeKey());
-		}
-	}
-	loadedSheets.clear();
-}
-
-void PlayerSprite::SetSprite(const char* file, NHashedString texture)
-{
-	if (!loadedSheets.exists(texture))
-	{
-		NRenderer::GetInstance()->loadTexture(file, texture, nullptr);
-		loadedSheets.insert(true, texture);
-	}
-	currentSheet = texture;
-}
-
-bool PlayerSprite::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
-{
-	static const NHashedString DiffuseMap("DiffuseMap");
-	if (mapping->name == DiffuseMap)
-	{
-		mapping->SetStringValue(currentSheet);
-		return true;
-	}
-	return NRenderableInst::SetParam(mapping, pass, source);
 }

@@ -12,6 +12,7 @@
 #include "SteamLeaderboardDownloadResult.h"
 
 class Ghost;
+class NSpatialComponent;
 class Player;
 
 // The player's speedrun course state: whether it is on a course, whether the course timer runs,
@@ -93,12 +94,20 @@ public:
 	void TryRecordGhostEvent(bool force, bool always);
 	// The ghost file's name: the ghost's name with every blank turned into an underscore, and
 	// ".vgd". Names come from saves and map metadata, so only a plain file name is taken (no slash,
-	// no backslash, no "..", not empty); any other gives the empty text, and no file is read or written.
+	// no backslash, no "..", not empty, not the null name); any other gives the empty text, and no
+	// file is read or written.
 	static NString GetGhostFilenameNoPath(NHashedString name);
+	// The ghost file's path in the per-user "Ghosts/" folder (made when missing), at any length; the
+	// empty text when the name is refused or the folder cannot be had.
+	static NString GetGhostFilenameWithPath(NHashedString name);
 	// The ghost file of that name: written from the recorded samples, read into the recorded
 	// samples (intoRecorded) or the samples raced.
 	void SaveGhost(NHashedString name);
 	void LoadGhost(NHashedString name, bool intoRecorded);
+	// Places the ghost (through its spatial component) where the playback samples put it at the
+	// course time, in the current room's frame, shown only with samples whose pair of rooms lies in
+	// the current scroll area; without samples it stands hidden at the player.
+	void SetUpGhost(NSpatialComponent* ghostSpatial);
 	// A copy of the whole ghost file in a new[] buffer the caller deletes; data and size stay as
 	// the caller set them when there is none.
 	void LoadGhostFileIntoMemoryForCloudShare(NHashedString name, void*& data, int& size);
@@ -115,6 +124,9 @@ public:
 	float GetTimeFromGhost(NHashedString course);
 	// The course's stored result time; -1 without one.
 	float GetTimeFromResults(NHashedString course) const;
+	// The leaderboard menu's row of the player's own time, from the course's ghost file: unranked
+	// (rank -1) without one.
+	SteamLeaderboardDownloadResult FabricateLeaderboardEntry(NHashedString course);
 	// Forgets the board's time; no request is made, since the service has no back end.
 	void BeginGetTimeFromLeaderboard(NHashedString course);
 	void TrySteamCheevoFixup();

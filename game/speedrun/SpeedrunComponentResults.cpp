@@ -1,9 +1,9 @@
 #include "SpeedrunComponent.h"
 
-#include <climits>
-#include <cmath>
-
+#include "GhostFile.h"
 #include "HalcyraGame.h"
+#include "NLocMgr.h"
+#include "NMath.h"
 #include "NSteamworks.h"
 
 // Finished runs: the commit, the best-time judgement and the times known from the ghost file and
@@ -11,17 +11,6 @@
 
 namespace
 {
-// Whole milliseconds of a time, floored; clamped to the int range, 0 for a NaN.
-int Milliseconds(float seconds)
-{
-	const double milliseconds = std::floor((double)seconds * 1000.0);
-	if (std::isnan(milliseconds))
-		return 0;
-	if (milliseconds <= (double)INT_MIN)
-		return INT_MIN;
-	return milliseconds < (double)INT_MAX ? (int)milliseconds : INT_MAX;
-}
-
 void CheckAchievements()
 {
 	if (HalcyraGame* game = HalcyraGame::GetRunningGame())
@@ -48,7 +37,7 @@ void SpeedrunComponent::CommitSpeedrunTime()
 		NUtilVector<int> details;
 		details.push(deaths);
 		NSteamworks::GetInstance()->UploadLeaderboardResultsAndAttachData(
-		    courseId, Milliseconds(elapsed), details, GetGhostFilenameNoPath(courseId), data, size);
+		    courseId, GhostFile::Milliseconds(elapsed), details, GetGhostFilenameNoPath(courseId), data, size);
 	}
 	delete[] static_cast<char*>(data);
 }
@@ -86,9 +75,51 @@ void SpeedrunComponent::CheckGhostAchievement() const
 	}
 }
 
-float SpeedrunComponent::GetTimeFromGhost(NHashedString)
+float SpeedrunComponent::GetTimeFromGhost(NHashedString course)
 {
-	return -1.0f;
+	float time = -1.0f;
+	GhostFile file;
+	if (file.Open(GetGhostFilenameWithPath(course)) && file.GetHeader().IsTimed())
+	{
+		time = (float)file.GetHeader().milliseconds / 1000.0f;
+	}
+	if (time == -1.0f)
+	{
+		return time;
+	}
+	KeepLowerResult(courseId, time);
+	return time;
+}
+
+SteamLeaderboardDownloadResult SpeedrunComponent::FabricateLeaderboardEntry(NHashedString course)
+{
+	static const NHashedString file("HalcyraMenus");
+	static const NHashedString section("LeaderboardMenu");
+	static const NHashedString key("PersonalBest");
+	SteamLeaderboardDownloadResult row;
+	row.Name = NLocMgr::GetInstance()->GetString(file, section, key);
+	row.GlobalRank = -1;
+	GhostFile ghostFile;
+	if (!ghostFile.Open(GetGhostFilenameWithPath(course)))
+	{
+		return row;
+	}
+	const GhostFile::Header& header = ghostFile.GetHeader();
+	if (header.IsTimed())
+	{
+		row.Score = header.milliseconds;
+		row.Details.push(header.deaths);
+		row.GlobalRank = 0;
+		return row;
+	}
+	NUtilVector<GhostSample> samples;
+	if (ghostFile.ReadSamples(samples) > 0)
+	{
+		row.Score = SaturatingInt((double)samples[samples.count - 1].time * 1000.0);
+		row.Details.push(0);
+		row.GlobalRank = 0;
+	}
+	return row;
 }
 
 float SpeedrunComponent::GetTimeFromResults(NHashedString course) const

@@ -1,6 +1,7 @@
 #include "NMath.h"
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -29,6 +30,15 @@ int atox(const char* text)
 	for (const char* p = text; p && *p; ++p)
 		value = (value << 4) + static_cast<uint32_t>(HexDigitValue(*p));
 	return static_cast<int>(value);
+}
+
+int SaturatingInt(double value)
+{
+	if (std::isnan(value))
+		return 0;
+	if (value <= (double)INT_MIN)
+		return INT_MIN;
+	return value >= (double)INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
 namespace

@@ -14,6 +14,10 @@ int HexDigitValue(char c);
 // adds its digit value, so a "0x" prefix is harmless. Wraps at 32 bits.
 int atox(const char* text);
 
+// The value truncated toward zero and clamped to the int range; 0 for a NaN. Unlike a plain cast,
+// defined for every double, so numbers from files and long runs convert safely.
+int SaturatingInt(double value);
+
 // Orthonormal discrete cosine transforms (type II forward, type III inverse), in place.
 void DCT(float* data, int n);
 void DCTi(float* data, int n);

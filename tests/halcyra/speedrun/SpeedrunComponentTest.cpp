@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "CoffeeComponent.h"
+#include "GhostFile.h"
 #include "LeaderboardMenu.h"
 #include "NSpatialComponent.h"
 #include "NSubroutine.h"
@@ -220,6 +222,42 @@ TEST_F(SpeedrunCourse, GhostSamplesAreTakenAtEventsAndAtMostEveryTenthOfASecondO
 	EXPECT_EQ(run.recordedSamples.count, 4u) << "the timer's stop is the last sample";
 }
 
+// The sampling thresholds at their edges: strictly more than 0.1 s and 0.001 square pixels.
+TEST_F(SpeedrunCourse, SamplingTakesTheFirstSampleAndOnlyStepsPastBothThresholds)
+{
+	SpeedrunComponent& run = Speedrun();
+	run.SetProps(true, true, GALLERY);
+	run.recordedSamples.clear();
+	MoveTo(player, 50.0f, 20.0f);
+	run.TryRecordGhostEvent(false, false);
+	ASSERT_EQ(run.recordedSamples.count, 1u) << "the first sample lies far from any before it";
+	const struct
+	{
+		float after;
+		float dx;
+		bool taken;
+	} steps[] = {
+	    {0.1f, 5.0f, false},   // exactly the interval
+	    {0.1001f, 5.0f, true}, // just past it, and moved
+	    {0.5f, 0.03f, false},  // a move of 0.03 pixels: 0.0009 square pixels
+	    {0.5f, 0.04f, true},   // 0.0016
+	};
+	for (const auto& step : steps)
+	{
+		const GhostSample last = run.recordedSamples[run.recordedSamples.count - 1];
+		const unsigned int before = run.recordedSamples.count;
+		run.elapsed = last.time + step.after;
+		MoveTo(player, last.x + step.dx, 20.0f);
+		run.TryRecordGhostEvent(false, false);
+		EXPECT_EQ(run.recordedSamples.count, before + (step.taken ? 1 : 0)) << step.after << " " << step.dx;
+		if (!step.taken)
+		{
+			run.TryRecordGhostEvent(true, false);
+			EXPECT_EQ(run.recordedSamples.count, before + 1) << "an event records it anyway";
+		}
+	}
+}
+
 TEST_F(SpeedrunCourse, AFinishedRunIsCommittedAndJudgedAgainstTheBestTimeKnown)
 {
 	SpeedrunComponent& run = Speedrun();
@@ -234,23 +272,36 @@ TEST_F(SpeedrunCourse, AFinishedRunIsCommittedAndJudgedAgainstTheBestTimeKnown)
 	run.CommitSpeedrunTime();
 	EXPECT_EQ(run.GetTimeFromResults(GALLERY), 30.0f);
 
+	// The commit kept the course's ghost file; each case writes its own, or none.
+	const std::string ghostPath = SpeedrunComponent::GetGhostFilenameWithPath(GALLERY).GetText();
+	ASSERT_EQ(ghostPath.substr(ghostPath.size() - 19), "/Ghosts/Gallery.vgd");
 	struct Case
 	{
 		float stored;
 		float board;
 		bool answered;
+		float ghost;
 		bool best;
+		float storedAfter;
 	};
 	const Case cases[] = {
-	    {20.0f, -1.0f, false, false}, {40.0f, -1.0f, false, true}, {20.0f, 40.0f, false, true},
-	    {40.0f, 20.0f, false, false}, {20.0f, -1.0f, true, true},
+	    {20.0f, -1.0f, false, -1.0f, false, 20.0f}, {40.0f, -1.0f, false, -1.0f, true, 40.0f},
+	    {20.0f, 40.0f, false, -1.0f, true, 20.0f},  {40.0f, 20.0f, false, -1.0f, false, 40.0f},
+	    {20.0f, -1.0f, true, -1.0f, true, 20.0f},   {20.0f, -1.0f, false, 40.0f, true, 20.0f},
+	    {40.0f, -1.0f, false, 25.0f, false, 25.0f}, {20.0f, 40.0f, false, 25.0f, true, 20.0f},
 	};
 	for (const Case& c : cases)
 	{
+		std::remove(ghostPath.c_str());
+		if (c.ghost >= 0.0f)
+		{
+			ASSERT_TRUE(GhostFile::Write(ghostPath.c_str(), (int)(c.ghost * 1000.0f), 0, run.recordedSamples));
+		}
 		run.results[GALLERY].time = c.stored;
 		run.savedTime = c.board;
 		run.leaderboardAnswerReceived = c.answered;
-		EXPECT_EQ(run.IsSpeedrunBest(), c.best) << c.stored << " " << c.board << " " << c.answered;
+		EXPECT_EQ(run.IsSpeedrunBest(), c.best) << c.stored << " " << c.board << " " << c.answered << " " << c.ghost;
+		EXPECT_EQ(run.GetTimeFromResults(GALLERY), c.storedAfter) << "a lower ghost time becomes the result";
 	}
 	run.results[GALLERY].time = 10.0f;
 	run.savedTime = -1.0f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -126,4 +127,20 @@ TEST(NMath, PeriodsIntoRangeMatchesSteppingAndEndsForAnyValue)
 	for (const float value : {NAN, INFINITY, -INFINITY})
 		EXPECT_EQ(PeriodsIntoRange(value, 224.0f), 0.0f) << value;
 	EXPECT_EQ(PeriodsIntoRange(-10.0f, 0.0f), 0.0f) << "no period";
+}
+
+TEST(NMath, SaturatingIntTruncatesAndClampsEveryDouble)
+{
+	const struct
+	{
+		double value;
+		int expected;
+	} cases[] = {
+	    {12.9, 12},          {-12.9, -12},          {0.0, 0},
+	    {2147483646.7, 2147483646}, {2147483647.5, INT_MAX}, {1e300, INT_MAX},
+	    {-2147483648.5, INT_MIN},   {-1e300, INT_MIN},       {INFINITY, INT_MAX},
+	    {-INFINITY, INT_MIN},       {NAN, 0},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(SaturatingInt(c.value), c.expected) << c.value;
 }

@@ -1,0 +1,6 @@
+#include "GhostSprite.h"
+
+GhostSprite::GhostSprite()
+{
+	SetSprite(SHEET, NHashedString(TEXTURE));
+}

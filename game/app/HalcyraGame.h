@@ -240,8 +240,8 @@ public:
 	static void CC_MultiSynthDebug(NUtilVector<char*>& tokens, void* context);
 	// "stuck", "respawn", "die" and their kin: the player dies and respawns at its checkpoint.
 	static void CC_Respawn(NUtilVector<char*>& tokens, void* context);
-	// "saveghost", "loadghost", "testlbui", "speedrunclear" and "clearspeedrun": nothing to do
-	// until ghosts, the leaderboard screen and course powers can be saved.
+	// "saveghost", "loadghost", "speedrunclear" and "clearspeedrun" have no effect: the speedrun
+	// component saves and loads its ghosts itself. "testlbui" waits for the leaderboard screen.
 	static void CC_GhostSave(NUtilVector<char*>& tokens, void* context);
 	static void CC_GhostLoad(NUtilVector<char*>& tokens, void* context);
 	static void CC_TestLBUI(NUtilVector<char*>& tokens, void* context);

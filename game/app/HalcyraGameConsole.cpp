@@ -204,7 +204,8 @@ void HalcyraGame::CC_Respawn(NUtilVector<char*>&, void*)
 		player->Die();
 }
 
-// Ghosts, the leaderboard screen and course powers have nothing to do here yet.
+// The speedrun component keeps its own ghosts and course powers; the leaderboard screen comes with
+// its menu.
 void HalcyraGame::CC_GhostSave(NUtilVector<char*>&, void*) {}
 
 void HalcyraGame::CC_GhostLoad(NUtilVector<char*>&, void*) {}

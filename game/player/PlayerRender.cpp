@@ -57,19 +57,8 @@ bool Player::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderP
 	{
 		return NShaderParamInformant::SetParam(mapping, pass, source);
 	}
-	switch (param)
-	{
-	case NSpriteParams::WvpMat:
-		mapping->SetMatrixValue(NSpriteParams::WorldViewProj(spatialComp, cameraComp));
-		break;
-	case NSpriteParams::UvMat:
-		mapping->SetMatrixValue(SheetFrame());
-		break;
-	default:
-		NSpriteParams::SetAnaglyph(mapping, param, game, GetComponent<AnaglyphComponent>(),
-		                           game->HACK_GetAnaglyphSilhFix());
-		break;
-	}
+	NSpriteParams::Answer(mapping, param, game, spatialComp, cameraComp, GetComponent<AnaglyphComponent>(),
+	                      game->HACK_GetAnaglyphSilhFix(), [this] { return SheetFrame(); });
 	return true;
 }
 

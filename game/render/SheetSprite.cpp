@@ -39,7 +39,8 @@ void SheetSprite::SetSprite(const char* file, NHashedString texture)
 	currentSheet = texture;
 }
 
-void SheetSprite::AttachTo(HalcyraGame& game, NShaderParamInformant* informant, NRenderableComponent& renderables)
+void SheetSprite::AttachTo(HalcyraGame& game, NShaderParamInformant* informant,
+                           NRenderableComponent& renderables)
 {
 	SetTemplate(game.GetSpriteRenderableTemplate());
 	material = game.GetSpriteRenderableMaterial();

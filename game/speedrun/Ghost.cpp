@@ -58,20 +58,10 @@ bool Ghost::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderPa
 	{
 		return NShaderParamInformant::SetParam(mapping, pass, source);
 	}
-	switch (param)
-	{
-	case NSpriteParams::WvpMat:
-		mapping->SetMatrixValue(
-		    NSpriteParams::WorldViewProj(GetComponent<NSpatialComponent>(), GetComponent<NCameraComponent>()));
-		break;
-	case NSpriteParams::UvMat:
-		mapping->SetMatrixValue(SheetFrame(game->renderTime));
-		break;
-	default:
-		NSpriteParams::SetAnaglyph(mapping, param, game, GetComponent<AnaglyphComponent>(),
-		                           game->HACK_GetAnaglyphSilhFix());
-		break;
-	}
+	NSpriteParams::Answer(mapping, param, game, GetComponent<NSpatialComponent>(),
+	                      GetComponent<NCameraComponent>(), GetComponent<AnaglyphComponent>(),
+	                      game->HACK_GetAnaglyphSilhFix(),
+	                      [this, game] { return SheetFrame(game->renderTime); });
 	return true;
 }
 

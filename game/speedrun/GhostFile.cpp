@@ -100,7 +100,8 @@ int GhostFile::ReadSamples(NUtilVector<GhostSample>& samples)
 	return read;
 }
 
-bool GhostFile::Write(const char* path, int32_t milliseconds, int32_t deaths, const NUtilVector<GhostSample>& samples)
+bool GhostFile::Write(const char* path, int32_t milliseconds, int32_t deaths,
+                      const NUtilVector<GhostSample>& samples)
 {
 	NUtilVector<unsigned char> bytes;
 	bytes.reserve(VERSION_SIZE + TIMED_FIELDS_SIZE + COUNT_SIZE + samples.count * MiniGhostSample::SIZE);

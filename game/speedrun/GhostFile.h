@@ -49,7 +49,8 @@ public:
 
 	// The whole file through a new file renamed over path; false, the old file whole, when the
 	// new one could not be made, written or renamed.
-	static bool Write(const char* path, int32_t milliseconds, int32_t deaths, const NUtilVector<GhostSample>& samples);
+	static bool Write(const char* path, int32_t milliseconds, int32_t deaths,
+	                  const NUtilVector<GhostSample>& samples);
 	// A time in whole milliseconds, floored, as the time field and the leaderboard keep it;
 	// clamped to the int range.
 	static int32_t Milliseconds(float seconds);

@@ -10,7 +10,8 @@ GhostPlayback::Place GhostPlayback::OfSample(const GhostSample& sample)
 	return place;
 }
 
-GhostPlayback::Place GhostPlayback::At(const NUtilVector<GhostSample>& samples, float elapsed, int32_t& cursor)
+GhostPlayback::Place GhostPlayback::At(const NUtilVector<GhostSample>& samples, float elapsed,
+                                       int32_t& cursor)
 {
 	const int32_t count = (int32_t)samples.count;
 	Place place = OfSample(samples[count - 1]);

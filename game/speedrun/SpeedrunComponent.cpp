@@ -29,8 +29,8 @@ uint32_t RandomByte()
 }
 } // namespace
 
-const char* const SpeedrunComponent::COURSES[COURSE_COUNT] = {"Bonehoard", "Dreamscape", "Gallery", "LegacyCaves",
-                                                              "OldVeyrune"};
+const char* const SpeedrunComponent::COURSES[COURSE_COUNT] = {"Bonehoard", "Dreamscape", "Gallery",
+                                                              "LegacyCaves", "OldVeyrune"};
 
 SpeedrunComponent::SpeedrunComponent() : timerFormat(SpeedrunTimer::BuildFormat()), courseId("")
 {
@@ -205,8 +205,8 @@ void SpeedrunComponent::DrawTimer() const
 	}
 	const char* text = SpeedrunTimer::Text(timerFormat, elapsed);
 	const NColor8 white(255, 255, 255, 255);
-	font->DrawShadowedText(text, (int)strlen(text), TIMER_X, TIMER_Y, 1.0f, 1.0f, white, white, false, 0.0f, 0.0f,
-	                       TIMER_SHADOW, TIMER_SHADOW);
+	font->DrawShadowedText(text, (int)strlen(text), TIMER_X, TIMER_Y, 1.0f, 1.0f, white, white, false, 0.0f,
+	                       0.0f, TIMER_SHADOW, TIMER_SHADOW);
 }
 
 void SpeedrunComponent::RollGUID()

@@ -132,7 +132,8 @@ public:
 	void TrySteamCheevoFixup();
 	// Leaderboard answers with the component, or a fixup context, as context. Nothing asks for
 	// them, so only tests call them.
-	static void OnGetTimeFromLeaderboard(void* context, const NUtilVector<SteamLeaderboardDownloadResult>& rows);
+	static void OnGetTimeFromLeaderboard(void* context,
+	                                     const NUtilVector<SteamLeaderboardDownloadResult>& rows);
 	static void OnGetFixupResultBack(void* context, const NUtilVector<SteamLeaderboardDownloadResult>& rows);
 
 	// Three int conversions: minutes, seconds, milliseconds.

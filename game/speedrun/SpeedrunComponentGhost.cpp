@@ -103,7 +103,8 @@ void SpeedrunComponent::SetUpGhost(NSpatialComponent* ghostSpatial)
 	ghostSpatial->currentState.position = NVec3(place.x + offset.x, place.y + offset.y, 1.0f);
 	ghostSpatial->Init();
 	const RECT& area = world.currentRegion;
-	const bool visible = playbackSamples.count > 0 && Holds(area, place.fromRoom) && Holds(area, place.toRoom);
+	const bool visible =
+	    playbackSamples.count > 0 && Holds(area, place.fromRoom) && Holds(area, place.toRoom);
 	if (NFacingComponent* facing = ghostSpatial->owner->GetComponent<NFacingComponent>())
 	{
 		facing->facing = place.facing;
@@ -137,8 +138,9 @@ NString SpeedrunComponent::GetGhostFilenameNoPath(NHashedString name)
 	const char* text = name != NHashedString() ? name.getString() : nullptr;
 	if (!IsPlainFileName(text))
 	{
-		NLogger::Log(Text("The ghost name \"%s\" is no plain file name; no ghost file is read or written for it",
-		                  text ? text : ""));
+		NLogger::Log(
+		    Text("The ghost name \"%s\" is no plain file name; no ghost file is read or written for it",
+		         text ? text : ""));
 		return NString("");
 	}
 	return NString(text).Replace(" ", "_") + ".vgd";
@@ -150,7 +152,8 @@ NString SpeedrunComponent::GetGhostFilenameWithPath(NHashedString name)
 	NString path("");
 	if (file.GetText()[0])
 	{
-		GetLocalAppDataFilePath(path, NCore::GetInstance()->GetLocalAppDataPathName(), GHOSTS_FOLDER, file.GetText());
+		GetLocalAppDataFilePath(path, NCore::GetInstance()->GetLocalAppDataPathName(), GHOSTS_FOLDER,
+		                        file.GetText());
 	}
 	return path;
 }
@@ -164,7 +167,8 @@ void SpeedrunComponent::SaveGhost(NHashedString name)
 	}
 	if (!GhostFile::Write(path.GetText(), GhostFile::Milliseconds(elapsed), deaths, recordedSamples))
 	{
-		NLogger::Log(Text("The ghost file %s could not be written; the ghost it held is kept", path.GetText()));
+		NLogger::Log(
+		    Text("The ghost file %s could not be written; the ghost it held is kept", path.GetText()));
 	}
 }
 

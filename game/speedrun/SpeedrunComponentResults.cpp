@@ -37,7 +37,8 @@ void SpeedrunComponent::CommitSpeedrunTime()
 		NUtilVector<int> details;
 		details.push(deaths);
 		NSteamworks::GetInstance()->UploadLeaderboardResultsAndAttachData(
-		    courseId, GhostFile::Milliseconds(elapsed), details, GetGhostFilenameNoPath(courseId), data, size);
+		    courseId, GhostFile::Milliseconds(elapsed), details, GetGhostFilenameNoPath(courseId), data,
+		    size);
 	}
 	delete[] static_cast<char*>(data);
 }
@@ -154,7 +155,8 @@ void SpeedrunComponent::TrySteamCheevoFixup()
 	NSteamworks::GetInstance();
 }
 
-void SpeedrunComponent::OnGetTimeFromLeaderboard(void* context, const NUtilVector<SteamLeaderboardDownloadResult>& rows)
+void SpeedrunComponent::OnGetTimeFromLeaderboard(void* context,
+                                                 const NUtilVector<SteamLeaderboardDownloadResult>& rows)
 {
 	SpeedrunComponent* component = static_cast<SpeedrunComponent*>(context);
 	if (!component)
@@ -170,7 +172,8 @@ void SpeedrunComponent::OnGetTimeFromLeaderboard(void* context, const NUtilVecto
 	component->KeepLowerResult(component->courseId, component->savedTime);
 }
 
-void SpeedrunComponent::OnGetFixupResultBack(void* context, const NUtilVector<SteamLeaderboardDownloadResult>& rows)
+void SpeedrunComponent::OnGetFixupResultBack(void* context,
+                                             const NUtilVector<SteamLeaderboardDownloadResult>& rows)
 {
 	const FixupContext* fixup = static_cast<const FixupContext*>(context);
 	if (!fixup || !fixup->component || rows.count == 0)

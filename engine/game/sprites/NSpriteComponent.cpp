@@ -86,19 +86,9 @@ bool NSpriteComponent::SetParam(NShaderParamMapping* mapping, NHashedString pass
 	{
 		return false;
 	}
-	switch (param)
-	{
-	case NSpriteParams::WvpMat:
-		mapping->SetMatrixValue(
-		    NSpriteParams::WorldViewProj(Resolve<NSpatialComponent>(this), Resolve<NCameraComponent>(this)));
-		return true;
-	case NSpriteParams::UvMat:
-		mapping->SetMatrixValue(TextureMatrix());
-		return true;
-	default:
-		NSpriteParams::SetAnaglyph(mapping, param, game, Resolve<AnaglyphComponent>(this), false);
-		return true;
-	}
+	NSpriteParams::Answer(mapping, param, game, Resolve<NSpatialComponent>(this), Resolve<NCameraComponent>(this),
+	                      Resolve<AnaglyphComponent>(this), false, [this] { return TextureMatrix(); });
+	return true;
 }
 
 NMat4 NSpriteComponent::TextureMatrix()

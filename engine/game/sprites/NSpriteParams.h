@@ -2,11 +2,11 @@
 
 #include "NHashedString.h"
 #include "NMat4.h"
+#include "NShaderParamMapping.h"
 
 class AnaglyphComponent;
 class NBaseGame;
 class NCameraComponent;
-class NShaderParamMapping;
 class NSpatialComponent;
 
 // The per-draw names an entity answers for its sprite, and the answers every sprite shares: the
@@ -36,4 +36,18 @@ public:
 	// The quantized world matrix against the camera's position times the shaken view-projection;
 	// identity without either component.
 	static NMat4 WorldViewProj(NSpatialComponent* spatial, NCameraComponent* camera);
+	// One of the names (its index from Find) for a sprite: the world-view-projection of its spatial
+	// and camera components, the sheet frame the caller works out (only when that is asked for), or
+	// a stereo value from its depth.
+	template <typename Frame>
+	static void Answer(NShaderParamMapping* mapping, int param, NBaseGame* game, NSpatialComponent* spatial,
+	                   NCameraComponent* camera, const AnaglyphComponent* depth, bool silhouetteFix, Frame frame)
+	{
+		if (param == WvpMat)
+			mapping->SetMatrixValue(WorldViewProj(spatial, camera));
+		else if (param == UvMat)
+			mapping->SetMatrixValue(frame());
+		else
+			SetAnaglyph(mapping, param, game, depth, silhouetteFix);
+	}
 };

@@ -73,27 +73,31 @@ TEST(GhostFile, EveryVersionLoadsWhatItHoldsAndNoCountIsTrusted)
 		unsigned int samples;
 		const char* logged;
 	} cases[] = {
-	    {"1.1", Hex(("2e766764 0100 0100 c4090000 03000000 02000000" + two).c_str()), true, true, 2500, 3, 2, ""},
-	    {"1.0 without time or deaths", Hex(("2e766764 0100 0000 02000000" + two).c_str()), true, false, 0, 0, 2, ""},
+	    {"1.1", Hex(("2e766764 0100 0100 c4090000 03000000 02000000" + two).c_str()), true, true, 2500, 3, 2,
+	     ""},
+	    {"1.0 without time or deaths", Hex(("2e766764 0100 0000 02000000" + two).c_str()), true, false, 0, 0,
+	     2, ""},
 	    {"0.9", Hex(("2e766764 0000 0900 02000000" + two).c_str()), true, false, 0, 0, 2, ""},
-	    {"2.0 counts as above 1.0", Hex(("2e766764 0200 0000 e8030000 00000000 02000000" + two).c_str()), true,
-	     true, 1000, 0, 2, ""},
-	    {"any magic", Hex(("00000000 0100 0100 e8030000 00000000 01000000" + two).c_str()), true, true, 1000, 0, 1,
-	     ""},
+	    {"2.0 counts as above 1.0", Hex(("2e766764 0200 0000 e8030000 00000000 02000000" + two).c_str()),
+	     true, true, 1000, 0, 2, ""},
+	    {"any magic", Hex(("00000000 0100 0100 e8030000 00000000 01000000" + two).c_str()), true, true, 1000,
+	     0, 1, ""},
 	    {"count 0", Hex("2e766764 0100 0100 e8030000 00000000 00000000"), true, true, 1000, 0, 0, ""},
-	    {"count -5", Hex(("2e766764 0100 0100 e8030000 00000000 fbffffff" + two).c_str()), true, true, 1000, 0, 0,
-	     ""},
-	    {"count 2^31, negative as stored", Hex(("2e766764 0100 0100 e8030000 00000000 00000080" + two).c_str()), true,
-	     true, 1000, 0, 0, ""},
-	    {"count beyond the end", Hex(("2e766764 0100 0100 e8030000 00000000 ffffff7f" + two).c_str()), true, true,
-	     1000, 0, 2, "holds 2 of the 2147483647 samples"},
-	    {"count 3 of 2.5 records", Hex(("2e766764 0100 0100 e8030000 00000000 03000000" + two + "0000803f 00")
-	                                      .c_str()),
-	     true, true, 1000, 0, 2, "holds 2 of the 3 samples"},
+	    {"count -5", Hex(("2e766764 0100 0100 e8030000 00000000 fbffffff" + two).c_str()), true, true, 1000,
+	     0, 0, ""},
+	    {"count 2^31, negative as stored",
+	     Hex(("2e766764 0100 0100 e8030000 00000000 00000080" + two).c_str()), true, true, 1000, 0, 0, ""},
+	    {"count beyond the end", Hex(("2e766764 0100 0100 e8030000 00000000 ffffff7f" + two).c_str()), true,
+	     true, 1000, 0, 2, "holds 2 of the 2147483647 samples"},
+	    {"count 3 of 2.5 records",
+	     Hex(("2e766764 0100 0100 e8030000 00000000 03000000" + two + "0000803f 00").c_str()), true, true,
+	     1000, 0, 2, "holds 2 of the 3 samples"},
 	    {"cut inside the count", Hex("2e766764 0100 0100 e8030000 00000000 0200"), false, true, 1000, 0, 0,
 	     "ends inside its header"},
-	    {"cut inside the time", Hex("2e766764 0100 0100 e803"), false, true, 0, 0, 0, "ends inside its header"},
-	    {"a 1.0 header cut short", Hex("2e766764 0100 0000 02"), false, false, 0, 0, 0, "ends inside its header"},
+	    {"cut inside the time", Hex("2e766764 0100 0100 e803"), false, true, 0, 0, 0,
+	     "ends inside its header"},
+	    {"a 1.0 header cut short", Hex("2e766764 0100 0000 02"), false, false, 0, 0, 0,
+	     "ends inside its header"},
 	    {"empty", "", false, false, 0, 0, 0, "ends inside its header"},
 	};
 	TempFolder folder;
@@ -130,10 +134,12 @@ TEST(GhostFile, TheWriterAlwaysWritesVersionOneOneAndReadsBackAsWritten)
 	TempFolder folder;
 	const std::string path = folder.File("Course.vgd");
 	ASSERT_TRUE(GhostFile::Write(path.c_str(), 2500, 3, TwoSamples()));
-	EXPECT_EQ(ReadBytes(path), Hex((std::string("2e766764 0100 0100 c4090000 03000000 02000000") + TWO_SAMPLES).c_str()));
+	EXPECT_EQ(ReadBytes(path),
+	          Hex((std::string("2e766764 0100 0100 c4090000 03000000 02000000") + TWO_SAMPLES).c_str()));
 	ASSERT_TRUE(GhostFile::Write(path.c_str(), 0, 0, NUtilVector<GhostSample>()));
 	EXPECT_EQ(ReadBytes(path), Hex("2e766764 0100 0100 00000000 00000000 00000000"));
-	EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"Course.vgd"}) << "no new file left behind";
+	EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"Course.vgd"})
+	    << "no new file left behind";
 	EXPECT_FALSE(GhostFile::Write(folder.File("missing/Course.vgd").c_str(), 0, 0, TwoSamples()));
 
 	const struct

@@ -30,8 +30,9 @@ GhostSample Sample(float time, float x, int facing, int roomX = 0, int roomY = 0
 TEST(GhostPlayback, ThePairAroundTheTimeIsUsedAndTheSearchOnlyGoesForward)
 {
 	NUtilVector<GhostSample> samples;
-	for (const GhostSample& sample : {Sample(0.0f, 0.0f, 1), Sample(1.0f, 10.0f, 2, 1), Sample(1.0f, 20.0f, 1, 1),
-	                                  Sample(2.0f, 30.0f, 2, 1), Sample(4.0f, 50.0f, 1, 2, -1)})
+	for (const GhostSample& sample :
+	     {Sample(0.0f, 0.0f, 1), Sample(1.0f, 10.0f, 2, 1), Sample(1.0f, 20.0f, 1, 1),
+	      Sample(2.0f, 30.0f, 2, 1), Sample(4.0f, 50.0f, 1, 2, -1)})
 		samples.push(sample);
 	const struct
 	{

@@ -11,18 +11,6 @@
 
 namespace
 {
-GhostSample Sample(float time, int roomX, int roomY, float x, float y, int facing)
-{
-	GhostSample sample;
-	sample.time = time;
-	sample.roomX = roomX;
-	sample.roomY = roomY;
-	sample.x = x;
-	sample.y = y;
-	sample.facing = facing;
-	return sample;
-}
-
 std::string Bytes(const MiniGhostSample& packed)
 {
 	unsigned char bytes[MiniGhostSample::SIZE];
@@ -40,16 +28,16 @@ TEST(MiniGhostSample, PositionsRoundHalfUpAndRoomsAndFacingKeepTheirLowBits)
 		int x, y;
 		int facing;
 	} cases[] = {
-	    {Sample(0.5f, 3, -1, 12.5f, -12.5f, 2), 3, -1, 13, -12, 2},
-	    {Sample(0.5f, -1, 0, 12.49f, -12.51f, 1), -1, 0, 12, -13, 1},
-	    {Sample(0.5f, 127, -128, 32767.0f, -32768.0f, 2), 127, -128, 32767, -32768, 2},
+	    {GhostSample{0.5f, 3, -1, 12.5f, -12.5f, 2}, 3, -1, 13, -12, 2},
+	    {GhostSample{0.5f, -1, 0, 12.49f, -12.51f, 1}, -1, 0, 12, -13, 1},
+	    {GhostSample{0.5f, 127, -128, 32767.0f, -32768.0f, 2}, 127, -128, 32767, -32768, 2},
 	    // Past the stored range every field keeps its low bits.
-	    {Sample(0.5f, 128, 255, 32768.0f, 70000.0f, 258), -128, -1, -32768, 4464, 2},
-	    {Sample(0.5f, -129, 256, -32769.0f, 65536.0f, -1), 127, 0, 32767, 0, 255},
+	    {GhostSample{0.5f, 128, 255, 32768.0f, 70000.0f, 258}, -128, -1, -32768, 4464, 2},
+	    {GhostSample{0.5f, -129, 256, -32769.0f, 65536.0f, -1}, 127, 0, 32767, 0, 255},
 	    // Places that are no numbers or beyond an int are clamped first.
-	    {Sample(0.5f, 0, 0, NAN, -NAN, 2), 0, 0, 0, 0, 2},
-	    {Sample(0.5f, 0, 0, INFINITY, -INFINITY, 2), 0, 0, -1, 0, 2},
-	    {Sample(0.5f, 0, 0, 1e20f, -1e20f, 2), 0, 0, -1, 0, 2},
+	    {GhostSample{0.5f, 0, 0, NAN, -NAN, 2}, 0, 0, 0, 0, 2},
+	    {GhostSample{0.5f, 0, 0, INFINITY, -INFINITY, 2}, 0, 0, -1, 0, 2},
+	    {GhostSample{0.5f, 0, 0, 1e20f, -1e20f, 2}, 0, 0, -1, 0, 2},
 	};
 	for (const auto& c : cases)
 	{
@@ -71,9 +59,9 @@ TEST(MiniGhostSample, TwelveLittleEndianBytesWithAZeroPad)
 		GhostSample sample;
 		const char* bytes;
 	} cases[] = {
-	    {Sample(0.5f, 1, -1, 12.0f, -3.0f, 2), "0000003f 01 ff 0c00 fdff 02 00"},
-	    {Sample(1.25f, 0, 0, 300.0f, 100.0f, 1), "0000a03f 00 00 2c01 6400 01 00"},
-	    {Sample(-2.0f, -128, 127, -32768.0f, 32767.0f, 0), "000000c0 80 7f 0080 ff7f 00 00"},
+	    {GhostSample{0.5f, 1, -1, 12.0f, -3.0f, 2}, "0000003f 01 ff 0c00 fdff 02 00"},
+	    {GhostSample{1.25f, 0, 0, 300.0f, 100.0f, 1}, "0000a03f 00 00 2c01 6400 01 00"},
+	    {GhostSample{-2.0f, -128, 127, -32768.0f, 32767.0f, 0}, "000000c0 80 7f 0080 ff7f 00 00"},
 	};
 	for (const auto& c : cases)
 	{

@@ -1,8 +1,8 @@
 #include "SpeedrunCourseGL.h"
 
 #include "HalcyraTileType.h"
-#include "TransitionType.h"
 #include "SpeedrunComponent.h"
+#include "TransitionType.h"
 #include "TypedRooms.h"
 
 using namespace TypedRooms;

@@ -10,11 +10,11 @@
 #include "GhostSprite.h"
 #include "NFacingComponent.h"
 #include "NImage.h"
-#include "NMaterialInterface.h"
 #include "NInputRecorder.h"
-#include "NSpatialComponent.h"
 #include "NLogicCore.h"
+#include "NMaterialInterface.h"
 #include "NRenderableComponent.h"
+#include "NSpatialComponent.h"
 #include "RecordedMapping.h"
 #include "SpeedrunComponent.h"
 #include "SpeedrunCourseGL.h"
@@ -166,7 +166,8 @@ TEST_F(SpeedrunGhostGL, ARecordedRouteRecordsTheSameGhostEachTimeAndRacesIt)
 		Steps(1);
 		// Where the samples put the ghost for the time drawn; the frame's own search ended there.
 		int32_t cursor = speedrun->playbackCursor;
-		const GhostPlayback::Place place = GhostPlayback::At(speedrun->playbackSamples, speedrun->elapsed, cursor);
+		const GhostPlayback::Place place =
+		    GhostPlayback::At(speedrun->playbackSamples, speedrun->elapsed, cursor);
 		if (place.fromRoom.x != 2 || place.toRoom.x != 2)
 		{
 			EXPECT_EQ(GhostPixels(), 0) << "step " << step << ": the ghost outside the room";
@@ -190,9 +191,9 @@ TEST_F(SpeedrunGhostGL, TheLeaderboardsGhostShowsItsRowWhereItsSamplesSayAndNoth
 	WriteFrameSheet();
 	// Standing in the timed room at (200, 100) facing +x, then from 1 s on facing -x.
 	NUtilVector<GhostSample> samples;
-	for (const GhostSample& sample : {GhostSample{0.0f, 2, 0, 200.0f, 100.0f, 2}, GhostSample{1.0f, 2, 0, 200.0f, 100.0f, 2},
-	                                  GhostSample{1.01f, 2, 0, 200.0f, 100.0f, 1},
-	                                  GhostSample{30.0f, 2, 0, 200.0f, 100.0f, 1}})
+	for (const GhostSample& sample :
+	     {GhostSample{0.0f, 2, 0, 200.0f, 100.0f, 2}, GhostSample{1.0f, 2, 0, 200.0f, 100.0f, 2},
+	      GhostSample{1.01f, 2, 0, 200.0f, 100.0f, 1}, GhostSample{30.0f, 2, 0, 200.0f, 100.0f, 1}})
 		samples.push(sample);
 	ASSERT_TRUE(GhostFile::Write(Path("Leaderboard Ghost").c_str(), 30000, 0, samples));
 	speedrun->raceLeaderboardGhost = true;
@@ -277,8 +278,8 @@ TEST_F(GhostSpriteGL, TheSpriteShowsTheGhostSheetAndTheGhostPicksTheFrameOfItsTi
 		float u;
 		float v;
 	} cases[] = {
-	    {0.0f, 2, 0.0f, 0.0f},    {0.125f, 2, 0.0f, 0.0f}, {0.1875f, 2, 0.25f, 0.0f},
-	    {0.375f, 1, 0.5f, 0.5f},  {0.5f, 1, 0.0f, 0.5f},   {10.25f, 2, 0.25f, 0.0f},
+	    {0.0f, 2, 0.0f, 0.0f},   {0.125f, 2, 0.0f, 0.0f}, {0.1875f, 2, 0.25f, 0.0f},
+	    {0.375f, 1, 0.5f, 0.5f}, {0.5f, 1, 0.0f, 0.5f},   {10.25f, 2, 0.25f, 0.0f},
 	};
 	for (const auto& c : cases)
 	{

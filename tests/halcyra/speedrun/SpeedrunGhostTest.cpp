@@ -40,15 +40,6 @@ std::string PathOf(const char* name)
 	return SpeedrunComponent::GetGhostFilenameWithPath(NHashedString(name)).GetText();
 }
 
-GhostSample Sample(float time, float x, float y, int facing = 2)
-{
-	GhostSample sample;
-	sample.time = time;
-	sample.x = x;
-	sample.y = y;
-	sample.facing = facing;
-	return sample;
-}
 } // namespace
 
 TEST_F(SpeedrunGhost, AGhostFileIsNamedByItsGhostInThePerUserFolderAndOnlyAPlainNameIsUsed)
@@ -58,17 +49,22 @@ TEST_F(SpeedrunGhost, AGhostFileIsNamedByItsGhostInThePerUserFolderAndOnlyAPlain
 		const char* name;
 		const char* file;
 	} cases[] = {
-	    {"Temp Ghost", "Temp_Ghost.vgd"}, {"Leaderboard Ghost", "Leaderboard_Ghost.vgd"},
-	    {"Bonehoard", "Bonehoard.vgd"},   {" a  b ", "_a__b_.vgd"},
-	    {"../Saves/autosave", ""},        {"Ghosts/x", ""},
-	    {"a\\b", ""},                     {"..", ""},
+	    {"Temp Ghost", "Temp_Ghost.vgd"},
+	    {"Leaderboard Ghost", "Leaderboard_Ghost.vgd"},
+	    {"Bonehoard", "Bonehoard.vgd"},
+	    {" a  b ", "_a__b_.vgd"},
+	    {"../Saves/autosave", ""},
+	    {"Ghosts/x", ""},
+	    {"a\\b", ""},
+	    {"..", ""},
 	    {"", ""},
 	};
 	SpeedrunComponent& run = Speedrun();
-	run.recordedSamples.push(Sample(0.5f, 1.0f, 2.0f));
+	run.recordedSamples.push(GhostSample{0.5f, 0, 0, 1.0f, 2.0f, 2});
 	for (const auto& c : cases)
 	{
-		EXPECT_STREQ(SpeedrunComponent::GetGhostFilenameNoPath(NHashedString(c.name)).GetText(), c.file) << c.name;
+		EXPECT_STREQ(SpeedrunComponent::GetGhostFilenameNoPath(NHashedString(c.name)).GetText(), c.file)
+		    << c.name;
 		const std::string path = PathOf(c.name);
 		if (!*c.file)
 		{
@@ -79,8 +75,8 @@ TEST_F(SpeedrunGhost, AGhostFileIsNamedByItsGhostInThePerUserFolderAndOnlyAPlain
 		run.SaveGhost(NHashedString(c.name));
 	}
 	EXPECT_EQ(SpeedrunComponent::GetGhostFilenameNoPath(NHashedString()), NString("")) << "the null name";
-	EXPECT_EQ(FolderNames(GhostsFolder()),
-	          (std::vector<std::string>{"Bonehoard.vgd", "Leaderboard_Ghost.vgd", "Temp_Ghost.vgd", "_a__b_.vgd"}))
+	EXPECT_EQ(FolderNames(GhostsFolder()), (std::vector<std::string>{"Bonehoard.vgd", "Leaderboard_Ghost.vgd",
+	                                                                 "Temp_Ghost.vgd", "_a__b_.vgd"}))
 	    << "nothing written for a refused name";
 
 	// A path of any length: the per-user folder and a name of 200 characters.
@@ -97,8 +93,9 @@ TEST_F(SpeedrunGhost, ASaveOnACourseKeepsTheRunsSamplesInTheTempGhostWholePixels
 	SpeedrunComponent& run = Speedrun();
 	run.SetProps(true, true, GALLERY);
 	run.recordedSamples.clear();
-	const GhostSample recorded[] = {Sample(0.0f, 24.25f, 192.0f), Sample(0.125f, 30.5f, 191.5f),
-	                                Sample(0.25f, -12.5f, 170.75f, 1)};
+	const GhostSample recorded[] = {GhostSample{0.0f, 0, 0, 24.25f, 192.0f, 2},
+	                                GhostSample{0.125f, 0, 0, 30.5f, 191.5f, 2},
+	                                GhostSample{0.25f, 0, 0, -12.5f, 170.75f, 1}};
 	for (const GhostSample& sample : recorded)
 		run.recordedSamples.push(sample);
 	run.elapsed = 0.25f;
@@ -124,7 +121,7 @@ TEST_F(SpeedrunGhost, ASaveOnACourseKeepsTheRunsSamplesInTheTempGhostWholePixels
 	// Samples held already are not replaced, and the ghost is not made twice.
 	Ghost* const kept = restored.ghost;
 	restored.recordedSamples.clear();
-	restored.recordedSamples.push(Sample(9.0f, 1.0f, 1.0f));
+	restored.recordedSamples.push(GhostSample{9.0f, 0, 0, 1.0f, 1.0f, 2});
 	restored.ApplyDefinitionData(node);
 	EXPECT_EQ(restored.recordedSamples.count, 1u);
 	EXPECT_EQ(restored.ghost, kept);
@@ -134,8 +131,8 @@ TEST_F(SpeedrunGhost, EachRunHasItsGhostWhichRacesTheLeaderboardsGhostAndGoesAtT
 {
 	SpeedrunComponent& run = Speedrun();
 	NUtilVector<GhostSample> raced;
-	raced.push(Sample(0.0f, 10.0f, 10.0f));
-	raced.push(Sample(4.0f, 90.0f, 10.0f));
+	raced.push(GhostSample{0.0f, 0, 0, 10.0f, 10.0f, 2});
+	raced.push(GhostSample{4.0f, 0, 0, 90.0f, 10.0f, 2});
 	ASSERT_TRUE(GhostFile::Write(PathOf("Leaderboard Ghost").c_str(), 4000, 0, raced));
 
 	run.SetProps(true, false, GALLERY);
@@ -194,7 +191,8 @@ TEST_F(SpeedrunGhost, ACoursesGhostFileGivesItsTimeAndThePersonalBestRow)
 		}
 		run.results.clear();
 		EXPECT_EQ(run.GetTimeFromGhost(GALLERY), c.time) << c.name;
-		EXPECT_EQ(run.GetTimeFromResults(GALLERY), c.time) << c.name << ": the ghost's time becomes the result";
+		EXPECT_EQ(run.GetTimeFromResults(GALLERY), c.time)
+		    << c.name << ": the ghost's time becomes the result";
 		const SteamLeaderboardDownloadResult row = run.FabricateLeaderboardEntry(GALLERY);
 		EXPECT_EQ(row.GlobalRank, c.rank) << c.name;
 		EXPECT_EQ(row.Score, c.score) << c.name;
@@ -223,7 +221,7 @@ TEST_F(SpeedrunGhost, ACommitKeepsTheRunAsTheCoursesGhostAndAttachesThatFile)
 	EXPECT_EQ(size, 7);
 
 	run.SetProps(true, true, GALLERY);
-	run.recordedSamples.push(Sample(1.5f, 100.0f, 50.0f));
+	run.recordedSamples.push(GhostSample{1.5f, 0, 0, 100.0f, 50.0f, 2});
 	run.elapsed = 2.5f;
 	run.deaths = 3;
 	run.SetProps(true, false, GALLERY);
@@ -248,11 +246,11 @@ TEST_F(SpeedrunGhost, ACommitKeepsTheRunAsTheCoursesGhostAndAttachesThatFile)
 TEST_F(SpeedrunGhost, AWriteThatFailsIsLoggedAndTheGhostBeforeItStaysWhole)
 {
 	SpeedrunComponent& run = Speedrun();
-	run.recordedSamples.push(Sample(0.5f, 1.0f, 2.0f));
+	run.recordedSamples.push(GhostSample{0.5f, 0, 0, 1.0f, 2.0f, 2});
 	run.SaveGhost(GALLERY);
 	const std::string before = ReadBytes(PathOf("Gallery"));
 	ASSERT_FALSE(before.empty());
-	run.recordedSamples.push(Sample(0.75f, 3.0f, 4.0f));
+	run.recordedSamples.push(GhostSample{0.75f, 0, 0, 3.0f, 4.0f, 2});
 	game.SetDoLogging(true);
 	testing::internal::CaptureStdout();
 	{
@@ -262,8 +260,9 @@ TEST_F(SpeedrunGhost, AWriteThatFailsIsLoggedAndTheGhostBeforeItStaysWhole)
 	}
 	const std::string log = testing::internal::GetCapturedStdout();
 	game.SetDoLogging(false);
-	EXPECT_NE(log.find("The ghost file " + PathOf("Gallery") + " could not be written; the ghost it held is kept"),
-	          std::string::npos)
+	EXPECT_NE(
+	    log.find("The ghost file " + PathOf("Gallery") + " could not be written; the ghost it held is kept"),
+	    std::string::npos)
 	    << log;
 	EXPECT_EQ(ReadBytes(PathOf("Gallery")), before);
 }

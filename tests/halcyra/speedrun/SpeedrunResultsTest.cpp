@@ -91,8 +91,9 @@ TEST_F(SpeedrunResults, OutrunningTheRacedGhostGrantsItsAchievementWhateverTheAn
 		bool onCourse;
 		bool granted;
 	} cases[] = {
-	    {true, 20.0f, 10.0f, true, true},   {true, 20.0f, 10.0f, false, true}, {true, 10.0f, 10.0f, true, false},
-	    {false, 20.0f, 10.0f, true, false}, {true, -1.0f, 10.0f, true, false},
+	    {true, 20.0f, 10.0f, true, true},  {true, 20.0f, 10.0f, false, true},
+	    {true, 10.0f, 10.0f, true, false}, {false, 20.0f, 10.0f, true, false},
+	    {true, -1.0f, 10.0f, true, false},
 	};
 	for (const auto& c : cases)
 	{

@@ -107,8 +107,9 @@ TEST_F(SpeedrunSave, ARunIsSavedWithItsStateAndEquipmentAndRestoredAsABrokenRun)
 		const char* key;
 		const char* text;
 	} keys[] = {
-	    {"OnCourse", "true"},  {"TimerActive", "false"},  {"Elapsed", "12.500000"}, {"SessionGUID", "0000abcd"},
-	    {"Deaths", "3"},       {"SavedTime", "-1.000000"}, {"CourseID", "Gallery"}, {"LastEvent", "4"},
+	    {"OnCourse", "true"},        {"TimerActive", "false"}, {"Elapsed", "12.500000"},
+	    {"SessionGUID", "0000abcd"}, {"Deaths", "3"},          {"SavedTime", "-1.000000"},
+	    {"CourseID", "Gallery"},     {"LastEvent", "4"},
 	};
 	for (const auto& k : keys)
 		EXPECT_EQ(Key(node, k.key), k.text) << k.key;

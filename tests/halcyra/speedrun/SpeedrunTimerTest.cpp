@@ -14,8 +14,9 @@
 namespace
 {
 // "General.txt" with the three formats, as the string tables hold it while the lambda runs.
-template <typename Use> void WithFormats(const std::string& minutes, const std::string& seconds,
-                                         const std::string& milliseconds, Use use)
+template <typename Use>
+void WithFormats(const std::string& minutes, const std::string& seconds, const std::string& milliseconds,
+                 Use use)
 {
 	ContentFolder content;
 	const std::string* values[] = {&minutes, &seconds, &milliseconds};
@@ -76,11 +77,8 @@ TEST(SpeedrunTimer, AnyTimeConvertsAndTheTextIsCutAtItsBuffer)
 		float elapsed;
 		const char* text;
 	} cases[] = {
-	    {0.0f, "00:00.000"},
-	    {-3.0f, "00:00.000"},
-	    {NAN, "00:00.000"},
-	    {INFINITY, "35791394:07.000"},
-	    {1e30f, "35791394:07.000"},
+	    {0.0f, "00:00.000"},           {-3.0f, "00:00.000"},       {NAN, "00:00.000"},
+	    {INFINITY, "35791394:07.000"}, {1e30f, "35791394:07.000"},
 	};
 	WithFormats("%02d:", "%02d", ".%03d",
 	            [&](const NString& format)

@@ -248,7 +248,7 @@ BENCHMARK(BM_PlayerOverworldStep)->Unit(benchmark::kMicrosecond)->Iterations(SCR
 // step, and the in-game font letting the frame's text go as the engine's tick list does.
 void BM_CourseTimerDraw(benchmark::State& state)
 {
-	HalcyraGame* game = Game();
+	HalcyraGame* game = StartedHalcyra();
 	if (!game || !game->defaultInGameFont)
 	{
 		state.SkipWithError("no OpenGL window");

@@ -4,9 +4,8 @@
 
 // Numbers in dialog lines formatted with printf formats that come from files: a definition's
 // variable format and the translators' play-time texts. Such a format is used only when it holds
-// at most one conversion of the value's kind (d, i, u, x, X, o or c for an integer; f, F, e, E, g,
-// G, a or A for a float), with flags and a width and a precision of at most two digits each, and
-// any number of "%%": nothing else can read past the one argument or write through it.
+// at most one conversion of the value's kind (NNumberFormat's rules): nothing else can read past
+// the one argument or write through it.
 class DialogNumberFormat
 {
 public:
@@ -19,8 +18,5 @@ public:
 	static NString PlayTime(float seconds);
 
 private:
-	// Past the flags, width and precision of one conversion; null when they break the rules.
-	static const char* SkipSpecification(const char* at);
-	static int ClampToInt(double value);
 	static NString Part(const char* key, int value);
 };

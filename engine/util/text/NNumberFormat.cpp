@@ -34,9 +34,20 @@ bool SkipDigits(const char*& at)
 
 bool NNumberFormat::AcceptsOne(const char* format, Kind kind)
 {
+	return CountConversions(format, kind) == 1;
+}
+
+bool NNumberFormat::AcceptsAtMostOne(const char* format, Kind kind)
+{
+	const int conversions = CountConversions(format, kind);
+	return conversions == 0 || conversions == 1;
+}
+
+int NNumberFormat::CountConversions(const char* format, Kind kind)
+{
 	if (!format)
 	{
-		return false;
+		return -1;
 	}
 	int conversions = 0;
 	for (const char* at = format; *at;)
@@ -52,11 +63,11 @@ bool NNumberFormat::AcceptsOne(const char* format, Kind kind)
 		}
 		if (!ReadConversion(at, kind))
 		{
-			return false;
+			return -1;
 		}
 		++conversions;
 	}
-	return conversions == 1;
+	return conversions;
 }
 
 bool NNumberFormat::ReadConversion(const char*& at, Kind kind)

@@ -17,8 +17,12 @@ public:
 	// most two digits each, and besides it only plain text and "%%". Flags and precisions that
 	// printf leaves undefined for the conversion ("#" on d, "0" or a precision on c) are refused.
 	static bool AcceptsOne(const char* format, Kind kind);
+	// The same rules, but a format of plain text with no conversion passes too.
+	static bool AcceptsAtMostOne(const char* format, Kind kind);
 
 private:
+	// How many conversions the format holds, or -1 when one of them breaks the rules.
+	static int CountConversions(const char* format, Kind kind);
 	// Reads one conversion after its "%": true and the position after it when it is one of the kind.
 	static bool ReadConversion(const char*& at, Kind kind);
 };

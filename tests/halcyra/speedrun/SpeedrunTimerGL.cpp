@@ -94,14 +94,19 @@ TEST_F(SpeedrunTimerGL, TheClockRunsOnTheTimedRoomsOutsideTheScrollsAndIsDrawnWh
 	EXPECT_TRUE(Same(Corner(TargetPicture(halcyra->cleanFrame)), end));
 	EXPECT_EQ(speedrun->elapsed, finished);
 
-	// Under a dialog nothing; the status screens' trees come with the dialog trees, so the player's
-	// own provider speaks a line to it.
+	// Under a dialog nothing: the player's own provider speaks a line, whose box takes the top of
+	// the screen, so the corner must look as it does with the course left.
 	NDialogProviderComponent* provider = player->GetComponent<NDialogProviderComponent>();
 	NDialogConsumerComponent* consumer = player->GetComponent<NDialogConsumerComponent>();
 	provider->text = "A line";
 	consumer->SetProvider(provider);
 	ASSERT_TRUE(consumer->IsDialogOpen());
-	EXPECT_EQ(TimerPixels(), 0);
+	Steps(30);
+	const std::vector<NColor8> underDialog = Corner(TargetPicture(halcyra->cleanFrame));
+	speedrun->onCourse = false;
+	Steps(1);
+	EXPECT_TRUE(Same(Corner(TargetPicture(halcyra->cleanFrame)), underDialog)) << "no timer under the box";
+	speedrun->onCourse = true;
 	consumer->CloseDialog();
 	EXPECT_GT(TimerPixels(), 10) << "and back once it closed";
 

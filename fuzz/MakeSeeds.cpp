@@ -13,6 +13,7 @@
 #include "HalcyraSheetWriter.h"
 #include "HalcyraWorld.h"
 #include "M3DFile.h"
+#include "MinimapComponent.h"
 #include "NBaseGame.h"
 #include "NControlConfig.h"
 #include "NDefFile.h"
@@ -29,6 +30,7 @@
 #include "Player.h"
 #include "SpeedrunComponent.h"
 #include "NWaveFileHeader.h"
+#include "Player.h"
 
 namespace
 {
@@ -187,6 +189,25 @@ void SaveFileSeeds()
 	const char legacy[] = ".nsd\x01\x00\x00\x00\x01\x00\x00\x00\x05\x00\x00\x00\x01\x00\x00\x00"
 	                      "\x01\x00\x00\x00k\x01\x00\x00\x00v";
 	WriteText(Seed("SaveFile", "legacy.nsd"), std::string(legacy, sizeof(legacy) - 1));
+}
+
+// The player's minimap records as the component writes them, and an old node that migrates.
+void MinimapSaveSeeds()
+{
+	MinimapComponent minimap;
+	minimap.discoveredRooms[NHashedString("Ice World")][0][0] = MinimapCellDeets{0, 1};
+	minimap.discoveredRooms[NHashedString("Ice World")][2][-1] = MinimapCellDeets{3, 3};
+	minimap.discoveredRooms[NHashedString("Overworld")];
+	NDefFileNode player;
+	NDefFileNode& node = player.AddChild();
+	node.Name = minimap.GetSerialDataTag();
+	minimap.CollateSerialData(node);
+	NSerialResource store;
+	store.SetSerialData(Player::PLAYER_GUID, player);
+	store.SaveToDisk(Seed("MinimapSave", "records.nsd").c_str());
+	node.Pairs.insert(NString("1"), NHashedString("Version"));
+	store.SetSerialData(Player::PLAYER_GUID, player);
+	store.SaveToDisk(Seed("MinimapSave", "version1.nsd").c_str());
 }
 
 void ConsoleMemorySeeds()
@@ -465,6 +486,7 @@ int main(int argc, char** argv)
 	SheetSeeds();
 	LogicSeeds();
 	SaveFileSeeds();
+	MinimapSaveSeeds();
 	ConsoleMemorySeeds();
 	ControlBindingsSeeds();
 	InputRecordingSeeds();

@@ -1,8 +1,44 @@
 #include "MinimapComponent.h"
 
+#include "AssetLifetime.h"
 #include "NFileHelpers.h"
 #include "NLogger.h"
+#include "NRenderer.h"
 #include "NStringMgr.h"
+#include "NTexMgr.h"
+
+namespace
+{
+const char* const MARKER_PICTURE = "minimapflash.bmp";
+
+// The same picture at four bytes a pixel, so that pixels copy between pictures as colours.
+NImage AsColour(const NImage& picture)
+{
+	NImage colour;
+	colour.init(picture.width, picture.height, 4, -1);
+	for (int y = 0; y < picture.height; ++y)
+	{
+		for (int x = 0; x < picture.width; ++x)
+			colour.setPixel(x, y, picture.getPixel(x, y));
+	}
+	return colour;
+}
+} // namespace
+
+MinimapComponent::MinimapComponent()
+{
+	if (RendererReady())
+		minimapTexture = NRenderer::Instance->makeTexture(TEXTURE_SIDE, TEXTURE_SIDE, NTF_RGBA,
+		                                                  NHashedString(TEXTURE_NAME), false, false, false);
+	if (!markerImage.loadBMP(MARKER_PICTURE))
+		NLogger::Log(Text("The minimap's gem marker \"%s\" cannot be read; no marker is painted", MARKER_PICTURE));
+}
+
+MinimapComponent::~MinimapComponent()
+{
+	if (minimapTexture && NTexMgr::Instance)
+		NTexMgr::Instance->unloadTexture(NHashedString(TEXTURE_NAME));
+}
 
 NHashedString MinimapComponent::GetSerialDataTag()
 {
@@ -10,14 +46,18 @@ NHashedString MinimapComponent::GetSerialDataTag()
 	return Tag;
 }
 
-void MinimapComponent::CollateSerialData(NDefFileNode&) {}
+void MinimapComponent::Tick_CalcUpdate(float, unsigned char) {}
+
+void MinimapComponent::Tick_CommitUpdate(float, unsigned char) {}
 
 void MinimapComponent::SeedMinimap(const NUtilVector<NDefFileNode>&) {}
 
 void MinimapComponent::ClearData()
 {
-	roomGems.clear();
-	exploredRooms.clear();
+	discoveredRooms.clear();
+	originX = 0;
+	originY = 0;
+	currentMinimap = NHashedString();
 }
 
 void MinimapComponent::InvalidateID()
@@ -34,17 +74,18 @@ void MinimapComponent::Init(NString const& base, NString const& overlay, int ox,
 	viewHeight = h;
 	viewX = px;
 	viewY = py;
-	if (name == currentMinimap)
-		return;
-	LoadPicture(baseImage, base);
-	LoadPicture(overlayImage, overlay);
-	if (w < 0 || h < 0 || px < 0 || py < 0)
+	if (name != currentMinimap)
 	{
-		viewX = viewY = 1;
-		viewWidth = baseImage.width / 6 - 2;
-		viewHeight = baseImage.height / 6 - 2;
+		LoadPicture(baseImage, base);
+		LoadPicture(overlayImage, overlay);
+		if (w < 0 || h < 0 || px < 0 || py < 0)
+		{
+			viewX = viewY = 1;
+			viewWidth = baseImage.width / 6 - 2;
+			viewHeight = baseImage.height / 6 - 2;
+		}
 	}
-	currentMinimap = name;
+	OnChange(name);
 }
 
 void MinimapComponent::LoadPicture(NImage& image, NString const& name)
@@ -56,7 +97,7 @@ void MinimapComponent::LoadPicture(NImage& image, NString const& name)
 		    Text("The minimap picture \"%s\" is not a content name; it is left empty", name.GetText()));
 	else if (loaded.loadBMP(name.GetText()))
 	{
-		image = loaded;
+		image = AsColour(loaded);
 		return;
 	}
 	image = NImage();

@@ -6,7 +6,7 @@
 #include "NEntity.h"
 #include "NSpatialComponent.h"
 
-// The rooms the minimap knows: what they hold in gems and whether they were explored.
+// The rooms the minimap knows and what they hold in gems.
 
 void MinimapComponent::StoreLocation(NHandle entity, NVec2 location)
 {
@@ -41,23 +41,12 @@ void MinimapComponent::TouchRoom(bool force, bool useLocation, NVec2 location)
 		return;
 	const int x = game->world.currentRoomX + (int)rx;
 	const int y = game->world.currentRoomY + (int)ry;
-	if (!force && roomGems[x].find(y))
+	RoomGrid<MinimapCellDeets>& records = discoveredRooms[currentMinimap];
+	if (!force && records[x].find(y))
 		return;
 	NUtilVector<EntityInstance> instances;
 	for (const int32_t id : game->world.RoomAt(x, y).entityIds)
 		instances.push((EntityInstance)id);
-	RoomGems& counts = roomGems[x][y];
+	MinimapCellDeets& counts = records[x][y];
 	CountGemsInRoom(counts.collected, counts.total, instances);
-}
-
-void MinimapComponent::Reveal()
-{
-	HalcyraGame* game = HalcyraGame::GetRunningGame();
-	if (!game)
-		return;
-	for (auto* column = game->world.rooms.first(); column; column = column->next())
-	{
-		for (auto* room = column->entry.value.first(); room; room = room->next())
-			exploredRooms[column->entry.key][room->entry.key] = true;
-	}
 }

@@ -57,7 +57,8 @@ protected:
 	std::string CountedRooms() const
 	{
 		std::string rooms;
-		for (auto* column = minimap->roomGems.first(); column; column = column->next())
+		for (auto* column = minimap->discoveredRooms[minimap->currentMinimap].first(); column;
+		     column = column->next())
 		{
 			for (auto* room = column->entry.value.first(); room; room = room->next())
 				rooms += (rooms.empty() ? "" : " ") + std::to_string(column->entry.key) + "," +
@@ -89,7 +90,7 @@ TEST_F(MapActionsGL, TouchMapRecountsTheStoredRoomOrThePlayers)
 	};
 	for (const auto& c : cases)
 	{
-		minimap->roomGems.clear();
+		minimap->discoveredRooms.clear();
 		NEntity* entity = StandingAt(c.x, c.y);
 		if (c.prepped)
 			Run("mapfixprep Player", entity);
@@ -109,7 +110,7 @@ TEST_F(MapActionsGL, MapFixPrepKeepsTheLatestPlaceOfEachEntity)
 	EXPECT_EQ(CountedRooms(), "1,2");
 	// An entity without a body stores the room's corner.
 	entities.push_back(std::make_unique<NEntity>());
-	minimap->roomGems.clear();
+	minimap->discoveredRooms.clear();
 	Run("mapfixprep Player", entities.back().get());
 	Run("touchmap Player", entities.back().get());
 	EXPECT_EQ(CountedRooms(), "3,2");

@@ -16,6 +16,7 @@
 #include "NSerialResource.h"
 #include "Player.h"
 #include "TempFolder.h"
+#include "TextureReadback.h"
 #include "TestValues.h"
 
 // Console lines typed into a started game, read back from the console's output.
@@ -187,16 +188,25 @@ TEST_F(ConsoleCommandsGL, EmptyLinesReachTheEngineAlone)
 		EXPECT_TRUE(Type(line).empty()) << '"' << line << '"';
 }
 
-TEST_F(ConsoleCommandsGL, RevealExploresEveryRoomOfTheMap)
+TEST_F(ConsoleCommandsGL, RevealPaintsEveryRoomOfTheMapWithoutRecordingIt)
 {
-	halcyra->world.rooms[0][0];
-	halcyra->world.rooms[2][-5];
-	Type("reveal");
-	const MinimapComponent* minimap = player->GetComponent<MinimapComponent>();
+	MinimapComponent* minimap = player->GetComponent<MinimapComponent>();
 	ASSERT_NE(minimap, nullptr);
-	EXPECT_TRUE(minimap->exploredRooms[0][0]);
-	EXPECT_TRUE(minimap->exploredRooms[2][-5]);
-	EXPECT_FALSE(minimap->exploredRooms[1][0]);
+	ASSERT_NE(minimap->minimapTexture, nullptr);
+	minimap->OnChange(NHashedString("Revealed"));
+	minimap->baseImage.init(60, 60, 4, -1);
+	for (int y = 0; y < 60; ++y)
+		for (int x = 0; x < 60; ++x)
+			minimap->baseImage.setPixel(x, y, NColor8(0, 200, 0, 255));
+	halcyra->world.rooms[0][0];
+	halcyra->world.rooms[2][1];
+	Type("reveal");
+	EXPECT_EQ(minimap->discoveredRooms.count, 0u);
+	const std::vector<uint8_t> texels = ReadRGBA(minimap->minimapTexture, 256, 256);
+	auto green = [&](int x, int y) { return texels[((size_t)y * 256 + x) * 4 + 1]; };
+	EXPECT_EQ(green(9, 9), 200) << "room (0, 0)";
+	EXPECT_EQ(green(21, 15), 200) << "room (2, 1)";
+	EXPECT_EQ(green(15, 9), 0) << "room (1, 0) is not in the map";
 }
 
 TEST_F(ConsoleCommandsGL, MultisynthCountsItsTunes)
@@ -214,10 +224,9 @@ TEST_F(ConsoleCommandsGL, NukeSaveForgetsTheSaveAndThePlayersProgress)
 	const std::string file = QuintarraFolder() + "Saves/autosave.nsd";
 	NSerialResource::GetInstance()->SetSerialData(0x42, NDefFileNode());
 	Type("power swag");
-	halcyra->world.rooms[1][1];
-	Type("reveal");
+	player->GetComponent<MinimapComponent>()->discoveredRooms[NHashedString("Map")][1][1] = MinimapCellDeets{0, 1};
 	Type("nukesave");
-	EXPECT_EQ(player->GetComponent<MinimapComponent>()->exploredRooms.count, 0u) << "a new game's map";
+	EXPECT_EQ(player->GetComponent<MinimapComponent>()->discoveredRooms.count, 0u) << "a new game's map";
 	EXPECT_FALSE(NSerialResource::GetInstance()->HasSerialData(0x42));
 	EXPECT_FALSE(std::ifstream(file).good());
 	EXPECT_EQ(Value("keys"), "type 0");

@@ -1,9 +1,11 @@
 // libFuzzer target: any bytes read as a map file must be read or refused without fault, and every
-// cell of every room read must answer its cell type, also wrapped into its neighbours.
+// cell of every room read must answer its cell type, also wrapped into its neighbours. The
+// minimap's seeding walks the same file into its collections, each instance counted once.
 
 #include "FuzzFiles.h"
 #include "FuzzSheet.h"
 #include "HalcyraWorld.h"
+#include "MinimapComponent.h"
 
 #include <cstdint>
 
@@ -20,6 +22,23 @@ void AddSheets(HalcyraWorld& world)
 	custom.states.push(CustomTileState());
 	sheet.customTiles.push(custom);
 	world.sheets.push(sheet);
+}
+
+// Seeds the map's collections; an instance listed twice in one collection is a fault.
+void SeedMinimap()
+{
+	static MinimapComponent minimap;
+	minimap.roomInstances.clear();
+	minimap.collectionInstances.clear();
+	minimap.SeedMinimapFromMap("input.map", "Map");
+	for (auto* collection = minimap.collectionInstances.first(); collection; collection = collection->next())
+	{
+		const NUtilVector<MinimapComponent::EntityInstance>& ids = collection->entry.value;
+		for (unsigned int i = 0; i < ids.count; ++i)
+			for (unsigned int j = i + 1; j < ids.count; ++j)
+				if (ids[i] == ids[j])
+					__builtin_trap();
+	}
 }
 } // namespace
 
@@ -44,5 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 			}
 		}
 	}
+	SeedMinimap();
 	return 0;
 }

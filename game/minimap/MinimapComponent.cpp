@@ -50,8 +50,6 @@ void MinimapComponent::Tick_CalcUpdate(float, unsigned char) {}
 
 void MinimapComponent::Tick_CommitUpdate(float, unsigned char) {}
 
-void MinimapComponent::SeedMinimap(const NUtilVector<NDefFileNode>&) {}
-
 void MinimapComponent::ClearData()
 {
 	discoveredRooms.clear();
@@ -106,25 +104,4 @@ void MinimapComponent::LoadPicture(NImage& image, NString const& name)
 void MinimapComponent::CountGemsInCollection(int& collected, int& total, NHashedString collection)
 {
 	CountGemsInRoom(collected, total, collectionInstances[collection]);
-}
-
-void MinimapComponent::SetMinimapCollection(NHashedString minimap, NHashedString collection)
-{
-	minimapCollections.insert(collection, minimap);
-}
-
-void MinimapComponent::SetCollectionTitleKey(NHashedString collection, NHashedString key)
-{
-	collectionTitleKeys.insert(key, collection);
-}
-
-void MinimapComponent::AddCollectionInstance(NHashedString collection, EntityInstance instance)
-{
-	NUtilVector<EntityInstance>& instances = collectionInstances[collection];
-	for (const EntityInstance known : instances)
-	{
-		if (known == instance)
-			return;
-	}
-	instances.push(instance);
 }

@@ -61,9 +61,15 @@ public:
 	// Forgets the current minimap, so that the next Init loads its pictures again.
 	void InvalidateID();
 
-	// Campaign start hands over the campaign's map nodes, from which the minimaps' lookup tables
-	// come; until the minimaps themselves exist there is nothing to fill.
+	// Campaign start: the collections and their titles from "Minimaps.ndd", then the rooms and
+	// collections of every map node with a "Src" (its "Metadata"/"Minimap" names the map's own
+	// minimap), then every collection counted once so that the gems' definitions are cached. The
+	// stored locations are forgotten.
 	void SeedMinimap(const NUtilVector<NDefFileNode>& maps);
+	// One map file, read as the world reads it but into a world of its own: every room's instances,
+	// then each region's rooms for the region's minimap (its own name, else the map's) and every
+	// room outside all regions for the map's minimap. A map file that cannot be read adds nothing.
+	void SeedMinimapFromMap(NString const& path, NString const& mapMinimap);
 	// Makes the named minimap current with its origin room and full-map block. A name other than
 	// the current one loads both pictures; then a negative size or position is derived from the
 	// base picture: one cell in, as many cells as fit inside a one-cell border. Ends with OnChange.
@@ -72,11 +78,6 @@ public:
 	// Collected and total gems over the collection's instances; an unknown collection is entered
 	// empty and counts 0 of 0.
 	void CountGemsInCollection(int& collected, int& total, NHashedString collection);
-
-	// The tables the minimap definitions seed, filled directly until seeding reads them.
-	void SetMinimapCollection(NHashedString minimap, NHashedString collection);
-	void SetCollectionTitleKey(NHashedString collection, NHashedString key);
-	void AddCollectionInstance(NHashedString collection, EntityInstance instance);
 
 	// Where an entity wants its room recounted from, replacing what that entity stored before; not
 	// saved.
@@ -139,6 +140,8 @@ private:
 	// A picture named by content, as 32-bit colour: a name that would leave the content sources, or
 	// a file that cannot be read, leaves it empty.
 	static void LoadPicture(NImage& image, NString const& name);
+	// The instances the collection does not hold yet, in order.
+	void AddCollectionInstances(NHashedString collection, const NUtilVector<EntityInstance>& instances);
 	// Reads the "Room" children of one "Discovered" node into the records of its minimap.
 	void ReadDiscovered(const NDefFileNode& discovered);
 	// An old save: the gem of the first room of Ice World counts as taken when its entity was

@@ -58,9 +58,10 @@ protected:
 		game.campaignPrefix = "GEM_";
 		player->PostApplySerialData();
 		minimap = player->GetComponent<MinimapComponent>();
-		minimap->SetMinimapCollection(NHashedString("Castle"), NHashedString("CastleGems"));
+		// The tables as seeding leaves them.
+		minimap->minimapCollections[NHashedString("Castle")] = NHashedString("CastleGems");
 		for (MinimapComponent::EntityInstance instance : {1u, 2u, 3u, 4u, 5u})
-			minimap->AddCollectionInstance(NHashedString("CastleGems"), instance);
+			minimap->collectionInstances[NHashedString("CastleGems")].push(instance);
 		minimap->currentMinimap = NHashedString("Castle");
 	}
 
@@ -148,7 +149,7 @@ TEST_F(PlayerDataHooks, TheTitleIsCentredInTwentyFourCharactersCountedNotAsBytes
 	};
 	for (const Case& c : cases)
 	{
-		minimap->SetCollectionTitleKey(NHashedString("CastleGems"), NHashedString(c.key));
+		minimap->collectionTitleKeys[NHashedString("CastleGems")] = NHashedString(c.key);
 		const GenericData title = Read(TITLE);
 		ASSERT_EQ(title.type, GenericData::String) << c.key;
 		EXPECT_EQ(std::string(title.data.stringValue.GetText()), std::string(c.spaces, ' ') + c.title)

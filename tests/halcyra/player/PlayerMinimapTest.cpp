@@ -136,6 +136,46 @@ TEST_F(PlayerMinimapGL, SizesAreTakenOnlyAllFourAndOtherwiseDerivedFromTheBasePi
 	EXPECT_EQ(minimap.viewX, 2);
 }
 
+TEST_F(PlayerMinimapGL, ANegativeSizeDerivesAllFourAndAnUnreadablePictureDerivesBelowZero)
+{
+	const struct
+	{
+		const char* name;
+		int width;
+		int height;
+		int x;
+		int y;
+	} cases[] = {
+	    {"Negative", 36 / 6 - 2, 42 / 6 - 2, 1, 1},
+	    {"Unreadable", -2, -2, 1, 1},
+	};
+	StartWith("ShowMinimap: true");
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		halcyra->player->SetBuildMinimap(false, NString(c.name));
+		EXPECT_EQ(Minimap().viewWidth, c.width);
+		EXPECT_EQ(Minimap().viewHeight, c.height);
+		EXPECT_EQ(Minimap().viewX, c.x);
+		EXPECT_EQ(Minimap().viewY, c.y);
+	}
+}
+
+// The second entry of a name finds it current: its layout is taken as it stands and its pictures
+// are not read.
+TEST_F(PlayerMinimapGL, ASecondEntryOfTheCurrentNameChangesOnlyTheLayout)
+{
+	StartWith("ShowMinimap: true");
+	MinimapComponent& minimap = Minimap();
+	halcyra->player->SetBuildMinimap(false, NString("Again"));
+	EXPECT_EQ(minimap.originX, 5);
+	EXPECT_EQ(minimap.originY, 6);
+	EXPECT_EQ(minimap.viewWidth, -3) << "not derived";
+	EXPECT_EQ(minimap.viewHeight, 2);
+	EXPECT_EQ(minimap.baseImage.width, 36) << "the first entry's pictures stay";
+	EXPECT_EQ(halcyra->minimapActive, true);
+}
+
 TEST_F(PlayerMinimapGL, APictureNameThatLeavesTheContentSourcesIsNeverOpened)
 {
 	StartWith("ShowMinimap: true");
@@ -166,6 +206,7 @@ TEST_F(PlayerMinimapGL, EveryShippedMinimapSelectsWithItsPicturesAndATitledColle
 	ASSERT_FALSE(minimaps.isDummy);
 	ASSERT_GT(minimaps.Children.count, 0u);
 	MinimapComponent& minimap = Minimap();
+	minimap.SeedMinimap(NUtilVector<NDefFileNode>());
 	for (const NDefFileNode& node : minimaps.Children)
 	{
 		const NString& name = node.GetKeyValue(NHashedString("Name"));
@@ -179,18 +220,6 @@ TEST_F(PlayerMinimapGL, EveryShippedMinimapSelectsWithItsPicturesAndATitledColle
 		EXPECT_EQ(minimap.baseImage.height, (minimap.viewHeight + 2) * 6);
 		EXPECT_EQ(minimap.overlayImage.width, minimap.baseImage.width);
 		EXPECT_EQ(minimap.overlayImage.height, minimap.baseImage.height);
-		// Until seeding fills the tables from the same file, the title's key is taken from it here.
-		const NHashedString collection(node.GetKeyValue(NHashedString("CollID")).GetText());
-		minimap.SetMinimapCollection(NHashedString(name.GetText()), collection);
-		const NDefFileNode& collections = NDefMgr::GetInstance()
-		                                      ->GetDefMapRef(NHashedString("Minimaps.ndd"))
-		                                      .Root.GetChildByName(NHashedString("Collections"));
-		for (const NDefFileNode& entry : collections.Children)
-		{
-			if (entry.GetKeyValue(NHashedString("ID")) == collection)
-				minimap.SetCollectionTitleKey(
-				    collection, NHashedString(entry.GetKeyValue(NHashedString("LocKey")).GetText()));
-		}
 		GenericData title;
 		ASSERT_TRUE(
 		    halcyra->player->GetComponent<NDataComponent>()->GetValue(NHashedString("loc_title"), title));

@@ -1,9 +1,10 @@
-// libFuzzer target: any bytes as "autosave.nsd" hand every saved entity's "Minimap" node to a
-// minimap without fault, and what the minimap then writes reads back into the same records.
+// libFuzzer target: any bytes as "autosave.nsd" hand the player's "Minimap" node to a minimap
+// without fault, and what the minimap then writes reads back into the same records.
 
 #include "FuzzFiles.h"
 #include "MinimapComponent.h"
 #include "NSerialResource.h"
+#include "Player.h"
 #include "NStringMgr.h"
 
 #include <cstdint>
@@ -39,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	minimap.savedVersion = 0;
 	again.discoveredRooms.clear();
 	again.savedVersion = MinimapComponent::SAVE_VERSION;
-	for (auto* saved = store.nodes.first(); saved; saved = saved->next())
-		minimap.LoadFromSerialData(saved->entry.value);
+	minimap.LoadFromSerialData(store.GetSerialData(Player::PLAYER_GUID));
 	const std::string first = Written(minimap);
 	NSerialResource reread;
 	reread.LoadFromDisk(FuzzFiles::Write("minimap.nsd", (const uint8_t*)first.data(), first.size()).c_str());

@@ -8,6 +8,7 @@
 #include "HalcEntity.h"
 #include "HalcPowerups.h"
 #include "HalcyraGame.h"
+#include "MinimapComponent.h"
 #include "NControlConfig.h"
 #include "NControlGroup.h"
 #include "NDefaultFont.h"
@@ -25,7 +26,8 @@
 // scripted recording the input recorder plays (running right and left in turns of two seconds,
 // jumping every two thirds of a second and holding the jump for a third), moves through a compiled
 // room beside 50 generic actors with physics thrown about one after another, and then answers the
-// renderer's per-draw questions (sheet frame and world-view-projection). The same step on an
+// renderer's per-draw questions (sheet frame and world-view-projection); the room belongs to a
+// minimap, which records it once and looks it up at every later step. The same step on an
 // overworld map, stepping from cell to cell (its counter of cells from the start shows that it
 // walks rather than stands at a wall). The first step again on a running speedrun course, its timer
 // drawn every frame and its ghost recorded, and that timer's draw alone. And those answers alone,
@@ -117,6 +119,17 @@ private:
 };
 
 
+// The rooms the current minimap has recorded: the room of the benchmark once its first step ran.
+double RecordedRooms(Player& player)
+{
+	MinimapComponent* minimap = player.GetComponent<MinimapComponent>();
+	const auto* rooms = minimap ? minimap->discoveredRooms.find(minimap->currentMinimap) : nullptr;
+	double count = 0;
+	for (auto* column = rooms ? rooms->entry.value.first() : nullptr; column; column = column->next())
+		count += column->entry.value.count;
+	return count;
+}
+
 // The renderer's two per-draw questions to the player.
 class RenderAnswers
 {
@@ -174,6 +187,7 @@ void PlayerSteps(benchmark::State& state, bool onCourse)
 	state.counters["allocs_per_step"] =
 	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 	state.counters["entities"] = game->dynamicEntities.count;
+	state.counters["recorded_rooms"] = RecordedRooms(player);
 	if (onCourse)
 	{
 		state.counters["course_seconds"] = speedrun.elapsed;

@@ -53,6 +53,8 @@ void CompileBenchRoom(HalcyraGame& game)
 	region.right = region.bottom = 1;
 	world.scrollRegions.push(region);
 	world.currentRoomX = world.currentRoomY = 0;
+	// The shipped minimap of that name: the first step records the room, every later one finds it.
+	world.minimapName = "Ice World";
 	game.CompileRoom();
 	game.pendingInstances.clear();
 }

@@ -7,7 +7,7 @@ class HalcyraGame;
 HalcyraGame* StartedHalcyra();
 // Room (0, 0) of a region of its own compiled as the current room: a floor (row 20), two walls
 // (columns 0 and 31) and a one-way platform (row 14, columns 8 to 23); sheet cell (t, 0) has
-// collision type t. Nothing of the room is left pending.
+// collision type t; it belongs to the minimap "Ice World". Nothing of the room is left pending.
 void CompileBenchRoom(HalcyraGame& game);
 // A frame of one recorder step: the game step, then the render list, whose animations run too.
 void RunFrameOfOneStep(HalcyraGame& game);

@@ -46,10 +46,6 @@ NHashedString MinimapComponent::GetSerialDataTag()
 	return Tag;
 }
 
-void MinimapComponent::Tick_CalcUpdate(float, unsigned char) {}
-
-void MinimapComponent::Tick_CommitUpdate(float, unsigned char) {}
-
 void MinimapComponent::ClearData()
 {
 	discoveredRooms.clear();

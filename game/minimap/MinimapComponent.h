@@ -84,10 +84,14 @@ public:
 	void StoreLocation(NHandle entity, NVec2 location);
 	// False, with location left as it is, when the entity stored none.
 	bool RetrieveLocation(NHandle entity, NVec2& location) const;
-	// Counts the gems of the room holding location (room-relative pixels) when useLocation is set,
-	// else of the owner's room, and keeps them in the current minimap's records; without force a
-	// room already counted is left.
-	void TouchRoom(bool force, bool useLocation, NVec2 location);
+	// Records the room under the position (pixels of the current room) when usePosition is set,
+	// else under the owner's position before the latest step, as the game step does: a room of the
+	// compiled area is counted and painted the first time, or again when forced; a recorded room
+	// only gives its counts to the indicators. Nothing happens without a current minimap.
+	void TouchRoom(bool force, bool usePosition, NVec2 position);
+	// Collected and total gems of room (x, y) of the loaded world; 0 and 0 without a current
+	// minimap, outside the compiled area and for a room the world lacks.
+	void CountGems(int& collected, int& total, int x, int y);
 
 	// Paints room (x, y)'s cell of the current minimap into the locked texture: the base
 	// picture's 7 x 7 block (merged once with the overlay's where the overlay marks the cell), and
@@ -142,6 +146,8 @@ private:
 	static void LoadPicture(NImage& image, NString const& name);
 	// The instances the collection does not hold yet, in order.
 	void AddCollectionInstances(NHashedString collection, const NUtilVector<EntityInstance>& instances);
+	// TouchRoom's steps; the owner's previous-step position when no position is given.
+	void RecordRoom(bool force, const NVec2* position);
 	// Reads the "Room" children of one "Discovered" node into the records of its minimap.
 	void ReadDiscovered(const NDefFileNode& discovered);
 	// An old save: the gem of the first room of Ice World counts as taken when its entity was

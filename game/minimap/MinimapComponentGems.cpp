@@ -1,6 +1,7 @@
 #include "MinimapComponent.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "GenericData.h"
 #include "HalcyraGame.h"
@@ -8,7 +9,10 @@
 #include "NDefMgr.h"
 #include "NEntity.h"
 #include "NGUIDComponent.h"
+#include "NHashedStringEntry.h"
+#include "NLogger.h"
 #include "NSerialResource.h"
+#include "NStringMgr.h"
 
 // Gems are entity instances whose definition carries a "MapHelper" named "gem"; how many of them
 // are taken comes from the save store and, when the entity lives, from its own variable.
@@ -30,6 +34,13 @@ const NHashedString INVALIDATED("MapHelperInvalidated");
 bool GemCount(const HalcyraGame& game, MinimapComponent::EntityInstance instance, int& count)
 {
 	const NString file = game.InstanceDefinitionName(instance);
+	// An interned name keeps only its first bytes, which could name another instance's file.
+	if (std::strlen(file.GetText()) > NHashedStringEntry::MaxLength)
+	{
+		NLogger::Log(Text("The definition name of instance %08x is longer than %u bytes; it counts no gems",
+		                  instance, NHashedStringEntry::MaxLength));
+		return false;
+	}
 	const NDefFileNode& helper =
 	    NDefMgr::GetInstance()->GetDefMapRef(NHashedString(file.GetText())).Root.GetChildByName(MAP_HELPER);
 	if (helper.isDummy || !(helper.GetKeyValue(NAME) ^ "gem"))

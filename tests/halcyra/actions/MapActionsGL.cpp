@@ -30,7 +30,15 @@ protected:
 		ASSERT_NE(minimap, nullptr);
 		halcyra->world.currentRoomX = 3;
 		halcyra->world.currentRoomY = 2;
-		player->GetComponent<NSpatialComponent>()->currentState.position = NVec3(100.0f, 100.0f, 0.0f);
+		// Compiled with rooms (0, 0) to (7, 7), a minimap current.
+		halcyra->world.currentRegion = RECT{0, 0, 8, 8};
+		halcyra->world.regionLeft = -3 * 256.0f;
+		halcyra->world.regionRight = 5 * 256.0f;
+		halcyra->world.regionTop = -2 * 224.0f;
+		halcyra->world.regionBottom = 6 * 224.0f;
+		minimap->OnChange(NHashedString("Map"));
+		NSpatialComponent* body = player->GetComponent<NSpatialComponent>();
+		body->currentState.position = body->previousState.position = NVec3(100.0f, 100.0f, 0.0f);
 	}
 
 	void TearDown() override

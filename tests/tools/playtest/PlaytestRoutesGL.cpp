@@ -33,6 +33,8 @@ struct Outcome
 	std::map<std::string, std::string> player;
 	// Instances marked dead in the save.
 	std::vector<unsigned int> dead;
+	// The minimap's records in the player's save node, "<minimap> <x>,<y>" to "<collected>/<total>".
+	std::map<std::string, std::string> minimap;
 	// The screenshot's size from its BMP header; 0 without one.
 	int screenshotWidth = 0;
 	int screenshotHeight = 0;
@@ -96,6 +98,15 @@ void ReadSave(const std::string& path, Outcome& outcome)
 	for (const NDefFileNode& datum : data.GetAllChildrenByName(NHashedString("Datum")))
 		outcome.player[datum.GetKeyValue(NHashedString("Name")).GetText()] =
 		    datum.GetKeyValue(NHashedString("Value")).GetText();
+	for (const NDefFileNode& discovered : store->GetSerialData(Player::PLAYER_GUID)
+	                                         .GetChildByName(NHashedString("Minimap"))
+	                                         .GetAllChildrenByName(NHashedString("Discovered")))
+		for (const NDefFileNode& room : discovered.GetAllChildrenByName(NHashedString("Room")))
+		{
+			auto key = [&](const char* name) { return std::string(room.GetKeyValue(NHashedString(name)).GetText()); };
+			outcome.minimap[std::string(discovered.GetKeyValue(NHashedString("MapID")).GetText()) + " " + key("X") +
+			                "," + key("Y")] = key("Gems_Coll") + "/" + key("Gems_Total");
+		}
 	for (unsigned int guid : INSTANCES)
 		if (store->GetSerialData(guid).GetChildByName(NHashedString("Delete")).GetKeyValue(NHashedString("Dead")) ^
 		    "true")
@@ -213,6 +224,9 @@ const Route ROUTE_TABLE[] = {
 	     EXPECT_EQ(std::strtof(value("CheckpointPositionY").c_str(), nullptr), 192.0f);
 	     EXPECT_EQ(value("CheckpointRoomX_QuickSave") + "," + value("CheckpointRoomY_QuickSave"), "2,0");
 	     EXPECT_EQ(o.dead, (std::vector<unsigned int>{0x5c2877c3, 0x4d276775})) << "the gem and the suit taken";
+	     // Counted as each room was entered: the gem's room was not entered again after the gem.
+	     EXPECT_EQ(o.minimap, (std::map<std::string, std::string>{
+	                              {"Ice World 0,0", "0/1"}, {"Ice World 1,0", "0/0"}, {"Ice World 2,0", "0/0"}}));
 	     // The lantern room's floor tile, the colour of its region, and the player's sprite, whose
 	     // red and skin tone no other picture of the room has.
 	     const int FLOOR = 0x55bfff;
@@ -266,6 +280,7 @@ TEST_P(PlaytestRoutesGL, EndsWhereTheRouteLeadsTheSameEachRun)
 	EXPECT_FALSE(firstPlayer.empty()) << "no player in the autosave";
 	EXPECT_EQ(secondPlayer, firstPlayer);
 	EXPECT_EQ(second.dead, first.dead);
+	EXPECT_EQ(second.minimap, first.minimap);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, PlaytestRoutesGL, ::testing::ValuesIn(ROUTE_TABLE),

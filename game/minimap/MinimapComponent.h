@@ -146,6 +146,9 @@ private:
 	static void LoadPicture(NImage& image, NString const& name);
 	// The instances the collection does not hold yet, in order.
 	void AddCollectionInstances(NHashedString collection, const NUtilVector<EntityInstance>& instances);
+	// The prompt for the full map beside the minimap, while the minimap is shown and neither a
+	// dialog nor a door transition is on.
+	void DrawFullMapPrompt();
 	// TouchRoom's steps; the owner's previous-step position when no position is given.
 	void RecordRoom(bool force, const NVec2* position);
 	// Reads the "Room" children of one "Discovered" node into the records of its minimap.

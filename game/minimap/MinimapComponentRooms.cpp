@@ -14,11 +14,14 @@ void MinimapComponent::Tick_CalcUpdate(float, unsigned char) {}
 
 void MinimapComponent::Tick_CommitUpdate(float, unsigned char mask)
 {
-	if (!(mask & NTickGroup_Game))
-		return;
-	const bool force = recountPending;
-	recountPending = false;
-	RecordRoom(force, nullptr);
+	if (mask & NTickGroup_Game)
+	{
+		const bool force = recountPending;
+		recountPending = false;
+		RecordRoom(force, nullptr);
+	}
+	if (mask & NTickGroup_Render)
+		DrawFullMapPrompt();
 }
 
 void MinimapComponent::TouchRoom(bool force, bool usePosition, NVec2 position)

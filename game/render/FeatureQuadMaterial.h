@@ -3,9 +3,9 @@
 #include "NMaterial.h"
 #include "NVec3.h"
 
-// Stands in for the materials of the feature quads (static, wipe, tuner, minimap, full map) until
-// those features exist: it keeps where its quad sits in the 256 x 224 frame and has no technique,
-// so its quad draws nothing.
+// Stands in for the materials of the feature quads (static, wipe, tuner) until those features
+// exist: it keeps where its quad sits in the 256 x 224 frame and has no technique, so its quad
+// draws nothing.
 class FeatureQuadMaterial : public NMaterial
 {
 public:

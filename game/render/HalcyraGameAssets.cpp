@@ -5,6 +5,8 @@
 #include "DemoHashtagFont.h"
 #include "DynWorldEntity.h"
 #include "FeatureQuadMaterial.h"
+#include "FullMapContentMaterial.h"
+#include "FullMapIndicatorMaterial.h"
 #include "FrameQuad.h"
 #include "FuturaFont.h"
 #include "GroupManager.h"
@@ -12,6 +14,9 @@
 #include "HalcyraBackdropMaterial.h"
 #include "HalcyraPreHUDPassMaterial.h"
 #include "HalcyraSprite.h"
+#include "MinimapBackMaterial.h"
+#include "MinimapContentMaterial.h"
+#include "MinimapIndicatorMaterial.h"
 #include "NCamera.h"
 #include "NDefaultFontMaterial.h"
 #include "NDefaultMenuFontMaterial.h"
@@ -83,6 +88,14 @@ NCamera* MakeFrameCamera()
 	return camera;
 }
 
+// A material of a HUD quad with its placement fields set.
+using MakePlacedMaterial = NMaterialInterface* (*)(NHashedString texture, const NVec3& position, const NVec3& size);
+
+template <typename Material> NMaterialInterface* Placed(NHashedString texture, const NVec3& position, const NVec3& size)
+{
+	return new Material(texture, position, size);
+}
+
 struct FeatureQuadPlacement
 {
 	const char* group;
@@ -91,17 +104,25 @@ struct FeatureQuadPlacement
 	NVec3 size;
 	float z;
 	bool visible;
+	MakePlacedMaterial material;
 };
 
 // In the order of HalcyraGame::FeatureQuad after the two full-frame ones.
 const FeatureQuadPlacement HUD_QUADS[] = {
-    {"Tuner Back Group", "Tuner Texture (Back)", NVec3(160, 64, 0), NVec3(64, 128, 1), 0.0f, false},
-    {"Tuner Ball Group", "Tuner Texture (Ball)", NVec3(0, 0, 0), NVec3(16, 16, 1), 0.0f, false},
-    {"Minimap Group (Back)", "Minimap Texture (Back)", NVec3(200, 176, 0), NVec3(40, 32, 1), 0.01f, true},
-    {"Minimap Group (Content)", "MINIMAP_TEXTURE", NVec3(0, 0, 0), NVec3(32, 24, 1), 0.01f, true},
-    {"Minimap Group (Indicator)", "Minimap Texture (Indicator)", NVec3(218, 186, 0), NVec3(8, 8, 1), 0.01f, true},
-    {"Full Map Group (Content)", "MINIMAP_TEXTURE", NVec3(0, 0, 0), NVec3(132, 108, 1), 0.01f, false},
-    {"Full Map Group (Indicator)", "FullMap Texture (Indicator)", NVec3(249, 211, 0), NVec3(8, 8, 1), 0.01f, false},
+    {"Tuner Back Group", "Tuner Texture (Back)", NVec3(160, 64, 0), NVec3(64, 128, 1), 0.0f, false,
+     Placed<FeatureQuadMaterial>},
+    {"Tuner Ball Group", "Tuner Texture (Ball)", NVec3(0, 0, 0), NVec3(16, 16, 1), 0.0f, false,
+     Placed<FeatureQuadMaterial>},
+    {"Minimap Group (Back)", "Minimap Texture (Back)", NVec3(200, 176, 0), NVec3(40, 32, 1), 0.01f, true,
+     Placed<MinimapBackMaterial>},
+    {"Minimap Group (Content)", "MINIMAP_TEXTURE", NVec3(0, 0, 0), NVec3(32, 24, 1), 0.01f, true,
+     Placed<MinimapContentMaterial>},
+    {"Minimap Group (Indicator)", "Minimap Texture (Indicator)", NVec3(218, 186, 0), NVec3(8, 8, 1), 0.01f, true,
+     Placed<MinimapIndicatorMaterial>},
+    {"Full Map Group (Content)", "MINIMAP_TEXTURE", NVec3(0, 0, 0), NVec3(132, 108, 1), 0.01f, false,
+     Placed<FullMapContentMaterial>},
+    {"Full Map Group (Indicator)", "FullMap Texture (Indicator)", NVec3(249, 211, 0), NVec3(8, 8, 1), 0.01f, false,
+     Placed<FullMapIndicatorMaterial>},
 };
 } // namespace
 
@@ -202,7 +223,7 @@ void HalcyraGame::CreateQuads()
 	for (const FeatureQuadPlacement& placement : HUD_QUADS)
 	{
 		FrameQuad* quad = FrameQuad::Unit(
-		    new FeatureQuadMaterial(NHashedString(placement.texture), placement.position, placement.size),
+		    placement.material(NHashedString(placement.texture), placement.position, placement.size),
 		    NHashedString(placement.group), placement.z);
 		quad->visible = placement.visible;
 		featureQuads[index++] = quad;

@@ -2,7 +2,7 @@
 
 #include "NControlConfig.h"
 
-NString NCachedControlString::GetString(bool* changed)
+const NString& NCachedControlString::GetString(bool* changed)
 {
 	if (changed)
 	{

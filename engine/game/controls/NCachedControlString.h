@@ -11,8 +11,9 @@ class NCachedControlString : public NLangSens
 {
 public:
 	// The text for the control's best input on the device in use, rebuilt only when that
-	// input differs from the cached one; changed, when given, tells whether it was rebuilt.
-	NString GetString(bool* changed = nullptr);
+	// input differs from the cached one; changed, when given, tells whether it was rebuilt. The
+	// text held, valid until the next call: a prompt drawn every frame copies nothing.
+	const NString& GetString(bool* changed = nullptr);
 	// Forgets the cached input, so the next GetString rebuilds.
 	void OnLanguageChanged() override;
 

@@ -15,6 +15,7 @@
 #include "NDefaultFont.h"
 #include "NDialogConsumerComponent.h"
 #include "NImage.h"
+#include "NLocMgr.h"
 #include "NLogicCore.h"
 #include "NRenderTarget.h"
 #include "NSpatialComponent.h"
@@ -292,6 +293,10 @@ TEST_F(MinimapQuadsGL, ThePromptShowsOnlyWithTheMinimapAndNeitherADialogNorADoor
 	EXPECT_EQ(queued(), "") << "a door transition";
 	NSubroutineMgr::GetInstance()->FinishSubroutine(NHashedString("Door Transition"));
 	EXPECT_EQ(queued(), shown);
+	// The control the prompt names has its name among the game's controls.
+	const NString name =
+	    NLocMgr::GetInstance()->GetString(NHashedString("Controls"), NHashedString("Gameplay"), NHashedString("FullMap"));
+	EXPECT_EQ(std::string(name.GetText()).find("not found"), std::string::npos) << name.GetText();
 }
 
 TEST_F(MinimapQuadsGL, AQuadWhosePictureCannotBeSampledDrawsNothingAndSaysSoOnce)

@@ -6,11 +6,15 @@
 
 namespace
 {
-const NVec3 PLACE(62.0f, 36.0f, 0.0f);
 constexpr float WIDTH = 132.0f;
 constexpr float HEIGHT = 108.0f;
 constexpr float TEXEL = 1.0f / 256.0f;
 } // namespace
+
+FullMapContentMaterial::FullMapContentMaterial(NHashedString texture, const NVec3& position, const NVec3& size)
+    : PlacedEachFrame(texture, position, size, NVec3(62.0f, 36.0f, 0.0f))
+{
+}
 
 bool FullMapContentMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
 {
@@ -30,11 +34,3 @@ bool FullMapContentMaterial::SetParam(NShaderParamMapping* mapping, NHashedStrin
 	                        CreateTranslationMatrix(offset));
 	return true;
 }
-
-void FullMapContentMaterial::Tick_CalcUpdate(float, unsigned char mask)
-{
-	if (mask & NTickGroup_Engine)
-		position = PLACE;
-}
-
-void FullMapContentMaterial::Tick_CommitUpdate(float, unsigned char) {}

@@ -5,12 +5,16 @@
 
 namespace
 {
-const NVec3 PLACE(204.0f, 180.0f, 0.0f);
 // The window's middle in cells from its first texel, the nearest float to 8/3.
 constexpr float HALF_WIDTH_IN_CELLS = 2.6666667f;
 constexpr float HALF_HEIGHT_IN_CELLS = 2.0f;
 constexpr float TEXEL = 1.0f / 256.0f;
 } // namespace
+
+MinimapContentMaterial::MinimapContentMaterial(NHashedString texture, const NVec3& position, const NVec3& size)
+    : PlacedEachFrame(texture, position, size, NVec3(204.0f, 180.0f, 0.0f))
+{
+}
 
 bool MinimapContentMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
 {
@@ -31,11 +35,3 @@ NMat4 MinimapContentMaterial::Window(double x, double y)
 	                   ((float)y + 0.5f - HALF_HEIGHT_IN_CELLS + 1.0f) * pitch * TEXEL, 0.0f);
 	return CreateScaleMatrix(NVec3(0.125f, 0.09375f, 1.0f)) * CreateTranslationMatrix(offset);
 }
-
-void MinimapContentMaterial::Tick_CalcUpdate(float, unsigned char mask)
-{
-	if (mask & NTickGroup_Engine)
-		position = PLACE;
-}
-
-void MinimapContentMaterial::Tick_CommitUpdate(float, unsigned char) {}

@@ -18,7 +18,9 @@
 #include "NLogicCore.h"
 #include "NSerialResource.h"
 #include "NSpatialComponent.h"
+#include "PlayerMinimapFixture.h"
 #include "PlayerStepGL.h"
+#include "TestValues.h"
 #include "TextureReadback.h"
 #include "TypedRooms.h"
 
@@ -34,22 +36,14 @@ namespace
 const NHashedString ROOMS("Rooms");
 const NColor8 GRASS(0, 160, 0, 255);
 
-std::string Describe(NColor8 c)
-{
-	return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
-}
-
 class MinimapDiscoveryGL : public PlayerStepGL
 {
 protected:
 	void SetUp() override
 	{
 		PlayerStepGL::SetUp();
+		UseMinimapDefinitions("TestMinimaps.ndd");
 		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_MINIMAP_DEFINITIONS);
-		NDefFile definitions;
-		definitions.LoadCooked("TestMinimaps.ndd");
-		NDefMgr::GetInstance()->Clear();
-		NDefMgr::GetInstance()->DefMap.insert(definitions, NHashedString("Minimaps.ndd"));
 		WritePicture("rooms_base.bmp", GRASS);
 		WritePicture("rooms_overlay.bmp", NColor8(0, 0, 0, 255));
 		halcyra->campaignPrefix = "GEM_";
@@ -162,21 +156,6 @@ protected:
 	std::vector<std::unique_ptr<NEntity>> entities;
 };
 
-GenericData Int(int value)
-{
-	GenericData data;
-	data.type = GenericData::Int;
-	data.data.intValue = value;
-	return data;
-}
-
-GenericData Bool(bool value)
-{
-	GenericData data;
-	data.type = GenericData::Bool;
-	data.data.boolValue = value;
-	return data;
-}
 } // namespace
 
 TEST_F(MinimapDiscoveryGL, WalkingThroughARegionRecordsEachRoomOnceAndACompilationRecounts)
@@ -247,19 +226,19 @@ TEST_F(MinimapDiscoveryGL, AGemsSavedAndLiveStateSayHowManyOfItAreTaken)
 		GenericData value;
 		const char* counts;
 	} cases[] = {
-	    {"nothing said", nullptr, false, Int(0), "0/3"},
-	    {"removed", "<Saved><Delete Dead=\"true\"/></Saved>", false, Int(0), "3/3"},
+	    {"nothing said", nullptr, false, IntValue(0), "0/3"},
+	    {"removed", "<Saved><Delete Dead=\"true\"/></Saved>", false, IntValue(0), "3/3"},
 	    {"a saved count past the gem's", "<Saved><Data><Datum Name=\"MapHelperInvalidated\" Type=\"int\" "
 	                                     "Value=\"5\"/></Data></Saved>",
-	     false, Int(0), "3/3"},
+	     false, IntValue(0), "3/3"},
 	    {"a saved true", "<Saved><Data><Datum Name=\"MapHelperInvalidated\" Type=\"bool\" Value=\"true\"/></Data>"
 	                     "</Saved>",
-	     false, Int(0), "1/3"},
+	     false, IntValue(0), "1/3"},
 	    {"removed after a saved count", "<Saved><Data><Datum Name=\"MapHelperInvalidated\" Type=\"int\" "
 	                                    "Value=\"1\"/></Data><Delete Dead=\"true\"/></Saved>",
-	     false, Int(0), "4/3"},
-	    {"a live count past the gem's", nullptr, true, Int(5), "5/3"},
-	    {"a live false over a saved removal", "<Saved><Delete Dead=\"true\"/></Saved>", true, Bool(false), "0/3"},
+	     false, IntValue(0), "4/3"},
+	    {"a live count past the gem's", nullptr, true, IntValue(5), "5/3"},
+	    {"a live false over a saved removal", "<Saved><Delete Dead=\"true\"/></Saved>", true, BoolValue(false), "0/3"},
 	};
 	Enter(0);
 	for (const auto& c : cases)

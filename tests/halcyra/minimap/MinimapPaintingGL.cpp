@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ContentFolder.h"
-#include "HalcyraGameFixture.h"
 #include "MinimapComponent.h"
 #include "NEntity.h"
 #include "NImage.h"
@@ -14,6 +13,7 @@
 #include "NTexture.h"
 #include "NTextureLock.h"
 #include "Player.h"
+#include "PlayerMinimapFixture.h"
 #include "TextureReadback.h"
 
 // The player's minimap texture painted from pictures in known colours, read back from GL.
@@ -49,20 +49,12 @@ NImage Plain(int width, int height, NColor8 colour)
 	return picture;
 }
 
-std::string Describe(NColor8 c)
-{
-	return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
-}
-
-class MinimapPaintingGL : public HalcyraGameFixture
+class MinimapPaintingGL : public PlayerMinimapFixture
 {
 protected:
 	void SetUp() override
 	{
-		player = EnterPlay();
-		ASSERT_NE(player, nullptr);
-		minimap = player->GetComponent<MinimapComponent>();
-		ASSERT_NE(minimap, nullptr);
+		PlayerMinimapFixture::SetUp();
 		ASSERT_NE(minimap->minimapTexture, nullptr);
 		minimap->OnChange(NHashedString("Painted"));
 		minimap->baseImage = Drawn(60, 60, Where);
@@ -102,8 +94,6 @@ protected:
 		return painted;
 	}
 
-	Player* player = nullptr;
-	MinimapComponent* minimap = nullptr;
 	std::vector<uint8_t> texels;
 };
 

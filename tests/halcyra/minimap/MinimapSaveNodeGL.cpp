@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DefinitionXml.h"
-#include "HalcyraGameFixture.h"
 #include "MinimapComponent.h"
 #include "NDefFile.h"
 #include "NDefMgr.h"
@@ -13,6 +12,7 @@
 #include "NStreamMgr.h"
 #include "NStringMgr.h"
 #include "Player.h"
+#include "PlayerMinimapFixture.h"
 
 // The minimap's records in the player's save node: written by real checkpoints, read back through
 // the game's reload, and the migration of saves older than the records.
@@ -40,17 +40,9 @@ std::string Describe(const NDefFileNode& node)
 	return text + "]";
 }
 
-class MinimapSaveNodeGL : public HalcyraGameFixture
+class MinimapSaveNodeGL : public PlayerMinimapFixture
 {
 protected:
-	void SetUp() override
-	{
-		player = EnterPlay();
-		ASSERT_NE(player, nullptr);
-		minimap = player->GetComponent<MinimapComponent>();
-		ASSERT_NE(minimap, nullptr);
-	}
-
 	void TearDown() override
 	{
 		NDefMgr::GetInstance()->Clear();
@@ -100,8 +92,6 @@ protected:
 		return std::to_string(room->entry.value.collected) + "/" + std::to_string(room->entry.value.total);
 	}
 
-	Player* player = nullptr;
-	MinimapComponent* minimap = nullptr;
 };
 
 TEST_F(MinimapSaveNodeGL, EveryMinimapsRoomsAreWrittenInOrderAndComeBackWithTheSave)

@@ -8,13 +8,13 @@
 
 #include "ContentFolder.h"
 #include "DefinitionXml.h"
-#include "HalcyraGameFixture.h"
 #include "HalcyraMapWriter.h"
 #include "MinimapComponent.h"
 #include "NDefFile.h"
 #include "NDefMgr.h"
 #include "NStreamMgr.h"
 #include "Player.h"
+#include "PlayerMinimapFixture.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 
@@ -66,17 +66,14 @@ std::string Ids(const NUtilVector<MinimapComponent::EntityInstance>& ids)
 
 void FillSample(HalcyraWorld& map);
 
-class MinimapSeedingGL : public HalcyraGameFixture
+class MinimapSeedingGL : public PlayerMinimapFixture
 {
 protected:
 	void SetUp() override
 	{
-		player = EnterPlay();
-		ASSERT_NE(player, nullptr);
-		minimap = player->GetComponent<MinimapComponent>();
-		ASSERT_NE(minimap, nullptr);
+		PlayerMinimapFixture::SetUp();
 		folder.emplace();
-		UseDefinitions("SeedMinimaps.ndd");
+		UseMinimapDefinitions("SeedMinimaps.ndd");
 	}
 
 	void TearDown() override
@@ -84,20 +81,6 @@ protected:
 		NDefMgr::GetInstance()->Clear();
 		folder.reset();
 		HalcyraGameFixture::TearDown();
-	}
-
-	// The cooked file stands in the cache for the game's "Minimaps.ndd"; null leaves none.
-	static void UseDefinitions(const char* cooked)
-	{
-		NDefFile definitions;
-		if (cooked)
-		{
-			NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_MINIMAP_DEFINITIONS);
-			definitions.LoadCooked(cooked);
-			NStreamMgr::GetInstance()->RemoveSourceFolder(HALCYRA_TEST_MINIMAP_DEFINITIONS);
-		}
-		NDefMgr::GetInstance()->Clear();
-		NDefMgr::GetInstance()->DefMap.insert(definitions, NHashedString("Minimaps.ndd"));
 	}
 
 	void Write(const HalcyraWorld& map, const char* name, HalcyraMapVersion version = HalcyraMapVersion())
@@ -134,8 +117,6 @@ protected:
 		return room ? Ids(room->entry.value) : "(none)";
 	}
 
-	Player* player = nullptr;
-	MinimapComponent* minimap = nullptr;
 	std::optional<ContentFolder> folder;
 };
 
@@ -184,7 +165,7 @@ TEST_F(MinimapSeedingGL, WithoutAMinimapNameNothingIsCounted)
 
 TEST_F(MinimapSeedingGL, WithoutDefinitionsNamedMinimapsCountTowardsTheNullCollection)
 {
-	UseDefinitions(nullptr);
+	UseMinimapDefinitions(nullptr);
 	WriteSample("sample.map");
 	Seed({MapNode("sample.map", "Field")});
 	EXPECT_EQ(minimap->collectionTitleKeys.count, 0u);

@@ -21,6 +21,7 @@
 #include "NSpatialComponent.h"
 #include "NSubroutineMgr.h"
 #include "NTimedSubroutine.h"
+#include "PlayerMinimapFixture.h"
 #include "PlayerStepGL.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
@@ -46,11 +47,6 @@ NColor8 Texel(int x, int y)
 NColor8 IndicatorColour(int frame, bool gemsLeft)
 {
 	return NColor8((uint8_t)(40 + 50 * frame), gemsLeft ? 200 : 20, 30, 255);
-}
-
-std::string Describe(NColor8 c)
-{
-	return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
 // A picture's bytes as the engine's writer writes them.
@@ -84,11 +80,7 @@ protected:
 		              PictureBytes(32, 16, [](int x, int y) { return IndicatorColour(x / 8, y >= 8); }),
 		              "Quintarra");
 		PlayerStepGL::SetUp();
-		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_MINIMAP_DEFINITIONS);
-		NDefFile definitions;
-		definitions.LoadCooked("TestMinimaps.ndd");
-		NDefMgr::GetInstance()->Clear();
-		NDefMgr::GetInstance()->DefMap.insert(definitions, NHashedString("Minimaps.ndd"));
+		UseMinimapDefinitions("TestMinimaps.ndd");
 		folder->Write("big_base.bmp", PictureBytes(144, 120, Texel));
 		folder->Write("big_overlay.bmp", PictureBytes(144, 120, [](int, int) { return UNEXPLORED; }));
 		halcyra->world.minimapName = "Big";
@@ -100,7 +92,6 @@ protected:
 
 	void TearDown() override
 	{
-		NStreamMgr::GetInstance()->RemoveSourceFolder(HALCYRA_TEST_MINIMAP_DEFINITIONS);
 		NDefMgr::GetInstance()->Clear();
 		PlayerStepGL::TearDown();
 	}
@@ -271,7 +262,7 @@ TEST_F(MinimapQuadsGL, ThePromptShowsOnlyWithTheMinimapAndNeitherADialogNorADoor
 		std::string places;
 		for (const auto& string : font->queuedStrings)
 			places += std::to_string((int)string.x) + "," + std::to_string((int)string.y) + " " +
-			          Describe(string.topColor) + "," + std::to_string(string.topColor.a) + " ";
+			          Describe(string.topColor) + " ";
 		font->queuedStrings.clear();
 		return places;
 	};

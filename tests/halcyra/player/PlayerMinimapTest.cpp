@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ContentFolder.h"
 #include "FrameQuad.h"
@@ -13,7 +14,9 @@
 #include "NImage.h"
 #include "NStreamMgr.h"
 #include "Player.h"
+#include "NTextureLock.h"
 #include "TempFolder.h"
+#include "TextureReadback.h"
 
 // The minimap a compiled room selects, from the cooked minimap definitions and pictures written by
 // the engine's image writer, in the running game with its three minimap quads.
@@ -227,5 +230,20 @@ TEST_F(PlayerMinimapGL, EveryShippedMinimapSelectsWithItsPicturesAndATitledColle
 		EXPECT_EQ(text.find("not found"), std::string::npos) << text;
 		EXPECT_EQ(text.find_first_not_of(' '), (24 - (text.size() - text.find_first_not_of(' '))) / 2)
 		    << text;
+		// Every cell of the block painted, overlays merged where they mark a cell: nothing comes out
+		// in the mask colour, which the minimap's effect would leave undrawn.
+		{
+			NTextureLock lock(minimap.minimapTexture);
+			ASSERT_NE(lock.Rect(), nullptr);
+			for (int y = 0; y < minimap.viewHeight; ++y)
+				for (int x = 0; x < minimap.viewWidth; ++x)
+					minimap.FillRoom(minimap.currentMinimap, minimap.originX + x, minimap.originY + y, 0, 0,
+					                 lock.Rect());
+		}
+		const std::vector<uint8_t> texels = ReadRGBA(minimap.minimapTexture, 256, 256);
+		int masked = 0;
+		for (size_t i = 0; i < texels.size(); i += 4)
+			masked += texels[i] == 255 && texels[i + 1] == 0 && texels[i + 2] == 255 ? 1 : 0;
+		EXPECT_EQ(masked, 0);
 	}
 }

@@ -10,6 +10,7 @@
 #include "NCollisionComponent.h"
 #include "NControlConfig.h"
 #include "NLogicCore.h"
+#include "NStreamingAudio_NMS.h"
 #include "NMenuMgr.h"
 #include "NPhysicsComponent.h"
 #include "NSpatialComponent.h"
@@ -208,6 +209,10 @@ TEST_F(PlayerStepGL, LandingMakesItsTuneAndDustExceptOnType8)
 		int dustSteps = 0;
 		float dustY = 0.0f;
 		const MusicHeld held;
+		// Steps run faster than the music thread's real time: the last case's landing tune may
+		// still be playing, so each case listens from an empty list.
+		if (halcyra->musicSynth)
+			halcyra->musicSynth->ClearTunes();
 		for (int step = 0; step < 60; ++step)
 		{
 			Steps(1);

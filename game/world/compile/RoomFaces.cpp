@@ -6,8 +6,9 @@
 namespace
 {
 constexpr int CELL = 8;
-constexpr int ROOM_WIDTH = HalcyraRoom::COLUMNS * CELL;
-constexpr int ROOM_HEIGHT = HalcyraRoom::ROWS * CELL;
+constexpr int ROOM_WIDTH = (int)HalcyraWorld::ROOM_WIDTH;
+constexpr int ROOM_HEIGHT = (int)HalcyraWorld::ROOM_HEIGHT;
+static_assert(ROOM_WIDTH == HalcyraRoom::COLUMNS * CELL && ROOM_HEIGHT == HalcyraRoom::ROWS * CELL);
 
 HalcyraLineDef Reversed(HalcyraLineDef face)
 {

@@ -5,6 +5,7 @@
 #include "DoorComponent.h"
 #include "HalcPowerups.h"
 #include "HalcyraGame.h"
+#include "InputBlocking.h"
 #include "MinimapComponent.h"
 #include "NBasingComponent.h"
 #include "NCameraComponent.h"
@@ -25,7 +26,6 @@
 #include "NRenderableComponent.h"
 #include "NScriptComponent.h"
 #include "NSpatialComponent.h"
-#include "NSubroutineMgr.h"
 #include "PlayerSprite.h"
 #include "RandomizerComponent.h"
 #include "SpeedrunComponent.h"
@@ -326,7 +326,5 @@ void Player::SetUpPhysComp()
 
 bool Player::IsTransitioning() const
 {
-	const NSubroutineMgr* subroutines = NSubroutineMgr::Instance;
-	return subroutines && (subroutines->IsSubroutineRunning(NHashedString("Room Transition")) ||
-	                       subroutines->IsSubroutineRunning(NHashedString("Door Transition")));
+	return InputBlocking::Transitioning();
 }

@@ -319,8 +319,10 @@ public:
 	float BloomDown = 0.0f;
 	float BloomUp = 0.0f;
 	bool ShowInteractPrompts = false;
-	// How fast the player's velocity on ice blends toward the wanted one; not a preference.
-	float iceBlendRate = 0.0f;
+	// How fast the player's velocity on ice blends toward the wanted one, per second; not a
+	// preference. The player takes the default while no game runs.
+	static constexpr float ICE_BLEND_RATE = 1.5f;
+	float iceBlendRate = ICE_BLEND_RATE;
 	bool Reverb = false;
 	float HighDelay = 0.0f;
 	float LowDelay = 0.0f;

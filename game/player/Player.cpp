@@ -231,11 +231,7 @@ void Player::ClearAllData()
 	SetPlayTime(0.0f);
 	SetEnteredCode(codeEntered || GetEnteredCode());
 	for (const char* purchase : {"Tier1Purchased", "Tier2Purchased"})
-	{
-		GenericData no;
-		no.type = GenericData::Bool;
-		WriteValue(purchase, no);
-	}
+		WriteValue(purchase, GenericData::FromBool(false));
 }
 
 void Player::ResetMotionState()
@@ -298,9 +294,7 @@ void Player::PostApplySerialData()
 	{
 		return;
 	}
-	GenericData yes;
-	yes.type = GenericData::Bool;
-	yes.data.boolValue = true;
+	const GenericData yes = GenericData::FromBool(true);
 	if (HasPowerup(POWERUP_KEY_MASTER, false))
 		WriteValue("Tier1Purchased", yes);
 	if (HasPowerup(POWERUP_PASS_STYX, false))

@@ -97,6 +97,9 @@ public:
 	NMaterialInterface* GetSpriteRenderableMaterial() override;
 	const char* GetLanguageListFileName() override;
 	const char* GetProjectName() override;
+	// "Dorvane", the game's maker; the publisher, whose name the per-user folder takes, stays the
+	// engine's.
+	const char* GetAuthorName() override;
 	// "1.01.NNNN" with the build number of the version file.
 	const char* GetProjectVersion() override;
 	// Lets "MultiSynth" go while the game holds it, then the engine's quit.

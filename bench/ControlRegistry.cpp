@@ -68,8 +68,8 @@ static void BM_TickAndQueryControls(benchmark::State& state)
 	auto frame = [&]
 	{
 		time += step;
-		registry->Tick(step, time, 1);
-		registry->Tick(step, time, 2);
+		registry->Tick(step, time, NControlPass_EngineFrame);
+		registry->Tick(step, time, NControlPass_GameStep);
 		for (int i = 0; i < 5; ++i)
 		{
 			const NHashedString& name = names[(i * 3) % 8];

@@ -19,6 +19,7 @@
 #include "NShaderParamMapping.h"
 #include "NSpatialComponent.h"
 #include "NStreamingAudio_NMS.h"
+#include "NSubroutineMgr.h"
 #include "Player.h"
 #include "SpeedrunComponent.h"
 
@@ -30,10 +31,10 @@
 // minimap, which records it once and looks it up at every later step. The same step on an
 // overworld map, stepping from cell to cell (its counter of cells from the start shows that it
 // walks rather than stands at a wall). The first step again on a running speedrun course, its timer
-// drawn every frame and its ghost recorded, and that timer's draw alone. And those answers alone,
-// over a cycle of poses that takes every branch of the frame choice. Each reports its heap
-// allocations. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do): the room compile builds
-// the world meshes.
+// drawn every frame and its ghost recorded, and that timer's draw alone. The step that crosses into
+// the next room, with the autosave its checkpoint writes. And those answers alone, over a cycle of
+// poses that takes every branch of the frame choice. Each reports its heap allocations. Needs a
+// display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do): the room compile builds the world meshes.
 
 namespace
 {
@@ -285,6 +286,56 @@ void BM_CourseTimerDraw(benchmark::State& state)
 	speedrun.SetProps(false, false, NHashedString());
 }
 BENCHMARK(BM_CourseTimerDraw);
+
+// Right held from the first step on.
+void PlayWalkRight()
+{
+	NInputRecorder* recorder = NInputRecorder::GetInstance();
+	recorder->Clear();
+	recorder->PopulateRecChannels();
+	recorder->events.push(RecEvent{Channel(*recorder, "Gameplay", "MoveRight"), 1.0f, 0});
+	recorder->TogglePlayback();
+}
+
+// The game step in which the player walks over room (0, 0)'s right edge into room (1, 0): the new
+// room's compile and the checkpoint the crossing takes, whose autosave is written, synced and renamed
+// over the last one inside the step. Each crossing starts in room (0, 0) a step short of the edge,
+// set up outside the timing.
+void BM_PlayerRoomCrossing(benchmark::State& state)
+{
+	HalcyraGame* game = StartedHalcyra();
+	if (!game)
+	{
+		state.SkipWithError("no OpenGL window");
+		return;
+	}
+	CompileBenchFloors(*game, 2);
+	Player& player = *game->player;
+	PlayWalkRight();
+	// The intro splash holds the player still until it ends.
+	for (int i = 0; i < WARM_UP_STEPS && player.IsIntroShowing(); ++i)
+		RunFrameOfOneStep(*game);
+	NSubroutineMgr* subroutines = NSubroutineMgr::GetInstance();
+	int crossings = 0;
+	for (auto _ : state)
+	{
+		state.PauseTiming();
+		subroutines->FinishSubroutine(NHashedString("Room Transition"));
+		game->world.currentRoomX = 0;
+		game->CompileRoom();
+		game->pendingInstances.clear();
+		player.spatialComp->currentState.position = NVec3(HalcyraWorld::ROOM_WIDTH - 1.0f, 150.0f, 0.0f);
+		player.spatialComp->Init();
+		player.TryGround(4.0f, 12.0f);
+		state.ResumeTiming();
+		RunFrameOfOneStep(*game);
+		crossings += game->world.currentRoomX == 1 ? 1 : 0;
+	}
+	state.counters["crossings_per_step"] = (double)crossings / (double)state.iterations();
+	NInputRecorder::GetInstance()->Clear();
+	subroutines->FinishSubroutine(NHashedString("Room Transition"));
+}
+BENCHMARK(BM_PlayerRoomCrossing)->Unit(benchmark::kMillisecond);
 
 struct Pose
 {

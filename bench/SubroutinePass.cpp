@@ -33,7 +33,7 @@ static void BM_GamePassOver100Subroutines(benchmark::State& state)
 	auto pass = [&]
 	{
 		time += step;
-		registry->Tick(step, time, 2);
+		registry->Tick(step, time, NControlPass_GameStep);
 		manager->Update_Game(time, step);
 	};
 	pass();

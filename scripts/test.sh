@@ -8,6 +8,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
 
+# What the checkout holds besides its commits now; the run must leave it so (see the end).
+checkout_state() {
+  git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
+  git -C "$root" status --porcelain --untracked-files=all
+}
+checkout_before="$(checkout_state)"
+
 work="$(mktemp -d /tmp/halcyra-test-XXXXXX)"
 xvfb_pids=()
 cleanup() {
@@ -95,6 +102,15 @@ export -f run_fuzzer
 export fuzzing
 if ! find "$dir/fuzz" -maxdepth 1 -name 'fuzz_*' ! -name fuzz_seeds -type f -executable | sort |
      xargs -P "$jobs" -I{} bash -c 'run_fuzzer "$1"' _ {}; then
+  status=1
+fi
+
+# Builds and tests write into build folders and temporary ones only: a file they leave in the
+# checkout (a relative write from a test, an output beside its source) shows here.
+checkout_after="$(checkout_state)"
+if [ "$checkout_after" != "$checkout_before" ]; then
+  echo "== the test command changed the checkout:"
+  diff <(printf '%s\n' "$checkout_before") <(printf '%s\n' "$checkout_after") | sed -n 's/^> /  /p' || true
   status=1
 fi
 exit $status

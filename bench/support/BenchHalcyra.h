@@ -9,5 +9,8 @@ HalcyraGame* StartedHalcyra();
 // (columns 0 and 31) and a one-way platform (row 14, columns 8 to 23); sheet cell (t, 0) has
 // collision type t; it belongs to the minimap "Ice World". Nothing of the room is left pending.
 void CompileBenchRoom(HalcyraGame& game);
+// Rooms (0, 0) to (count - 1, 0), each a region of its own with a floor along row 20 and no walls, so
+// that the player walks off either side into the next room; room (0, 0) compiled as the current room.
+void CompileBenchFloors(HalcyraGame& game, int count);
 // A frame of one recorder step: the game step, then the render list, whose animations run too.
 void RunFrameOfOneStep(HalcyraGame& game);

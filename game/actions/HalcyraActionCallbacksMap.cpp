@@ -109,14 +109,6 @@ void CountOneMoreForLinked(NHandle self)
 	}
 }
 
-GenericData IntData(int number)
-{
-	GenericData value;
-	value.type = GenericData::Int;
-	value.data.intValue = number;
-	return value;
-}
-
 void CountOneMoreLive(NHandle self)
 {
 	NDataComponent* data = OfSelf<NDataComponent>(self);
@@ -125,13 +117,13 @@ void CountOneMoreLive(NHandle self)
 	if (!data->HasValue(INVALIDATED))
 	{
 		data->CreateMappedValue(INVALIDATED);
-		data->SetValue(INVALIDATED, IntData(0));
+		data->SetValue(INVALIDATED, GenericData::FromInt(0));
 	}
 	GenericData current;
 	if (data->GetValue(INVALIDATED, current) && current.type == GenericData::Int &&
 	    current.data.intValue == INT_MAX)
 		return;
-	data->IncValue(INVALIDATED, IntData(1));
+	data->IncValue(INVALIDATED, GenericData::FromInt(1));
 }
 } // namespace
 

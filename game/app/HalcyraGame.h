@@ -6,8 +6,8 @@
 #include "HalcyraLineDef.h"
 #include "HalcyraTileType.h"
 #include "HalcyraWorld.h"
-#include "NColor8.h"
 #include "NBaseGame.h"
+#include "NColor8.h"
 #include "NDefFile.h"
 #include "NDefFileNode.h"
 #include "NHandle.h"
@@ -17,6 +17,7 @@
 #include "NVec4.h"
 #include "POINT.h"
 #include "Randomization.h"
+#include "WorldHost.h"
 
 class CompositeMaterial;
 class DynWorldEntity;
@@ -39,10 +40,10 @@ struct CustomTile;
 struct RoomSettings;
 
 // Halcyra's application object: the engine's start-up and frame with the game's own steps after
-// them, the game's answers to the engine's questions, and what the game owns for the whole run.
-// The objects its asset creation makes (fonts, glyph sets, targets, materials, cameras, player)
-// are null until then; every operation copes with their absence.
-class HalcyraGame : public NBaseGame
+// them, the game's answers to the engine's and the world's questions, and what the game owns for the
+// whole run. The objects its asset creation makes (fonts, glyph sets, targets, materials, cameras,
+// player) are null until then; every operation copes with their absence.
+class HalcyraGame : public NBaseGame, public WorldHost
 {
 public:
 	HalcyraGame() = default;
@@ -96,6 +97,9 @@ public:
 	NMaterialInterface* GetSpriteRenderableMaterial() override;
 	const char* GetLanguageListFileName() override;
 	const char* GetProjectName() override;
+	// "Dorvane", the game's maker; the publisher, whose name the per-user folder takes, stays the
+	// engine's.
+	const char* GetAuthorName() override;
 	// "1.01.NNNN" with the build number of the version file.
 	const char* GetProjectVersion() override;
 	// Lets "MultiSynth" go while the game holds it, then the engine's quit.
@@ -191,8 +195,7 @@ public:
 	void GamePostBuildEntity(NEntity* entity, void* context) override;
 	// Orders the start points highest priority first; equal priorities in no set order.
 	void SortDebugStarts();
-	// The face rule: a cell shows a face toward a different neighbour when it is not empty, an
-	// empty cell only toward water; that face is of the cell's type, or the water surface.
+	// The room compiler's face rule (RoomFaces).
 	static bool NeedsLineDef(HalcyraTileType own, HalcyraTileType other);
 	static int GetLineDefTypeForEdge(HalcyraTileType own, HalcyraTileType other);
 	// Rebuilds the static world entity (lines and meshes), then the dynamic one, for the rooms.
@@ -270,7 +273,8 @@ public:
 	// The sheet cell of the state a custom tile shows now: state 1 when the player holds the aura
 	// its Ghost child names, or whenever it has NoClimb or NoEffects; else its default state 0.
 	// (-1, -1) for a tile without states.
-	POINT ChooseCustomTileState(const CustomTile& tile);
+	POINT ChooseCustomTileState(const CustomTile& tile) override;
+	NCamera* GetTransitionCamera() override { return transitionCamera; }
 
 	static constexpr const char* HASHTAG = "#Quintarra";
 
@@ -318,8 +322,10 @@ public:
 	float BloomDown = 0.0f;
 	float BloomUp = 0.0f;
 	bool ShowInteractPrompts = false;
-	// How fast the player's velocity on ice blends toward the wanted one; not a preference.
-	float iceBlendRate = 0.0f;
+	// How fast the player's velocity on ice blends toward the wanted one, per second; not a
+	// preference. The player takes the default while no game runs.
+	static constexpr float ICE_BLEND_RATE = 1.5f;
+	float iceBlendRate = ICE_BLEND_RATE;
 	bool Reverb = false;
 	float HighDelay = 0.0f;
 	float LowDelay = 0.0f;
@@ -409,7 +415,8 @@ public:
 	// loading flushes their parameters before the atlas is replaced. Made and deleted with the assets.
 	WorldEntity* worldEntity = nullptr;
 	DynWorldEntity* dynWorldEntity = nullptr;
-	bool overworldMap = false;
+	// The world's overworld flag under the name the game's code knows it by.
+	bool& overworldMap = world.overworld;
 
 private:
 	// The words of one quick start, copied: entering the room runs logic lines.

@@ -27,6 +27,11 @@ const char* HalcyraGame::GetProjectName()
 	return "Quintarra";
 }
 
+const char* HalcyraGame::GetAuthorName()
+{
+	return "Dorvane";
+}
+
 const char* HalcyraGame::GetProjectVersion()
 {
 	return Text("%d.%02d.%04d", 1, 1, HalcyraVersion::GetChangelistNumber());

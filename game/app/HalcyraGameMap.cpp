@@ -157,8 +157,8 @@ void HalcyraGame::LoadMap(NString const& name)
 		if (player)
 		{
 			const NDefFileNode& metadata = map.GetChildByName(NHashedString(KEY_METADATA));
-			overworldMap = HasChild(metadata, "Overworld");
-			player->SetOverworld(overworldMap);
+			world.overworld = HasChild(metadata, "Overworld");
+			player->SetOverworld(world.overworld);
 			ApplyMapSettings(world, metadata);
 		}
 	}

@@ -105,7 +105,6 @@ void HalcyraGame::registerConfigVars()
 	prefs.RegisterConfigVariable(none, NHashedString("ShowInteractPrompts"), &ShowInteractPrompts, true);
 	prefs.RegisterConfigVariable(none, NHashedString("ShowMinimap"), &ShowMinimap, true, ConfigCallback_Minimap);
 	prefs.RegisterConfigVariable(none, NHashedString("TransitionSpeed"), &TransitionSpeed, 1.0f);
-	iceBlendRate = 1.5f;
 
 	prefs.RegisterConfigVariable(lighting, NHashedString("DiffuseLight"), &DiffuseLight, 0.5f);
 	prefs.RegisterConfigVariable(lighting, NHashedString("SpecularLight"), &SpecularLight, 0.35f);

@@ -26,14 +26,12 @@ bool IsOpaqueBlack(NColor8 colour)
 
 bool HalcyraGame::NeedsLineDef(HalcyraTileType own, HalcyraTileType other)
 {
-	if (own == other)
-		return false;
-	return own != TILE_EMPTY || other == TILE_WATER || other == TILE_TOXIC_WATER;
+	return RoomFaces::NeedsLineDef(own, other);
 }
 
 int HalcyraGame::GetLineDefTypeForEdge(HalcyraTileType own, HalcyraTileType other)
 {
-	return own == TILE_EMPTY && NeedsLineDef(own, other) ? TILE_WATER_SURFACE : own;
+	return RoomFaces::GetLineDefTypeForEdge(own, other);
 }
 
 void HalcyraGame::CompileRoom()

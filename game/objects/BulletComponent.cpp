@@ -136,10 +136,7 @@ void BulletComponent::Fire(const Stream& stream)
 	NSpatialComponent* spatial = bullet->AddComponent<NSpatialComponent>();
 	NDataComponent* data = bullet->AddComponent<NDataComponent>();
 	data->CreateMappedValue(Bounces);
-	GenericData bounces;
-	bounces.type = GenericData::Int;
-	bounces.data.intValue = stream.bounces;
-	data->SetValue(Bounces, bounces);
+	data->SetValue(Bounces, GenericData::FromInt(stream.bounces));
 	if (const NSpatialComponent* emitter = Resolve<NSpatialComponent>(this))
 	{
 		Aim(*spatial, *emitter, stream);

@@ -16,14 +16,6 @@ const NHashedString& VisibleName()
 	return name;
 }
 
-GenericData Popped(bool popped)
-{
-	GenericData value;
-	value.type = GenericData::Bool;
-	value.data.boolValue = popped;
-	return value;
-}
-
 // The cosine of 45 degrees.
 const float UndersideLimit = -0.707107f;
 } // namespace
@@ -67,7 +59,7 @@ bool PopComponent::IsVisible()
 	if (!data->HasValue(VisibleName()))
 	{
 		data->CreateMappedValue(VisibleName());
-		data->SetValue(VisibleName(), Popped(false));
+		data->SetValue(VisibleName(), GenericData::FromBool(false));
 	}
 	GenericData value;
 	data->GetValue(VisibleName(), value);
@@ -79,7 +71,7 @@ void PopComponent::Pop()
 	if (NDataComponent* data = Resolve<NDataComponent>(this))
 	{
 		data->CreateMappedValue(VisibleName());
-		data->SetValue(VisibleName(), Popped(true));
+		data->SetValue(VisibleName(), GenericData::FromBool(true));
 	}
 	if (NRenderableComponent* renderables = Resolve<NRenderableComponent>(this))
 	{

@@ -5,6 +5,7 @@
 #include "DoorComponent.h"
 #include "HalcPowerups.h"
 #include "HalcyraGame.h"
+#include "InputBlocking.h"
 #include "MinimapComponent.h"
 #include "NBasingComponent.h"
 #include "NCameraComponent.h"
@@ -25,7 +26,6 @@
 #include "NRenderableComponent.h"
 #include "NScriptComponent.h"
 #include "NSpatialComponent.h"
-#include "NSubroutineMgr.h"
 #include "PlayerSprite.h"
 #include "RandomizerComponent.h"
 #include "SpeedrunComponent.h"
@@ -231,11 +231,7 @@ void Player::ClearAllData()
 	SetPlayTime(0.0f);
 	SetEnteredCode(codeEntered || GetEnteredCode());
 	for (const char* purchase : {"Tier1Purchased", "Tier2Purchased"})
-	{
-		GenericData no;
-		no.type = GenericData::Bool;
-		WriteValue(purchase, no);
-	}
+		WriteValue(purchase, GenericData::FromBool(false));
 }
 
 void Player::ResetMotionState()
@@ -298,9 +294,7 @@ void Player::PostApplySerialData()
 	{
 		return;
 	}
-	GenericData yes;
-	yes.type = GenericData::Bool;
-	yes.data.boolValue = true;
+	const GenericData yes = GenericData::FromBool(true);
 	if (HasPowerup(POWERUP_KEY_MASTER, false))
 		WriteValue("Tier1Purchased", yes);
 	if (HasPowerup(POWERUP_PASS_STYX, false))
@@ -326,7 +320,5 @@ void Player::SetUpPhysComp()
 
 bool Player::IsTransitioning() const
 {
-	const NSubroutineMgr* subroutines = NSubroutineMgr::Instance;
-	return subroutines && (subroutines->IsSubroutineRunning(NHashedString("Room Transition")) ||
-	                       subroutines->IsSubroutineRunning(NHashedString("Door Transition")));
+	return InputBlocking::Transitioning();
 }

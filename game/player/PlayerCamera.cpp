@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "HalcyraGame.h"
+#include "InputBlocking.h"
 #include "NCamera.h"
-#include "NDefaultSplashCinematic.h"
 #include "NMath.h"
 #include "NSpatialComponent.h"
-#include "NSubroutineMgr.h"
 
 // The rule by which the room camera follows the player, and the player's state queries that hold
 // it still.
@@ -96,8 +95,7 @@ NVec3 Player::GetDeltaToNearestAxis(NVec3 const& camera, bool fromEntry, Transit
 
 bool Player::IsIntroShowing() const
 {
-	const NSubroutineMgr* subroutines = NSubroutineMgr::Instance;
-	return subroutines && subroutines->IsSubroutineRunning(NDefaultSplashCinematic::Name());
+	return InputBlocking::IntroShowing();
 }
 
 bool Player::IsIndisposed() const

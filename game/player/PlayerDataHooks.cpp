@@ -23,14 +23,6 @@ SpeedrunComponent* SpeedrunOf(NHandle owner)
 	return Resolve<SpeedrunComponent>(static_cast<NRTTIBase*>(owner));
 }
 
-GenericData IntValue(int value)
-{
-	GenericData data;
-	data.type = GenericData::Int;
-	data.data.intValue = value;
-	return data;
-}
-
 NString CentredTitle(MinimapComponent& minimap, NHashedString collection)
 {
 	static const NHashedString File("HalcyraGame");
@@ -50,14 +42,13 @@ bool CollectionValue(NHandle owner, NHashedString name, GenericData& out)
 	const NHashedString collection = minimap->minimapCollections[minimap->currentMinimap];
 	if (name == TITLE)
 	{
-		out.type = GenericData::String;
-		out.data.stringValue = CentredTitle(*minimap, collection);
+		out = GenericData::FromString(CentredTitle(*minimap, collection));
 		return true;
 	}
 	int collected = 0;
 	int total = 0;
 	minimap->CountGemsInCollection(collected, total, collection);
-	out = IntValue(name == COLLECTED ? collected : total);
+	out = GenericData::FromInt(name == COLLECTED ? collected : total);
 	return true;
 }
 } // namespace

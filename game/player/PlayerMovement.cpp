@@ -26,7 +26,6 @@ constexpr float FACING_DEAD_ZONE = 0.01f;
 constexpr float IDLE_INPUT = 0.0001f;
 // A jump press counts again once this much of an automatic walk is left.
 constexpr float AUTO_WALK_JUMP_SHARE = 0.25f;
-constexpr float ICE_RATE = 1.5f;
 constexpr float ICE_STOP_SPEED = 4.0f;
 
 float Clamp(float value, float low, float high)
@@ -199,7 +198,9 @@ void Player::TickDropThrough(float dt)
 // Runs every step, so that stepping onto ice carries on at the smoothed speed.
 NVec3 Player::SmoothOnIce(NVec3 move, float dt)
 {
-	iceVelocityX += std::fmin(dt * ICE_RATE, 1.0f) * (move.x - iceVelocityX);
+	const HalcyraGame* game = HalcyraGame::GetRunningGame();
+	const float rate = game ? game->iceBlendRate : HalcyraGame::ICE_BLEND_RATE;
+	iceVelocityX += std::fmin(dt * rate, 1.0f) * (move.x - iceVelocityX);
 	if (std::fabs(iceVelocityX) < ICE_STOP_SPEED && std::fabs(move.x) < FACING_DEAD_ZONE)
 	{
 		iceVelocityX = 0.0f;

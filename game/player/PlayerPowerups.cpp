@@ -26,10 +26,7 @@ bool Player::HasPowerup(uint32_t powerup, bool real)
 
 void Player::SetHasPowerup(uint32_t powerup, bool owned)
 {
-	GenericData value;
-	value.type = GenericData::Bool;
-	value.data.boolValue = owned;
-	WriteValue(PowerupValueName(powerup), value);
+	WriteValue(PowerupValueName(powerup), GenericData::FromBool(owned));
 	SetUpPhysComp();
 	GiveJumpBack();
 }

@@ -17,34 +17,6 @@ NHashedString SlotKey(const char* name, bool quickSave)
 	return NHashedString(quickSave ? (NString(name) + "_QuickSave").GetText() : name);
 }
 
-GenericData Value(GenericData::Type type)
-{
-	GenericData value;
-	value.type = type;
-	return value;
-}
-
-GenericData IntValue(int number)
-{
-	GenericData value = Value(GenericData::Int);
-	value.data.intValue = number;
-	return value;
-}
-
-GenericData FloatValue(float number)
-{
-	GenericData value = Value(GenericData::Float);
-	value.data.floatValue = number;
-	return value;
-}
-
-GenericData NameValue(NHashedString name)
-{
-	GenericData value = Value(GenericData::HashedString);
-	value.data.nameValue = name;
-	return value;
-}
-
 void CheckAchievements(const char* scope)
 {
 	if (HalcyraGame* game = HalcyraGame::GetRunningGame())
@@ -129,31 +101,29 @@ NVec2 Player::GetCheckpointPosition(bool quickSave)
 
 void Player::SetEnteredCode(bool entered)
 {
-	GenericData value = Value(GenericData::Bool);
-	value.data.boolValue = entered;
-	WriteValue("EnteredCode", value);
+	WriteValue("EnteredCode", GenericData::FromBool(entered));
 	CheckAchievements("AnyCampaign");
 }
 
 void Player::SetPlayTime(float seconds)
 {
-	WriteValue("PlayTimeSeconds", FloatValue(seconds));
+	WriteValue("PlayTimeSeconds", GenericData::FromFloat(seconds));
 }
 
 void Player::SetDeaths(int deaths)
 {
-	WriteValue("DeathsCount", IntValue(deaths));
+	WriteValue("DeathsCount", GenericData::FromInt(deaths));
 	CheckAchievements("");
 }
 
 void Player::SetCheckpointCampaign(NHashedString campaign, bool quickSave)
 {
-	WriteValue(SlotKey("CheckpointCampaign", quickSave), NameValue(campaign));
+	WriteValue(SlotKey("CheckpointCampaign", quickSave), GenericData::FromName(campaign));
 }
 
 void Player::SetCheckpointMap(NHashedString map, bool quickSave)
 {
-	WriteValue(SlotKey("CheckpointMap", quickSave), NameValue(map));
+	WriteValue(SlotKey("CheckpointMap", quickSave), GenericData::FromName(map));
 }
 
 void Player::SetCheckpointRoom(POINT room, bool quickSave)
@@ -165,8 +135,8 @@ void Player::SetCheckpointRoom(POINT room, bool quickSave)
 	const NHashedString y = SlotKey("CheckpointRoomY", quickSave);
 	data->CreateMappedValue(x);
 	data->CreateMappedValue(y);
-	data->SetValue(x, IntValue(room.x));
-	data->SetValue(y, IntValue(room.y));
+	data->SetValue(x, GenericData::FromInt(room.x));
+	data->SetValue(y, GenericData::FromInt(room.y));
 }
 
 void Player::SetCheckpointPosition(NVec2 position, bool quickSave)
@@ -178,8 +148,8 @@ void Player::SetCheckpointPosition(NVec2 position, bool quickSave)
 	const NHashedString y = SlotKey("CheckpointPositionY", quickSave);
 	data->CreateMappedValue(x);
 	data->CreateMappedValue(y);
-	data->SetValue(x, FloatValue(position.x));
-	data->SetValue(y, FloatValue(position.y));
+	data->SetValue(x, GenericData::FromFloat(position.x));
+	data->SetValue(y, GenericData::FromFloat(position.y));
 }
 
 void Player::MadSwag()
@@ -187,10 +157,10 @@ void Player::MadSwag()
 	NDataComponent* data = GetComponent<NDataComponent>();
 	if (!data)
 		return;
-	data->IncValue(NHashedString("smcubes"), IntValue(128));
-	data->IncValue(NHashedString("smcubes_total"), IntValue(128));
-	data->IncValue(NHashedString("bgcubes"), IntValue(6));
-	data->IncValue(NHashedString("keys"), IntValue(20));
+	data->IncValue(NHashedString("smcubes"), GenericData::FromInt(128));
+	data->IncValue(NHashedString("smcubes_total"), GenericData::FromInt(128));
+	data->IncValue(NHashedString("bgcubes"), GenericData::FromInt(6));
+	data->IncValue(NHashedString("keys"), GenericData::FromInt(20));
 }
 
 // The slots are read where they are used: nothing is applied ahead of that.

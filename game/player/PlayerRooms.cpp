@@ -51,7 +51,8 @@ POINT StandingRoom(const HalcyraWorld& world, NVec3 at)
 	    std::min(std::max(at.x, world.regionLeft + STANDING_MARGIN), world.regionRight - STANDING_MARGIN);
 	const float y =
 	    std::min(std::max(at.y, world.regionTop + STANDING_MARGIN), world.regionBottom - STANDING_MARGIN);
-	return POINT{(int)std::floor(x * 0.00390625f), (int)std::floor(y / HalcyraWorld::ROOM_HEIGHT)};
+	return POINT{(int)std::floor(x / HalcyraWorld::ROOM_WIDTH),
+	             (int)std::floor(y / HalcyraWorld::ROOM_HEIGHT)};
 }
 
 void CycleWorldMeshes(HalcyraGame& game)

@@ -2,13 +2,14 @@
 
 #include "DemoIdleMenu.h"
 #include "HalcyraGame.h"
+#include "InputBlocking.h"
 #include "NDialogConsumerComponent.h"
 #include "NFrobComponent.h"
 #include "NMenuMgr.h"
 #include "NPhysicsComponent.h"
+#include "NPlayerControllerComponent.h"
 #include "NPopupComponent.h"
 #include "NSpatialComponent.h"
-#include "NPlayerControllerComponent.h"
 #include "PlayerControlNames.h"
 #include "SpeedrunComponent.h"
 
@@ -82,8 +83,7 @@ void Player::Tick_CommitUpdate(float dt, unsigned char passes)
 
 bool Player::IsBlocked() const
 {
-	const NMenuMgr* menus = NMenuMgr::Instance;
-	return IsTransitioning() || IsIntroShowing() || (menus && !menus->Empty());
+	return InputBlocking::HoldsPlayer();
 }
 
 bool Player::DialogOpen()

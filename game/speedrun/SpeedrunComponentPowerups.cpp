@@ -59,9 +59,7 @@ bool SpeedrunComponent::GetData(NHashedString name, GenericData& out) const
 	{
 		return false;
 	}
-	out = GenericData();
-	out.type = GenericData::Bool;
-	out.data.boolValue = ReplacesDataWith(name);
+	out = GenericData::FromBool(ReplacesDataWith(name));
 	return true;
 }
 

@@ -17,7 +17,7 @@ enum Exit
 
 int RoomsAcross(float x)
 {
-	return (int)std::floor(x * 0.00390625f);
+	return (int)std::floor(x / HalcyraWorld::ROOM_WIDTH);
 }
 
 int RoomsDown(float y)

@@ -7,8 +7,11 @@
 #include "HalcyraWorld.h"
 #include "LineWords.h"
 #include "MapNames.h"
+#include "NDefFileNode.h"
+#include "RegionMetaCheck.h"
 #include "SourceWords.h"
 #include "XMLCheck.h"
+#include "XMLPropertyNode.h"
 
 namespace
 {
@@ -331,9 +334,22 @@ bool MapSource::ReadRegionOptions(LineWords& words, int line, ScrollRegion& regi
 		if (!problem.empty())
 			return lines.Fail(line, "the region's meta does not read as XML: " + problem);
 		region.metadata = text.c_str();
+		if (!CheckRegionMeta(region.metadata, line))
+			return false;
 	}
 	std::string extra;
 	return !words.Word(extra) || lines.Fail(line, "unknown region field '" + extra + "': colour or meta");
+}
+
+bool MapSource::CheckRegionMeta(const NString& text, int line)
+{
+	const NDefFileNode metadata = XMLPropertyNode(text);
+	const std::string refusal = RegionMetaCheck::Refusal(metadata);
+	if (!refusal.empty())
+		return lines.Fail(line, refusal);
+	for (const std::string& dropped : RegionMetaCheck::Dropped(metadata))
+		lines.Warn(line, dropped);
+	return true;
 }
 
 bool MapSource::ReadRoomPlace(LineWords& words, int line, const char* what, int32_t& x, int32_t& y)

@@ -13,6 +13,7 @@
 class HalcyraWorld;
 class LineWords;
 class NHashedString;
+class NString;
 struct EdgeTransition;
 struct ScrollRegion;
 
@@ -96,4 +97,7 @@ private:
 	bool ReadExitName(LineWords& words, int line, const char* what, NHashedString& name);
 	bool ReadExitField(LineWords& words, int line, const std::string& field, EdgeTransition& exit);
 	bool ReadRegionOptions(LineWords& words, int line, ScrollRegion& region);
+	// Refuses metadata whose settings room compilation would never reach; warns of each element it
+	// would drop.
+	bool CheckRegionMeta(const NString& text, int line);
 };

@@ -1,5 +1,7 @@
 #include "SourceLines.h"
 
+#include <cstdio>
+
 #include "NFileHelpers.h"
 #include "SourceWords.h"
 
@@ -54,4 +56,9 @@ bool SourceLines::Fail(int line, const std::string& message)
 	if (error.empty())
 		error = line > 0 ? path + ":" + std::to_string(line) + ": " + message : path + ": " + message;
 	return false;
+}
+
+void SourceLines::Warn(int line, const std::string& message) const
+{
+	std::fprintf(stderr, "%s:%d: warning: %s\n", path.c_str(), line, message.c_str());
 }

@@ -25,6 +25,8 @@ public:
 
 	// Keeps "path:line: message" (just "path: message" for line 0) and returns false.
 	bool Fail(int line, const std::string& message);
+	// Prints "path:line: warning: message" to standard error; the reading goes on.
+	void Warn(int line, const std::string& message) const;
 	const std::string& Error() const { return error; }
 
 private:

@@ -79,7 +79,7 @@ void NBaseGame::upkeep()
 		SplitGameDelta();
 	}
 	NInputHandler::GetInstance()->poll(engineDelta, NControlConfig::GetInstance()->primaryDevice);
-	NControlConfig::GetInstance()->Tick(engineDelta, engineTime, 1);
+	NControlConfig::GetInstance()->Tick(engineDelta, engineTime, NControlPass_EngineFrame);
 	NStringMgr::GetInstance()->update();
 	NAudioMgr::GetInstance()->Update();
 	RunEngineTicks();
@@ -177,7 +177,7 @@ void NBaseGame::OnStartupThrottlingDisabled() {}
 
 void NBaseGame::update_game()
 {
-	NControlConfig::GetInstance()->Tick(stepDelta, gameTime, 2);
+	NControlConfig::GetInstance()->Tick(stepDelta, gameTime, NControlPass_GameStep);
 	TickList(NTickGroup_Game, stepDelta);
 	if (NSubroutineMgr::Instance)
 	{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EHighLevelDevice.h"
+#include "NControlPass.h"
 #include "NDefinedInput.h"
 #include "NHashedString.h"
 #include "NString.h"
@@ -62,8 +63,8 @@ public:
 	// a damaged one is refused whole, logged and kept aside as path + ".bad".
 	void LoadControlFile(const char* path);
 
-	// Evaluates the groups of a pass: 1 the engine frame's, 2 the game step's, which also
-	// evaluates the 2D controls. time is the pass's clock.
+	// Evaluates the groups of a pass (NControlPass): the engine frame's, or the game step's, which
+	// also evaluates the 2D controls. time is the pass's clock.
 	void Tick(float delta, float time, int pass);
 
 	// Queries of a group that honours blocking answer 0 or false while a subroutine blocks

@@ -27,7 +27,7 @@ void NControlConfig::Tick(float delta, float time, int pass)
 	// Every control reads before any is shaped.
 	ForEachControlInPass(pass, [&](NNamedControl& control) { control.Read(delta, time, primaryDevice); });
 	ForEachControlInPass(pass, [&](NNamedControl& control) { control.Shape(delta, time); });
-	if (pass == 2)
+	if (pass == NControlPass_GameStep)
 	{
 		for (NControl2D* control : controls2D)
 		{

@@ -1,5 +1,6 @@
 #include "NControlGroup.h"
 
+#include "NControlPass.h"
 #include "NNamedControl.h"
 
 NControlGroup::NControlGroup(NHashedString name, bool blockable, bool clearable, bool engineTick, bool hidden)
@@ -39,5 +40,5 @@ NNamedControl* NControlGroup::ControlAt(int index) const
 
 bool NControlGroup::TicksInPass(int pass) const
 {
-	return engineTick ? pass == 1 : pass == 2;
+	return pass == (engineTick ? NControlPass_EngineFrame : NControlPass_GameStep);
 }

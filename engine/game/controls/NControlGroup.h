@@ -20,7 +20,7 @@ public:
 	int FindControlIndex(NHashedString control) const;
 	// The control at an index, or null outside the list.
 	NNamedControl* ControlAt(int index) const;
-	// Whether the pass evaluates this group: 1 the engine frame's, 2 the game step's.
+	// Whether the pass (NControlPass) evaluates this group.
 	bool TicksInPass(int pass) const;
 
 	// Not counted among the visible groups.

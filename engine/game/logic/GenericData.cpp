@@ -2,6 +2,15 @@
 
 namespace
 {
+// A default value with its type and that type's field set.
+template <typename T> GenericData Made(int type, T GenDataStruct::*field, const T& value)
+{
+	GenericData made;
+	made.type = type;
+	made.data.*field = value;
+	return made;
+}
+
 enum class Relation
 {
 	Equal,
@@ -68,6 +77,31 @@ GenericData Combine(const GenericData& left, const GenericData& right, int sign)
 	return result;
 }
 } // namespace
+
+GenericData GenericData::FromInt(int value)
+{
+	return Made(Int, &GenDataStruct::intValue, value);
+}
+
+GenericData GenericData::FromFloat(float value)
+{
+	return Made(Float, &GenDataStruct::floatValue, value);
+}
+
+GenericData GenericData::FromBool(bool value)
+{
+	return Made(Bool, &GenDataStruct::boolValue, value);
+}
+
+GenericData GenericData::FromString(const NString& text)
+{
+	return Made(String, &GenDataStruct::stringValue, text);
+}
+
+GenericData GenericData::FromName(NHashedString name)
+{
+	return Made(HashedString, &GenDataStruct::nameValue, name);
+}
 
 bool GenericData::operator==(const GenericData& right) const
 {

@@ -26,6 +26,14 @@ public:
 		Callback = 13,
 	};
 
+	// A value of one type: its type code and that type's field, every other field as a default
+	// value holds it.
+	static GenericData FromInt(int value);
+	static GenericData FromFloat(float value);
+	static GenericData FromBool(bool value);
+	static GenericData FromString(const NString& text);
+	static GenericData FromName(NHashedString name);
+
 	bool operator==(const GenericData& right) const;
 	bool operator!=(const GenericData& right) const;
 	bool operator<(const GenericData& right) const;

@@ -25,9 +25,11 @@ float FiniteOrZero(float value)
 
 NPhysicsComponent::NPhysicsComponent() : groundNormal(NPhysicsGlobals::WorldUp) {}
 
+// The first jump is prepared, but none has begun: letting the jump go decides nothing yet.
 void NPhysicsComponent::OnSetOwner()
 {
 	InitJumpConstants(0);
+	jumpWindowClosed = true;
 }
 
 NHashedString NPhysicsComponent::GetSerialDataTag()
@@ -208,6 +210,7 @@ void NPhysicsComponent::Function5_TickGracePeriods(float dt)
 void NPhysicsComponent::OnSpawn(bool airborne)
 {
 	gravityBlend = 1.0f;
+	jumpWindowClosed = true;
 	jumpsLeft = airborne ? maxJumps - 1 : maxJumps;
 	grounded = !airborne;
 	wasGrounded = !airborne;

@@ -108,7 +108,8 @@ public:
 	void Function4_Apply_Terminal_Velocity();
 	void Function5_TickGracePeriods(float dt);
 
-	// Resets the motion at a spawn or respawn.
+	// Resets the motion at a spawn or respawn. The gravity is the normal one, and letting the jump
+	// go afterwards leaves it so, as for a body that never jumped.
 	void OnSpawn(bool airborne);
 
 	// Bounces that still halve the body's speed; while positive, a body without input bounces on
@@ -135,7 +136,9 @@ public:
 	float jumpStartY = 0.0f;
 	// The game clock when the jump began; -1 while no jump is in progress.
 	float jumpStartTime = -1.0f;
-	bool jumpWindowClosed = false;
+	// The variable-height decision of the jump in progress is made. Closed while no jump has begun,
+	// so that a body that never jumped keeps its normal gravity when the jump is let go.
+	bool jumpWindowClosed = true;
 	// Count down to -1; running while above 0.
 	float graceTimers[GracePeriodCount] = {-1.0f, -1.0f, -1.0f, -1.0f};
 	NVec3 wallPushDir;

@@ -1,20 +1,32 @@
 #include "RoomFaces.h"
 
-#include "HalcyraGame.h"
 #include "HalcyraRoom.h"
 #include "HalcyraWorld.h"
 
 namespace
 {
 constexpr int CELL = 8;
-constexpr int ROOM_WIDTH = HalcyraRoom::COLUMNS * CELL;
-constexpr int ROOM_HEIGHT = HalcyraRoom::ROWS * CELL;
+constexpr int ROOM_WIDTH = (int)HalcyraWorld::ROOM_WIDTH;
+constexpr int ROOM_HEIGHT = (int)HalcyraWorld::ROOM_HEIGHT;
+static_assert(ROOM_WIDTH == HalcyraRoom::COLUMNS * CELL && ROOM_HEIGHT == HalcyraRoom::ROWS * CELL);
 
 HalcyraLineDef Reversed(HalcyraLineDef face)
 {
 	return HalcyraLineDef{face.x2, face.y2, face.x1, face.y1, face.lineType};
 }
 } // namespace
+
+bool RoomFaces::NeedsLineDef(HalcyraTileType own, HalcyraTileType other)
+{
+	if (own == other)
+		return false;
+	return own != TILE_EMPTY || other == TILE_WATER || other == TILE_TOXIC_WATER;
+}
+
+int RoomFaces::GetLineDefTypeForEdge(HalcyraTileType own, HalcyraTileType other)
+{
+	return own == TILE_EMPTY && NeedsLineDef(own, other) ? TILE_WATER_SURFACE : own;
+}
 
 void RoomFaces::AppendRegion(const HalcyraWorld& world, RECT region, POINT current,
                              NUtilVector<HalcyraLineDef>& lines)
@@ -63,15 +75,15 @@ void RoomFaces::AppendBoundary(int a, int b, bool vertical, HalcyraLineDef face,
 		return;
 	const HalcyraTileType upper = (HalcyraTileType)a;
 	const HalcyraTileType lower = (HalcyraTileType)b;
-	if (HalcyraGame::NeedsLineDef(lower, upper) && !(vertical && lower == TILE_ONE_WAY))
+	if (NeedsLineDef(lower, upper) && !(vertical && lower == TILE_ONE_WAY))
 	{
-		face.lineType = HalcyraGame::GetLineDefTypeForEdge(lower, upper);
+		face.lineType = GetLineDefTypeForEdge(lower, upper);
 		lines.push(face);
 	}
-	if (HalcyraGame::NeedsLineDef(upper, lower) && upper != TILE_ONE_WAY)
+	if (NeedsLineDef(upper, lower) && upper != TILE_ONE_WAY)
 	{
 		HalcyraLineDef other = Reversed(face);
-		other.lineType = HalcyraGame::GetLineDefTypeForEdge(upper, lower);
+		other.lineType = GetLineDefTypeForEdge(upper, lower);
 		lines.push(other);
 	}
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HalcyraLineDef.h"
+#include "HalcyraTileType.h"
 #include "NUtilVector.h"
 #include "POINT.h"
 #include "RECT.h"
@@ -9,11 +10,15 @@ class HalcyraWorld;
 
 // The collision faces of a region's rooms: one 8-pixel segment per face between two cells of
 // different types, running with its own cell on its right-hand side, in pixels from the current
-// room's origin, by the game's face rule (HalcyraGame::NeedsLineDef). Each room is scanned from
-// one cell outside it, so a border two rooms of the region share yields its faces twice.
+// room's origin, by the face rule (NeedsLineDef). Each room is scanned from one cell outside it, so a
+// border two rooms of the region share yields its faces twice.
 class RoomFaces
 {
 public:
+	// The face rule: a cell shows a face toward a different neighbour when it is not empty, an
+	// empty cell only toward water; that face is of the cell's type, or the water surface.
+	static bool NeedsLineDef(HalcyraTileType own, HalcyraTileType other);
+	static int GetLineDefTypeForEdge(HalcyraTileType own, HalcyraTileType other);
 	// Appends the faces of the rooms of the region, x outer and y inner.
 	static void AppendRegion(const HalcyraWorld& world, RECT region, POINT current,
 	                         NUtilVector<HalcyraLineDef>& lines);

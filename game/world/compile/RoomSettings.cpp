@@ -31,6 +31,19 @@ void ApplyNamedText(const NDefFileNode& metadata, const char* child, NString& se
 }
 } // namespace
 
+const char* const RoomSettings::REGION_SETTINGS[REGION_SETTING_COUNT] = {"BGMusic",    "Sprite",   "Safe",
+                                                                         "Underwater", "Speedrun", "Minimap"};
+
+bool RoomSettings::IsRegionSetting(NHashedString name)
+{
+	for (const char* setting : REGION_SETTINGS)
+	{
+		if (NHashedString(setting) == name)
+			return true;
+	}
+	return false;
+}
+
 RoomSettings RoomSettings::OfMap(const HalcyraWorld& world)
 {
 	RoomSettings settings;
@@ -53,18 +66,18 @@ void RoomSettings::Apply(const ScrollRegion& region)
 	if (region.hasColour)
 		clearColour = region.colour;
 	const NDefFileNode& metadata = region.metadataNode;
-	ApplyNamedText(metadata, "BGMusic", music);
-	ApplyNamedText(metadata, "Sprite", sprite);
-	if (ChildOf(metadata, "Safe"))
+	ApplyNamedText(metadata, REGION_SETTINGS[BG_MUSIC], music);
+	ApplyNamedText(metadata, REGION_SETTINGS[SPRITE], sprite);
+	if (ChildOf(metadata, REGION_SETTINGS[SAFE]))
 		safe = true;
-	if (const NDefFileNode* const water = ChildOf(metadata, "Underwater"))
+	if (const NDefFileNode* const water = ChildOf(metadata, REGION_SETTINGS[UNDERWATER]))
 	{
 		underwater = true;
 		const NString* const toxicKey = KeyOf(*water, "Toxic");
 		if (toxicKey && (*toxicKey ^ "true"))
 			toxic = true;
 	}
-	if (const NDefFileNode* const speedrun = ChildOf(metadata, "Speedrun"))
+	if (const NDefFileNode* const speedrun = ChildOf(metadata, REGION_SETTINGS[SPEEDRUN]))
 	{
 		speedrunRegion = true;
 		if (const NString* const active = KeyOf(*speedrun, "Active"))
@@ -72,7 +85,7 @@ void RoomSettings::Apply(const ScrollRegion& region)
 		if (const NString* const name = KeyOf(*speedrun, "Name"))
 			speedrunName = *name;
 	}
-	if (const NDefFileNode* const minimap = ChildOf(metadata, "Minimap"))
+	if (const NDefFileNode* const minimap = ChildOf(metadata, REGION_SETTINGS[MINIMAP]))
 	{
 		if (const NString* const build = KeyOf(*minimap, "Build"))
 			buildMinimap = build->GetBool();

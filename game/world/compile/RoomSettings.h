@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NColor8.h"
+#include "NHashedString.h"
 #include "NString.h"
 
 class HalcyraWorld;
@@ -27,4 +28,20 @@ struct RoomSettings
 	// A region's colour and metadata override what they name; a region never turns a flag off,
 	// except a Speedrun Active or Minimap Build key that says so.
 	void Apply(const ScrollRegion& region);
+
+	// The settings a region's metadata holds: its top-level elements of these names (matched
+	// ignoring case, as names are), read by their keys. Any other element, and anything inside
+	// one, is never read.
+	enum RegionSetting
+	{
+		BG_MUSIC,
+		SPRITE,
+		SAFE,
+		UNDERWATER,
+		SPEEDRUN,
+		MINIMAP,
+		REGION_SETTING_COUNT
+	};
+	static const char* const REGION_SETTINGS[REGION_SETTING_COUNT];
+	static bool IsRegionSetting(NHashedString name);
 };

@@ -2,13 +2,14 @@
 
 #include <utility>
 
-#include "HalcyraGame.h"
+#include "NBaseGame.h"
 #include "NCamera.h"
 #include "NCameraComponent.h"
 #include "NMesh.h"
 #include "NRenderableComponent.h"
 #include "NRenderer.h"
 #include "NShaderParamMapping.h"
+#include "WorldHost.h"
 #include "WorldMaterial.h"
 
 namespace
@@ -43,7 +44,7 @@ int FindParam(NHashedString name)
 	return -1;
 }
 
-// The stereo values of a plain frame, for when there is no game to ask.
+// The stereo values of a plain frame, for when there is no host to ask.
 void SetNeutral(NShaderParamMapping* mapping, int param)
 {
 	const NVec4 one(1.0f, 1.0f, 1.0f, 1.0f);
@@ -62,7 +63,7 @@ void SetNeutral(NShaderParamMapping* mapping, int param)
 	}
 }
 
-void SetStereo(NShaderParamMapping* mapping, int param, HalcyraGame& game)
+void SetStereo(NShaderParamMapping* mapping, int param, NBaseGame& game)
 {
 	switch (param)
 	{
@@ -176,20 +177,22 @@ bool WorldMeshPairs::SetParam(NShaderParamMapping* mapping, NShaderParamInforman
 	const int param = FindParam(mapping->name);
 	if (param < 0)
 		return false;
-	HalcyraGame* game = HalcyraGame::GetRunningGame();
+	NBaseGame* const game = NBaseGame::GetRunningInstance();
+	WorldHost* const host = WorldHost::OfApplication(game);
 	if (param != WvpParam)
 	{
-		if (game)
+		if (host)
 			SetStereo(mapping, param, *game);
 		else
 			SetNeutral(mapping, param);
 		return true;
 	}
 	const bool previous = informant != nullptr && (informant == previousBack || informant == previousFore);
+	NCamera* const transition = previous && host ? host->GetTransitionCamera() : nullptr;
 	if (!previous)
 		mapping->SetMatrixValue(camera ? camera->GetModifiedViewProj() : NMat4());
-	else if (game && game->transitionCamera)
-		mapping->SetMatrixValue(game->transitionCamera->getViewProjMatrix());
+	else if (transition)
+		mapping->SetMatrixValue(transition->getViewProjMatrix());
 	else
 		mapping->SetMatrixValue(NMat4());
 	return true;

@@ -58,9 +58,9 @@ public:
 	}
 
 	// The table of parameters the world meshes leave to their entity: the stereo values of the
-	// game (neutral without one) and "wvpMat": the transition camera's view-projection for a
-	// previous mesh, else the camera component's shaken one; the identity without a camera. False
-	// for any other parameter.
+	// running host (neutral without one) and "wvpMat": the host's transition camera's
+	// view-projection for a previous mesh, else the camera component's shaken one; the identity
+	// without a camera. False for any other parameter.
 	bool SetParam(NShaderParamMapping* mapping, NShaderParamInformant* informant,
 	              NCameraComponent* camera) const;
 

@@ -72,7 +72,7 @@ void DynWorldMesh::ConstructWorldMesh(const HalcyraWorld& source, RECT rooms, bo
 {
 	tiles.clear();
 	world = &source;
-	overworld = HalcyraWorld::OnOverworldMap();
+	overworld = source.overworld;
 	const float z = foreground ? FOREGROUND_Z : BACKGROUND_Z;
 	WorldQuads::ForEachCell(source, rooms, foreground,
 	                        [&](POINT, POINT, const HalcyraTile& tile, float x, float y)

@@ -71,7 +71,7 @@ void WorldMesh::RenderWith(NRenderer* renderer, NRenderableInst* instance)
 void WorldMesh::ConstructWorldMesh(const HalcyraWorld& world, RECT rooms, bool foreground)
 {
 	FreeBuffers();
-	const bool overworld = HalcyraWorld::OnOverworldMap();
+	const bool overworld = world.overworld;
 	const float z = foreground ? FOREGROUND_Z : BACKGROUND_Z;
 	QuadArrays quads;
 	quads.Reserve(QUADS_PER_ROOM);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "HalcyraGame.h"
 #include "HalcyraMapReader.h"
 #include "HalcyraSheetReader.h"
+#include "WorldHost.h"
 
 namespace
 {
@@ -25,12 +25,11 @@ bool IsGiven(const char* path)
 	return path && *path;
 }
 
-// The game's choice of state, or the default state while no game object runs; the world never
-// makes one.
+// The host's choice of state, or the default state while no host runs; the world never makes one.
 POINT ChosenStateCell(const CustomTile& tile)
 {
-	if (HalcyraGame* const game = HalcyraGame::GetRunningGame())
-		return game->ChooseCustomTileState(tile);
+	if (WorldHost* const host = WorldHost::RunningHost())
+		return host->ChooseCustomTileState(tile);
 	return tile.StateCell(0);
 }
 
@@ -202,12 +201,6 @@ void HalcyraWorld::TryAnaglyphForceHack(float& depth, const NUtilVector<Anaglyph
 		    WithinSpan(tile.row, rectangle.y, rectangle.height))
 			depth = rectangle.depth;
 	}
-}
-
-bool HalcyraWorld::OnOverworldMap()
-{
-	const HalcyraGame* const game = HalcyraGame::GetRunningGame();
-	return game && game->overworldMap;
 }
 
 int HalcyraWorld::CellTypeOf(const HalcyraTile& tile) const

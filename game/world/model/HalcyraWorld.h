@@ -58,6 +58,8 @@ public:
 	NString speedrunCourseName;
 	bool buildMinimap = false;
 	NString minimapName;
+	// The loaded map is the top-down overworld, whose tiles take other stereo depths.
+	bool overworld = false;
 	// The name the current map was loaded under.
 	NString loadedMap;
 	NUtilVector<PerPaletteDatum> sheets;
@@ -100,7 +102,7 @@ public:
 	// The collision type of a cell of either layer, without wrapping.
 	int GetCellTypeForAnaglyph(POINT room, POINT tile, bool foreground) const;
 	// The sheet cell a tile shows: a plain tile's own, an animated tile's first frame, the state the
-	// game chooses now for a custom tile; (-1, -1) for an index outside its sheet's lists.
+	// running host chooses now for a custom tile; (-1, -1) for an index outside its sheet's lists.
 	static POINT SheetCellOf(const HalcyraTile& tile, const PerPaletteDatum& sheet);
 
 	// The stereo depth of a tile by its collision type, its layer, the map kind and whether it is
@@ -109,8 +111,6 @@ public:
 	// For a plain tile, the depth of the last rectangle of sheet cells that holds its cell.
 	void TryAnaglyphForceHack(float& depth, const NUtilVector<AnaglyphForcedDepth>& rectangles,
 	                          const HalcyraTile& tile) const;
-	// The game's overworld-map flag; false while no game object runs.
-	static bool OnOverworldMap();
 
 private:
 	int CellTypeOf(const HalcyraTile& tile) const;

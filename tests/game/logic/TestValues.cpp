@@ -4,42 +4,27 @@
 
 GenericData IntValue(int value)
 {
-	GenericData data;
-	data.type = GenericData::Int;
-	data.data.intValue = value;
-	return data;
+	return GenericData::FromInt(value);
 }
 
 GenericData FloatValue(float value)
 {
-	GenericData data;
-	data.type = GenericData::Float;
-	data.data.floatValue = value;
-	return data;
+	return GenericData::FromFloat(value);
 }
 
 GenericData BoolValue(bool value)
 {
-	GenericData data;
-	data.type = GenericData::Bool;
-	data.data.boolValue = value;
-	return data;
+	return GenericData::FromBool(value);
 }
 
 GenericData StringValue(const char* text)
 {
-	GenericData data;
-	data.type = GenericData::String;
-	data.data.stringValue = text;
-	return data;
+	return GenericData::FromString(text);
 }
 
 GenericData NameValue(const char* text)
 {
-	GenericData data;
-	data.type = GenericData::HashedString;
-	data.data.nameValue = NHashedString(text);
-	return data;
+	return GenericData::FromName(NHashedString(text));
 }
 
 std::string Describe(const GenericData& value)

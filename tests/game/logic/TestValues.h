@@ -4,8 +4,7 @@
 
 #include "GenericData.h"
 
-// Logic values of one type each, built the way the engine builds them: a default value, then
-// its type and that type's field.
+// Logic values of one type each, through the logic library's own helpers.
 GenericData IntValue(int value);
 GenericData FloatValue(float value);
 GenericData BoolValue(bool value);

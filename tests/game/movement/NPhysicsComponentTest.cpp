@@ -65,7 +65,9 @@ TEST_F(PhysicsComponent, StartsWithOneJumpNoModelAndEveryTimerStopped)
 	EXPECT_EQ(physics->heightCount, 0);
 	EXPECT_EQ(physics->jumpHeights, nullptr);
 	EXPECT_FALSE(physics->grounded || physics->touchingWall || physics->wallHugEnabled || physics->atRest ||
-	             physics->jumpWindowClosed || physics->groundProbe);
+	             physics->groundProbe);
+	// No jump to decide: the body keeps its normal gravity until its first jump.
+	EXPECT_TRUE(physics->jumpWindowClosed);
 	EXPECT_EQ(physics->GetJumpCallback(), nullptr);
 	EXPECT_EQ(physics->GetLandCallback(), nullptr);
 	EXPECT_EQ(physics->GetSlideCallback(), nullptr);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,48 @@ TEST_F(PlatformerSteps, LettingTheJumpGoEarlyLowersItByTheHeightClimbedSoFar)
 		EXPECT_NEAR(peak, c.peak, 0.01f) << c.releaseStep;
 		EXPECT_EQ(peakStep, c.peakStep) << c.releaseStep;
 		DeleteBody(player);
+	}
+}
+
+// Letting the jump go decides a jump's gravity only once a jump has begun: a body made in the air, or
+// spawned there in the middle of a jump, falls under the normal gravity as a landed body would, not
+// under the release gravity of twice that.
+TEST_F(PlatformerSteps, ABodyMadeOrSpawnedInTheAirFallsUnderTheNormalGravity)
+{
+	Block(-200, 0, 200, 16);
+	const float gravity = 682.87f;
+	const struct
+	{
+		const char* what;
+		std::function<PlatformerActor*()> make;
+	} cases[] = {
+	    // Below the origin, where the climb from a jump never begun counts as less than none.
+	    {"made in the air", [&] { return Player(NVec3(400, 100, 0)); }},
+	    {"spawned in the air while a jump from the floor rises",
+	     [&]
+	     {
+		     PlatformerActor* player = StandingPlayer(0);
+		     player->HoldJump(true);
+		     Step(2);
+		     // Less than the jump's lowest height above where it began, away from the floor.
+		     Position(player) = NVec3(400, StandingY - 12.0f, 0);
+		     Physics(player)->OnSpawn(true);
+		     return player;
+	     }},
+	};
+	for (const auto& c : cases)
+	{
+		PlatformerActor* body = c.make();
+		body->HoldJump(false);
+		for (int step = 1; step <= 10; ++step)
+		{
+			Step();
+			EXPECT_EQ(Physics(body)->gravityBlend, 1.0f) << c.what << ", step " << step;
+			EXPECT_NEAR(Spatial(body)->currentState.acceleration.y, gravity, 0.01f)
+			    << c.what << ", step " << step;
+		}
+		EXPECT_FALSE(Physics(body)->grounded) << c.what << ": still falling";
+		DeleteBody(body);
 	}
 }
 

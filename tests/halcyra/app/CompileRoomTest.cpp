@@ -9,12 +9,10 @@
 #include "ContentFolder.h"
 #include "HalcyraGameFixture.h"
 #include "HalcyraMapWriter.h"
-#include "HalcyraSheetWriter.h"
 #include "MinimapComponent.h"
 #include "NBasingComponent.h"
 #include "NCollisionComponent.h"
 #include "NDefFile.h"
-#include "NImage.h"
 #include "NLogicApplicator.h"
 #include "NRenderPass.h"
 #include "NRenderer.h"
@@ -103,7 +101,7 @@ protected:
 		StartGame();
 		folder.emplace();
 		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_CAMPAIGNS);
-		WriteSheet();
+		ASSERT_TRUE(WriteTypeSheet(folder->Path("types.col"), folder->Path("types.bmp")));
 		WriteMap();
 		NRenderer::Instance->CreateRenderPass(NHashedString("Clear Pass"));
 		NRenderer::Instance->CreateRenderPass(NHashedString("Clear Pass (3D)"));
@@ -123,17 +121,6 @@ protected:
 		}
 		folder.reset();
 		HalcyraGameFixture::TearDown();
-	}
-
-	void WriteSheet()
-	{
-		HalcyraWorld types;
-		AddTypeSheet(types);
-		ASSERT_TRUE(
-		    HalcyraSheetWriter::WriteCollisionFile(folder->Path("types.col").c_str(), types.sheets[0]));
-		NImage image;
-		image.init(72, 8, 1, 8);
-		ASSERT_TRUE(image.saveBMP(folder->Path("types.bmp").c_str()));
 	}
 
 	void WriteMap()

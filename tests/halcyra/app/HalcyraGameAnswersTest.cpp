@@ -25,6 +25,32 @@ TEST(HalcyraGameAnswers, GetInstanceMakesTheGameOnlyWhenThereIsNoApplication)
 	delete NCore::Instance;
 }
 
+TEST(HalcyraGameAnswers, TheGameIsDorvanesWhileItsFolderStaysThePublishers)
+{
+	HalcyraGame game;
+	const struct
+	{
+		const char* what;
+		std::string answer;
+		const char* expected;
+	} cases[] = {
+	    {"author", game.GetAuthorName(), "Dorvane"},
+	    {"publisher, the per-user folder's parent", game.GetPublisherName(), "Brightcairn"},
+	    {"per-user folder", game.GetLocalAppDataPathName(), "Quintarra"},
+	    {"project", game.GetProjectName(), "Quintarra"},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(c.answer, c.expected) << c.what;
+
+	// The console's banner names the game's copyright and its author.
+	NCore* const running = NCore::Instance;
+	NCore::Instance = &game;
+	game.console.Init();
+	NCore::Instance = running;
+	EXPECT_STREQ(game.console.outputLines[NGameConsole::OUTPUT_LINES - 2],
+	             "Copyright (C) Brightcairn Dorvane");
+}
+
 TEST(HalcyraGameAnswers, ThePlayerHandleIsNullWithoutAPlayer)
 {
 	HalcyraGame game;

@@ -9,10 +9,8 @@
 #include "HalcEntity.h"
 #include "HalcyraGameFixture.h"
 #include "HalcyraMapWriter.h"
-#include "HalcyraSheetWriter.h"
 #include "NDefFile.h"
 #include "NGUIDComponent.h"
-#include "NImage.h"
 #include "NLogicApplicator.h"
 #include "NSerialResource.h"
 #include "NSpatialComponent.h"
@@ -56,7 +54,7 @@ protected:
 		folder.emplace();
 		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_CAMPAIGNS);
 		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_TEST_INSTANCES);
-		WriteSheet();
+		ASSERT_TRUE(WriteTypeSheet(folder->Path("types.col"), folder->Path("types.bmp")));
 		WriteMap();
 		NDefFile campaign;
 		campaign.LoadCooked("Rooms.vdd");
@@ -71,17 +69,6 @@ protected:
 	{
 		folder.reset();
 		HalcyraGameFixture::TearDown();
-	}
-
-	void WriteSheet()
-	{
-		HalcyraWorld types;
-		AddTypeSheet(types);
-		ASSERT_TRUE(
-		    HalcyraSheetWriter::WriteCollisionFile(folder->Path("types.col").c_str(), types.sheets[0]));
-		NImage image;
-		image.init(72, 8, 1, 8);
-		ASSERT_TRUE(image.saveBMP(folder->Path("types.bmp").c_str()));
 	}
 
 	void WriteMap()

@@ -188,6 +188,24 @@ TEST_F(KRVCampaignGL, EachRoomCompilesToTheLineTypesItWasDrawnFor)
 	}
 }
 
+TEST_F(KRVCampaignGL, TheOverworldAndIceWorldsLanternRoomAreSafeAndNoOtherRoom)
+{
+	const struct
+	{
+		const char* map;
+		int x, y;
+		bool safe;
+	} rooms[] = {
+	    {"Overworld Map", 0, 0, true}, {"Overworld Map", 1, 0, true}, {"Ice World", 0, 0, false},
+	    {"Ice World", 1, 0, false},    {"Ice World", 2, 0, true},
+	};
+	for (const auto& room : rooms)
+	{
+		Enter(room.map, room.x, room.y);
+		EXPECT_EQ(player->safeSpace, room.safe) << room.map << " (" << room.x << ", " << room.y << ")";
+	}
+}
+
 TEST_F(KRVCampaignGL, EveryNameTheCampaignGivesIsABuiltFile)
 {
 	std::vector<std::string> names;

@@ -262,8 +262,8 @@ TEST_F(GameHarnessGL, WalkingRightClimbsTheLedgeAndEntersTheNextRoom)
 	options.recording = Recording(WALK_INTO_NEXT_ROOM);
 	const std::vector<Seen> seen = Play(options);
 	ASSERT_EQ(seen.size(), 160u);
-	// Fallen from the room's centre onto the floor by then, and still there.
-	const float floor = seen[30].position.y;
+	// Fallen from the room's centre onto the floor under the normal gravity by the jump at step 40.
+	const float floor = seen[39].position.y;
 	EXPECT_EQ(seen[15].position.x, 128.0f) << "standing still before the walk";
 
 	bool onLedge = false;
@@ -274,6 +274,33 @@ TEST_F(GameHarnessGL, WalkingRightClimbsTheLedgeAndEntersTheNextRoom)
 	const Seen& last = seen.back();
 	EXPECT_EQ(last.room.x, 1);
 	EXPECT_EQ(last.continueRoom.x, 1) << "the side edge's checkpoint moved the continue point";
+}
+
+// Quick-started standing on the sample campaign's floor, a jump held past its apex rises as high the
+// first time as the next: the standing body before the first jump is under the normal gravity.
+TEST_F(GameHarnessGL, OnTheBuiltCampaignTheFirstJumpAfterAQuickStartRisesAsHighAsTheNext)
+{
+	GameHarness::Options options = QuickStart("QuickStart KRV.vdd \"Ice World\" 0 0 3 24", 260);
+	options.input = GameHarness::Input::Play;
+	options.recording =
+	    Recording({{JUMP, 1.0f, 100}, {JUMP, 0.0f, 150}, {JUMP, 1.0f, 170}, {JUMP, 0.0f, 220}});
+	const std::vector<Seen> seen = Play(options);
+	ASSERT_EQ(seen.size(), 260u);
+	const float standing = seen[99].position.y;
+	EXPECT_NEAR(standing, 192.0f, 0.05f) << "on the floor of row 25";
+	auto rise = [&](int from, int to)
+	{
+		float highest = standing;
+		for (int i = from; i < to; ++i)
+			highest = std::min(highest, seen[(size_t)i].position.y);
+		return standing - highest;
+	};
+	const float first = rise(100, 170);
+	const float second = rise(170, 260);
+	EXPECT_NEAR(first, 51.9f, 0.05f);
+	EXPECT_NEAR(second, 51.9f, 0.05f);
+	EXPECT_NEAR(first, second, 0.01f);
+	EXPECT_EQ(seen[169].position.y, standing) << "landed where it took off";
 }
 
 TEST_F(GameHarnessGL, OneRecordingPlayedTwiceGivesTheSameSteps)

@@ -12,6 +12,7 @@
 #include "NSerialResource.h"
 #include "NStreamMgr.h"
 #include "PlayerWorld.h"
+#include "TestValues.h"
 
 // The values the player's data hooks compute from the current minimap's gem collection: gems
 // from cooked instance definitions, taken ones from the save store, titles from a string table.
@@ -21,22 +22,6 @@ namespace
 const NHashedString COLLECTED("smcubes_loc_coll");
 const NHashedString TOTAL("smcubes_loc_total");
 const NHashedString TITLE("loc_title");
-
-GenericData Int(int value)
-{
-	GenericData data;
-	data.type = GenericData::Int;
-	data.data.intValue = value;
-	return data;
-}
-
-GenericData Bool(bool value)
-{
-	GenericData data;
-	data.type = GenericData::Bool;
-	data.data.boolValue = value;
-	return data;
-}
 
 NDefFileNode Node(const char* name, std::initializer_list<std::pair<const char*, const char*>> pairs)
 {
@@ -97,8 +82,8 @@ protected:
 TEST_F(PlayerDataHooks, TheCollectionCountsGemsByTheirHelpersAndWhatTheSaveAndTheLiveEntitySay)
 {
 	// 1 counts one gem, 2 three, 4 two ("GEM" in any case); 3 is a sign post and 5 has no definition.
-	EXPECT_EQ(Read(TOTAL), Int(6));
-	EXPECT_EQ(Read(COLLECTED), Int(0));
+	EXPECT_EQ(Read(TOTAL), IntValue(6));
+	EXPECT_EQ(Read(COLLECTED), IntValue(0));
 
 	NSerialResource* saves = NSerialResource::GetInstance();
 	NDefFileNode deleted = Node("Entity", {});
@@ -109,26 +94,27 @@ TEST_F(PlayerDataHooks, TheCollectionCountsGemsByTheirHelpersAndWhatTheSaveAndTh
 	data.Children.push(Node("Datum", {{"Name", "MapHelperInvalidated"}, {"Type", "int"}, {"Value", "5"}}));
 	invalidated.Children.push(data);
 	saves->SetSerialData(4, invalidated);
-	EXPECT_EQ(Read(COLLECTED), Int(3 + 2)) << "a dead gem counts whole, a saved count at most the gem's";
-	EXPECT_EQ(Read(TOTAL), Int(6));
+	EXPECT_EQ(Read(COLLECTED), IntValue(3 + 2)) << "a dead gem counts whole, a saved count at most the gem's";
+	EXPECT_EQ(Read(TOTAL), IntValue(6));
 
 	// A live gem's own variable has the last word, and is not held to the gem's count.
 	NEntity first, fourth;
-	for (auto [entity, id, value] : {std::tuple{&first, 1u, Bool(true)}, std::tuple{&fourth, 4u, Int(7)}})
+	for (auto [entity, id, value] :
+	     {std::tuple{&first, 1u, BoolValue(true)}, std::tuple{&fourth, 4u, IntValue(7)}})
 	{
 		entity->AddComponent<NGUIDComponent>()->SetGUID(id);
 		NDataComponent* live = entity->AddComponent<NDataComponent>();
 		live->variables[NHashedString("MapHelperInvalidated")] = value;
 		game.dynamicEntities.push(entity);
 	}
-	EXPECT_EQ(Read(COLLECTED), Int(1 + 3 + 7));
+	EXPECT_EQ(Read(COLLECTED), IntValue(1 + 3 + 7));
 	game.dynamicEntities.clear();
 
-	Store("smcubes_loc_total", Int(99));
-	EXPECT_EQ(Read(TOTAL), Int(6)) << "a stored value of the name is never seen";
+	Store("smcubes_loc_total", IntValue(99));
+	EXPECT_EQ(Read(TOTAL), IntValue(6)) << "a stored value of the name is never seen";
 	minimap->currentMinimap = NHashedString("Nowhere");
-	EXPECT_EQ(Read(TOTAL), Int(0)) << "a minimap without a collection counts 0 of 0";
-	EXPECT_EQ(Read(COLLECTED), Int(0));
+	EXPECT_EQ(Read(TOTAL), IntValue(0)) << "a minimap without a collection counts 0 of 0";
+	EXPECT_EQ(Read(COLLECTED), IntValue(0));
 }
 
 TEST_F(PlayerDataHooks, TheTitleIsCentredInTwentyFourCharactersCountedNotAsBytes)
@@ -161,11 +147,11 @@ TEST_F(PlayerDataHooks, WritesAreStoredAndWithoutASpeedrunComponentTheNamesAreAb
 {
 	const NHashedString smcubes("smcubes");
 	Data().CreateMappedValue(smcubes);
-	EXPECT_TRUE(Data().SetValue(smcubes, Int(4)));
-	EXPECT_EQ(Data().variables[smcubes], Int(4)) << "the set hook takes no write";
-	EXPECT_TRUE(Data().IncValue(smcubes, Int(2)));
-	EXPECT_TRUE(Data().DecValue(smcubes, Int(1)));
-	EXPECT_EQ(Data().variables[smcubes], Int(5));
+	EXPECT_TRUE(Data().SetValue(smcubes, IntValue(4)));
+	EXPECT_EQ(Data().variables[smcubes], IntValue(4)) << "the set hook takes no write";
+	EXPECT_TRUE(Data().IncValue(smcubes, IntValue(2)));
+	EXPECT_TRUE(Data().DecValue(smcubes, IntValue(1)));
+	EXPECT_EQ(Data().variables[smcubes], IntValue(5));
 
 	NEntity bare;
 	NDataComponent* data = bare.AddComponent<NDataComponent>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -142,7 +143,7 @@ const Described DESCRIBED[] = {
 	     EXPECT_FALSE(world.HasRoom(0, 0));
      }},
     {"regions with colour and parsed metadata, in order",
-     Room(0, 0) + "region 0 0 2 1 colour FF102030 meta <Area><BGMusic Name=\"Ice\"/><Safe/></Area>\n"
+     Room(0, 0) + "region 0 0 2 1 colour FF102030 meta <BGMusic Name=\"Ice\"/><Safe/>\n"
                   "region -4 2 1 3\n"
                   "region 5 5 16 16 colour 00000000\n",
      [](const HalcyraWorld& world)
@@ -155,12 +156,12 @@ const Described DESCRIBED[] = {
 	     EXPECT_EQ(first.bottom, 1);
 	     EXPECT_TRUE(first.hasColour);
 	     EXPECT_EQ(first.colour, NColor8(0x10, 0x20, 0x30, 0xFF));
-	     EXPECT_STREQ(first.metadata.GetText(), "<Area><BGMusic Name=\"Ice\"/><Safe/></Area>");
-	     const NDefFileNode& area = first.metadataNode.GetChildByName(NHashedString("Area"));
+	     EXPECT_STREQ(first.metadata.GetText(), "<BGMusic Name=\"Ice\"/><Safe/>");
+	     const NDefFileNode& settings = first.metadataNode;
 	     EXPECT_STREQ(
-	         area.GetChildByName(NHashedString("BGMusic")).GetKeyValue(NHashedString("Name")).GetText(),
+	         settings.GetChildByName(NHashedString("BGMusic")).GetKeyValue(NHashedString("Name")).GetText(),
 	         "Ice");
-	     EXPECT_FALSE(area.GetChildByName(NHashedString("Safe")).isDummy);
+	     EXPECT_FALSE(settings.GetChildByName(NHashedString("Safe")).isDummy);
 	     const ScrollRegion& second = world.scrollRegions[1];
 	     EXPECT_EQ(second.left, -4);
 	     EXPECT_EQ(second.right, -3);
@@ -229,5 +230,42 @@ TEST(MapToolBuild, TheSameTextGivesTheSameBytes)
 		const ToolRun run = folder.BuildMap(again);
 		ASSERT_EQ(run.status, 0) << run.err;
 		EXPECT_TRUE(ReadBytes(folder.OutFile("test.map")) == bytes);
+	}
+}
+
+TEST(MapToolBuild, RegionMetaTheGameWouldDropBuildsWithAWarningNamingIt)
+{
+	const std::string names = "(BGMusic, Sprite, Safe, Underwater, Speedrun, Minimap)";
+	const struct
+	{
+		const char* meta;
+		std::vector<std::string> warnings;
+	} cases[] = {
+	    {"<BGMusic Name=\"Ice\"/><safe/>", {}},
+	    {"<Safe/><Area/>", {"the region's meta element <Area> is no setting the game reads " + names}},
+	    {"<Area/>", {"the region's meta element <Area> is no setting"}},
+	    // Toxic is a key of Underwater, not an element inside it.
+	    {"<Underwater><Toxic/></Underwater>",
+	     {"the region's meta element <Toxic> inside <Underwater> is never read: a setting is read by its "
+	      "keys alone"}},
+	    // Beside a setting the wrapper is only one element the game drops.
+	    {"<Area><Safe/></Area><Minimap Name=\"Ice\"/>", {"the region's meta element <Area> is no setting"}},
+	};
+	const std::string room = Room(0, 0);
+	const std::string where =
+	    "src.map.txt:" + std::to_string(std::count(room.begin(), room.end(), '\n') + 1) + ": warning: ";
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.meta);
+		MapToolFolder folder;
+		const ToolRun run = folder.BuildMap(room + "region 0 0 1 1 meta " + c.meta + "\n");
+		ASSERT_EQ(run.status, 0) << run.err;
+		size_t warnings = 0;
+		for (size_t at = run.err.find("warning: "); at != std::string::npos;
+		     at = run.err.find("warning: ", at + 1))
+			++warnings;
+		EXPECT_EQ(warnings, c.warnings.size()) << run.err;
+		for (const std::string& warning : c.warnings)
+			EXPECT_NE(run.err.find(where + warning), std::string::npos) << run.err;
 	}
 }

@@ -42,7 +42,7 @@ const std::string CANONICAL_MAP =
     "bg\n" +
     Rows({{0, 0, "B"}, {1, 0, "D"}}) +
     "\n"
-    "region -1 0 2 1 colour FF102030 meta <Area><BGMusic Name=\"Ice\"/></Area>\n"
+    "region -1 0 2 1 colour FF102030 meta <BGMusic Name=\"Ice\"/>\n"
     "region 1 -2 1 1\n";
 
 const std::string CANONICAL_SHEET = "collision\n"

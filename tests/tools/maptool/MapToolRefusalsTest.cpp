@@ -112,6 +112,10 @@ const Refusal MAP_REFUSALS[] = {
     {"region 0 0 1 1 meta <A", 6, "the tag <A> is not closed with '>'"},
     {"region 0 0 1 1 meta <A><!-- x", 6, "a declaration or comment is not closed"},
     {"region 0 0 1 1 meta < >", 6, "a '<' starts no element"},
+    {"region 0 0 1 1 meta <Area><Safe/><BGMusic Name=\"Ice\"/></Area>", 6,
+     "the region's meta is one <Area> around <Safe>, which the game never reads: it reads the settings "
+     "BGMusic, Sprite, Safe, Underwater, Speedrun, Minimap as top-level elements, so write them without "
+     "<Area>"},
     {DrawnRooms(19) + "region 0 0 19 1", 6 + 19 * 31,
      "the region draws 17024 bg tiles; one layer of a region draws at most 16384"},
 };

@@ -114,7 +114,8 @@ void ReadSave(const std::string& path, Outcome& outcome)
 	store->Clear();
 }
 
-Outcome Play(const Route& route)
+// The run in the per-user folder given, which keeps what the run leaves there.
+Outcome Play(const Route& route, const TempFolder& user)
 {
 	TempFolder scratch("playtest-route");
 	const std::string report = scratch.File("report.ini");
@@ -130,7 +131,6 @@ Outcome Play(const Route& route)
 	args.push_back("--");
 	args.insert(args.end(), route.commandLine.begin(), route.commandLine.end());
 
-	TempFolder user("playtest-user");
 	const char* before = std::getenv("XDG_DATA_HOME");
 	const std::string kept = before ? before : "";
 	setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
@@ -153,6 +153,12 @@ Outcome Play(const Route& route)
 		outcome.screenshot = bmp;
 	}
 	return outcome;
+}
+
+// The run in a fresh per-user folder.
+Outcome Play(const Route& route)
+{
+	return Play(route, TempFolder("playtest-user"));
 }
 
 float Number(const Outcome& outcome, const char* key)
@@ -295,6 +301,29 @@ INSTANTIATE_TEST_SUITE_P(Routes, PlaytestRoutesGL, ::testing::ValuesIn(ROUTE_TAB
 
 namespace
 {
+// Ice World's room (2, 0) is a safe region: a quit there makes the spot where the player last stood
+// the continue point, and the next start, without a quick start, continues there.
+TEST(PlaytestContinueGL, AQuitInTheSafeRoomIsWhereTheNextStartContinues)
+{
+	TempFolder user("playtest-user");
+	const Route walk{"safe-room", {"QuickStart", "KRV.vdd", "Ice World", "2", "0", "12", "24"}, 60, nullptr};
+	const Outcome quit = Play(walk, user);
+	ASSERT_EQ(quit.report.at("RoomX") + "," + quit.report.at("RoomY"), "2,0") << Where(quit);
+	const float stood = Number(quit, "X");
+	ASSERT_LT(stood, 90.0f) << "walked left from tile 12, x 96: " << Where(quit);
+	ASSERT_GT(stood, 76.0f) << "short of the lantern: " << Where(quit);
+	auto value = [&](const char* name) { return quit.player.count(name) ? quit.player.at(name) : "(none)"; };
+	EXPECT_EQ(value("CheckpointMap_QuickSave"), "Ice World");
+	EXPECT_EQ(value("CheckpointRoomX_QuickSave") + "," + value("CheckpointRoomY_QuickSave"), "2,0");
+	EXPECT_NEAR(std::strtof(value("CheckpointPositionX_QuickSave").c_str(), nullptr), stood, 0.5f)
+	    << "where the player stood, not the quick start's tile";
+
+	const Outcome next = Play(Route{"no-route", {}, 30, nullptr}, user);
+	EXPECT_EQ(next.report.at("Map"), "Ice World") << Where(next);
+	EXPECT_EQ(next.report.at("RoomX") + "," + next.report.at("RoomY"), "2,0");
+	ExpectAt(next, stood, 192.0f);
+}
+
 // Refused before the game starts, so no window opens.
 TEST(Playtest, RefusesWhatItCannotRun)
 {

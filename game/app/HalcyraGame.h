@@ -139,6 +139,8 @@ public:
 
 	// The game's render targets, cameras, quads, synthesizer, player and world entities.
 	void CreateAssets();
+	// "menu.wav" as the sound "Boop", the menus' sound.
+	void LoadMenuSound();
 	// Frees what CreateAssets and PreLoadEngineAssets made; each pointer is null after.
 	void DeleteAssets();
 

@@ -5,6 +5,7 @@
 #include "InputBlocking.h"
 #include "NDialogConsumerComponent.h"
 #include "NFrobComponent.h"
+#include "NGameMenu.h"
 #include "NMenuMgr.h"
 #include "NPhysicsComponent.h"
 #include "NPlayerControllerComponent.h"
@@ -51,6 +52,11 @@ void Player::Tick_CalcUpdate(float dt, unsigned char passes)
 	}
 	if (blocked)
 	{
+		// The demo's idle count goes on only under a menu that allows its reset.
+		const NMenuMgr* menus = NMenuMgr::Instance;
+		const NGameMenu* top = menus ? menus->TopMenu() : nullptr;
+		if (top && top->AllowDemoReset())
+			idleTime += engineTime;
 		return;
 	}
 	if (TickDialogStep(dt, engineTime))

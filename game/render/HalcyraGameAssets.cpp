@@ -22,7 +22,9 @@
 #include "NDefaultMenuFontMaterial.h"
 #include "NDialogBackdrop.h"
 #include "NEntityFactory.h"
+#include "NAudioMgr.h"
 #include "NLogTrace.h"
+#include "NMenuMgr.h"
 #include "NRenderPass.h"
 #include "NRenderTarget.h"
 #include "NRenderer.h"
@@ -174,8 +176,17 @@ void HalcyraGame::CreateAssets()
 	if (musicSynth)
 		musicSynth->Play(true);
 	ConfigCallback_Reverb();
+	LoadMenuSound();
 	ConfigCallback_Anaglyph3D();
 	ConfigCallback_Minimap();
+}
+
+// What the menus play on an accept and a move.
+void HalcyraGame::LoadMenuSound()
+{
+	static const NHashedString boop("Boop");
+	NAudioMgr::GetInstance()->LoadSound("menu.wav", boop, GetAudioGroupSFX(), false);
+	NMenuMgr::GetInstance()->menuSound = boop;
 }
 
 void HalcyraGame::CreateFrames()

@@ -38,10 +38,20 @@ testing::AssertionResult XInputWindow::Open()
 	// SDL drops a click that comes within moments of the window taking the focus, as the
 	// click that gave it; here the focus is given, and every click is the test's.
 	SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-	window =
+	SDL_Window* made =
 	    SDL_CreateWindow("input", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320, 240, SDL_WINDOW_SHOWN);
-	if (!window)
+	if (!made)
 		return testing::AssertionFailure() << "no window: " << SDL_GetError();
+	ownsWindow = true;
+	return Open(made);
+}
+
+testing::AssertionResult XInputWindow::Open(SDL_Window* existing)
+{
+	SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+	window = existing;
+	if (!window)
+		return testing::AssertionFailure() << "no window";
 	display = XOpenDisplay(nullptr);
 	int event, error, major, minor;
 	if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor))
@@ -76,7 +86,7 @@ XInputWindow::~XInputWindow()
 	}
 	// Text nobody read would reach whatever pumps the events next.
 	SDL_FlushEvents(SDL_TEXTEDITING, SDL_TEXTINPUT);
-	if (window)
+	if (window && ownsWindow)
 		SDL_DestroyWindow(window);
 }
 
@@ -168,6 +178,31 @@ void XInputWindow::MoveBy(int dx, int dy)
 	XTestFakeRelativeMotionEvent(display, dx, dy, CurrentTime);
 	XSync(display, False);
 	EXPECT_TRUE(WaitFor(SDL_MOUSEMOTION));
+}
+
+void XInputWindow::MoveTo(int x, int y)
+{
+	int mouseX = 0;
+	int mouseY = 0;
+	SDL_PumpEvents();
+	if (SDL_GetMouseFocus() == window && (SDL_GetMouseState(&mouseX, &mouseY), mouseX == x && mouseY == y))
+		return;
+	int windowX = 0;
+	int windowY = 0;
+	SDL_GetWindowPosition(window, &windowX, &windowY);
+	XTestFakeMotionEvent(display, -1, windowX + x, windowY + y, CurrentTime);
+	XSync(display, False);
+	EXPECT_TRUE(WaitUntil(
+	    [&]
+	    {
+		    SDL_Event event;
+		    while (TakeOtherThanText(event))
+		    {
+		    }
+		    SDL_GetMouseState(&mouseX, &mouseY);
+		    return SDL_GetMouseFocus() == window && mouseX == x && mouseY == y;
+	    },
+	    "the pointer"));
 }
 
 testing::AssertionResult XInputWindow::WaitFor(Uint32 type)

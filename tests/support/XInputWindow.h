@@ -25,6 +25,8 @@ public:
 
 	// SDL's video must be running.
 	testing::AssertionResult Open();
+	// The same on a shown window of the application's own, which it keeps when this closes.
+	testing::AssertionResult Open(SDL_Window* existing);
 
 	void PressKey(KeySym key);
 	void ReleaseKey(KeySym key);
@@ -36,6 +38,8 @@ public:
 	void PressButton(unsigned int button);
 	void ReleaseButton(unsigned int button);
 	void MoveBy(int dx, int dy);
+	// The pointer to a pixel of the window.
+	void MoveTo(int x, int y);
 
 private:
 	// Pumps SDL's events until one of the type arrives; the others but typed text are dropped.
@@ -46,6 +50,7 @@ private:
 	template <typename Condition> testing::AssertionResult WaitUntil(Condition condition, const char* what);
 
 	SDL_Window* window = nullptr;
+	bool ownsWindow = false;
 	_XDisplay* display = nullptr;
 	std::vector<KeySym> heldKeys;
 	std::vector<unsigned int> heldButtons;

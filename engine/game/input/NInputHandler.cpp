@@ -141,3 +141,8 @@ bool NInputHandler::IsCtrlDown() const
 {
 	return IsKeyDown(SDL_SCANCODE_LCTRL) || IsKeyDown(SDL_SCANCODE_RCTRL);
 }
+
+bool NInputHandler::IsShiftDown() const
+{
+	return IsKeyDown(SDL_SCANCODE_LSHIFT) || IsKeyDown(SDL_SCANCODE_RSHIFT);
+}

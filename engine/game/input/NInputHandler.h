@@ -72,6 +72,8 @@ public:
 	bool IsAltDown() const;
 	// Either Ctrl key held.
 	bool IsCtrlDown() const;
+	// Either Shift key held.
+	bool IsShiftDown() const;
 
 	// The character a key types with shift and alt; no table is filled on this platform.
 	char GetTranslatedChar(int scancode, bool shift, bool alt) const;

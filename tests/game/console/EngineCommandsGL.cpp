@@ -399,9 +399,9 @@ TEST_F(EngineCommandsGL, DumpRenderInfoDoesNothing)
 
 TEST_F(EngineCommandsGL, UITestWithoutATextEntryMenuAsksForNone)
 {
-	const unsigned int before = NMenuMgr::GetInstance()->requests.count;
+	const unsigned int before = NMenuMgr::GetInstance()->requestQueue.count;
 	EXPECT_EQ(Run("uitest"), Lines{});
-	EXPECT_EQ(NMenuMgr::GetInstance()->requests.count, before);
+	EXPECT_EQ(NMenuMgr::GetInstance()->requestQueue.count, before);
 }
 
 class UITestGL : public CommandsFixture
@@ -417,9 +417,11 @@ protected:
 TEST_F(UITestGL, UITestOpensTheGamesTextEntryMenu)
 {
 	NMenuMgr* menus = NMenuMgr::GetInstance();
-	const unsigned int before = menus->requests.count;
+	const unsigned int before = menus->requestQueue.count;
+	menus->navigation = MenuNavigation_Back;
 	Run("testui");
-	ASSERT_EQ(menus->requests.count, before + 1);
-	EXPECT_EQ(*menus->requests[before].menuClass, typeid(TextEntryMenu));
-	EXPECT_EQ(menus->requests[before].navigation, MenuNavigation_Forward);
+	ASSERT_EQ(menus->requestQueue.count, before + 1);
+	EXPECT_EQ(menus->requestQueue[before].type, NMenuMgr::APIMessage::Open);
+	EXPECT_NE(dynamic_cast<TextEntryMenu*>(menus->requestQueue[before].menu), nullptr);
+	EXPECT_EQ(menus->navigation, MenuNavigation_Forward);
 }

@@ -82,12 +82,18 @@ EngineFrameFixture::Picture EngineFrameFixture::DrawFrame()
 	NRenderer* renderer = NRenderer::Instance;
 	renderer->Begin();
 	renderer->RenderAll(NHashedString());
-	const int width = renderer->backBufferWidth;
-	const int height = renderer->backBufferHeight;
-	std::vector<NColor8> bottomUp((size_t)width * height);
-	glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+	Picture picture = BackBuffer();
 	renderer->End();
 	renderer->Present();
+	return picture;
+}
+
+EngineFrameFixture::Picture EngineFrameFixture::BackBuffer()
+{
+	const int width = NRenderer::Instance->backBufferWidth;
+	const int height = NRenderer::Instance->backBufferHeight;
+	std::vector<NColor8> bottomUp((size_t)width * height);
+	glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
 	return Flipped(width, height, bottomUp);
 }
 

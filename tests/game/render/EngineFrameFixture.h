@@ -54,6 +54,9 @@ protected:
 	void StartWindow(int width, int height, const std::string& videoLines = "", StartupGame* application = nullptr);
 	// One frame through every render pass, and the window as it shows it.
 	Picture DrawFrame();
+	// The window's back buffer as it stands: with the application's DelayPresentation on, the
+	// frame its loop drew last.
+	static Picture BackBuffer();
 	static Picture TargetPicture(NRenderTarget* target);
 	// A quad with corners (x, y) in clip space, top-left, top-right, bottom-left, bottom-right, in
 	// their colours, drawn in the group with the engine's unlit effect.

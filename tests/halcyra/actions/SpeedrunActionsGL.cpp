@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <typeinfo>
 
 #include "HalcPowerups.h"
 #include "HalcyraGameFixture.h"
@@ -118,15 +117,16 @@ TEST_F(SpeedrunActionsGL, ClearLeaderboardGhostStopsTheRace)
 TEST_F(SpeedrunActionsGL, ShowLeaderboardOpensTheBoardOfTheNamedCourse)
 {
 	NMenuMgr* menus = NMenuMgr::GetInstance();
-	const unsigned int before = menus->requests.count;
+	const unsigned int before = menus->requestQueue.count;
 	Run("showleaderboard");
-	EXPECT_EQ(menus->requests.count, before) << "no board named";
+	EXPECT_EQ(menus->requestQueue.count, before) << "no board named";
+	menus->navigation = MenuNavigation_Back;
 	Run("showleaderboard Dash");
-	ASSERT_EQ(menus->requests.count, before + 1);
-	const NMenuMgr::Request& request = menus->requests[before];
-	ASSERT_NE(request.menuClass, nullptr);
-	EXPECT_EQ(*request.menuClass, typeid(LeaderboardMenu));
-	EXPECT_EQ(request.navigation, MenuNavigation_Forward);
+	ASSERT_EQ(menus->requestQueue.count, before + 1);
+	const NMenuMgr::APIMessage& request = menus->requestQueue[before];
+	EXPECT_EQ(request.type, NMenuMgr::APIMessage::Open);
+	EXPECT_NE(dynamic_cast<LeaderboardMenu*>(request.menu), nullptr);
+	EXPECT_EQ(menus->navigation, MenuNavigation_Forward);
 }
 
 // Without a player nothing is there to act on, and nothing breaks.
@@ -135,12 +135,12 @@ TEST_F(SpeedrunActionsGL, WithoutAPlayerNothingHappens)
 	Player* kept = halcyra->player;
 	halcyra->player = nullptr;
 	NMenuMgr* menus = NMenuMgr::GetInstance();
-	const unsigned int before = menus->requests.count;
+	const unsigned int before = menus->requestQueue.count;
 	for (const char* line : {"speedrun grant 30001", "speedruncommit", "showleaderboard Dash", "restartcourse",
 	                         "clearleaderboardghost", "resetspeedrun"})
 		Run(line);
 	halcyra->player = kept;
-	EXPECT_EQ(menus->requests.count, before);
+	EXPECT_EQ(menus->requestQueue.count, before);
 	EXPECT_TRUE(Equipment().empty());
 }
 } // namespace

@@ -4,7 +4,7 @@
 
 #include <cstring>
 #include <string>
-#include <typeinfo>
+#include <vector>
 
 #include "DemoIdleMenu.h"
 #include "HalcyraGameFixture.h"
@@ -142,35 +142,54 @@ TEST_F(DemoKeysGL, LeftCtrlWithAFreshRForcesOneCountdownOnlyInDemoMode)
 		halcyra->RunFrame();
 	};
 
+	// The requests queued in the frame: each frame's menu update works off those of the frame before.
+	const auto queued = [&]
+	{
+		std::vector<std::string> requests;
+		for (const NMenuMgr::APIMessage& request : menus->requestQueue)
+		{
+			if (request.type == NMenuMgr::APIMessage::CloseAll)
+				requests.push_back("close all");
+			else if (request.type == NMenuMgr::APIMessage::Open)
+				requests.push_back(dynamic_cast<DemoIdleMenu*>(request.menu) ? "open countdown" : "open other");
+			else
+				requests.push_back("close");
+		}
+		return requests;
+	};
+	using Requests = std::vector<std::string>;
+	const Requests none;
+	const Requests countdown{"close all", "open countdown"};
+
 	press(XK_Control_L);
 	press(XK_r);
-	EXPECT_EQ(menus->requests.count, 0u) << "demo mode off";
+	EXPECT_EQ(queued(), none) << "demo mode off";
 	release(XK_r);
 	release(XK_Control_L);
 
 	halcyra->DemoMode = true;
 	press(XK_Control_R);
 	press(XK_r);
-	EXPECT_EQ(menus->requests.count, 0u) << "right Ctrl";
+	EXPECT_EQ(queued(), none) << "right Ctrl";
 	release(XK_r);
 	release(XK_Control_R);
 
 	press(XK_r);
 	press(XK_Control_L);
-	EXPECT_EQ(menus->requests.count, 0u) << "R pressed before Ctrl";
+	EXPECT_EQ(queued(), none) << "R pressed before Ctrl";
 	release(XK_r);
 
 	press(XK_r);
-	ASSERT_EQ(menus->requests.count, 2u) << "left Ctrl held, R pressed";
-	EXPECT_EQ(menus->requests[0].menuClass, nullptr) << "every menu closed first";
-	EXPECT_EQ(menus->requests[0].navigation, MenuNavigation_Back);
-	ASSERT_NE(menus->requests[1].menuClass, nullptr);
-	EXPECT_TRUE(*menus->requests[1].menuClass == typeid(DemoIdleMenu));
-	EXPECT_EQ(menus->requests[1].navigation, MenuNavigation_Forward);
+	EXPECT_EQ(queued(), countdown) << "left Ctrl held, R pressed: every menu closed first";
+	EXPECT_EQ(menus->navigation, MenuNavigation_Forward) << "the countdown comes forward";
 	halcyra->RunFrame();
 	halcyra->RunFrame();
-	EXPECT_EQ(menus->requests.count, 2u) << "R kept held";
+	EXPECT_EQ(queued(), none) << "R kept held";
+	ASSERT_EQ(menus->menuStack.count, 1u);
+	DemoIdleMenu* forced = dynamic_cast<DemoIdleMenu*>(menus->TopMenu());
+	ASSERT_NE(forced, nullptr);
+	EXPECT_TRUE(forced->NoResume) << "the forced form";
 	release(XK_r);
 	press(XK_r);
-	EXPECT_EQ(menus->requests.count, 4u) << "R pressed again";
+	EXPECT_EQ(queued(), countdown) << "R pressed again";
 }

@@ -11,6 +11,7 @@
 #include "NAudioMgr.h"
 #include "NDeleteComponent.h"
 #include "NLogicApplicator.h"
+#include "NGameMenu.h"
 #include "NLogicCore.h"
 #include "NMenuMgr.h"
 #include "NRenderPass.h"
@@ -229,13 +230,19 @@ TEST_F(HalcyraFrameGL, TheMenuCloserClosesEveryMenuInTheNextEngineFrame)
 	StartGame();
 	UseSteadyFrames();
 	NMenuMgr* menus = NMenuMgr::GetInstance();
-	menus->requests.clear();
+	menus->OpenMenu(new NGameMenu(), MenuNavigation_Forward);
+	menus->OpenMenu(new NGameMenu(), MenuNavigation_Forward);
+	halcyra->RunFrame();
+	ASSERT_EQ(menus->menuStack.count, 2u);
 	NSubroutineMgr::GetInstance()->RunSubroutine(new HackMenuCloser(), NHashedString("HACK_MENU_CLOSER"), -1);
 	EXPECT_TRUE(NSubroutineMgr::Instance->IsSubroutineRunning(NHashedString("HACK_MENU_CLOSER")));
-	EXPECT_EQ(menus->requests.count, 0u);
 	halcyra->RunFrame();
 	EXPECT_FALSE(NSubroutineMgr::Instance->IsSubroutineRunning(NHashedString("HACK_MENU_CLOSER")));
-	ASSERT_EQ(menus->requests.count, 1u);
-	EXPECT_EQ(menus->requests[0].menuClass, nullptr) << "a close-all";
-	EXPECT_EQ(menus->requests[0].navigation, MenuNavigation_Forward);
+	ASSERT_EQ(menus->requestQueue.count, 1u);
+	EXPECT_EQ(menus->requestQueue[0].type, NMenuMgr::APIMessage::CloseAll);
+	EXPECT_EQ(menus->navigation, MenuNavigation_Forward);
+	for (int frame = 0; frame < 8; ++frame)
+		halcyra->RunFrame();
+	EXPECT_EQ(menus->menuStack.count, 0u) << "once the top menu has faded out";
+	EXPECT_TRUE(menus->Empty());
 }

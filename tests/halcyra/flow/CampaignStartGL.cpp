@@ -256,9 +256,10 @@ TEST_F(CampaignStartGL, CountedItemsArePrintedAndASecondStartRestartsTheMenuClos
 	EXPECT_EQ(printed.size(), gem.size() + other.size()) << printed;
 
 	NMenuMgr* menus = NMenuMgr::GetInstance();
-	const unsigned int requests = menus->requests.count;
+	const unsigned int requests = menus->requestQueue.count;
 	halcyra->OnSelectedCampaign("Plain.vdd", false, false);
-	EXPECT_EQ(menus->requests.count, requests + 1) << "the running closer finished: a close-all";
+	ASSERT_EQ(menus->requestQueue.count, requests + 1) << "the running closer finished";
+	EXPECT_EQ(menus->requestQueue[requests].type, NMenuMgr::APIMessage::CloseAll);
 	EXPECT_TRUE(NSubroutineMgr::GetInstance()->IsSubroutineRunning(NHashedString(CLOSER)))
 	    << "a new one runs";
 }

@@ -31,12 +31,13 @@ TEST_F(HackMenuCloserTest, ClosesEveryMenuAtTheEndOfItsFirstEngineFrameEvenWhile
 	EXPECT_TRUE(subroutines->IsSubroutineRunning(Closer));
 	subroutines->Update_Engine(0.0f, 0.0f);
 	EXPECT_TRUE(subroutines->IsSubroutineRunning(Closer)) << "a frame of no time";
-	EXPECT_EQ(menus->requests.count, 0u);
+	EXPECT_EQ(menus->requestQueue.count, 0u);
+	menus->navigation = MenuNavigation_Back;
 	subroutines->Update_Engine(0.0f, 0.0625f);
 	EXPECT_FALSE(subroutines->IsSubroutineRunning(Closer));
-	ASSERT_EQ(menus->requests.count, 1u);
-	EXPECT_EQ(menus->requests[0].menuClass, nullptr) << "a close-all";
-	EXPECT_EQ(menus->requests[0].navigation, MenuNavigation_Forward);
+	ASSERT_EQ(menus->requestQueue.count, 1u);
+	EXPECT_EQ(menus->requestQueue[0].type, NMenuMgr::APIMessage::CloseAll);
+	EXPECT_EQ(menus->navigation, MenuNavigation_Forward);
 }
 
 TEST_F(HackMenuCloserTest, WithoutAMenuManagerItMakesNone)

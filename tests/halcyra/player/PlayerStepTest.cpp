@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 #include <vector>
 
 #include "DemoIdleMenu.h"
 #include "HalcPowerups.h"
 #include "NCollisionComponent.h"
 #include "NControlConfig.h"
+#include "NGameMenu.h"
 #include "NLogicCore.h"
-#include "NStreamingAudio_NMS.h"
 #include "NMenuMgr.h"
 #include "NPhysicsComponent.h"
 #include "NSpatialComponent.h"
+#include "NStreamingAudio_NMS.h"
 #include "PlayerStepGL.h"
 #include "SelectedController.h"
 
@@ -23,14 +23,27 @@ constexpr float WALK_SPEED = 88.32f;
 // Sweeps hold the player this far off the floor.
 constexpr float SKIN = 0.02f;
 
-int DemoIdleMenusOpened()
+// Open or queued to open.
+int DemoIdleMenus()
 {
-	int opened = 0;
-	for (const NMenuMgr::Request& request : NMenuMgr::GetInstance()->requests)
-		if (request.menuClass && *request.menuClass == typeid(DemoIdleMenu))
-			++opened;
-	return opened;
+	const NMenuMgr* menus = NMenuMgr::GetInstance();
+	int count = 0;
+	for (NGameMenu* menu : menus->menuStack)
+		count += dynamic_cast<DemoIdleMenu*>(menu) ? 1 : 0;
+	for (const NMenuMgr::APIMessage& request : menus->requestQueue)
+		count += dynamic_cast<DemoIdleMenu*>(request.menu) ? 1 : 0;
+	return count;
 }
+
+// A menu that lets the demo's idle count go on beneath it, or not.
+class IdleMenu : public NGameMenu
+{
+public:
+	explicit IdleMenu(bool allow) : allowed(allow) {}
+	bool AllowDemoReset() const override { return allowed; }
+
+	bool allowed;
+};
 } // namespace
 
 TEST_F(PlayerStepGL, AHeldJumpPeaksAtTheFirstJumpsHeight)
@@ -267,13 +280,34 @@ TEST_F(PlayerStepGL, InDemoModeIdlingOpensTheDemoCountdownAndStartsOver)
 	halcyra->DemoMode = true;
 	halcyra->fixedEngineDelta = 0.25f;
 	player->idleTime = 0.0f;
-	const int before = DemoIdleMenusOpened();
+	const int before = DemoIdleMenus();
 	Steps(180);
-	EXPECT_EQ(DemoIdleMenusOpened(), before) << "45 s are not yet over 45 s";
+	EXPECT_EQ(DemoIdleMenus(), before) << "45 s are not yet over 45 s";
 	Steps(1);
-	EXPECT_EQ(DemoIdleMenusOpened(), before + 1);
+	EXPECT_EQ(DemoIdleMenus(), before + 1);
 	EXPECT_LT(player->idleTime, 1.0f);
 	halcyra->DemoMode = false;
+}
+
+TEST_F(PlayerStepGL, UnderMenusTheIdleClockCountsOnlyWhereTheTopMenuAllowsTheDemoReset)
+{
+	StandAt(0, 128.0f, 150.0f);
+	halcyra->fixedEngineDelta = 1.0f / 16.0f;
+	NMenuMgr* menus = NMenuMgr::GetInstance();
+	for (const bool allowed : {true, false})
+	{
+		SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+		menus->OpenMenu(new IdleMenu(allowed), MenuNavigation_Forward);
+		Steps(1);
+		ASSERT_FALSE(menus->Empty());
+		const float idle = player->idleTime;
+		Steps(16);
+		EXPECT_EQ(player->idleTime - idle, allowed ? 1.0f : 0.0f);
+		menus->CloseAll(MenuNavigation_Back);
+		Steps(8);
+		ASSERT_TRUE(menus->Empty());
+	}
+	halcyra->fixedEngineDelta = STEP;
 }
 
 // However many game steps a frame runs, its engine time counts once on the idle and play clocks.

@@ -1,0 +1,122 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "AllocationCount.h"
+#include "BenchApplication.h"
+#include "NBaseGame.h"
+#include "NDefaultFont.h"
+#include "NGameMenu.h"
+#include "NMenuButton.h"
+#include "NMenuMgr.h"
+#include "NStreamMgr.h"
+#include "NSubroutineMgr.h"
+#include "NTickableBase.h"
+
+// The menu manager's work per frame while a menu is open. No library a user would pick runs a
+// game's menu stack, so no peer is measured beside it.
+//
+// BM_MenuFrame: one frame of the manager with a shown menu of 12 buttons (a column of labelled
+// entries in the engine's menu font): Update (the fade check, the colour, the draw message that
+// queues every widget's shadowed text) and DoInput (the "Menus" controls and the mouse, nothing
+// pressed), the menu font's queue emptied each frame as the engine's frame tick empties it. Needs a
+// display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do).
+
+namespace
+{
+
+// The engine's application object reading the engine's content as the build makes it.
+class MenuGame : public NBaseGame
+{
+public:
+	void addStreamSources() override
+	{
+		NBaseGame::addStreamSources();
+		NStreamMgr::GetInstance()->AddSourceFolder(HALCYRA_ENGINE_CONTENT);
+	}
+};
+
+BenchApplication& Application()
+{
+	static BenchApplication application(new MenuGame(), "ZELM Base Game",
+	                                    "[Video]\r\nFullscreen: false\r\nWidthWindowed: 1920\r\n"
+	                                    "HeightWindowed: 1080\r\nVSync: false\r\n");
+	return application;
+}
+
+// A column of labelled entries in the engine's menu font.
+NGameMenu* ColumnMenu(NFont* font, int widgets)
+{
+	NGameMenu* menu = new NGameMenu();
+	for (int i = 0; i < widgets; ++i)
+	{
+		char text[32];
+		snprintf(text, sizeof text, "Menu entry %d", i + 1);
+		NMenuButton* button = new NMenuButton();
+		button->SetText(NString(text));
+		button->SetLocation(Pin_Center, 512.0f, 40.0f + 34.0f * (float)i);
+		button->SetFont(font);
+		button->SetScale(0.5f);
+		menu->AddButton(button);
+	}
+	return menu;
+}
+
+// The menu open and faded in; each frame after empties the font's queue, moves the engine clock on
+// (from run to run) and updates the manager.
+class OpenMenu
+{
+public:
+	OpenMenu(benchmark::State& state, int widgets)
+	    : game(Application().game), font(game->GetDefaultMenuFont()), menus(NMenuMgr::GetInstance())
+	{
+		if (!Application().Drawing() || !font)
+		{
+			state.SkipWithError("no OpenGL window");
+			return;
+		}
+		NSubroutineMgr::GetInstance()->FinishAllSubroutines();
+		menus->CloseAll(MenuNavigation_Back);
+		menus->OpenMenu(ColumnMenu(font, widgets), MenuNavigation_Forward);
+		for (int i = 0; i < 32; ++i)
+			Frame();
+		if (menus->menuStack.count != 1 || !menus->AcceptingInput())
+			state.SkipWithError("the menu did not open");
+	}
+	~OpenMenu()
+	{
+		if (!font)
+			return;
+		menus->CloseAll(MenuNavigation_Back);
+		for (int i = 0; i < 32; ++i)
+			Frame();
+	}
+	OpenMenu(const OpenMenu&) = delete;
+	OpenMenu& operator=(const OpenMenu&) = delete;
+
+	void Frame()
+	{
+		font->Tick_CommitUpdate(0.0f, NTickGroup_Engine);
+		game->engineTime += 0.0625f;
+		menus->Update(game->engineTime);
+	}
+
+	NBaseGame* game;
+	NDefaultFont* font;
+	NMenuMgr* menus;
+};
+} // namespace
+
+static void BM_MenuFrame(benchmark::State& state)
+{
+	OpenMenu open(state, 12);
+	const long before = AllocationCount();
+	for (auto _ : state)
+	{
+		open.Frame();
+		open.menus->DoInput();
+	}
+	state.counters["allocs_per_frame"] =
+	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);

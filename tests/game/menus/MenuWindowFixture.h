@@ -1,0 +1,43 @@
+#pragma once
+
+#include <X11/keysym.h>
+
+#include <initializer_list>
+
+#include "EngineFrameFixture.h"
+#include "NVec2.h"
+#include "XInputWindow.h"
+
+class NGameMenu;
+class NMenuMgr;
+
+// The engine's application whose menus a player drives: real keys, clicks and pointer motion sent
+// with XTest into its own shown window, frames of a sixteenth of a second of engine time, and the
+// window read back as the frames draw it. The intro splash is over and no menu is open.
+class MenuWindowFixture : public EngineFrameFixture
+{
+protected:
+	// The engine's application unless one is given; whatever the splash's end opens is closed.
+	void StartMenus(int width, int height, StartupGame* application = nullptr);
+	// One pass of the program's loop.
+	void Frame();
+	void Frames(int count);
+	// Frames until nothing fades and no request waits.
+	void Settle();
+	// The menu opened and faded in.
+	void Show(NGameMenu* menu);
+	// The keys held in order, a frame each, then let go, and a frame after.
+	void Chord(std::initializer_list<KeySym> keys);
+	void Tap(KeySym key) { Chord({key}); }
+	// A point of the 1024 x 768 menu area in window pixels, and back.
+	NVec2 WindowPixel(NVec2 menuPoint) const;
+	// The pointer over the menu point, in a frame of its own.
+	void PointAt(NVec2 menuPoint);
+	// The left button pressed there in one frame and let go in the next.
+	void Click(NVec2 menuPoint);
+	// The window as the last frame drew it, before it is presented.
+	Picture Shown();
+
+	NMenuMgr* menus = nullptr;
+	XInputWindow input;
+};

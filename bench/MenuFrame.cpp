@@ -9,6 +9,7 @@
 #include "NGameMenu.h"
 #include "NMenuButton.h"
 #include "NMenuMgr.h"
+#include "NRenderer.h"
 #include "NStreamMgr.h"
 #include "NSubroutineMgr.h"
 #include "NTickableBase.h"
@@ -19,8 +20,11 @@
 // BM_MenuFrame: one frame of the manager with a shown menu of 12 buttons (a column of labelled
 // entries in the engine's menu font): Update (the fade check, the colour, the draw message that
 // queues every widget's shadowed text) and DoInput (the "Menus" controls and the mouse, nothing
-// pressed), the menu font's queue emptied each frame as the engine's frame tick empties it. Needs a
-// display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do).
+// pressed), the menu font's queue emptied each frame as the engine's frame tick empties it.
+//
+// BM_MenuDraw: the same menu with 20 buttons and the panel around them drawn through the engine's
+// passes at 1920 x 1080: every highlight quad's and the panel's parameters, the shadowed texts, the
+// backdrop. Both need a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do).
 
 namespace
 {
@@ -44,8 +48,8 @@ BenchApplication& Application()
 	return application;
 }
 
-// A column of labelled entries in the engine's menu font.
-NGameMenu* ColumnMenu(NFont* font, int widgets)
+// A column of labelled entries in the engine's menu font, with the panel around them when asked.
+NGameMenu* ColumnMenu(NFont* font, int widgets, bool panel)
 {
 	NGameMenu* menu = new NGameMenu();
 	for (int i = 0; i < widgets; ++i)
@@ -59,6 +63,8 @@ NGameMenu* ColumnMenu(NFont* font, int widgets)
 		button->SetScale(0.5f);
 		menu->AddButton(button);
 	}
+	if (panel)
+		menu->AddEncompassingUnderlay(NVec2(80, 64));
 	return menu;
 }
 
@@ -67,7 +73,7 @@ NGameMenu* ColumnMenu(NFont* font, int widgets)
 class OpenMenu
 {
 public:
-	OpenMenu(benchmark::State& state, int widgets)
+	OpenMenu(benchmark::State& state, int widgets, bool panel)
 	    : game(Application().game), font(game->GetDefaultMenuFont()), menus(NMenuMgr::GetInstance())
 	{
 		if (!Application().Drawing() || !font)
@@ -77,7 +83,7 @@ public:
 		}
 		NSubroutineMgr::GetInstance()->FinishAllSubroutines();
 		menus->CloseAll(MenuNavigation_Back);
-		menus->OpenMenu(ColumnMenu(font, widgets), MenuNavigation_Forward);
+		menus->OpenMenu(ColumnMenu(font, widgets, panel), MenuNavigation_Forward);
 		for (int i = 0; i < 32; ++i)
 			Frame();
 		if (menus->menuStack.count != 1 || !menus->AcceptingInput())
@@ -109,7 +115,7 @@ public:
 
 static void BM_MenuFrame(benchmark::State& state)
 {
-	OpenMenu open(state, 12);
+	OpenMenu open(state, 12, false);
 	const long before = AllocationCount();
 	for (auto _ : state)
 	{
@@ -120,3 +126,25 @@ static void BM_MenuFrame(benchmark::State& state)
 	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+
+static void BM_MenuDraw(benchmark::State& state)
+{
+	OpenMenu open(state, 20, true);
+	NRenderer* renderer = NRenderer::Instance;
+	const auto draw = [&]
+	{
+		open.Frame();
+		renderer->Begin();
+		renderer->RenderAll(NHashedString());
+		renderer->End();
+		renderer->Present();
+	};
+	// One frame first, so that storage kept from frame to frame has grown.
+	draw();
+	const long before = AllocationCount();
+	for (auto _ : state)
+		draw();
+	state.counters["allocs_per_frame"] =
+	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MenuDraw)->Unit(benchmark::kMicrosecond);

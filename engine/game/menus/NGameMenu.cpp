@@ -169,6 +169,31 @@ void NGameMenu::AddUnderlay(NMenuUnderlay* underlay)
 	underlays.push(underlay);
 }
 
+// A box no widget widened (none given, or none measured) is a point at the centre of the menu
+// area rather than an inside-out panel.
+NMenuUnderlay* NGameMenu::AddEncompassingUnderlay(NUtilVector<NMenuButton*> const& enclosed, NVec2 margin)
+{
+	NVec2 minimum(10000.0f, 10000.0f);
+	NVec2 maximum(-10000.0f, -10000.0f);
+	for (const NMenuButton* button : enclosed)
+	{
+		if (button)
+			button->AdjustBounds(minimum, maximum);
+	}
+	if (!(minimum.x <= maximum.x && minimum.y <= maximum.y))
+		minimum = maximum = NVec2(512.0f, 384.0f);
+	NMenuUnderlay* underlay = new NMenuUnderlay();
+	underlay->SetDimensions(maximum.x - minimum.x + 2.0f * margin.x, maximum.y - minimum.y + 2.0f * margin.y);
+	underlay->SetLocation(Pin_Center, (minimum.x + maximum.x) * 0.5f, (minimum.y + maximum.y) * 0.5f);
+	AddUnderlay(underlay);
+	return underlay;
+}
+
+NMenuUnderlay* NGameMenu::AddEncompassingUnderlay(NVec2 margin)
+{
+	return AddEncompassingUnderlay(buttons, margin);
+}
+
 void NGameMenu::Select(int index)
 {
 	selectedIndex = index;

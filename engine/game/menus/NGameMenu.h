@@ -53,6 +53,10 @@ public:
 	void ClearButtons();
 	void ClearUnderlays();
 	void AddUnderlay(NMenuUnderlay* underlay);
+	// A panel centred on the box of the widgets (or of all this menu's widgets), larger by the margin
+	// on each side; added, and answered.
+	NMenuUnderlay* AddEncompassingUnderlay(NUtilVector<NMenuButton*> const& enclosed, NVec2 margin);
+	NMenuUnderlay* AddEncompassingUnderlay(NVec2 margin);
 	// -1 selects nothing.
 	void Select(int index);
 	void Edit(int index);

@@ -13,6 +13,7 @@
 #include "NGenGlyphsMaterial_Menu.h"
 #include "NGlyphSetMgr.h"
 #include "NLogTrace.h"
+#include "NMenuUnderlayMaterial.h"
 #include "NMath.h"
 #include "NPopupBackdrop.h"
 #include "NPreHUDPassMaterial.h"
@@ -225,5 +226,7 @@ NMaterialInterface* NBaseGame::GetNewFinalPassMaterial()
 
 NMaterialInterface* NBaseGame::GetMeshUnderlayMaterial()
 {
-	return nullptr;
+	NMenuUnderlayMaterial* material = new NMenuUnderlayMaterial();
+	material->Init();
+	return material;
 }

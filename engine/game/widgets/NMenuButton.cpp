@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
+#include "NBaseGame.h"
+#include "NColor32f.h"
 #include "NFont.h"
+#include "NGameMenu.h"
+#include "NMat4.h"
+#include "NMenuQuadMaterial.h"
 #include "NRenderableInst.h"
+#include "NShaderParamMapping.h"
+#include "NVec3.h"
 #include "PinnedBox.h"
 
 namespace
@@ -16,7 +23,32 @@ int Bytes(const NString& text)
 {
 	return std::max(text.byteLength, 0);
 }
+
+NMaterialInterface* MakeQuadMaterial()
+{
+	NMenuQuadMaterial* material = new NMenuQuadMaterial();
+	material->Init();
+	return material;
+}
+
+NHashedString QuadGroup()
+{
+	NBaseGame* game = NBaseGame::GetRunningInstance();
+	return game ? game->GetDefaultTitleScreenGroupName() : NHashedString();
+}
 } // namespace
+
+MenuUnitQuad NMenuButton::SharedQuad(MakeQuadMaterial);
+
+NMenuButton::NMenuButton()
+{
+	quad = SharedQuad.Acquire(this, QuadGroup());
+}
+
+NMenuButton::~NMenuButton()
+{
+	SharedQuad.Release(quad);
+}
 
 void NMenuButton::Handle(EMenuMessage const& message, void* payload)
 {
@@ -135,4 +167,26 @@ void NMenuButton::SetBackgroundVisible(bool visible)
 {
 	if (quad)
 		quad->visible = visible;
+}
+
+bool NMenuButton::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
+{
+	static const NHashedString wvpMat("wvpMat");
+	static const NHashedString elemTex("elemTex");
+	static const NHashedString selectionColor("SelectionColor");
+	static const NHashedString quadTexture("MENU_QUAD_TEXTURE");
+	const NHashedString name = mapping->name;
+	if (name == wvpMat)
+		mapping->SetMatrixValue(CreateScaleMatrix(NVec3(width * 1.5f, height * 1.5f, 0.0f)) *
+		                        CreateTranslationMatrix(NVec3(left - width * 0.25f, top - height * 0.25f, 0.0f)));
+	else if (name == elemTex)
+		mapping->SetStringValue(quadTexture);
+	else if (name == selectionColor && owner)
+	{
+		const NColor32f color(static_cast<const NGameMenu*>(owner)->GetDrawColorForButton(this));
+		mapping->SetVectorValue(NVec4(color.r, color.g, color.b, color.a));
+	}
+	else
+		return NShaderParamInformant::SetParam(mapping, pass, source);
+	return true;
 }

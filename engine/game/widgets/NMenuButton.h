@@ -4,6 +4,7 @@
 
 #include "EMoveDirection.h"
 #include "EPinLocation.h"
+#include "MenuUnitQuad.h"
 #include "NColor8.h"
 #include "NHashedString.h"
 #include "NMenuInputHandler.h"
@@ -32,7 +33,10 @@ public:
 		Click_Drag = 3,
 	};
 
-	NMenuButton() = default;
+	// Counted among the widgets, with its instance of the shared quad made hidden in the title
+	// screen group (above the panels, below the texts).
+	NMenuButton();
+	~NMenuButton() override;
 
 	// Kinds from EMenuMessage::FirstMenuKind on go to the menu; input is left to subclasses.
 	void Handle(EMenuMessage const& message, void* payload) override;
@@ -58,6 +62,8 @@ public:
 	virtual void UpdateMeasure();
 	// The text's size at the scale; without a font the sizes are left as they are.
 	virtual void MeasureAtScale(float& measuredWidth, float& measuredHeight, float atScale) const;
+	// The quad's placement (the box enlarged by half around it), texture and state colour.
+	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override;
 
 	void SetLocation(EPinLocation pin, float atX, float atY);
 	void SetFont(NFont* newFont);
@@ -68,6 +74,9 @@ public:
 	bool IsInRegion(NVec2 point) const;
 	// Shows or hides the highlight quad behind the text.
 	void SetBackgroundVisible(bool visible);
+
+	// The quad every widget draws an instance of; its mesh is null while no widget lives.
+	static MenuUnitQuad SharedQuad;
 
 	int32_t clickMode = Click_Accept;
 	// Indices of widgets of the same menu, by EMoveDirection; -1 for none.

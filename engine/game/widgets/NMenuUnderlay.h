@@ -1,19 +1,26 @@
 #pragma once
 
 #include "EPinLocation.h"
+#include "MenuUnitQuad.h"
 #include "NShaderParamInformant.h"
 #include "NVec2.h"
 
 class NRenderableInst;
 
-// A nine-slice panel drawn behind a group of widgets, placed in menu units as a widget is.
+// A nine-slice panel drawn behind a group of widgets, placed in menu units as a widget is. Its
+// corners are 32 units high whatever its size.
 class NMenuUnderlay : public NShaderParamInformant
 {
 public:
-	NMenuUnderlay() = default;
+	// Counted among the panels, with its instance of the shared panel quad made hidden in the menu
+	// underlay group.
+	NMenuUnderlay();
+	~NMenuUnderlay() override;
 	NMenuUnderlay(const NMenuUnderlay&) = delete;
 	NMenuUnderlay& operator=(const NMenuUnderlay&) = delete;
 
+	// The quad's placement over the box and the numbers of its nine slices.
+	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override;
 	virtual void UpdateInternal();
 
 	void SetLocation(EPinLocation pin, float atX, float atY);
@@ -32,4 +39,9 @@ public:
 	EPinLocation pinLocation = Pin_Center;
 	// This panel's instance of the shared panel quad, owned; null without a renderer.
 	NRenderableInst* quad = nullptr;
+
+	// Its material is the application's (NBaseGame::GetMeshUnderlayMaterial).
+	static MenuUnitQuad SharedQuad;
+	// Units of panel height a corner takes.
+	static constexpr float CORNER_HEIGHT = 32.0f;
 };

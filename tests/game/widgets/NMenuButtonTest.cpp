@@ -9,7 +9,7 @@
 #include "ProbeButton.h"
 
 // Widgets and panels placed in menu units, without a renderer: boxes, hit tests, scales, the
-// messages a widget passes on.
+// messages a widget passes on and the panel around a menu's widgets.
 
 
 TEST(MenuWidgets, ThePinnedPointPlacesTheBoxAndItsCornerIsFloored)
@@ -99,4 +99,36 @@ TEST(MenuWidgets, ALabelIsNeverSelectedEditedOrDragged)
 	EXPECT_FALSE(label.Editable());
 	EXPECT_FALSE(label.DraggableX());
 	EXPECT_FALSE(label.DraggableY());
+}
+
+TEST(MenuWidgets, AnEncompassingPanelCentresOnTheWidgetsBoxWithTheMarginOnEachSide)
+{
+	NGameMenu menu;
+	menu.AddButton(new ProbeButton(300, 200, 100, 20));
+	menu.AddButton(new ProbeButton(600, 400, 200, 40));
+	NMenuUnderlay* all = menu.AddEncompassingUnderlay(NVec2(80, 64));
+	// The box runs from (250, 190) to (700, 420).
+	EXPECT_EQ(all->width, 450 + 160);
+	EXPECT_EQ(all->height, 230 + 128);
+	EXPECT_EQ(all->x, 475);
+	EXPECT_EQ(all->y, 305);
+	EXPECT_EQ(all->left, 475 - 305);
+	EXPECT_EQ(all->top, 305 - 179);
+
+	NUtilVector<NMenuButton*> first;
+	first.push(menu.buttons[0]);
+	NMenuUnderlay* one = menu.AddEncompassingUnderlay(first, NVec2(10, 5));
+	EXPECT_EQ(one->width, 120);
+	EXPECT_EQ(one->height, 30);
+	EXPECT_EQ(one->x, 300);
+	EXPECT_EQ(menu.underlays.count, 2u);
+
+	NGameMenu empty;
+	NMenuUnderlay* none = empty.AddEncompassingUnderlay(NVec2(80, 64));
+	EXPECT_EQ(none->width, 160) << "no widget: a box of no size at the centre, not an inverted one";
+	EXPECT_EQ(none->height, 128);
+	EXPECT_EQ(none->x, 512);
+	EXPECT_EQ(none->y, 384);
+	empty.ClearUnderlays();
+	EXPECT_EQ(empty.underlays.count, 0u);
 }

@@ -24,6 +24,7 @@ class NConfigFile;
 class NConsoleBackdrop;
 class NDefFileNode;
 class NDefaultFont;
+class NDefaultConfirmationMenu;
 class NDefaultHUDMaterial;
 class NEntity;
 class NGameMenu;
@@ -244,7 +245,8 @@ public:
 	virtual NGameMenu* GetBrightnessMenu();
 	virtual NGameMenu* GetAudioMenu();
 	virtual NGameMenu* GetGameOptionsMenu();
-	virtual NGameMenu* GetConfirmationMenu(bool flag);
+	// A Yes/No question, with Cancel when the flag is set.
+	virtual NDefaultConfirmationMenu* GetConfirmationMenu(bool withCancel);
 	virtual NGameMenu* GetControlBindingsMenu(NHashedString group, NHashedString control);
 	virtual NGameMenu* GetTextEntryMenu(bool flag);
 	virtual bool AllowConsoleInDemoMode();

@@ -1,9 +1,10 @@
 #include "NBaseGame.h"
 
+#include "NDefaultConfirmationMenu.h"
 #include "NZUPIntroSplashShiny.h"
 
-// Factories of the engine's default menus, which make nothing until the menus exist, and of
-// the intro splash.
+// Factories of the engine's default menus (those still to come make nothing yet) and of the intro
+// splash.
 
 NGameMenu* NBaseGame::GetTitleScreenMenu(bool)
 {
@@ -70,9 +71,9 @@ NGameMenu* NBaseGame::GetGameOptionsMenu()
 	return nullptr;
 }
 
-NGameMenu* NBaseGame::GetConfirmationMenu(bool)
+NDefaultConfirmationMenu* NBaseGame::GetConfirmationMenu(bool withCancel)
 {
-	return nullptr;
+	return new NDefaultConfirmationMenu(withCancel);
 }
 
 NGameMenu* NBaseGame::GetControlBindingsMenu(NHashedString, NHashedString)

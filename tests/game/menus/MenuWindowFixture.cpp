@@ -6,8 +6,15 @@
 #include "NSubroutineMgr.h"
 #include "NWindowSub.h"
 
+namespace
+{
+// The texts of the engine's menus the tests show; the engine's packs hold no string file "Menus".
+const char* const MENU_STRINGS = "[ConfirmationMenu]\r\nYes=Yes\r\nNo=No\r\nCancel=Cancel\r\nOK=OK\r\n";
+} // namespace
+
 void MenuWindowFixture::StartMenus(int width, int height, StartupGame* application)
 {
+	WriteContentFile("Menus.txt", MENU_STRINGS);
 	StartWindow(width, height, "", application);
 	menus = NMenuMgr::GetInstance();
 	NSubroutineMgr::GetInstance()->FinishAllSubroutines();

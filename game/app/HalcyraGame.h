@@ -72,7 +72,6 @@ public:
 	void TouchLibs() override;
 	void update_engine() override;
 	// The engine's, then the wait for the intro splash's end.
-	void postinit() override;
 	// The engine's step, then the logic layer's deferred actions: they see the step's deletions.
 	void update_game() override;
 	// The engine's words first, then "QuickStart" <campaign> <map> <room x> <room y> [<column>
@@ -214,6 +213,10 @@ public:
 	// Hides the title screen's quads and shows the game's drawables; false, so the caller's menu
 	// stays open.
 	bool OnNewGameStart() override;
+	// The game's title screen (the flag: straight to its main menu).
+	NGameMenu* GetTitleScreenMenu(bool mainMenu) override;
+	// New Game on the title screen: the first listed campaign, else the console.
+	void StartFirstCampaign();
 	// Back to the title screen: the map, the room's entities, group values, subroutines, tunes and
 	// randomizer mode go; the player's progress as loaded stays. Doing it twice changes nothing more.
 	void OnTitleScreenOpened(NGameMenu* menu) override;
@@ -354,9 +357,6 @@ public:
 	MonitorMaterial* monitorMaterial = nullptr;
 	// False: "Composite Frame 1" is written this frame.
 	bool compositeFrameToggle = false;
-	// Goes with the title screen: until it exists the first listed campaign starts once the splash
-	// has ended.
-	bool campaignAfterSplash = false;
 	// The signal chain: NTSC and composite quads, the CRT screen (a flat stand-in for its mesh) and
 	// the flat picture shown instead of the television.
 	FrameQuad* ntscQuad = nullptr;
@@ -447,8 +447,6 @@ private:
 	void ConsoleGlitch(const NUtilVector<char*>& tokens);
 	// Shows or hides the screen-simulation reference backdrop, when it exists.
 	static void ToggleReferenceBackdrop();
-	// Goes with the title screen (see campaignAfterSplash).
-	void StartCampaignAfterSplash();
 	// A continue when the player's continue point lies in the campaign, else a new game.
 	void StartListedCampaign(NString const& path);
 	// Asset creation in steps: the five frames, the passes' targets, clears and callbacks, the quads.

@@ -29,7 +29,6 @@ void HalcyraGame::update_engine()
 {
 	SwapCompositeFrames();
 	NBaseGame::update_engine();
-	StartCampaignAfterSplash();
 	if (DemoMode)
 	{
 		DrawDemoHashtag();

@@ -6,6 +6,7 @@
 #include "NDefaultSplashCinematic.h"
 #include "NInputRecorder.h"
 #include "NLogger.h"
+#include "NMenuMgr.h"
 #include "NSpatialComponent.h"
 #include "NStringMgr.h"
 #include "NSubroutineMgr.h"
@@ -62,7 +63,17 @@ bool GameHarness::isRunning()
 		NLogger::Log(Text("The game did not come into play within %d frames; the run ends", FRAMES_TO_PLAY));
 		Finish();
 	}
+	if (!inputStarted && !finished)
+		ChooseNewGame();
 	return HalcyraGame::isRunning();
+}
+
+// As a player would: the title screen opens on New Game, which is accepted once it takes input.
+void GameHarness::ChooseNewGame()
+{
+	NMenuMgr* menus = NMenuMgr::Instance;
+	if (menus && menus->IsTitleScreenOpen() && menus->AcceptingInput() && menus->requestQueue.count == 0)
+		menus->MessageInputHandler(EMenuMessage{EMenuMessage::Accept}, nullptr);
 }
 
 bool GameHarness::InPlay() const

@@ -8,9 +8,10 @@
 #include "POINT.h"
 
 // The game run as the program runs it, but with a command line, a fixed engine rate of 60 frames a
-// second and a fixed random seed, its input played from (or recorded to) an input recording from
-// the first game step of play. An observer sees the game after every game step of play; after the
-// asked number of steps the game quits, so the end-of-game save runs as it does for a player.
+// second, a fixed random seed and New Game chosen on the title screen as a player would, its input
+// played from (or recorded to) an input recording from the first game step of play. An observer
+// sees the game after every game step of play; after the asked number of steps the game quits, so
+// the end-of-game save runs as it does for a player.
 class GameHarness : public HalcyraGame
 {
 public:
@@ -66,6 +67,8 @@ protected:
 private:
 	// The player spawned and the intro splash over.
 	bool InPlay() const;
+	// New Game on the title screen, once it takes input, for a run without a quick start.
+	void ChooseNewGame();
 	void StartInput();
 	void Observe();
 

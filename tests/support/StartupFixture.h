@@ -10,12 +10,14 @@
 #include "TempFolder.h"
 
 // The engine's application object with a content folder of the test's own after the
-// engine's sources, counting the command-line passes it is given.
+// engine's sources, counting the command-line passes it is given. No title screen follows its
+// intro splash: the tests of the menus open the engine's own.
 class StartupGame : public NBaseGame
 {
 public:
 	void addStreamSources() override;
 	void runCommandLine(NUtilVector<char*>& tokens, bool secondPass) override;
+	NGameMenu* GetTitleScreenMenu(bool) override { return nullptr; }
 
 	std::string contentFolder;
 	int commandLinePasses = 0;

@@ -1,14 +1,15 @@
 #include "NBaseGame.h"
 
 #include "NDefaultConfirmationMenu.h"
+#include "NDefaultTitleScreenMenu.h"
 #include "NZUPIntroSplashShiny.h"
 
 // Factories of the engine's default menus (those still to come make nothing yet) and of the intro
 // splash.
 
-NGameMenu* NBaseGame::GetTitleScreenMenu(bool)
+NGameMenu* NBaseGame::GetTitleScreenMenu(bool flag)
 {
-	return nullptr;
+	return new NDefaultTitleScreenMenu(flag);
 }
 
 NGameMenu* NBaseGame::GetPauseMenu()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "MeshBuffers.h"
+#include "NIndBuf.h"
 #include "NMaterialInterface.h"
+#include "NMesh.h"
 #include "NRenderer.h"
+#include "NVertBuf.h"
 
 // Helpers for the drawn things a game makes at start-up and deletes at shut-down.
 
@@ -27,4 +31,17 @@ template <typename T> void DeleteWithMaterial(T*& renderable)
 	NMaterialInterface* material = renderable->material;
 	Delete(renderable);
 	delete material;
+}
+
+// Frees the mesh's buffers; once the renderer has gone, with their GL objects, only the records
+// are left to delete.
+inline void ReleaseMeshBuffers(NMesh& mesh)
+{
+	if (RendererReady())
+	{
+		FreeMeshBuffers(mesh);
+		return;
+	}
+	Delete(mesh.vertexBuffer);
+	Delete(mesh.indexBuffer);
 }

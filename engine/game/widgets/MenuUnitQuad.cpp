@@ -2,10 +2,7 @@
 
 #include "AssetLifetime.h"
 #include "MeshBuffers.h"
-#include "NIndBuf.h"
-#include "NMesh.h"
 #include "NRenderableInst.h"
-#include "NVertBuf.h"
 
 NRenderableInst* MenuUnitQuad::Acquire(NShaderParamInformant* supplier, NHashedString group)
 {
@@ -46,13 +43,6 @@ void MenuUnitQuad::Free()
 	if (!mesh)
 		return;
 	delete mesh->material;
-	if (RendererReady())
-		FreeMeshBuffers(*mesh);
-	else
-	{
-		// The GL objects went with the renderer; only the records are left.
-		Delete(mesh->vertexBuffer);
-		Delete(mesh->indexBuffer);
-	}
+	ReleaseMeshBuffers(*mesh);
 	Delete(mesh);
 }

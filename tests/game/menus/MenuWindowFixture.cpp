@@ -9,16 +9,20 @@
 namespace
 {
 // The texts of the engine's menus the tests show; the engine's packs hold no string file "Menus".
-const char* const MENU_STRINGS = "[ConfirmationMenu]\r\nYes=Yes\r\nNo=No\r\nCancel=Cancel\r\nOK=OK\r\n";
+const char* const MENU_STRINGS = "[ConfirmationMenu]\r\nYes=Yes\r\nNo=No\r\nCancel=Cancel\r\nOK=OK\r\n"
+                                 "[TitleMenu]\r\nNewGame=New Game\r\nOptions=Options\r\nExit=Exit\r\n"
+                                 "ConfirmExit=Leave the game?\r\n";
 } // namespace
 
-void MenuWindowFixture::StartMenus(int width, int height, StartupGame* application)
+void MenuWindowFixture::StartMenus(int width, int height, StartupGame* application, bool keepTitle,
+                                   const std::string& preferences)
 {
 	WriteContentFile("Menus.txt", MENU_STRINGS);
-	StartWindow(width, height, "", application);
+	StartWindow(width, height, "", application, preferences);
 	menus = NMenuMgr::GetInstance();
 	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
-	menus->CloseAll(MenuNavigation_Back);
+	if (!keepTitle)
+		menus->CloseAll(MenuNavigation_Back);
 	game->throttlingDone = true;
 	game->fixedEngineDelta = 0.0625f;
 	// Each frame is presented at the start of the next, so that the test reads it as drawn.
@@ -26,7 +30,8 @@ void MenuWindowFixture::StartMenus(int width, int height, StartupGame* applicati
 	// The game holds the pointer in its window while no menu is open.
 	game->UnlockCursor();
 	ASSERT_TRUE(input.Open(game->window->window));
-	Settle();
+	if (!keepTitle)
+		Settle();
 }
 
 void MenuWindowFixture::Frame()

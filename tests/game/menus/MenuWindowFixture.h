@@ -3,6 +3,7 @@
 #include <X11/keysym.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "EngineFrameFixture.h"
 #include "NVec2.h"
@@ -13,12 +14,15 @@ class NMenuMgr;
 
 // The engine's application whose menus a player drives: real keys, clicks and pointer motion sent
 // with XTest into its own shown window, frames of a sixteenth of a second of engine time, and the
-// window read back as the frames draw it. The intro splash is over and no menu is open.
+// window read back as the frames draw it. The intro splash is over.
 class MenuWindowFixture : public EngineFrameFixture
 {
 protected:
-	// The engine's application unless one is given; whatever the splash's end opens is closed.
-	void StartMenus(int width, int height, StartupGame* application = nullptr);
+	// The engine's application unless one is given, with the texts of the engine's menus and the
+	// preference lines. The title screen the splash's end opens is closed; or, when kept, opens in
+	// the next frame.
+	void StartMenus(int width, int height, StartupGame* application = nullptr, bool keepTitle = false,
+	                const std::string& preferences = "");
 	// One pass of the program's loop.
 	void Frame();
 	void Frames(int count);

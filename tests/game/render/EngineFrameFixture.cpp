@@ -67,10 +67,11 @@ void EngineFrameFixture::TearDown()
 	StartupFixture::TearDown();
 }
 
-void EngineFrameFixture::StartWindow(int width, int height, const std::string& videoLines, StartupGame* application)
+void EngineFrameFixture::StartWindow(int width, int height, const std::string& videoLines, StartupGame* application,
+                                     const std::string& topLines)
 {
 	WriteUserFile("Config/", "Config.ini",
-	              "\r\n[Video]\r\nWidthWindowed: " + std::to_string(width) + "\r\nHeightWindowed: " +
+	              topLines + "\r\n[Video]\r\nWidthWindowed: " + std::to_string(width) + "\r\nHeightWindowed: " +
 	                  std::to_string(height) + "\r\nFullscreen: false\r\n" + videoLines);
 	StartUp(application ? application : new StartupGame());
 	ASSERT_NE(NRenderer::Instance, nullptr);

@@ -50,8 +50,9 @@ protected:
 	void TearDown() override;
 
 	// Starts the application (the engine's own when none is given) in a window of that size; the
-	// lines join the section "Video" of its preferences.
-	void StartWindow(int width, int height, const std::string& videoLines = "", StartupGame* application = nullptr);
+	// lines join the section "Video" of its preferences, the top lines come before it.
+	void StartWindow(int width, int height, const std::string& videoLines = "", StartupGame* application = nullptr,
+	                 const std::string& topLines = "");
 	// One frame through every render pass, and the window as it shows it.
 	Picture DrawFrame();
 	// The window's back buffer as it stands: with the application's DelayPresentation on, the

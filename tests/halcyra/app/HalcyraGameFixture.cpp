@@ -1,5 +1,6 @@
 #include "HalcyraGameFixture.h"
 
+#include "NMenuMgr.h"
 #include "NSubroutineMgr.h"
 
 void HalcyraGameFixture::StartGame(const std::string& preferences)
@@ -20,12 +21,12 @@ void HalcyraGameFixture::UseSteadyFrames()
 
 void HalcyraGameFixture::EndSplash()
 {
-	// The tests start the campaign they need themselves.
-	halcyra->campaignAfterSplash = false;
 	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
+	// The tests start the campaign they need themselves: the title screen the splash's end opens
+	// closes in the same frame, and the game's drawn things show as a new game shows them.
+	NMenuMgr::GetInstance()->CloseAll(MenuNavigation_Back);
 	halcyra->RunFrame();
-	if (halcyra->console.isOpen)
-		halcyra->console.Toggle();
+	halcyra->OnNewGameStart();
 }
 
 Player* HalcyraGameFixture::EnterPlay()

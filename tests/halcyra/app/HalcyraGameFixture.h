@@ -16,8 +16,8 @@ protected:
 	void StartGame(const std::string& preferences = "");
 	// Frames of a sixteenth of a second from now on, start-up throttling over.
 	void UseSteadyFrames();
-	// Ends the intro splash, without the campaign start that would follow it, and closes the
-	// console a game without campaigns opens after it.
+	// Ends the intro splash and closes the title screen that follows it, leaving the game as its New
+	// Game would before a campaign starts.
 	void EndSplash();
 	// The game started and past its splash. Its player, null without one.
 	Player* EnterPlay();

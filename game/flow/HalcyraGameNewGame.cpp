@@ -1,29 +1,21 @@
 #include "HalcyraGame.h"
 
-#include "NDefaultSplashCinematic.h"
+#include "HalcyraTitleScreenMenu.h"
 #include "NLogger.h"
 #include "NStreamMgr.h"
-#include "NStringMgr.h"
-#include "NSubroutineMgr.h"
 #include "Player.h"
 
-// Goes with the title screen: until it lands, the end of the intro splash starts the first listed
+// A new game from the title screen: until the game's own campaign list exists, the first listed
 // campaign, continuing where the player's continue point is in it. Without any campaign the
 // developer console opens instead of a blank screen.
 
-void HalcyraGame::postinit()
+NGameMenu* HalcyraGame::GetTitleScreenMenu(bool mainMenu)
 {
-	NBaseGame::postinit();
-	campaignAfterSplash = NSubroutineMgr::GetInstance()->IsSubroutineRunning(NDefaultSplashCinematic::Name());
+	return new HalcyraTitleScreenMenu(mainMenu);
 }
 
-void HalcyraGame::StartCampaignAfterSplash()
+void HalcyraGame::StartFirstCampaign()
 {
-	if (!campaignAfterSplash || NSubroutineMgr::GetInstance()->IsSubroutineRunning(NDefaultSplashCinematic::Name()))
-	{
-		return;
-	}
-	campaignAfterSplash = false;
 	NUtilVector<NString> campaigns;
 	NStreamMgr::GetInstance()->ListFiles(campaigns, "*.vdd", false);
 	if (campaigns.count == 0)

@@ -1,6 +1,10 @@
 #include "NBaseGame.h"
 
+#include "NDefaultAboutMenu.h"
 #include "NDefaultConfirmationMenu.h"
+#include "NDefaultGameOptionsMenu.h"
+#include "NDefaultOptionsMenu.h"
+#include "NDefaultPauseMenu.h"
 #include "NDefaultTitleScreenMenu.h"
 #include "NZUPIntroSplashShiny.h"
 
@@ -14,7 +18,7 @@ NGameMenu* NBaseGame::GetTitleScreenMenu(bool flag)
 
 NGameMenu* NBaseGame::GetPauseMenu()
 {
-	return nullptr;
+	return new NDefaultPauseMenu();
 }
 
 NGameMenu* NBaseGame::GetTopLevelControlsMenu()
@@ -37,14 +41,17 @@ NGameMenu* NBaseGame::GetMouseControlsMenu()
 	return nullptr;
 }
 
+// Built once complete, so that a derived menu lists its own entries.
 NGameMenu* NBaseGame::GetOptionsMenu()
 {
-	return nullptr;
+	NDefaultOptionsMenu* menu = new NDefaultOptionsMenu();
+	menu->SetUpButtons();
+	return menu;
 }
 
 NGameMenu* NBaseGame::GetAboutMenu()
 {
-	return nullptr;
+	return new NDefaultAboutMenu();
 }
 
 NGameMenu* NBaseGame::GetLanguageMenu()
@@ -69,7 +76,7 @@ NGameMenu* NBaseGame::GetAudioMenu()
 
 NGameMenu* NBaseGame::GetGameOptionsMenu()
 {
-	return nullptr;
+	return new NDefaultGameOptionsMenu();
 }
 
 NDefaultConfirmationMenu* NBaseGame::GetConfirmationMenu(bool withCancel)

@@ -23,3 +23,9 @@ void SelectedController::HoldStick(float x, float y)
 	pad->SetAxis(SDL_CONTROLLER_AXIS_LEFTY, (int)(y * FULL_TRAVEL));
 	SDL_JoystickUpdate();
 }
+
+void SelectedController::Press(int button, bool down)
+{
+	pad->SetButton(button, down);
+	SDL_JoystickUpdate();
+}

@@ -13,6 +13,8 @@ public:
 
 	// Fractions of full travel, x to the right and y downward; SDL takes the readings at once.
 	void HoldStick(float x, float y);
+	// A button of SDL's controller mapping held or let go; SDL takes it at once.
+	void Press(int button, bool down);
 
 private:
 	std::unique_ptr<VirtualJoystick> pad;

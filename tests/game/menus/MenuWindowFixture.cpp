@@ -2,22 +2,15 @@
 
 #include <cmath>
 
+#include "MenuStrings.h"
 #include "NMenuMgr.h"
 #include "NSubroutineMgr.h"
 #include "NWindowSub.h"
 
-namespace
-{
-// The texts of the engine's menus the tests show; the engine's packs hold no string file "Menus".
-const char* const MENU_STRINGS = "[ConfirmationMenu]\r\nYes=Yes\r\nNo=No\r\nCancel=Cancel\r\nOK=OK\r\n"
-                                 "[TitleMenu]\r\nNewGame=New Game\r\nOptions=Options\r\nExit=Exit\r\n"
-                                 "ConfirmExit=Leave the game?\r\n";
-} // namespace
-
 void MenuWindowFixture::StartMenus(int width, int height, StartupGame* application, bool keepTitle,
                                    const std::string& preferences)
 {
-	WriteContentFile("Menus.txt", MENU_STRINGS);
+	WriteContentFile("Menus.txt", MenuStringsFile());
 	StartWindow(width, height, "", application, preferences);
 	menus = NMenuMgr::GetInstance();
 	NSubroutineMgr::GetInstance()->FinishAllSubroutines();

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "MenuWindowFixture.h"
+#include "NDefaultAboutMenu.h"
+#include "NDefaultOptionsMenu.h"
+#include "NMenuButton.h"
+#include "NMenuMgr.h"
+
+// The engine's options root and about page as a player works them in the window of the engine's
+// application.
+
+namespace
+{
+class OptionsMenusGL : public MenuWindowFixture
+{
+protected:
+	void SetUp() override
+	{
+		StartMenus(1024, 768, nullptr, false, "DoLogging: true\r\n");
+		Show(options = game->GetOptionsMenu());
+	}
+
+	// The index of the button whose highlight is brightest.
+	int Brightest(const NGameMenu* menu)
+	{
+		const Picture picture = Shown();
+		int brightest = -1;
+		int level = -1;
+		for (unsigned int i = 0; i < menu->buttons.count; ++i)
+		{
+			const NMenuButton* button = menu->buttons[i];
+			const NVec2 at =
+			    WindowPixel(NVec2(button->left - button->width * 0.125f, button->top + button->height * 0.5f));
+			const NColor8 c = picture.At((int)at.x, (int)at.y);
+			const int seen = std::max({(int)c.r, (int)c.g, (int)c.b});
+			if (seen > level)
+			{
+				level = seen;
+				brightest = (int)i;
+			}
+		}
+		return brightest;
+	}
+	size_t URLLines()
+	{
+		const std::string line = std::string("Opening URL ") + NDefaultAboutMenu::SiteAddress + " in a new window";
+		const std::vector<std::string> lines = LogLines();
+		return (size_t)std::count(lines.begin(), lines.end(), line);
+	}
+
+	NGameMenu* options = nullptr;
+};
+} // namespace
+
+TEST_F(OptionsMenusGL, TabWalksTheColumnUnderTheHighlightAndWrapsFromBackToTheFirst)
+{
+	EXPECT_EQ(Brightest(options), 0);
+	const int rows = (int)options->buttons.count;
+	for (int step = 1; step <= rows; ++step)
+	{
+		Tap(XK_Tab);
+		EXPECT_EQ(options->selectedIndex, step % rows);
+		EXPECT_EQ(Brightest(options), step % rows) << "step " << step;
+	}
+	Tap(XK_Escape);
+	Settle();
+	EXPECT_TRUE(menus->Empty()) << "the cancel input closes the root without asking";
+}
+
+TEST_F(OptionsMenusGL, TheAboutPageOpensTheSitePageOnEveryAcceptAndStays)
+{
+	const NMenuButton* about = options->buttons[5];
+	ASSERT_EQ(about->name, NHashedString("About"));
+	Click(NVec2(about->x, about->y));
+	Settle();
+	NDefaultAboutMenu* page = dynamic_cast<NDefaultAboutMenu*>(menus->TopMenu());
+	ASSERT_NE(page, nullptr);
+	Tap(XK_Up);
+	ASSERT_EQ(page->buttons[(unsigned int)page->selectedIndex]->name, NHashedString("SiteButton"));
+	Tap(XK_Return);
+	EXPECT_EQ(URLLines(), 1u);
+	SDL_Delay(60);
+	Tap(XK_Return);
+	EXPECT_EQ(URLLines(), 2u) << "once per accept";
+	Settle();
+	EXPECT_EQ(menus->TopMenu(), page) << "it stays";
+	Tap(XK_Escape);
+	Settle();
+	EXPECT_EQ(menus->TopMenu(), options);
+}

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <memory>
+
+#include "HalcyraTitleScreenMenu.h"
+#include "MenuStrings.h"
+#include "NDefaultAboutMenu.h"
+#include "NDefaultConfirmationMenu.h"
+#include "NDefaultOptionsMenu.h"
+#include "NDefaultPauseMenu.h"
+#include "NMenuButton.h"
+#include "NMenuMgr.h"
+#include "NWindowSub.h"
+#include "PlayerStepGL.h"
+#include "SelectedController.h"
+
+// The engine's pause menu over the game in play, as a player works it: keys, a pad and clicks into
+// the game's window, the player read back standing still beneath it, the game frame darkened.
+
+namespace
+{
+class PauseMenuGL : public PlayerStepGL
+{
+protected:
+	void SetUp() override
+	{
+		WriteUserFile("Mods/", "Menus.txt", MenuStringsFile(), "Quintarra");
+		PlayerStepGL::SetUp();
+		menus = NMenuMgr::GetInstance();
+		halcyra->UnlockCursor();
+		// The game's window takes the keyboard from the keys' own, and the pointer.
+		ASSERT_TRUE(pointer.Open(halcyra->window->window));
+		StandAt(0, 128.0f, 150.0f);
+	}
+
+	void Tap(KeySym key)
+	{
+		keys.PressKey(key);
+		Steps(1);
+		keys.ReleaseKey(key);
+		Steps(1);
+	}
+	void Settle()
+	{
+		for (int frame = 0; frame < 120 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0); ++frame)
+			Steps(1);
+	}
+	template <typename Menu> Menu* Top() const { return dynamic_cast<Menu*>(menus->TopMenu()); }
+	// A white strip down the window's left edge, drawn with the game's HUD, beside the menus' panels.
+	void AddStrip() { AddQuad(halcyra->GetHUDGroupName(), -1.0f, 1.0f, -0.8f, -1.0f, NColor8(255, 255, 255, 255)); }
+	// The strip's brightness halfway down.
+	int Strip()
+	{
+		const Picture picture = DrawFrame();
+		return picture.At(picture.width / 20, picture.height / 2).r;
+	}
+	void ClickOn(const NMenuButton* button)
+	{
+		const NVec2 pixel(button->x / halcyra->canvasUnitsPerPixelX - halcyra->canvasOffsetX,
+		                  button->y / halcyra->canvasUnitsPerPixelY - halcyra->canvasOffsetY);
+		pointer.MoveTo((int)pixel.x, (int)pixel.y);
+		Steps(1);
+		pointer.PressButton(1);
+		Steps(1);
+		pointer.ReleaseButton(1);
+		Steps(1);
+	}
+
+	NMenuMgr* menus = nullptr;
+	XInputWindow pointer;
+};
+} // namespace
+
+TEST_F(PauseMenuGL, EscapePausesThePlayerUnderADarkenedFrameAndEscapeAgainResumes)
+{
+	keys.PressKey(XK_Right);
+	Steps(10);
+	const float walking = Position().x;
+	EXPECT_GT(walking, 128.0f) << "walking right";
+	AddStrip();
+	const int playing = Strip();
+	EXPECT_GT(playing, 240);
+	Tap(XK_Escape);
+	ASSERT_NE(Top<NDefaultPauseMenu>(), nullptr) << "one press opens the pause menu";
+	Settle();
+	EXPECT_NE(Top<NDefaultPauseMenu>(), nullptr) << "and nothing else";
+	EXPECT_TRUE(halcyra->GamePaused());
+	const float paused = Position().x;
+	Steps(20);
+	EXPECT_EQ(Position().x, paused) << "the player stands still with Right held";
+	EXPECT_LT(Strip(), playing - 60) << "the game's picture darkened by the backdrop";
+	Tap(XK_Escape);
+	Settle();
+	EXPECT_TRUE(menus->Empty()) << "the next press resumes";
+	EXPECT_FALSE(halcyra->GamePaused());
+	Steps(10);
+	EXPECT_GT(Position().x, paused) << "walking again";
+	keys.ReleaseKey(XK_Right);
+}
+
+TEST_F(PauseMenuGL, APadsStartPausesAndBResumes)
+{
+	SelectedController pad("Pause Pad");
+	const auto press = [&](int button)
+	{
+		pad.Press(button, true);
+		Steps(1);
+		pad.Press(button, false);
+		Steps(1);
+	};
+	press(SDL_CONTROLLER_BUTTON_START);
+	Settle();
+	ASSERT_NE(Top<NDefaultPauseMenu>(), nullptr);
+	press(SDL_CONTROLLER_BUTTON_B);
+	Settle();
+	EXPECT_TRUE(menus->Empty());
+}
+
+TEST_F(PauseMenuGL, TheGameStaysPausedUnderEverySubPageUntilTheLastHasFadedOut)
+{
+	Tap(XK_Escape);
+	Settle();
+	Tap(XK_Down);
+	Tap(XK_Return);
+	Settle();
+	NDefaultOptionsMenu* options = Top<NDefaultOptionsMenu>();
+	ASSERT_NE(options, nullptr) << "Down and Enter: Options";
+	const NMenuButton* about = options->buttons[5];
+	ASSERT_EQ(about->name, NHashedString("About"));
+	ClickOn(about);
+	Settle();
+	ASSERT_NE(Top<NDefaultAboutMenu>(), nullptr) << "a click on About";
+	for (int page = 0; page < 3; ++page)
+	{
+		EXPECT_TRUE(halcyra->GamePaused()) << page;
+		Tap(XK_Escape);
+		Settle();
+	}
+	EXPECT_TRUE(menus->Empty());
+	EXPECT_FALSE(halcyra->GamePaused());
+	EXPECT_EQ(halcyra->pauseCount, 0);
+}
+
+TEST_F(PauseMenuGL, TitleAsksAndYesResetsTheGameBackToTheGamesTitleWithTheWorldCleared)
+{
+	Tap(XK_Escape);
+	Settle();
+	Tap(XK_Down);
+	Tap(XK_Down);
+	Tap(XK_Return);
+	Settle();
+	ASSERT_NE(Top<NDefaultConfirmationMenu>(), nullptr) << "Title asks";
+	Tap(XK_Return);
+	Settle();
+	EXPECT_NE(Top<NDefaultPauseMenu>(), nullptr) << "No: the pause menu again";
+	EXPECT_STREQ(halcyra->world.loadedMap.GetText(), "Rooms") << "not reset";
+
+	Tap(XK_Return);
+	Settle();
+	Tap(XK_Left);
+	Tap(XK_Return);
+	Settle();
+	EXPECT_NE(Top<HalcyraTitleScreenMenu>(), nullptr) << "the game's title";
+	EXPECT_EQ(menus->menuStack.count, 1u) << "the only menu";
+	EXPECT_STREQ(halcyra->world.loadedMap.GetText(), "") << "the world cleared";
+	EXPECT_EQ(halcyra->dynamicEntities.count, 0u);
+}
+
+// The pause menu of a demo: no Options.
+class DemoPauseGL : public HalcyraGameFixture
+{
+};
+
+TEST_F(DemoPauseGL, InDemoModeThePauseMenuOffersResumeAndTitle)
+{
+	WriteUserFile("Mods/", "Menus.txt", MenuStringsFile(), "Quintarra");
+	StartGame("DemoMode: true\r\n");
+	EndSplash();
+	UseSteadyFrames();
+	halcyra->UnlockCursor();
+	XInputWindow keys;
+	ASSERT_TRUE(keys.Open(halcyra->window->window));
+	keys.PressKey(XK_Escape);
+	halcyra->RunFrame();
+	keys.ReleaseKey(XK_Escape);
+	halcyra->RunFrame();
+	const NDefaultPauseMenu* pause = dynamic_cast<NDefaultPauseMenu*>(NMenuMgr::GetInstance()->TopMenu());
+	ASSERT_NE(pause, nullptr);
+	ASSERT_EQ(pause->buttons.count, 2u);
+	EXPECT_EQ(pause->buttons[0]->name, NHashedString("Resume"));
+	EXPECT_EQ(pause->buttons[1]->name, NHashedString("Title"));
+	EXPECT_EQ(pause->buttons[1]->y, 384.0f);
+}

@@ -139,7 +139,9 @@ TEST_F(TitleScreen, TheLogoKeepsItsAspectInTheMenuAreaAndNeverTakesMoreThanNineT
 		EXPECT_NEAR(m.m[12], c.tx, 1e-6f);
 		EXPECT_NEAR(m.m[13], c.ty, 1e-6f);
 		if (c.logoAspect > 0)
+		{
 			EXPECT_NEAR(m.m[0] * c.screenAspect / m.m[5], c.logoAspect, 1e-5f) << "its aspect on the screen";
+		}
 	}
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "MenuStrings.h"
 #include "NMenuMgr.h"
 #include "NSubroutineMgr.h"
 #include "NWindowSub.h"
@@ -10,7 +9,6 @@
 void MenuWindowFixture::StartMenus(int width, int height, StartupGame* application, bool keepTitle,
                                    const std::string& preferences)
 {
-	WriteContentFile("Menus.txt", MenuStringsFile());
 	StartWindow(width, height, "", application, preferences);
 	menus = NMenuMgr::GetInstance();
 	NSubroutineMgr::GetInstance()->FinishAllSubroutines();

@@ -18,8 +18,7 @@ class NMenuMgr;
 class MenuWindowFixture : public EngineFrameFixture
 {
 protected:
-	// The engine's application unless one is given, with the texts of the engine's menus and the
-	// preference lines. The title screen the splash's end opens is closed; or, when kept, opens in
+	// The engine's application unless one is given, with the preference lines. The title screen the splash's end opens is closed; or, when kept, opens in
 	// the next frame.
 	void StartMenus(int width, int height, StartupGame* application = nullptr, bool keepTitle = false,
 	                const std::string& preferences = "");

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "HalcyraTitleScreenMenu.h"
-#include "MenuStrings.h"
 #include "NDefaultAboutMenu.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultOptionsMenu.h"
@@ -26,7 +25,6 @@ class PauseMenuGL : public PlayerStepGL
 protected:
 	void SetUp() override
 	{
-		WriteUserFile("Mods/", "Menus.txt", MenuStringsFile(), "Quintarra");
 		PlayerStepGL::SetUp();
 		menus = NMenuMgr::GetInstance();
 		halcyra->UnlockCursor();
@@ -175,7 +173,6 @@ class DemoPauseGL : public HalcyraGameFixture
 
 TEST_F(DemoPauseGL, InDemoModeThePauseMenuOffersResumeAndTitle)
 {
-	WriteUserFile("Mods/", "Menus.txt", MenuStringsFile(), "Quintarra");
 	StartGame("DemoMode: true\r\n");
 	EndSplash();
 	UseSteadyFrames();

@@ -11,7 +11,6 @@
 #include "NRenderableInst.h"
 #include "NShaderParamMapping.h"
 #include "NVec3.h"
-#include "PinnedBox.h"
 
 namespace
 {
@@ -117,7 +116,7 @@ void NMenuButton::OnSelected() {}
 void NMenuButton::UpdateInternal()
 {
 	UpdateMeasure();
-	PlacePinnedBox(pinLocation, x, y, width, height, left, top);
+	Place();
 }
 
 void NMenuButton::UpdateMeasure()
@@ -155,7 +154,7 @@ void NMenuButton::SetScale(float newScale)
 
 bool NMenuButton::MouseOver(NVec2 point) const
 {
-	return InPinnedBox(left, top, width, height, point.x, point.y);
+	return Holds(point);
 }
 
 bool NMenuButton::IsInRegion(NVec2 point) const

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "EMoveDirection.h"
-#include "EPinLocation.h"
 #include "MenuUnitQuad.h"
 #include "NColor8.h"
 #include "NHashedString.h"
@@ -11,6 +10,7 @@
 #include "NShaderParamInformant.h"
 #include "NString.h"
 #include "NVec2.h"
+#include "PinnedBox.h"
 
 class NFont;
 class NRenderableInst;
@@ -18,7 +18,7 @@ class NRenderableInst;
 // The menus' widget: a line of text in a bitmap font, placed by an anchor point in menu units
 // (1024 x 768, y downwards). Its menu selects it, draws it every frame in a colour that tells its
 // state and sends it the input while it is being edited. Sliders and text fields derive from it.
-class NMenuButton : public NMenuInputHandler, public NShaderParamInformant
+class NMenuButton : public NMenuInputHandler, public NShaderParamInformant, public PinnedBox
 {
 public:
 	// What a mouse click does to the widget.
@@ -83,13 +83,6 @@ public:
 	int32_t links[MoveDirection_Count] = {-1, -1, -1, -1, -1};
 	bool selectable = true;
 	NString text;
-	float x = 0.0f;
-	float y = 0.0f;
-	float left = 0.0f;
-	float top = 0.0f;
-	float width = 0.0f;
-	float height = 0.0f;
-	EPinLocation pinLocation = Pin_Center;
 	// Not owned.
 	NFont* font = nullptr;
 	float scale = 1.0f;

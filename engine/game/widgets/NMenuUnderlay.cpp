@@ -5,7 +5,6 @@
 #include "NRenderableInst.h"
 #include "NShaderParamMapping.h"
 #include "NVec3.h"
-#include "PinnedBox.h"
 
 namespace
 {
@@ -60,7 +59,7 @@ bool NMenuUnderlay::SetParam(NShaderParamMapping* mapping, NHashedString pass, N
 
 void NMenuUnderlay::UpdateInternal()
 {
-	PlacePinnedBox(pinLocation, x, y, width, height, left, top);
+	Place();
 }
 
 void NMenuUnderlay::SetLocation(EPinLocation pin, float atX, float atY)
@@ -80,7 +79,7 @@ void NMenuUnderlay::SetDimensions(float newWidth, float newHeight)
 
 bool NMenuUnderlay::MouseOver(NVec2 point) const
 {
-	return InPinnedBox(left, top, width, height, point.x, point.y);
+	return Holds(point);
 }
 
 bool NMenuUnderlay::IsInRegion(NVec2 point) const

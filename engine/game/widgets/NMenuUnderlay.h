@@ -1,15 +1,15 @@
 #pragma once
 
-#include "EPinLocation.h"
 #include "MenuUnitQuad.h"
 #include "NShaderParamInformant.h"
 #include "NVec2.h"
+#include "PinnedBox.h"
 
 class NRenderableInst;
 
 // A nine-slice panel drawn behind a group of widgets, placed in menu units as a widget is. Its
 // corners are 32 units high whatever its size.
-class NMenuUnderlay : public NShaderParamInformant
+class NMenuUnderlay : public NShaderParamInformant, public PinnedBox
 {
 public:
 	// Counted among the panels, with its instance of the shared panel quad made hidden in the menu
@@ -30,13 +30,6 @@ public:
 	bool IsInRegion(NVec2 point) const;
 	void SetVisible(bool visible);
 
-	float x = 0.0f;
-	float y = 0.0f;
-	float left = 0.0f;
-	float top = 0.0f;
-	float width = 0.0f;
-	float height = 0.0f;
-	EPinLocation pinLocation = Pin_Center;
 	// This panel's instance of the shared panel quad, owned; null without a renderer.
 	NRenderableInst* quad = nullptr;
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-void PlacePinnedBox(EPinLocation pin, float x, float y, float width, float height, float& left, float& top)
+void PinnedBox::Place()
 {
-	// Fractions of the box left of and above the pinned point.
+	// Shares of the box left of and above the pinned point.
 	float across = 0.5f;
 	float down = 0.5f;
-	switch (pin)
+	switch (pinLocation)
 	{
 	case Pin_TopLeft: across = 0.0f; down = 0.0f; break;
 	case Pin_TopCenter: down = 0.0f; break;
@@ -23,7 +23,7 @@ void PlacePinnedBox(EPinLocation pin, float x, float y, float width, float heigh
 	top = std::floor(y - height * down);
 }
 
-bool InPinnedBox(float left, float top, float width, float height, float px, float py)
+bool PinnedBox::Holds(NVec2 point) const
 {
-	return px >= left && px <= left + width && py >= top && py <= top + height;
+	return point.x >= left && point.x <= left + width && point.y >= top && point.y <= top + height;
 }

@@ -1,9 +1,23 @@
 #pragma once
 
 #include "EPinLocation.h"
+#include "NVec2.h"
 
-// The left and top of a box of the size whose pinned point lies at (x, y), floored to whole
-// menu units.
-void PlacePinnedBox(EPinLocation pin, float x, float y, float width, float height, float& left, float& top);
-// Whether the point lies within the box, edges included.
-bool InPinnedBox(float left, float top, float width, float height, float px, float py);
+// A box in menu units placed by the point of it that its position names: what widgets and panels
+// share.
+struct PinnedBox
+{
+	// Left and top from the position, the size and the pin location, floored to whole units.
+	void Place();
+	// Within the box, edges included.
+	bool Holds(NVec2 point) const;
+
+	// The pinned point.
+	float x = 0.0f;
+	float y = 0.0f;
+	float left = 0.0f;
+	float top = 0.0f;
+	float width = 0.0f;
+	float height = 0.0f;
+	EPinLocation pinLocation = Pin_Center;
+};

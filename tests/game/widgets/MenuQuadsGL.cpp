@@ -193,3 +193,35 @@ TEST_F(SurvivingWidgetGL, WidgetsShutDownWithTheirMenuOrAfterTheRenderer)
 	survivor = new NMenuButton();
 	panel = new NMenuUnderlay();
 }
+
+namespace
+{
+// A game that draws its menus with panels or without.
+class PanelsGame : public StartupGame
+{
+public:
+	bool GameWantsMenuUnderlays() override { return panels; }
+
+	bool panels = false;
+};
+
+using MenuPanelsGL = MenuWindowFixture;
+} // namespace
+
+TEST_F(MenuPanelsGL, PanelsShowWithTheirMenuOnlyWhileTheGameWantsThem)
+{
+	PanelsGame* panels = new PanelsGame();
+	StartMenus(640, 480, panels);
+	for (const bool wanted : {false, true})
+	{
+		panels->panels = wanted;
+		NGameMenu* menu = new NGameMenu();
+		menu->AddButton(new NMenuButton());
+		const NMenuUnderlay* panel = menu->AddEncompassingUnderlay(NVec2(80, 64));
+		Show(menu);
+		EXPECT_TRUE(menu->buttons[0]->quad->visible) << "the highlight shows";
+		EXPECT_EQ(panel->quad->visible, wanted);
+		menus->CloseAll(MenuNavigation_Back);
+		Settle();
+	}
+}

@@ -2,8 +2,10 @@
 
 #include "NGlyphSet.h"
 
-// Inline images of a generic game controller's buttons, pad, sticks, shoulders and triggers. The cells are
-// named with the menus that show them; until then the set draws nothing.
+// Inline images of a generic game controller (set "gen"): face buttons, pad, sticks, stick clicks,
+// back and start, shoulders and triggers, in the cells every controller set shares.
 class NGenGlyphs : public NGlyphSet
 {
+public:
+	NGenGlyphs();
 };

@@ -2,8 +2,10 @@
 
 #include "NGlyphSet.h"
 
-// Inline images of an Xbox-style controller's buttons, pad, sticks, shoulders and triggers. The cells are
-// named with the menus that show them; until then the set draws nothing.
+// Inline images of an Xbox-style controller (set "xbox"): face buttons, pad, sticks, stick clicks,
+// back and start, shoulders and triggers, in the cells every controller set shares.
 class NXboxGlyphs : public NGlyphSet
 {
+public:
+	NXboxGlyphs();
 };

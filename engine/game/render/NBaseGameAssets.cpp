@@ -3,6 +3,9 @@
 #include "AssetLifetime.h"
 #include "NConsoleBackdrop.h"
 #include "NConsoleBackdropMaterial.h"
+#include "NDepthBackdrop.h"
+#include "NDepthBackdropMaterial.h"
+#include "NDepthBackdropQuad.h"
 #include "NDefaultFont.h"
 #include "NDefaultFontMaterial.h"
 #include "NDefaultMenuFontMaterial.h"
@@ -123,6 +126,8 @@ void NBaseGame::LoadEngineAssets()
 	}
 	hudFont = MakeFont(new NDefaultFontMaterial(), GetHUDGroupName(), "xbox_hud", "gen_hud");
 	menuFont = MakeFont(new NDefaultMenuFontMaterial(), GetMenuGroupName(), "xbox_menu", "gen_menu");
+	// The menus' sliders are drawn in this font: without the menu's interface glyphs they had no bar.
+	menuFont->glyphSetVariants.insert(NHashedString("ui_menu"), NHashedString("ui"));
 	consoleBackdrop = new NConsoleBackdrop();
 	consoleBackdrop->material = new NConsoleBackdropMaterial(false);
 	AddToGroup(consoleBackdrop, GetConsoleBackdropGroupName());
@@ -201,17 +206,17 @@ void NBaseGame::AssignDepthBackdropMaterial(NMaterialInterface* material)
 
 NEntity* NBaseGame::GetNewDepthBackdropEntity()
 {
-	return nullptr;
+	return new NDepthBackdrop();
 }
 
 NMaterialInterface* NBaseGame::GetNewDepthBackdropMaterial()
 {
-	return nullptr;
+	return new NDepthBackdropMaterial();
 }
 
 NRenderable* NBaseGame::GetNewDepthBackdropRenderable()
 {
-	return nullptr;
+	return new NDepthBackdropQuad();
 }
 
 NMaterialInterface* NBaseGame::GetNewPreHUDPassMaterial()

@@ -144,10 +144,10 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	     "AssignGroupsToPasses", "CreateSoundGroups", "CreateControls", "LoadControlBindings",
 	     "SetUpDefaultControlBindings", "PreLoadEngineAssets"},
 	    // The seven glyph sets share one effect; the fonts share another, then come the console
-	    // backdrop's, the two full-screen passes' and the pop-up band's.
+	    // backdrop's, the two full-screen passes', the pop-up band's and the depth backdrop's.
 	    EffectLoadLines(1),
 	    {"LoadEngineAssets"},
-	    EffectLoadLines(5),
+	    EffectLoadLines(6),
 	    {"postinit", "SetAllVideoOptions() called",
 	     "Setting window style on video options applied. (Pre-reset)",
 	     "SDLDEBUG: Setting fullscreen mode to windowed, maybe?",

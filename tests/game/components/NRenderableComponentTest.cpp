@@ -104,6 +104,8 @@ protected:
 		NRenderPass* pass = NRenderer::Instance->GetRenderPass(game->GetDefaultPassName());
 		pass->clearColorFlag = true;
 		pass->clearColorValue = CLEAR;
+		// The depth backdrop would fill what the quads leave.
+		game->GetDepthBackdropRenderable()->visible = false;
 	}
 
 	static inline const NColor8 CLEAR = NColor8(0, 0, 255, 255);

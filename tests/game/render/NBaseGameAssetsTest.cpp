@@ -72,6 +72,12 @@ public:
 
 	NMesh quad;
 };
+
+class NoDepthBackdropGame : public StartupGame
+{
+public:
+	bool GameWantsDepthBackdrop() override { return false; }
+};
 } // namespace
 
 TEST_F(BaseGameAssetsGL, TheEnginesAssetsAreMadeIntoTheirGroups)
@@ -126,23 +132,29 @@ TEST_F(BaseGameAssetsGL, TheEnginesAssetsAreMadeIntoTheirGroups)
 		NHashedString group;
 		const char* xbox;
 		const char* gen;
+		// The menu font draws the sliders' pieces too.
+		const char* ui;
 	};
 	const FontCase fonts[] = {
 	    {game->hudFont, Is<NDefaultFontMaterial>(game->hudFont->material), game->GetHUDGroupName(),
-	     "xbox_hud", "gen_hud"},
+	     "xbox_hud", "gen_hud", nullptr},
 	    {game->menuFont, Is<NDefaultMenuFontMaterial>(game->menuFont->material), game->GetMenuGroupName(),
-	     "xbox_menu", "gen_menu"},
+	     "xbox_menu", "gen_menu", "ui_menu"},
 	    {game->consoleFont, Is<NDefaultFontMaterial>(game->consoleFont->material),
-	     game->GetConsoleGroupName(), "xbox_console", "gen_console"},
+	     game->GetConsoleGroupName(), "xbox_console", "gen_console", nullptr},
 	};
 	for (const FontCase& f : fonts)
 	{
 		SCOPED_TRACE(f.xbox);
 		EXPECT_TRUE(f.material);
 		EXPECT_TRUE(InGroup(f.font, f.group));
-		EXPECT_EQ(f.font->glyphSetVariants.count, 2u);
+		EXPECT_EQ(f.font->glyphSetVariants.count, f.ui ? 3u : 2u);
 		EXPECT_EQ(f.font->glyphSetVariants[NHashedString("xbox")], NHashedString(f.xbox));
 		EXPECT_EQ(f.font->glyphSetVariants[NHashedString("gen")], NHashedString(f.gen));
+		if (f.ui)
+		{
+			EXPECT_EQ(f.font->glyphSetVariants[NHashedString("ui")], NHashedString(f.ui));
+		}
 	}
 	EXPECT_EQ(game->GetDefaultFont(), game->hudFont);
 	EXPECT_EQ(game->GetDefaultMenuFont(), game->menuFont);
@@ -192,8 +204,7 @@ TEST_F(BaseGameAssetsGL, TheEnginesAssetsAreMadeIntoTheirGroups)
 		EXPECT_TRUE(pass->setsDefaultTarget) << s.pass.getString();
 		EXPECT_EQ(pass->newDefaultTarget, s.target) << s.pass.getString();
 	}
-	EXPECT_EQ(game->persistentEntities.count, 1u)
-	    << "no depth backdrop of the engine's own, only the pop-up band";
+	EXPECT_EQ(game->persistentEntities.count, 2u) << "the pop-up band and the depth backdrop";
 	NPopupBackdrop* popupBackdrop = NPopupBackdrop::Find();
 	ASSERT_NE(popupBackdrop, nullptr) << "the pop-up band is filed under its name";
 	ASSERT_NE(popupBackdrop->Quad(), nullptr);
@@ -222,8 +233,10 @@ TEST_F(BaseGameAssetsGL, UnloadingTwiceFindsNothingTheSecondTime)
 	EXPECT_EQ(game->finalQuad, nullptr);
 	EXPECT_EQ(game->resolutionSensitives.count, listed - 6) << "camera, targets and quads gone from the list";
 	EXPECT_EQ(game->persistentEntities.find(NPopupBackdrop::Name()), nullptr);
+	// The depth backdrop is a persistent entity: it goes with them, before the assets.
 	for (const NRenderGroup* group : NRenderer::Instance->renderGroups)
-		EXPECT_EQ(group->renderables.count, 0u) << group->name.getString();
+		EXPECT_EQ(group->renderables.count, group->name == game->GetDefaultBackdropGroupName() ? 1u : 0u)
+		    << group->name.getString();
 	EXPECT_EQ(NGlyphSetMgr::GetInstance()->GetGlyphSet(NHashedString("ui"), NHashedString("ui_menu")),
 	          nullptr);
 	for (const char* texture :
@@ -245,9 +258,12 @@ TEST_F(BaseGameAssetsGL, UnloadingTwiceFindsNothingTheSecondTime)
 	EXPECT_EQ(DrawFrame().At(80, 60), NColor8(0, 255, 0, 255));
 }
 
+
 TEST_F(BaseGameAssetsGL, AMaterialForAMissingDepthBackdropIsDeleted)
 {
-	StartWindow(160, 120);
+	WriteUserFile("Config/", "Config.ini", "\r\n[Video]\r\nWidthWindowed: 160\r\nHeightWindowed: 120\r\n");
+	StartUp(new NoDepthBackdropGame());
+	EXPECT_EQ(game->persistentEntities.find(NHashedString("Depth Backdrop")), nullptr);
 	game->AssignDepthBackdropMaterial(new CountedMaterial());
 	EXPECT_EQ(CountedMaterial::alive, 0);
 }

@@ -209,6 +209,22 @@ TEST_F(PicturePathGL, TheScreenShowsTheCompositeFrameWrittenInTheSameFrame)
 	}
 }
 
+// The engine's depth backdrop draws with the game's material, in its dark grey from the end of the
+// intro, wherever neither the television nor the flat picture draws.
+TEST_F(PicturePathGL, TheDepthBackdropFillsWhatNothingElseDrawsInTheGamesColour)
+{
+	Start();
+	EndSplash();
+	halcyra->PostIntro();
+	for (const char* group : {"Screen Group", "No CRT Group"})
+		HalcyraGame::ShowRenderGroup(group, false);
+	halcyra->RunFrame();
+	NRenderTarget* window = halcyra->preHUDTarget;
+	for (const auto& at : {std::pair<int, int>{0, 0}, {window->width / 2, window->height / 2}})
+		EXPECT_TRUE(Same(At(window, at.first, at.second), NColor8(16, 16, 16, 255)))
+		    << Describe(At(window, at.first, at.second));
+}
+
 TEST_F(PicturePathGL, WithoutTheCRTTheFlatPictureShowsTheCleanFrame)
 {
 	Start();

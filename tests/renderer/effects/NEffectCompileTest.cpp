@@ -179,7 +179,7 @@ TEST_F(EffectCompile, TheEngineEffectBuildsItsPassesFromItsStateFiles)
 	ASSERT_NE(textured, nullptr);
 	EXPECT_EQ(textured->attributeMap.count, 3u);
 	EXPECT_EQ(textured->attributeMap[SU_TEXCOORD0], NHashedString("TexCoord", true));
-	EXPECT_EQ(textured->renderStateMap.count, 6u);
+	EXPECT_EQ(textured->renderStateMap.count, 7u);
 	ASSERT_TRUE(textured->textureStateMap.exists(NHashedString("DiffuseMap", true)));
 	EXPECT_EQ(textured->textureStateMap[NHashedString("DiffuseMap", true)].count, 5u);
 	for (unsigned technique = 0; technique < 2; ++technique)

@@ -1,0 +1,8 @@
+#include "NGenGlyphs.h"
+
+#include "ControllerGlyphCells.h"
+
+NGenGlyphs::NGenGlyphs()
+{
+	AddControllerGlyphCells(*this);
+}

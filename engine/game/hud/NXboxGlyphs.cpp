@@ -1,0 +1,8 @@
+#include "NXboxGlyphs.h"
+
+#include "ControllerGlyphCells.h"
+
+NXboxGlyphs::NXboxGlyphs()
+{
+	AddControllerGlyphCells(*this);
+}

@@ -196,6 +196,7 @@ TEST_F(ConfirmationMenuGL, ALongPromptGetsOnePanelAroundItAndTheButtons)
 	};
 	const float middle = panel->top + panel->height * 0.5f;
 	EXPECT_GT(brightness(panel->left + 0.5f, middle), 150) << "the edge";
-	EXPECT_LT(brightness(panel->left - 4, middle), 40) << "outside";
+	// Outside lies the engine's grey empty picture under the menus' darkening.
+	EXPECT_LT(brightness(panel->left - 4, middle), 64) << "outside";
 	EXPECT_GT(brightness(panel->left + panel->width - 0.5f, middle), 150);
 }

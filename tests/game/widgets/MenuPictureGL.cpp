@@ -94,7 +94,13 @@ protected:
 
 TEST_P(MenuPictureGL, TheHighlightFollowsTheSelectionOverAPanelAroundTheTexts)
 {
+	const Picture empty = Shown();
+	// What the panel blends over: the empty picture under the menus' darkening, as a menu of no
+	// widgets shows it.
+	Show(new NGameMenu());
 	const Picture before = Shown();
+	menus->CloseAll(MenuNavigation_Back);
+	Settle();
 	Show(menu);
 	menu->Select(1);
 	Frame();
@@ -158,7 +164,7 @@ TEST_P(MenuPictureGL, TheHighlightFollowsTheSelectionOverAPanelAroundTheTexts)
 	picture = Shown();
 	int changed = 0;
 	for (size_t i = 0; i < picture.pixels.size(); ++i)
-		changed += picture.pixels[i] == before.pixels[i] ? 0 : 1;
+		changed += picture.pixels[i] == empty.pixels[i] ? 0 : 1;
 	EXPECT_EQ(changed, 0) << "nothing of the menu is left";
 }
 

@@ -28,8 +28,9 @@ protected:
 	void SetUp() override
 	{
 		StartMenus(1024, 768);
-		// Four seconds of silence: no voice of it ends while a test looks.
-		WriteContentFile("boop.wav", WavFixtures::Wav(1, 22050, 16, std::string(22050 * 2 * 4, '\0')));
+		// A minute of silence: no voice of it ends while a test looks, however slowly its frames
+		// run on a busy machine (a test of ten steps takes seconds).
+		WriteContentFile("boop.wav", WavFixtures::Wav(1, 22050, 16, std::string(22050 * 2 * 60, '\0')));
 		ASSERT_NE(NAudioMgr::GetInstance()->LoadSound("boop.wav", NHashedString("Boop"), NHashedString(), false),
 		          nullptr);
 		menus->menuSound = NHashedString("Boop");

@@ -234,14 +234,19 @@ const char* NBindingsFile::ReadInput(NDefinedInput& input)
 	input.kind = (int32_t)kind;
 	input.source = (int32_t)source;
 	input.code = (int32_t)code;
-	if (input.kind == NDefinedInput::Kind_Button)
-	{
-		return nullptr;
-	}
-	if (input.kind != NDefinedInput::Kind_Axis)
+	if (input.kind != NDefinedInput::Kind_Button && input.kind != NDefinedInput::Kind_Axis)
 	{
 		return Text("the input at byte %ld is of kind %d, neither a button (1) nor an axis (2)", start,
 		            input.kind);
+	}
+	if (!input.HasKnownSource())
+	{
+		return Text("the %s input at byte %ld comes from source %d, which no device has",
+		            input.kind == NDefinedInput::Kind_Button ? "button" : "axis", start, input.source);
+	}
+	if (input.kind == NDefinedInput::Kind_Button)
+	{
+		return nullptr;
 	}
 	float direction = 0.0f;
 	memcpy(&direction, &code, sizeof(direction));

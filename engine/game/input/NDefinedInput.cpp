@@ -183,10 +183,25 @@ EHighLevelDevice NDefinedInput::GetHighLevelDevice() const
 	return source < Axis_XboxLSX ? HLD_Joystick : HLD_GameController;
 }
 
+bool NDefinedInput::HasKnownSource() const
+{
+	if (kind == Kind_Button)
+	{
+		return source >= Button_Key && source <= Button_Pad;
+	}
+	return kind == Kind_Axis && source >= Axis_MouseX && source <= Axis_XboxRT;
+}
+
 int NDefinedInput::JoystickAxisIndex(int number)
 {
+	// The range is checked before the subtraction, which a number from a file near INT_MIN would
+	// overflow.
+	if (number < Axis_JoyPosX || number >= Axis_JoyPosX + 4 * NumbersPerRow)
+	{
+		return -1;
+	}
 	const int offset = number - Axis_JoyPosX;
-	if (offset < 0 || offset >= 4 * NumbersPerRow || offset % NumbersPerRow == AxesPerRow)
+	if (offset % NumbersPerRow == AxesPerRow)
 	{
 		return -1;
 	}

@@ -84,6 +84,8 @@ public:
 	void GetState_Inner(const CompleteInputState& state, float& value, bool& active,
 	                    bool& fromMouseMotion) const;
 	EHighLevelDevice GetHighLevelDevice() const;
+	// Whether a device can have the source: one of the button sources, or an axis number.
+	bool HasKnownSource() const;
 	// Whether two bindings name one physical input: buttons by source and code, axes by
 	// number and the sign of the direction, other kinds by kind alone. The time never counts.
 	bool IsSameInput(const NDefinedInput& other) const;

@@ -79,7 +79,8 @@ TEST_F(NDefinedInputTest, JoystickAxesReadByTheirNumbersAndSlidersReadNothing)
 		EXPECT_EQ(Value(Axis(c.number, 1)), (float)(1000 * (c.axis + 1)) / 25600.0f) << "number " << c.number;
 		EXPECT_EQ(Value(Axis(c.number, -1)), 0.0f) << "number " << c.number;
 	}
-	for (int number : {3, 10, 17, 24, 31, 0, 40, -4})
+	// Numbers near INT_MIN come from a damaged bindings file read before its inputs were checked.
+	for (int number : {3, 10, 17, 24, 31, 0, 40, -4, INT_MIN, INT_MIN + 1, INT_MAX})
 	{
 		EXPECT_EQ(Value(Axis(number, 1)), 0.0f) << "number " << number;
 		EXPECT_EQ(Value(Axis(number, -1)), 0.0f) << "number " << number;

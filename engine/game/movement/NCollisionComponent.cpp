@@ -121,9 +121,16 @@ void NCollisionComponent::SetCollision(bool enable)
 		if (NCollisionInterface* primitive = ShapeOf(handle))
 		{
 			primitive->SetCollision(enable);
-			if (enable)
+			if (enable && !reportingOverlaps)
 			{
+				// An event of the report that switches this component on again finds its shapes on
+				// and reports nothing anew: each report would start another without end.
+				reportingOverlaps = true;
 				ReportOverlaps(handle);
+				if (NCollisionComponent* alive = Cast<NCollisionComponent>(self))
+				{
+					alive->reportingOverlaps = false;
+				}
 			}
 		}
 	}

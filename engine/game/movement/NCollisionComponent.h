@@ -28,7 +28,8 @@ public:
 
 	// Switches every shape on or off. Switching on reports the overlaps each placed shape already
 	// has, to both sides' hit callbacks; what those callbacks delete or switch meanwhile is
-	// passed over, never touched.
+	// passed over, never touched. Switched on again from inside its own report, the component
+	// reports nothing more.
 	void SetCollision(bool enable);
 	void SetCollisionResponse(CollisionResponse response);
 	// Stores the shape under the name without configuring it. A shape it replaces there is
@@ -54,6 +55,8 @@ public:
 	NUtilMap<NCollisionInterface*, NHashedString> primitives;
 
 private:
+	bool reportingOverlaps = false;
+
 	void BuildBox(const NDefFileNode& primitive);
 	bool Holds(NCollisionInterface* primitive);
 	// Reports the shapes overlapping the primitive where its controller places it.

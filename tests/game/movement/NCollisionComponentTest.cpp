@@ -237,9 +237,9 @@ TEST_F(CollisionComponent, SwitchingOnPassesOverShapesItsCallbacksDeleteAndSurvi
 	body->Main()->SetIHitOtherCallback(StripVictimAndRearm);
 
 	Rearmed->SetCollision(true);
-	// The first report strips the victim's two shapes and reports again from inside the walk:
-	// there only the kept wall is left, and the outer walk passes over what is gone.
-	EXPECT_EQ(Struck, (std::vector<NCollisionInterface*>{kept->Main(), kept->Main()}));
+	// The first report strips the victim's two shapes and switches the component on again from
+	// inside the walk, which reports nothing anew; the outer walk passes over what is gone.
+	EXPECT_EQ(Struck, (std::vector<NCollisionInterface*>{kept->Main()}));
 	EXPECT_EQ(list->collisions.count, 2u);
 
 	// A component whose event strips its own entity stops its walk there.
@@ -248,6 +248,24 @@ TEST_F(CollisionComponent, SwitchingOnPassesOverShapesItsCallbacksDeleteAndSurvi
 	selfish->Collision()->SetCollision(true);
 	EXPECT_EQ(selfish->Collision(), nullptr);
 	EXPECT_EQ(list->collisions.count, 2u);
+}
+
+// Bodies whose touch switches their own collision on again: every report would start another
+// from inside itself, each hearing of the same overlaps, without end.
+TEST_F(CollisionComponent, SwitchingOnFromInsideItsOwnReportReportsNothingMore)
+{
+	const std::string rearming =
+	    "<Event Name=\"OnTouch\"><Action Text=\"collision Self enable\"/><Action Text=\"record touched Other\"/></Event>";
+	DrivenBody* bodies[3];
+	for (DrivenBody*& body : bodies)
+		body = Body("<Spatial/>" + Box(NVec3(1, 1, 0), "", rearming));
+	TestActions::Reset();
+	bodies[0]->Collision()->SetCollision(true);
+	// Each event switches its own body on; a body whose report is not under way reports its two
+	// overlaps to both sides, so the work ends with every report nested at most three deep.
+	EXPECT_EQ(TestActions::Calls.size(), 20u);
+	for (DrivenBody* body : bodies)
+		EXPECT_TRUE(body->Main()->PassesFilters(0, 1));
 }
 
 TEST_F(CollisionComponent, TheCollisionActionSwitchesTheNamedEntitysShapesOnTheWholeWordOnly)

@@ -32,7 +32,9 @@ spec="$work/displays.json"
 display=99
 for _ in $(seq "$servers"); do
   while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-  Xvfb ":${display}" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb-${display}.log" 2>&1 &
+  # -noreset: by default Xvfb resets whenever its last client leaves, and a test that connects during
+  # the reset finds no X server (SDL then falls back to its offscreen driver).
+  Xvfb ":${display}" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb-${display}.log" 2>&1 &
   xvfb_pids+=("$!")
   displays+=("$display")
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display}" ] && break; sleep 0.1; done

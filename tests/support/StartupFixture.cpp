@@ -1,6 +1,7 @@
 #include "StartupFixture.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@ void StartupGame::runCommandLine(NUtilVector<char*>& tokens, bool secondPass)
 
 void StartupFixture::Adopt(NBaseGame* application)
 {
+	if (!display)
+		display = XOpenDisplay(nullptr);
 	game = application;
 	if (StartupGame* startup = dynamic_cast<StartupGame*>(game))
 		startup->contentFolder = content.Path();
@@ -52,6 +55,8 @@ void StartupFixture::TearDown()
 		game->deinit();
 	delete game;
 	NCore::Instance = nullptr;
+	if (display)
+		XCloseDisplay(display);
 }
 
 std::string StartupFixture::UserFolder(const char* application)

@@ -60,4 +60,9 @@ private:
 	void Adopt(NBaseGame* application);
 
 	bool ran = false;
+	// A connection to the X server held from the first start to the end of the test, as a desktop's
+	// other clients hold theirs: Xvfb resets when its last client leaves, and a second application
+	// connecting during that reset finds no X server, so SDL falls back to its offscreen driver and
+	// its 1024 x 768 stand-in desktop.
+	struct _XDisplay* display = nullptr;
 };

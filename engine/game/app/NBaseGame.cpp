@@ -82,6 +82,11 @@ void NBaseGame::SetDoLogging(bool doLogging)
 	DoLoggingPref = doLogging;
 }
 
+bool NBaseGame::LoggingDecided()
+{
+	return loggingDecided;
+}
+
 void NBaseGame::PushExceptionString(const NHashedString& name)
 {
 	exceptionContext.minCapacity = 16;

@@ -92,6 +92,8 @@ public:
 	void DebuggerHook() override;
 	bool DoLogging() override;
 	void SetDoLogging(bool doLogging) override;
+	// Undecided from the start of preinit until the preference file has been read.
+	bool LoggingDecided() override;
 	bool PopulateUnhandledExceptionString(char* buffer, unsigned int size) override;
 	void OnQuit() override;
 
@@ -637,6 +639,7 @@ public:
 	bool LockCursorPref = false;
 	bool DevMode = false;
 	bool DoLoggingPref = false;
+	bool loggingDecided = true;
 	bool OpaqueDialogBoxes = false;
 
 	int logicalWidth = 0;

@@ -30,6 +30,8 @@
 
 void NBaseGame::preinit()
 {
+	// Whatever is logged before the preference file says whether to log is held until it does.
+	loggingDecided = false;
 	NStartup::Instance = new NStartup();
 	delete NStartup::Instance;
 	LogTrace("preinit");
@@ -87,6 +89,11 @@ void NBaseGame::LoadPreferences()
 	if (havePath)
 	{
 		PrefsFile.LoadConfigFile(path);
+	}
+	loggingDecided = true;
+	if (NLogger::Instance)
+	{
+		NLogger::Instance->ReleaseHeldLines(DoLogging());
 	}
 }
 

@@ -90,6 +90,11 @@ bool NCore::DoLogging()
 
 void NCore::SetDoLogging(bool) {}
 
+bool NCore::LoggingDecided()
+{
+	return true;
+}
+
 bool NCore::PopulateUnhandledExceptionString(char*, unsigned int)
 {
 	return false;

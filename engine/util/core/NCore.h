@@ -25,6 +25,9 @@ public:
 	virtual void DebuggerHook();
 	virtual bool DoLogging();
 	virtual void SetDoLogging(bool doLogging);
+	// False while the application object does not know yet whether it logs; the log holds lines
+	// meanwhile.
+	virtual bool LoggingDecided();
 	virtual bool PopulateUnhandledExceptionString(char* buffer, unsigned int size);
 	virtual void OnQuit();
 

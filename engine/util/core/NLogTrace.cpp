@@ -1,15 +1,14 @@
 #include "NLogTrace.h"
 
-#include "NCore.h"
 #include "NLogger.h"
 #include "NTimer.h"
 
 void LogTrace(const char* name)
 {
-	if (!NCore::GetInstance()->DoLogging())
+	if (!NLogger::Wanted())
 	{
 		return;
 	}
 	gTimer->update();
-	NLogger::Log(name);
+	NLogger::Emit(name, NLogger::Kind_Trace);
 }

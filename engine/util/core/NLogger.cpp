@@ -62,10 +62,8 @@ void NLogger::FormatStamp(char* stamp, float seconds)
 	snprintf(stamp, StampSize, "%010.4f: ", seconds);
 }
 
-void NLogger::WriteLine(FILE* stream, const char* text)
+void NLogger::WriteLine(FILE* stream, const char* stamp, const char* text)
 {
-	char stamp[StampSize];
-	FormatStamp(stamp, gTimer->getAbsoluteTime());
 	fputs(stamp, stream);
 	if (text != nullptr)
 	{
@@ -87,13 +85,8 @@ bool NLogger::BuildLogPath(char* path)
 	return length > 0 && length < LOCAL_APP_DATA_PATH_SIZE;
 }
 
-bool NLogger::SafeWrite(const char* text)
+void NLogger::WriteToFile(const char* stamp, const char* text)
 {
-	NMutexLock lock(mutex);
-	if (stopped)
-	{
-		return false;
-	}
 	char path[LOCAL_APP_DATA_PATH_SIZE];
 	if (BuildLogPath(path))
 	{
@@ -101,10 +94,22 @@ bool NLogger::SafeWrite(const char* text)
 		written = true;
 		if (stream != nullptr)
 		{
-			WriteLine(stream, text);
+			WriteLine(stream, stamp, text);
 			fclose(stream);
 		}
 	}
+}
+
+bool NLogger::SafeWrite(const char* text)
+{
+	NMutexLock lock(mutex);
+	if (stopped)
+	{
+		return false;
+	}
+	char stamp[StampSize];
+	FormatStamp(stamp, gTimer->getAbsoluteTime());
+	WriteToFile(stamp, text);
 	return true;
 }
 
@@ -115,9 +120,68 @@ bool NLogger::OutWrite(const char* text)
 	{
 		return false;
 	}
-	WriteLine(stdout, text);
+	char stamp[StampSize];
+	FormatStamp(stamp, gTimer->getAbsoluteTime());
+	WriteLine(stdout, stamp, text);
 	fflush(stdout);
 	return true;
+}
+
+void NLogger::Hold(const char* text, Kind kind)
+{
+	NMutexLock lock(mutex);
+	if (stopped)
+	{
+		return;
+	}
+	if (held.count >= MAX_HELD_LINES)
+	{
+		++heldDropped;
+		return;
+	}
+	char stamp[StampSize];
+	FormatStamp(stamp, gTimer->getAbsoluteTime());
+	HeldLine line;
+	line.stamp = NString(stamp, -1);
+	line.text = NString(text ? text : "", -1);
+	line.kind = kind;
+	held.push(line);
+}
+
+void NLogger::ReleaseHeldLines(bool logging)
+{
+	NMutexLock lock(mutex);
+	if (!stopped)
+	{
+		for (const HeldLine& line : held)
+		{
+			if (logging)
+			{
+				WriteToFile(line.stamp.GetText(), line.text.GetText());
+			}
+			FILE* console = logging ? stdout : stderr;
+			if ((logging && line.kind != Kind_FileOnly) || (!logging && line.kind == Kind_Message))
+			{
+				WriteLine(console, line.stamp.GetText(), line.text.GetText());
+			}
+		}
+		if (heldDropped > 0)
+		{
+			char stamp[StampSize];
+			FormatStamp(stamp, gTimer->getAbsoluteTime());
+			char note[128];
+			snprintf(note, sizeof(note), "%u more lines logged before it was known whether to log are left out",
+			         heldDropped);
+			if (logging)
+			{
+				WriteToFile(stamp, note);
+			}
+			WriteLine(logging ? stdout : stderr, stamp, note);
+		}
+		fflush(logging ? stdout : stderr);
+	}
+	held.clear();
+	heldDropped = 0;
 }
 
 void NLogger::ShutDown()
@@ -133,17 +197,35 @@ void NLogger::ShutDown()
 
 void NLogger::Log(const char* text)
 {
-	if (NCore::GetInstance()->DoLogging())
-	{
-		GetInstance()->SafeWrite(text);
-		GetInstance()->OutWrite(text);
-	}
+	Emit(text, Kind_Message);
 }
 
 void NLogger::LogFileOnly(const char* text)
 {
-	if (NCore::GetInstance()->DoLogging())
+	Emit(text, Kind_FileOnly);
+}
+
+void NLogger::Emit(const char* text, Kind kind)
+{
+	NCore* core = NCore::GetInstance();
+	if (!core->LoggingDecided())
 	{
-		GetInstance()->SafeWrite(text);
+		GetInstance()->Hold(text, kind);
+		return;
 	}
+	if (!core->DoLogging())
+	{
+		return;
+	}
+	GetInstance()->SafeWrite(text);
+	if (kind != Kind_FileOnly)
+	{
+		GetInstance()->OutWrite(text);
+	}
+}
+
+bool NLogger::Wanted()
+{
+	NCore* core = NCore::GetInstance();
+	return !core->LoggingDecided() || core->DoLogging();
 }

@@ -118,9 +118,11 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	}
 	const std::vector<std::string> resize = ResizeWindowLines();
 	const std::vector<std::string> expected = Joined({
+	    // Held until the preference file turned logging on, then written in their order.
+	    {"preinit", "addStreamSources", "registerConfigVars", "SetLocalizedPath"},
 	    VideoOptionsWithoutAWindow(8),
 	    {"#### Load version info.", "LoadINIFile", "ZELM Base Game (1.00.0000) QELT Game Engine (1.08.0000)",
-	     "Loading config vars from file..."},
+	     "Loading config vars from file...", "ParseINIFileText"},
 	    VideoOptionsWithoutAWindow(1),
 	    {"Initializing localization... (CRITICAL)", "Load table of contents...", "AddLocLanguages", "LoadINIFile",
 	     "AddLocStringFiles", "Set default path...", "SetDefaultPath"},
@@ -300,6 +302,56 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageStartupGL,
                                          LanguageCase{"None", "", false, ""}),
                          [](const testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
 
+namespace
+{
+// A game whose content has a damaged pack (a directory past the end of its 16 bytes), added as every
+// source is, before the preference file says whether to log.
+class DamagedPackGame : public StartupGame
+{
+public:
+	void addStreamSources() override
+	{
+		StartupGame::addStreamSources();
+		NStreamMgr::GetInstance()->AddSourcePack((contentFolder + "/Damaged.vpk").c_str());
+	}
+};
+
+struct HeldLineCase
+{
+	const char* name;
+	bool logging;
+};
+
+class HeldLinesGL : public StartupFixture, public testing::WithParamInterface<HeldLineCase>
+{
+};
+} // namespace
+
+// The refusal waits for the preferences: then it is logged with both copies, or, with logging off,
+// printed to standard error alone; the start-up's traces go only where the log goes.
+TEST_P(HeldLinesGL, ARefusalMadeBeforeThePreferencesAreReadIsLoggedOrPrintedOnceTheyAre)
+{
+	const HeldLineCase& c = GetParam();
+	WriteUserFile("Config/", "Config.ini", std::string("DoLogging: ") + (c.logging ? "true" : "false") + "\r\n");
+	WriteContentFile("Damaged.vpk", std::string(".npk\x02\0\0\0\xe8\x03\0\0\0\x01\0\0", 16));
+	const std::string refusal =
+	    "NPackFile: refused \"" + content.File("Damaged.vpk") + "\": directory does not fit the file";
+	testing::internal::CaptureStdout();
+	testing::internal::CaptureStderr();
+	StartUp(new DamagedPackGame());
+	const std::string printed = testing::internal::GetCapturedStdout();
+	const std::string errors = testing::internal::GetCapturedStderr();
+	EXPECT_EQ(LogHas(refusal), c.logging);
+	EXPECT_EQ(printed.find(refusal) != std::string::npos, c.logging) << printed;
+	EXPECT_EQ(errors.find(refusal) != std::string::npos, !c.logging) << errors;
+	EXPECT_EQ(errors.find("addStreamSources"), std::string::npos) << errors;
+	EXPECT_EQ(LogHas("addStreamSources"), c.logging);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logging, HeldLinesGL,
+                         testing::Values(HeldLineCase{"On", true}, HeldLineCase{"Off", false}),
+                         [](const testing::TestParamInfo<HeldLineCase>& info) { return info.param.name; });
+
 TEST_F(StartupGL, RegistersTheEngineCallbacksAndSymbols)
 {
 	// Callbacks a test registered without starting an application are not the engine's.
@@ -322,14 +374,11 @@ TEST_F(StartupGL, AnEmptyCommandLineReachesNeitherPass)
 	EXPECT_EQ(startup->commandLinePasses, 0);
 }
 
-TEST_F(StartupGL, WithoutAPreferenceFileNothingIsLoggedAfterLoadingIt)
+// A fresh preference file turns logging off, and the lines held until it was read go nowhere.
+TEST_F(StartupGL, WithoutAPreferenceFileNothingIsLogged)
 {
 	StartUp();
-	const std::vector<std::string> expected =
-	    Joined({VideoOptionsWithoutAWindow(8),
-	            {"#### Load version info.", "LoadINIFile", "ZELM Base Game (1.00.0000) QELT Game Engine (1.08.0000)",
-	             "Loading config vars from file..."}});
-	EXPECT_EQ(LogLines(), expected);
+	EXPECT_EQ(LogLines(), std::vector<std::string>());
 	EXPECT_FALSE(game->DoLogging());
 }
 

@@ -20,7 +20,9 @@ protected:
 	public:
 		const char* GetLocalAppDataPathName() override { return "Core Log Tests"; }
 		bool DoLogging() override { return logging; }
+		bool LoggingDecided() override { return decided; }
 		bool logging = true;
+		bool decided = true;
 	};
 
 	void SetUp() override

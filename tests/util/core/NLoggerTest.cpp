@@ -63,6 +63,58 @@ TEST_F(NLoggerTest, LogWritesBothCopiesOnlyWhileLoggingIsOn)
 	EXPECT_EQ(ReadLog(), "00000.0000: first\r\n00000.0000: shown\r\n");
 }
 
+// Until the application knows whether it logs, lines are held with the stamps of their time.
+TEST_F(NLoggerTest, HeldLinesAreWrittenOnceLoggingIsDecidedOrTheirMessagesPrintedToStandardError)
+{
+	const auto hold = [this]
+	{
+		delete NLogger::Instance;
+		NLogger::Instance = nullptr;
+		remove(LogPath().c_str());
+		core->decided = false;
+		SetClock(1.5);
+		NLogger::Log("refused");
+		NLogger::Emit("step", NLogger::Kind_Trace);
+		NLogger::LogFileOnly("note");
+		core->decided = true;
+		SetClock(2.0);
+	};
+	hold();
+	testing::internal::CaptureStdout();
+	NLogger::GetInstance()->ReleaseHeldLines(true);
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "00001.5000: refused\r\n00001.5000: step\r\n");
+	EXPECT_EQ(ReadLog(), "00001.5000: refused\r\n00001.5000: step\r\n00001.5000: note\r\n");
+
+	hold();
+	testing::internal::CaptureStdout();
+	testing::internal::CaptureStderr();
+	NLogger::GetInstance()->ReleaseHeldLines(false);
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "00001.5000: refused\r\n");
+	EXPECT_EQ(ReadLog(), "");
+
+	// Released once: a later release has nothing left.
+	testing::internal::CaptureStderr();
+	NLogger::GetInstance()->ReleaseHeldLines(false);
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(NLoggerTest, LinesHeldBeyondTheLimitAreOnlyCounted)
+{
+	core->decided = false;
+	for (unsigned int i = 0; i < NLogger::MAX_HELD_LINES + 3; ++i)
+		NLogger::Log("refused");
+	core->decided = true;
+	testing::internal::CaptureStderr();
+	NLogger::GetInstance()->ReleaseHeldLines(false);
+	const std::string printed = testing::internal::GetCapturedStderr();
+	std::string expected;
+	for (unsigned int i = 0; i < NLogger::MAX_HELD_LINES; ++i)
+		expected += "00000.0000: refused\r\n";
+	expected += "00000.0000: 3 more lines logged before it was known whether to log are left out\r\n";
+	EXPECT_EQ(printed, expected);
+}
+
 TEST_F(NLoggerTest, NothingIsWrittenAfterShutDown)
 {
 	NLogger::GetInstance()->SafeWrite("before");

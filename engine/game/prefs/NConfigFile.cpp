@@ -263,31 +263,69 @@ bool NConfigFile::LoadConfigFile(const char* path)
 		// First start: the defaults, as the callbacks left them, are written at once.
 		return SaveConfigFile(path);
 	}
-	bool read = file && ReadFile(file);
-	if (!read)
-	{
-		NLogger::Log(
-		    Text("NConfigFile: %s could not be read (%s); it is left as it is", path, strerror(errno)));
-	}
+	const char* refusal = nullptr;
+	bool read = file && ReadFile(file, refusal);
+	const int error = errno;
 	if (file)
 	{
 		fclose(file);
 	}
+	if (refusal)
+	{
+		// Kept aside before anything can overwrite it at exit.
+		SetAsideRefusedFile(path, "preference file", refusal, "the default preferences stay in force");
+	}
+	else if (!read)
+	{
+		NLogger::Log(
+		    Text("NConfigFile: %s could not be read (%s); it is left as it is", path, strerror(error)));
+	}
 	return read;
 }
 
-bool NConfigFile::ReadFile(FILE* file)
+namespace
+{
+// The first byte that plain text never holds, a control character other than the tab and the line
+// ends, before the NUL where the reader stops; -1 when there is none.
+int FirstBinaryByte(const char* text, int length)
+{
+	for (int i = 0; i < length && text[i] != 0; i++)
+	{
+		const unsigned char c = (unsigned char)text[i];
+		if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+		{
+			return i;
+		}
+	}
+	return -1;
+}
+} // namespace
+
+bool NConfigFile::ReadFile(FILE* file, const char*& refusal)
 {
 	// A folder opens for reading too, but reading it gives nothing but errors.
 	struct stat info;
-	if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode))
+	const bool measured = fstat(fileno(file), &info) == 0;
+	if (measured && S_ISDIR(info.st_mode))
 	{
 		errno = EISDIR;
+		return false;
+	}
+	if (measured && info.st_size > MAX_FILE_SIZE)
+	{
+		refusal = Text("its %lld bytes are more than the %d a preference file may hold", (long long)info.st_size,
+		               MAX_FILE_SIZE);
 		return false;
 	}
 	char* text = nullptr;
 	int length = ReadFileToBuffer(file, text);
 	bool read = !ferror(file);
+	const int binary = read ? FirstBinaryByte(text, length) : -1;
+	if (binary >= 0)
+	{
+		refusal = Text("it is not text: byte %d is 0x%02x", binary, (unsigned char)text[binary]);
+		read = false;
+	}
 	if (read)
 	{
 		NINIFileParser parser;

@@ -209,6 +209,22 @@ TEST_F(ShutdownGL, ASecondApplicationStartsFromWhatTheFirstSaved)
 	EXPECT_EQ(ReadBytes(UserFolder() + "Config/Config.ini"), first) << "each variable once, as the first saved it";
 }
 
+// A preference file of noise is kept aside at start-up, before the preferences saved at exit replace
+// it with the defaults the run used.
+TEST_F(ShutdownGL, APreferenceFileOfRandomBytesIsKeptAsideAndTheDefaultsSavedInItsPlace)
+{
+	srand(85);
+	std::string noise;
+	for (int i = 0; i < 4096; ++i)
+		noise += (char)(rand() & 0xFF);
+	WriteUserFile("Config/", "Config.ini", noise);
+	Run(new QuittingGame());
+	EXPECT_EQ(ReadBytes(UserFolder() + "Config/Config.ini.bad"), noise);
+	EXPECT_EQ(game->FOV, 75.0f);
+	const std::string saved = ReadBytes(UserFolder() + "Config/Config.ini");
+	EXPECT_NE(saved.find("\r\nFOV: 75.000000\r\n"), std::string::npos) << saved;
+}
+
 TEST_F(ShutdownGL, ObjectsOfASecondRunLeaveTheHandleTableAsTheyGo)
 {
 	Run(new QuittingGame());

@@ -234,6 +234,55 @@ TEST_F(ConfigFileOnDisk, AnEmptyFileLoadsNothingAndStaysAsItIs)
 	EXPECT_EQ(ReadBytes(path), "");
 }
 
+// Bytes no preference file holds, or more of them than one holds, are refused before anything of
+// them is applied, and kept aside, since the preferences written at exit would replace them.
+TEST_F(ConfigFileOnDisk, AFileThatIsNotTextOrTooLargeIsSetAsideAndTheDefaultsStay)
+{
+	std::string unknownKeys;
+	while ((int)unknownKeys.size() <= NConfigFile::MAX_FILE_SIZE)
+		unknownKeys += "Unknown" + std::to_string(unknownKeys.size()) + ": 1\r\n";
+	const struct
+	{
+		const char* what;
+		std::string bytes;
+		std::string reason;
+	} cases[] = {
+	    {"random bytes", "\x8f\x01\xd3[Video]\r\nFXAA: 2\r\n", "it is not text: byte 1 is 0x01"},
+	    {"an escape", "FOV: 90\r\n\x1b[2J\r\n", "it is not text: byte 9 is 0x1b"},
+	    {"too large", "[Video]\r\nFXAA: 2\r\n" + unknownKeys,
+	     "its " + std::to_string(unknownKeys.size() + 18) + " bytes are more than the 1048576 a preference file may hold"},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		Clear();
+		WriteBytes(path, c.bytes);
+		TestPrefs t;
+		t.calls.clear();
+		LogCapture log;
+		EXPECT_FALSE(t.prefs.LoadConfigFile(path.c_str()));
+		EXPECT_TRUE(t.calls.empty()) << "nothing of the file is applied";
+		EXPECT_EQ(t.fxaa, 0);
+		EXPECT_EQ(ReadBytes(path + ".bad"), c.bytes);
+		EXPECT_FALSE(FileExists(path.c_str()));
+		EXPECT_NE(log.Text().find("The preference file " + path + " was refused: " + c.reason + ". It is kept as " +
+		                          path + ".bad; the default preferences stay in force."),
+		          std::string::npos)
+		    << log.Text();
+	}
+
+	// Tabs, line ends, UTF-8 and bytes of other encodings are text, up to the size a file may hold;
+	// what follows a NUL is not read at all.
+	Clear();
+	std::string largest = "\t[Video]\r\nFXAA: 2\n; caf\xc3\xa9 caf\xe9\r\n\0\x01"s;
+	largest += std::string(NConfigFile::MAX_FILE_SIZE - largest.size(), ';');
+	WriteBytes(path, largest);
+	TestPrefs t;
+	EXPECT_TRUE(t.prefs.LoadConfigFile(path.c_str()));
+	EXPECT_EQ(t.fxaa, 2);
+	EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"Config.ini"});
+}
+
 // A folder in its place, and (where permissions hold, so not for root) a file nobody may read.
 TEST_F(ConfigFileOnDisk, AFileThatCannotBeReadIsLoggedAndLeftAlone)
 {

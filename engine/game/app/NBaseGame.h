@@ -189,6 +189,8 @@ public:
 
 	// Folders, window and game flow.
 	virtual void CreateSubfolders();
+	// Deletes what saves cut short by a crash left in the per-user folders the engine writes.
+	void RemoveSaveLeftovers();
 	virtual void ActivateWindow(bool flag);
 	virtual void DeactivateWindow();
 	virtual void CloseWindow();

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "NAtomicFile.h"
 #include "NConfigFile.h"
 #include "NControlConfig.h"
 #include "NDefaultActionCallbacks.h"
@@ -22,6 +23,7 @@
 #include "NLogTrace.h"
 #include "NLogger.h"
 #include "NLogicApplicator.h"
+#include "NSerialResource.h"
 #include "NStartup.h"
 #include "NStreamMgr.h"
 #include "NStringMgr.h"
@@ -37,6 +39,7 @@ void NBaseGame::preinit()
 	LogTrace("preinit");
 	timer.init();
 	CreateSubfolders();
+	RemoveSaveLeftovers();
 	SDL_DisplayMode desktop;
 	if (SDL_GetCurrentDisplayMode(0, &desktop) == 0)
 	{
@@ -69,6 +72,21 @@ void NBaseGame::preinit()
 	NLogicApplicator::AddActionCallback(NDefaultActionCallbacks::DefaultAction);
 	LogTrace("Initializing localization... (NON-CRITICAL)");
 	SetUpLocalisation(false);
+}
+
+void NBaseGame::RemoveSaveLeftovers()
+{
+	const char* folders[] = {GetConfigFolderName(), NSerialResource::SAVES_FOLDER, GetScreenshotFolderName(),
+	                         GetContentDumpFolderName(), GetLocalizationFolderName()};
+	for (const char* subfolder : folders)
+	{
+		char folder[LOCAL_APP_DATA_PATH_SIZE];
+		GetLocalAppDataPath(folder, GetLocalAppDataPathName(), subfolder, false);
+		if (folder[0])
+		{
+			NAtomicFile::RemoveLeftovers(folder);
+		}
+	}
 }
 
 void NBaseGame::LogIdentification()

@@ -2,9 +2,45 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "NLogger.h"
+#include "NStringMgr.h"
+
+namespace
+{
+const char NEW_SUFFIX[] = ".new";
+
+// Whether the digits from begin up to end are one decimal number of at most ten digits.
+bool IsNumber(const char* begin, const char* end)
+{
+	if (begin >= end || end - begin > 10)
+	{
+		return false;
+	}
+	for (const char* c = begin; c < end; c++)
+	{
+		if (*c < '0' || *c > '9')
+		{
+			return false;
+		}
+	}
+	return true;
+}
+
+// Whether the process may still be writing: it exists, even under another user.
+bool ProcessLives(long pid)
+{
+	return pid == (long)getpid() || kill((pid_t)pid, 0) == 0 || errno == EPERM;
+}
+} // namespace
 
 NAtomicFile::NAtomicFile() : file(nullptr), targetPath(nullptr), tempPath(nullptr) {}
 
@@ -88,4 +124,76 @@ void NAtomicFile::ReleasePaths()
 	delete[] tempPath;
 	targetPath = nullptr;
 	tempPath = nullptr;
+}
+
+bool NAtomicFile::IsLeftoverName(const char* name, long& pid)
+{
+	const size_t length = strlen(name);
+	const size_t suffix = sizeof(NEW_SUFFIX) - 1;
+	if (length <= suffix || strcmp(name + length - suffix, NEW_SUFFIX) != 0)
+	{
+		return false;
+	}
+	const char* end = name + length - suffix;
+	const char* serial = end;
+	while (serial > name && serial[-1] != '.')
+	{
+		serial--;
+	}
+	if (serial <= name + 1 || !IsNumber(serial, end))
+	{
+		return false;
+	}
+	const char* process = serial - 1;
+	while (process > name && process[-1] != '.')
+	{
+		process--;
+	}
+	// A name before the process id, which the target's own name gives.
+	if (process <= name + 1 || !IsNumber(process, serial - 1))
+	{
+		return false;
+	}
+	pid = strtol(process, nullptr, 10);
+	return pid > 0;
+}
+
+int NAtomicFile::RemoveLeftovers(const char* folder)
+{
+	DIR* listing = folder ? opendir(folder) : nullptr;
+	if (!listing)
+	{
+		return 0;
+	}
+	int removed = 0;
+	int kept = 0;
+	while (const dirent* entry = readdir(listing))
+	{
+		long pid = 0;
+		if (!IsLeftoverName(entry->d_name, pid))
+		{
+			continue;
+		}
+		const std::string path = std::string(folder) + entry->d_name;
+		struct stat info;
+		if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || ProcessLives(pid))
+		{
+			continue;
+		}
+		if (unlink(path.c_str()) == 0)
+		{
+			removed++;
+		}
+		else
+		{
+			kept++;
+		}
+	}
+	closedir(listing);
+	if (removed > 0 || kept > 0)
+	{
+		NLogger::Log(Text("%d new files of saves cut short were deleted from %s%s", removed, folder,
+		                  kept > 0 ? Text("; %d could not be deleted", kept) : ""));
+	}
+	return removed;
 }

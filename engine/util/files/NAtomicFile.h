@@ -24,6 +24,13 @@ public:
 
 	FILE* GetFile() const { return file; }
 
+	// Deletes from the folder (a path ending in "/") the new files of writers killed before their
+	// commit: regular files named exactly "<name>.<pid>.<serial>.new" whose process is gone. Logs one
+	// line when any were found; returns how many were deleted.
+	static int RemoveLeftovers(const char* folder);
+	// Whether a file name has that form, with the writer's process id.
+	static bool IsLeftoverName(const char* name, long& pid);
+
 private:
 	FILE* file;
 	char* targetPath;

@@ -1,14 +1,20 @@
 #include <SDL.h>
 #include <limits.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "NAtomicFile.h"
 #include "NAudioMgr.h"
+#include "NConfigFile.h"
 #include "NControlConfig.h"
 #include "NDefaultActionCallbacks.h"
 #include "NDefaultCreationCallbacks.h"
@@ -18,6 +24,7 @@
 #include "NLogicApplicator.h"
 #include "NPointerList.h"
 #include "NRenderer.h"
+#include "NSerialResource.h"
 #include "NSoundGroup.h"
 #include "NStreamMgr.h"
 #include "NWindowSub.h"
@@ -437,4 +444,79 @@ TEST_F(StartupGL, AFreshPreferenceFileHoldsEveryEngineVariableWithLoggingOff)
 	          "LockCursor: false\r\n"
 	          "Controller: \r\n"
 	          "UsePreferredController: true\r\n");
+}
+
+namespace
+{
+// Saves the preferences and a save file of a quarter megabyte over and over, each round a newer
+// field of view, until it is killed; never returns.
+[[noreturn]] void SaveUntilKilled(const std::string& user, int first)
+{
+	NConfigFile prefs;
+	float fov = 0.0f;
+	prefs.RegisterConfigVariable(NHashedString(), NHashedString("FOV"), &fov, 0.0f);
+	NDefFileNode node;
+	node.AddChild().Pairs.insert(NString(std::string(1 << 18, 'x').c_str()), NHashedString("Filler"));
+	NSerialResource store;
+	for (int round = first;; ++round)
+	{
+		fov = (float)round;
+		prefs.SaveConfigFile((user + "Config/Config.ini").c_str());
+		store.SetSerialData(7, node);
+		store.SaveToDisk((user + "Saves/autosave.nsd").c_str());
+	}
+}
+
+// The names in the folder that a killed writer's new files have.
+std::vector<std::string> Leftovers(const std::string& folder)
+{
+	std::vector<std::string> names;
+	for (const std::string& name : FolderNames(folder))
+	{
+		long pid = 0;
+		if (NAtomicFile::IsLeftoverName(name.c_str(), pid))
+			names.push_back(name);
+	}
+	return names;
+}
+} // namespace
+
+// Writers really killed in the middle of their saves leave their new files; the next start deletes
+// them and reads the last file that was committed whole.
+TEST_F(StartupGL, ThirtySavesKilledMidWayLeaveNoNewFileAndTheNewestWholeFileIsRead)
+{
+	const std::string user = UserFolder();
+	for (const char* folder : {"Config", "Saves"})
+		mkdir((user + folder).c_str(), 0777);
+	srand(85);
+	for (int kill = 0; kill < 30; ++kill)
+	{
+		const pid_t child = fork();
+		ASSERT_GE(child, 0);
+		if (child == 0)
+			SaveUntilKilled(user, 1000 * (kill + 1));
+		usleep(5000 + rand() % 20000);
+		ASSERT_EQ(::kill(child, SIGKILL), 0);
+		int status = 0;
+		ASSERT_EQ(waitpid(child, &status, 0), child);
+		ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+	}
+	const size_t leftovers = Leftovers(user + "Config/").size() + Leftovers(user + "Saves/").size();
+	ASSERT_GT(leftovers, 0u) << "some kill landed in the middle of a save";
+	const std::string newest = ReadBytes(user + "Config/Config.ini");
+	ASSERT_EQ(newest.rfind("FOV: ", 0), 0u) << newest;
+
+	WriteUserFile("Config/", "Config.ini", newest + "DoLogging: true\r\n");
+	StartUp();
+	EXPECT_EQ(Leftovers(user + "Config/"), std::vector<std::string>());
+	EXPECT_EQ(Leftovers(user + "Saves/"), std::vector<std::string>());
+	EXPECT_EQ(game->FOV, strtof(newest.c_str() + 5, nullptr));
+	EXPECT_GE(game->FOV, 1000.0f);
+	NSerialResource store;
+	store.LoadFromDisk((user + "Saves/autosave.nsd").c_str());
+	EXPECT_EQ(store.GetSerialData(7).Children.count, 1u) << "the save file reads whole";
+	bool logged = false;
+	for (const std::string& line : LogLines())
+		logged = logged || line.find(" new files of saves cut short were deleted from ") != std::string::npos;
+	EXPECT_TRUE(logged);
 }

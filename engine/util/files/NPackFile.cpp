@@ -338,18 +338,18 @@ void NPackFile::ListFiles(NUtilVector<NString>& names, const char* pattern)
 	}
 }
 
-void NPackFile::DumpAllContent()
+void NPackFile::DumpAllContent(const EntryFilter& wanted)
 {
 	char folder[LOCAL_APP_DATA_PATH_SIZE];
 	NCore* core = NCore::GetInstance();
 	GetLocalAppDataPath(folder, core->GetLocalAppDataPathName(), core->GetContentDumpFolderName(), true);
 	if (folder[0])
 	{
-		ExtractAllTo(folder);
+		ExtractAllTo(folder, wanted);
 	}
 }
 
-int NPackFile::ExtractAllTo(const char* folder)
+int NPackFile::ExtractAllTo(const char* folder, const EntryFilter& wanted)
 {
 	if (!open || !file || !folder)
 	{
@@ -364,6 +364,10 @@ int NPackFile::ExtractAllTo(const char* folder)
 	for (unsigned int i = 0; i < entries.count; ++i)
 	{
 		const NPackFileContent& entry = entries[i];
+		if (Find(entry.name) != (int)i || (wanted && !wanted(entry.name)))
+		{
+			continue;
+		}
 		// Pack contents come from outside: a name must not lead out of the folder.
 		if (!IsContainedRelativePath(entry.name))
 		{

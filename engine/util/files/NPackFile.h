@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 
 #include "NPackFileContent.h"
 #include "NTextIndex.h"
@@ -37,10 +38,14 @@ public:
 	bool GetFileInfo(const char* name, int& size, int& offset, char*& path);
 	int popen(FILE** file, const char* name);
 	void ListFiles(NUtilVector<NString>& names, const char* pattern);
-	void DumpAllContent();
-	// Writes every entry under its name into folder (ending in "/"); names that would leave
+	// Says whether an entry of the name is to be written.
+	typedef std::function<bool(const char* name)> EntryFilter;
+	// ExtractAllTo into the per-user content dump folder.
+	void DumpAllContent(const EntryFilter& wanted = nullptr);
+	// Writes every entry the filter wants (all, without one) under its name into folder (ending in
+	// "/"), each name once: the first entry of a name is the one reads find. Names that would leave
 	// the folder are skipped. Returns the number of entries written.
-	int ExtractAllTo(const char* folder);
+	int ExtractAllTo(const char* folder, const EntryFilter& wanted = nullptr);
 
 	// Writing side.
 	bool OpenForWrite(const char* path);

@@ -276,13 +276,16 @@ void NStreamMgr::CloseAllSources()
 	}
 }
 
+// Each name is dumped from the source reads take it from, so a later pack's copy never overwrites
+// the one the game reads; a name a folder source holds first is left to that folder.
 void NStreamMgr::DumpAllContent()
 {
 	for (unsigned int i = 0; i < sources.count; ++i)
 	{
 		if (sources[i].pack)
 		{
-			sources[i].pack->DumpAllContent();
+			sources[i].pack->DumpAllContent(
+			    [this, i](const char* name) { return FindSource(name, SOURCE_CONTENT) == (int)i; });
 		}
 	}
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -294,4 +295,27 @@ TEST_F(StreamMgr, DumpWritesPacksNotFolders)
 	GetLocalAppDataPath(dump, core->GetLocalAppDataPathName(), core->GetContentDumpFolderName(), false);
 	EXPECT_EQ(ReadBytes(std::string(dump) + "only-pack.txt"), "packed bytes");
 	EXPECT_FALSE(FileExists((std::string(dump) + "only-folder.txt").c_str()));
+}
+
+// A name several packs hold, or one pack holds twice, is dumped as reads find it: from the first
+// pack, its first entry; a name a folder before the packs holds is not dumped from any pack.
+TEST_F(StreamMgr, DumpWritesTheCopyReadsFind)
+{
+	const std::string later = folder.File("later.vpk");
+	ASSERT_TRUE(BuildPack(later, {{"KRV.vdd", "later pack"}, {"only-later.txt", "later bytes"}}));
+	const std::string first = folder.File("first.npk");
+	ASSERT_TRUE(BuildPack(first, {{"krv.VDD", "first pack"}, {"KRV.vdd", "first pack, again"}}));
+	mgr->AddSourceFolder(loose.c_str());
+	mgr->AddSourcePack(first.c_str());
+	mgr->AddSourcePack(pack.c_str());
+	mgr->AddSourcePack(later.c_str());
+	mgr->DumpAllContent();
+	char dump[LOCAL_APP_DATA_PATH_SIZE];
+	NCore* core = NCore::GetInstance();
+	GetLocalAppDataPath(dump, core->GetLocalAppDataPathName(), core->GetContentDumpFolderName(), false);
+	const std::vector<std::string> dumped = FolderNames(dump);
+	EXPECT_EQ(std::set<std::string>(dumped.begin(), dumped.end()),
+	          (std::set<std::string>{"krv.VDD", "Shared.TXT", "only-pack.txt", "b.vpk", "only-later.txt"}));
+	EXPECT_EQ(ReadBytes(std::string(dump) + "krv.VDD"), "first pack");
+	EXPECT_EQ(ReadBytes(std::string(dump) + "only-later.txt"), "later bytes");
 }

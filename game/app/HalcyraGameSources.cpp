@@ -4,6 +4,7 @@
 #include "NFileHelpers.h"
 #include "NLocMgr.h"
 #include "NLogger.h"
+#include "NRefusalTally.h"
 #include "NSerialResource.h"
 #include "NStreamMgr.h"
 #include "NStringMgr.h"
@@ -26,13 +27,16 @@ void HalcyraGame::addStreamSources()
 		streams->AddSourcePack(pack);
 	NUtilVector<NString> extensions;
 	streams->ListFiles(extensions, "*.vpk", false);
+	NRefusalTally refused;
 	for (const NString& name : extensions)
 	{
 		if (IsPlainFileName(name.GetText()))
 			streams->AddSourcePack(name.GetText());
-		else
+		else if (refused.Shows())
 			NLogger::Log(Text("The pack \"%s\" is not a plain file name; it is not opened", name.GetText()));
 	}
+	if (refused.Hidden() > 0)
+		NLogger::Log(Text("%d more packs whose names are not plain file names are not opened", refused.Hidden()));
 }
 
 // One string table per campaign file, named after its ID. An ID that would make the table's name

@@ -175,6 +175,10 @@ bool MapSource::ReadEntities(LineWords& words, int line)
 		uint32_t id = 0;
 		if (!ReadHexWord(word, id))
 			return lines.Fail(line, "the entity id '" + word + "' is not 8 hex digits");
+		if ((int32_t)target.entityIds.count == HalcyraRoom::MAX_ENTITIES)
+			return lines.Fail(line, "the room " + MapNames::Place(room.x, room.y) + " holds more than " +
+			                            std::to_string(HalcyraRoom::MAX_ENTITIES) +
+			                            " entities; the game refuses such a map");
 		target.entityIds.push((int32_t)id);
 	}
 	return true;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "HalcyraWorld.h"
+#include "NRefusalTally.h"
 #include "XMLPropertyNode.h"
 
 namespace
@@ -77,9 +78,17 @@ bool HalcyraMapReader::ReadRoom()
 
 bool HalcyraMapReader::ReadEntities(HalcyraRoom& room)
 {
+	const int64_t at = file.Offset();
 	int32_t count = 0;
 	if (!file.ReadCount(count, version.SmallestEntity(), "entities"))
 		return false;
+	if ((int64_t)room.entityIds.count + count > HalcyraRoom::MAX_ENTITIES)
+	{
+		char what[160];
+		snprintf(what, sizeof(what), "a room of %" PRId64 " entities; a room holds at most %" PRId32,
+		         (int64_t)room.entityIds.count + count, HalcyraRoom::MAX_ENTITIES);
+		return file.DamagedAt(at, what);
+	}
 	for (int32_t i = 0; i < count; ++i)
 	{
 		for (int block = 0; block < version.EntityBlocks(); ++block)
@@ -149,6 +158,7 @@ bool HalcyraMapReader::ReadRegions()
 	int32_t count = 0;
 	if (!file.ReadCount(count, version.SmallestRegion(), "scroll regions"))
 		return false;
+	NRefusalTally dropped;
 	for (int32_t i = 0; i < count; ++i)
 	{
 		ScrollRegion region;
@@ -160,11 +170,20 @@ bool HalcyraMapReader::ReadRegions()
 			world.scrollRegions.push(region);
 			continue;
 		}
+		if (!dropped.Shows())
+			continue;
 		char what[256];
 		snprintf(what, sizeof(what),
 		         "the scroll region at (%" PRId32 ", %" PRId32 ") of %" PRId64
 		         " rooms is dropped; a region holds at most %" PRId64,
 		         region.left, region.top, rooms, ScrollRegion::MAX_ROOMS);
+		file.Log(what);
+	}
+	if (dropped.Hidden() > 0)
+	{
+		char what[128];
+		snprintf(what, sizeof(what), "%d more scroll regions of more than %" PRId64 " rooms are dropped",
+		         dropped.Hidden(), ScrollRegion::MAX_ROOMS);
 		file.Log(what);
 	}
 	return true;

@@ -28,6 +28,8 @@ public:
 	HalcyraTile layers[2][CELLS] = {};
 	EdgeTransition exits[EXITS];
 	NUtilVector<int32_t> entityIds;
+	// Ids a room may hold, over all records of it: each becomes an entity when the room is entered.
+	static constexpr int32_t MAX_ENTITIES = 1024;
 
 	static constexpr int CellIndex(int column, int row) { return column * ROWS + row; }
 

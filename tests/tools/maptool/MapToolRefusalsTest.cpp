@@ -39,6 +39,15 @@ std::string RowsWith(int row, const std::string& text)
 }
 
 // A region of rooms whose background is drawn whole: 896 drawn tiles each.
+// An 'entities' line of that many ids.
+std::string EntitiesLine(int count)
+{
+	std::string line = "entities";
+	for (int i = 0; i < count; ++i)
+		line += " 000004d2";
+	return line;
+}
+
 std::string DrawnRooms(int count)
 {
 	std::string text;
@@ -82,6 +91,8 @@ const Refusal MAP_REFUSALS[] = {
     {"room 0 0\nentities 1234", 7, "the entity id '1234' is not 8 hex digits"},
     {"room 0 0\nentities 1234567g", 7, "the entity id '1234567g' is not 8 hex digits"},
     {"room 0 0\nentities", 7, "expected 'entities ID...'"},
+    {"room 0 0\n" + EntitiesLine(1000) + "\n" + EntitiesLine(25), 8,
+     "the room (0, 0) holds more than 1024 entities; the game refuses such a map"},
     {"room 0 0\nexit up", 7, "expected 'exit top|bottom|left|right ...', found 'up'"},
     {"room 0 0\nexit top\nexit top door", 8, "the room's top exit is given twice"},
     {"room 0 0\nexit top map a map b", 7, "the exit's map is given twice"},

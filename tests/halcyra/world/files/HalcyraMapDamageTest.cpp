@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "HalcyraWorld.h"
 #include "MapFileFixture.h"
@@ -111,6 +112,34 @@ TEST_F(DamagedMap, CountsAndLengthsBeyondTheBytesLeftAreRefusedAtOnce)
 	}
 }
 
+// Each id becomes an entity when the room is entered: a room of more is refused at its count, over
+// all records of the room.
+TEST_F(DamagedMap, ARoomOfMoreThan1024EntitiesMakesTheFileDamaged)
+{
+	const auto room = [](int ids) { return RoomRecord(Latest(), 0, 0, std::vector<int32_t>(ids, 1234)); };
+	struct Case
+	{
+		const char* what;
+		std::string bytes;
+		long offset;
+	};
+	const Case cases[] = {
+	    {"1024 ids", MapBytes(Latest(), {0, 0}, 1, room(1024)), -1},
+	    {"1025 ids", MapBytes(Latest(), {0, 0}, 1, room(1025)), 30},
+	    {"two records of 600", MapBytes(Latest(), {0, 0}, 2, room(600) + room(600)),
+	     (long)(22 + room(600).size() + 8)},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		const std::string log = Load(c.bytes);
+		EXPECT_EQ(DamagedAt(log), c.offset) << log.substr(0, 300);
+		EXPECT_EQ(IsEmpty(world), c.offset >= 0);
+		if (c.offset >= 0)
+			EXPECT_NE(log.find("entities; a room holds at most 1024"), std::string::npos) << log.substr(0, 300);
+	}
+}
+
 TEST_F(DamagedMap, RoomCoordinatesBeyond32768RoomsMakeTheFileDamaged)
 {
 	const int32_t far = 32769;
@@ -137,6 +166,23 @@ TEST_F(DamagedMap, RoomCoordinatesBeyond32768RoomsMakeTheFileDamaged)
 		EXPECT_EQ(DamagedAt(log) >= 0, c.damaged) << log;
 		EXPECT_EQ(world.HasRoom(0, 0), !c.damaged);
 	}
+}
+
+// A hundred thousand oversized regions log ten lines and one that counts the rest.
+TEST_F(DamagedMap, ManyDroppedRegionsAreSummedUpInOneLine)
+{
+	const int count = 100000;
+	std::string regions = U32(count);
+	for (int i = 0; i < count; ++i)
+		regions += U32((uint32_t)i) + U32(0) + U32(300) + U32(1) + U8(0) + U32(0) + Str("");
+	const std::string log = Load(MapBytes(Latest(), {0, 0}, 0, "", regions));
+	EXPECT_EQ(world.scrollRegions.count, 0u);
+	size_t lines = 0;
+	for (size_t at = 0; (at = log.find("\r\n", at)) != std::string::npos; at += 2)
+		++lines;
+	EXPECT_EQ(lines, 11u) << log;
+	EXPECT_NE(log.find("the scroll region at (9, 0) of 300 rooms is dropped"), std::string::npos) << log;
+	EXPECT_NE(log.find("99990 more scroll regions of more than 256 rooms are dropped"), std::string::npos) << log;
 }
 
 TEST_F(DamagedMap, RegionsOfMoreThan256RoomsAreDroppedAndEdgesNeverOverflow)

@@ -34,7 +34,8 @@ std::string XMLCheck::Problem(const std::string& text)
 		return walked;
 	NXMLTree outside;
 	NUtilVector<NXMLTree*> trees;
-	NXMLFile::ParseTreesFromText(trees, text.c_str(), (int)text.size(), &outside);
+	if (const char* refusal = NXMLFile::ParseTreesFromText(trees, text.c_str(), (int)text.size(), &outside))
+		return std::string("the engine's XML reader refuses it: ") + refusal;
 	const int read = CountElements(trees);
 	NXMLTree::DeleteTrees(trees);
 	if (outside.Texts.count > 0)

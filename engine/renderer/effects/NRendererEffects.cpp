@@ -10,6 +10,7 @@
 #include "NGLObjectShaderParamHandle.h"
 #include "NGLObjectTechnique.h"
 #include "NGLObjectTechniquePass.h"
+#include "NLogger.h"
 #include "NMessageBox.h"
 #include "NStreamMgr.h"
 #include "NStringMgr.h"
@@ -74,10 +75,11 @@ NGLObjectTechnique* MakeTechnique(const NXMLTree* element, const NString& name)
 	return technique;
 }
 
-void ReadTechniqueList(NGLObjectShader* shader, char* text, int length)
+void ReadTechniqueList(NGLObjectShader* shader, const char* file, char* text, int length)
 {
 	NUtilVector<NXMLTree*> trees;
-	NXMLFile::ParseTreesFromText(trees, text, length, nullptr);
+	if (const char* refusal = NXMLFile::ParseTreesFromText(trees, text, length, nullptr))
+		NLogger::Log(Text("The technique list %s was refused: %s; the effect has no techniques", file, refusal));
 	for (const NXMLTree* tree : trees)
 	{
 		NString name = NameOf(tree);
@@ -205,11 +207,12 @@ void NRenderer::CompileShader(const char* key, void*& handle)
 	int keyLength = static_cast<int>(strlen(key));
 	const NString base(key, keyLength > 4 ? keyLength - 4 : 0);
 	int length = 0;
-	char* list = ReadEffectFile(Text("%s_GLSL.xml", base.GetText()), length);
+	const char* listFile = Text("%s_GLSL.xml", base.GetText());
+	char* list = ReadEffectFile(listFile, length);
 	if (!list)
 		return;
 	NGLObjectShader* shader = Registered(new NGLObjectShader());
-	ReadTechniqueList(shader, list, length);
+	ReadTechniqueList(shader, listFile, list, length);
 	delete[] list;
 	for (NGLObjectTechnique* technique : shader->techniques)
 	{

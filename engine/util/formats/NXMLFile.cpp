@@ -3,6 +3,8 @@
 #include "NBlockArenaScope.h"
 #include "NFileHelpers.h"
 #include "NLogTrace.h"
+#include "NLogger.h"
+#include "NStringMgr.h"
 #include "NStreamMgr.h"
 #include "NXMLScan.h"
 #include "NXMLText.h"
@@ -37,42 +39,106 @@ void NXMLFile::LoadXMLFile(const char* path, bool fromDisk)
 		NStreamMgr::GetInstance()->ReadContentsAllocChar(path, text, length, NStreamMgr::SOURCE_CONTENT,
 		                                                 false);
 	}
-	ParseTreesFromText(Trees, text, length, nullptr);
+	if (const char* refusal = ParseTreesFromText(Trees, text, length, nullptr))
+	{
+		NLogger::Log(Text("NXMLFile: %s was refused: %s; nothing of it is read", path ? path : "", refusal));
+	}
 	delete[] text;
 }
 
-void NXMLFile::ParseTreesFromText(NUtilVector<NXMLTree*>& trees, const char* text, int length,
-                                  NXMLTree* parent)
+bool NXMLFile::Budget::Take()
+{
+	if (items > 0)
+	{
+		items--;
+		return true;
+	}
+	Refuse(Text("it holds more than %d elements, attributes and texts", MAX_ITEMS));
+	return false;
+}
+
+void NXMLFile::Budget::Refuse(const char* why)
+{
+	if (!refusal)
+	{
+		refusal = why;
+	}
+}
+
+void NXMLFile::Undo(NUtilVector<NXMLTree*>& trees, unsigned int treeCount, NXMLTree* parent, unsigned int textCount)
+{
+	for (unsigned int i = treeCount; i < trees.count; i++)
+	{
+		delete trees.array[i];
+	}
+	trees.erase(treeCount, trees.count - treeCount);
+	if (parent)
+	{
+		parent->Texts.erase(textCount, parent->Texts.count - textCount);
+	}
+}
+
+const char* NXMLFile::ParseTreesFromText(NUtilVector<NXMLTree*>& trees, const char* text, int length,
+                                         NXMLTree* parent)
 {
 	if (!text || length <= 0)
 	{
-		return;
+		return nullptr;
 	}
 	const char* nul = static_cast<const char*>(memchr(text, 0, length));
-	NXMLScan scan;
-	NBlockArena arena;
-	NBlockArenaScope scope(arena);
-	ParseRange(trees, text, nul ? nul : text + length, parent, 0, scan);
+	const char* end = nul ? nul : text + length;
+	if (end - text > MAX_TEXT_BYTES)
+	{
+		return Text("its %ld bytes are more than %d", (long)(end - text), MAX_TEXT_BYTES);
+	}
+	const unsigned int treeCount = trees.count;
+	const unsigned int textCount = parent ? parent->Texts.count : 0;
+	Budget budget;
+	{
+		NXMLScan scan;
+		NBlockArena arena;
+		NBlockArenaScope scope(arena);
+		ParseRange(trees, text, end, parent, 0, scan, budget);
+	}
+	if (budget.refusal)
+	{
+		Undo(trees, treeCount, parent, textCount);
+	}
+	return budget.refusal;
 }
 
-void NXMLFile::ParseElement(const char*& cursor, int length, NUtilVector<NXMLTree*>& trees)
+const char* NXMLFile::ParseElement(const char*& cursor, int length, NUtilVector<NXMLTree*>& trees)
 {
-	NXMLScan scan;
-	NBlockArena arena;
-	NBlockArenaScope scope(arena);
-	ParseElementAt(cursor, cursor + (length > 0 ? length : 0), trees, 0, scan);
+	const int bytes = length > 0 ? length : 0;
+	if (bytes > MAX_TEXT_BYTES)
+	{
+		return Text("its %d bytes are more than %d", bytes, MAX_TEXT_BYTES);
+	}
+	const unsigned int treeCount = trees.count;
+	Budget budget;
+	{
+		NXMLScan scan;
+		NBlockArena arena;
+		NBlockArenaScope scope(arena);
+		ParseElementAt(cursor, cursor + bytes, trees, 0, scan, budget);
+	}
+	if (budget.refusal)
+	{
+		Undo(trees, treeCount, nullptr, 0);
+	}
+	return budget.refusal;
 }
 
 void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, const char* end, NXMLTree* parent,
-                          int nesting, NXMLScan& scan)
+                          int nesting, NXMLScan& scan, Budget& budget)
 {
 	const char* cursor = begin;
-	while (!AtEnd(cursor, end))
+	while (!AtEnd(cursor, end) && !budget.refusal)
 	{
 		if (*cursor == '<')
 		{
 			cursor++;
-			ParseElementAt(cursor, end, trees, nesting, scan);
+			ParseElementAt(cursor, end, trees, nesting, scan, budget);
 			continue;
 		}
 		SkipWhite(cursor, end);
@@ -82,7 +148,7 @@ void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, cons
 		}
 		const char* start = cursor;
 		SkipTo(cursor, end, '<');
-		if (parent)
+		if (parent && budget.Take())
 		{
 			const char* last = cursor;
 			while (last > start && IsWhite(last[-1]))
@@ -97,7 +163,7 @@ void NXMLFile::ParseRange(NUtilVector<NXMLTree*>& trees, const char* begin, cons
 }
 
 void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<NXMLTree*>& trees,
-                              int nesting, NXMLScan& scan)
+                              int nesting, NXMLScan& scan, Budget& budget)
 {
 	SkipWhite(cursor, end);
 	if (!AtEnd(cursor, end) && (*cursor == '!' || *cursor == '?'))
@@ -113,9 +179,22 @@ void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<
 	{
 		return;
 	}
+	if (nesting > MAX_NESTING)
+	{
+		budget.Refuse(Text("its elements nest more than %d levels deep", MAX_NESTING));
+		return;
+	}
+	if (!budget.Take())
+	{
+		return;
+	}
 	NXMLTree* tree = new NXMLTree(static_cast<NString&&>(name));
 	trees.push(tree);
-	ParseAttributes(cursor, end, tree->Attributes);
+	ParseAttributes(cursor, end, *tree, tree->Attributes, budget);
+	if (budget.refusal)
+	{
+		return;
+	}
 	SkipWhite(cursor, end);
 	if (AtEnd(cursor, end))
 	{
@@ -154,15 +233,16 @@ void NXMLFile::ParseElementAt(const char*& cursor, const char* end, NUtilVector<
 	{
 		closing = end;
 	}
-	if (closing > content && nesting < MAX_NESTING)
+	if (closing > content)
 	{
-		ParseRange(tree->Children, content, closing, tree, nesting + 1, scan);
+		ParseRange(tree->Children, content, closing, tree, nesting + 1, scan, budget);
 	}
 }
 
 // Reads attributes until one has no name; the list's storage is sized once, as pushing them one by
 // one would leave it.
-void NXMLFile::ParseAttributes(const char*& cursor, const char* end, NUtilVector<NXMLAttribute*>& attributes)
+void NXMLFile::ParseAttributes(const char*& cursor, const char* end, const NXMLTree& element,
+                               NUtilVector<NXMLAttribute*>& attributes, Budget& budget)
 {
 	NXMLAttribute* read[ATTRIBUTE_BATCH];
 	unsigned int count = 0;
@@ -174,6 +254,16 @@ void NXMLFile::ParseAttributes(const char*& cursor, const char* end, NUtilVector
 			count = 0;
 		}
 		read[count++] = attribute;
+		if (attributes.count + count > (unsigned int)MAX_ATTRIBUTES_PER_ELEMENT)
+		{
+			budget.Refuse(Text("the element <%.64s> has more than %d attributes", element.Name.GetText(),
+			                   MAX_ATTRIBUTES_PER_ELEMENT));
+			break;
+		}
+		if (!budget.Take())
+		{
+			break;
+		}
 	}
 	AppendAttributes(attributes, read, count);
 }

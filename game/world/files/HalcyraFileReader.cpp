@@ -36,20 +36,27 @@ bool HalcyraFileReader::ReadCount(int32_t& count, int64_t smallest, const char* 
 	return DamagedAt(at, what);
 }
 
-bool HalcyraFileReader::ReadStringLength(int32_t& length)
+bool HalcyraFileReader::ReadStringLength(int32_t& length, int32_t longest)
 {
 	const int64_t at = Offset();
 	if (!ReadI32(length))
 		return Damaged("the file ends before a string");
 	if (length < 0 || length > Remaining())
 		return DamagedAt(at, "a string's length is negative or longer than the bytes left");
+	if (length > longest)
+	{
+		char what[128];
+		snprintf(what, sizeof(what), "a string of %" PRId32 " bytes is longer than the %" PRId32 " it may hold",
+		         length, longest);
+		return DamagedAt(at, what);
+	}
 	return true;
 }
 
-bool HalcyraFileReader::ReadString(NString& text)
+bool HalcyraFileReader::ReadString(NString& text, int32_t longest)
 {
 	int32_t length = 0;
-	if (!ReadStringLength(length))
+	if (!ReadStringLength(length, longest))
 		return false;
 	std::vector<char> bytes((size_t)length);
 	if (!Read(bytes.data(), length))
@@ -61,7 +68,7 @@ bool HalcyraFileReader::ReadString(NString& text)
 bool HalcyraFileReader::SkipString()
 {
 	int32_t length = 0;
-	return ReadStringLength(length) && (Skip(length) || Damaged("the file ends in a string"));
+	return ReadStringLength(length, INT32_MAX) && (Skip(length) || Damaged("the file ends in a string"));
 }
 
 int64_t HalcyraFileReader::Offset() const

@@ -22,7 +22,8 @@ public:
 	// A record count: 0 for none or a negative count; refused when the bytes left cannot hold that
 	// many records of at least smallest bytes.
 	bool ReadCount(int32_t& count, int64_t smallest, const char* records);
-	bool ReadString(NString& text);
+	// A string of at most longest bytes; a longer one is refused before it is read.
+	bool ReadString(NString& text, int32_t longest = INT32_MAX);
 	bool SkipString();
 
 	// Bytes read so far.
@@ -41,5 +42,5 @@ private:
 	const char* outcome;
 	int64_t size;
 
-	bool ReadStringLength(int32_t& length);
+	bool ReadStringLength(int32_t& length, int32_t longest);
 };

@@ -7,6 +7,8 @@
 
 #include "HalcyraWorld.h"
 #include "NRefusalTally.h"
+#include "NStringMgr.h"
+#include "NXMLFile.h"
 #include "XMLPropertyNode.h"
 
 namespace
@@ -208,10 +210,12 @@ bool HalcyraMapReader::ReadRegion(ScrollRegion& region, int64_t& roomCount)
 	region.hasColour = hasColour != 0;
 	region.colour =
 	    NColor8((uint8_t)(colour >> 16), (uint8_t)(colour >> 8), (uint8_t)colour, (uint8_t)(colour >> 24));
-	if (!file.ReadString(region.metadata))
+	const int64_t at = file.Offset();
+	if (!file.ReadString(region.metadata, NXMLFile::MAX_TEXT_BYTES))
 		return false;
-	region.metadataNode = XMLPropertyNode(region.metadata);
-	return true;
+	const char* refusal = nullptr;
+	region.metadataNode = XMLPropertyNode(region.metadata, &refusal);
+	return !refusal || file.DamagedAt(at, Text("the scroll region's settings are refused: %s", refusal));
 }
 
 bool HalcyraMapReader::ReadRoomCoordinates(int32_t& x, int32_t& y, const char* which)

@@ -3,6 +3,8 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "NStringMgr.h"
+#include "NXMLFile.h"
 #include "PerPaletteDatum.h"
 #include "XMLPropertyNode.h"
 
@@ -112,7 +114,10 @@ bool HalcyraSheetReader::ReadAnimatedTile(AnimatedTile& tile)
 bool HalcyraSheetReader::ReadCustomTile(CustomTile& tile)
 {
 	int32_t states = 0;
-	if (!file.ReadString(tile.name) || !file.ReadString(tile.properties) ||
+	if (!file.ReadString(tile.name))
+		return false;
+	const int64_t at = file.Offset();
+	if (!file.ReadString(tile.properties, NXMLFile::MAX_TEXT_BYTES) ||
 	    !file.ReadCount(states, SMALLEST_STATE, "states"))
 		return false;
 	for (int32_t i = 0; i < states; ++i)
@@ -123,16 +128,24 @@ bool HalcyraSheetReader::ReadCustomTile(CustomTile& tile)
 		tile.states.push(state);
 	}
 	// The states' properties are built before the tile's own.
-	tile.propertyNode = XMLPropertyNode(tile.properties);
-	return true;
+	return ReadProperties(tile.properties, tile.propertyNode, at);
 }
 
 bool HalcyraSheetReader::ReadState(CustomTileState& state)
 {
-	if (!file.ReadString(state.name) || !file.ReadString(state.properties))
+	if (!file.ReadString(state.name))
+		return false;
+	const int64_t at = file.Offset();
+	if (!file.ReadString(state.properties, NXMLFile::MAX_TEXT_BYTES))
 		return false;
 	if (!file.ReadI32(state.column) || !file.ReadI32(state.row))
 		return file.Damaged("the file ends in a custom tile's state");
-	state.propertyNode = XMLPropertyNode(state.properties);
-	return true;
+	return ReadProperties(state.properties, state.propertyNode, at);
+}
+
+bool HalcyraSheetReader::ReadProperties(const NString& text, NDefFileNode& node, int64_t at)
+{
+	const char* refusal = nullptr;
+	node = XMLPropertyNode(text, &refusal);
+	return !refusal || file.DamagedAt(at, Text("a custom tile's properties are refused: %s", refusal));
 }

@@ -9,6 +9,8 @@ struct AnimatedTile;
 struct CustomTile;
 struct CustomTileState;
 struct PerPaletteDatum;
+class NDefFileNode;
+class NString;
 
 // Reads the data files of one tile sheet: the collision type of every sheet cell, the animated
 // tiles, and the custom tiles with their states. Each file starts with a version number and a
@@ -37,4 +39,6 @@ private:
 	bool ReadAnimatedTile(AnimatedTile& tile);
 	bool ReadCustomTile(CustomTile& tile);
 	bool ReadState(CustomTileState& state);
+	// The properties' definition node; a text the XML reader refuses damages the file at offset at.
+	bool ReadProperties(const NString& text, NDefFileNode& node, int64_t at);
 };

@@ -6,11 +6,13 @@
 #include "NXMLFile.h"
 #include "NXMLTree.h"
 
-NDefFileNode XMLPropertyNode(const NString& text)
+NDefFileNode XMLPropertyNode(const NString& text, const char** refusal)
 {
 	NDefFileNode node;
 	NUtilVector<NXMLTree*> trees;
-	NXMLFile::ParseTreesFromText(trees, text.GetText(), (int)strlen(text.GetText()), nullptr);
+	const char* why = NXMLFile::ParseTreesFromText(trees, text.GetText(), (int)strlen(text.GetText()), nullptr);
+	if (why && refusal)
+		*refusal = why;
 	NDefFile::BuildFromXMLFile_TreeArray(node, trees);
 	NXMLTree::DeleteTrees(trees);
 	return node;

@@ -39,6 +39,15 @@ std::string RowsWith(int row, const std::string& text)
 }
 
 // A region of rooms whose background is drawn whole: 896 drawn tiles each.
+// That many attributes, each with its leading blank.
+std::string AttributesText(int count)
+{
+	std::string text;
+	for (int i = 0; i < count; ++i)
+		text += " a" + std::to_string(i) + "=\"\"";
+	return text;
+}
+
 // An 'entities' line of that many ids.
 std::string EntitiesLine(int count)
 {
@@ -127,6 +136,9 @@ const Refusal MAP_REFUSALS[] = {
      "the region's meta is one <Area> around <Safe>, which the game never reads: it reads the settings "
      "BGMusic, Sprite, Safe, Underwater, Speedrun, Minimap as top-level elements, so write them without "
      "<Area>"},
+    {"region 0 0 1 1 meta <A" + AttributesText(1025) + "/>", 6,
+     "the region's meta does not read as XML: the engine's XML reader refuses it: the element <A> has more than "
+     "1024 attributes"},
     {DrawnRooms(19) + "region 0 0 19 1", 6 + 19 * 31,
      "the region draws 17024 bg tiles; one layer of a region draws at most 16384"},
 };

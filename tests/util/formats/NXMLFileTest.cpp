@@ -146,39 +146,89 @@ TEST(XMLFile, StepsStopAtANulAnywhereInALongRun)
 	}
 }
 
-TEST(XMLFile, DeepNestingStopsAtTheLimitWithoutLosingTheOuterElements)
+// Texts past a bound are refused whole: nothing of them is appended, not even what came before the
+// bound, and the parse stops there rather than reading on; just within each bound everything is read.
+TEST(XMLFile, TextsBeyondTheBoundsAreRefusedWhole)
 {
-	const int depth = NXMLFile::MAX_NESTING + 50;
-	std::string text;
-	for (int i = 0; i < depth; i++)
+	const auto nested = [](int depth, bool closed)
 	{
-		text += "<n>";
-	}
-	for (int i = 0; i < depth; i++)
+		std::string text;
+		for (int i = 0; i < depth; i++)
+			text += "<n>";
+		for (int i = 0; closed && i < depth; i++)
+			text += "</n>";
+		return text;
+	};
+	const auto attributes = [](int count)
 	{
-		text += "</n>";
+		std::string text = "<First/><Area";
+		for (int i = 0; i < count; i++)
+			text += " a" + std::to_string(i) + "=''";
+		return text + "/>";
+	};
+	const auto elements = [](int count)
+	{
+		std::string text;
+		for (int i = 0; i < count; i++)
+			text += "<e/>";
+		return text;
+	};
+	const struct
+	{
+		const char* what;
+		std::string text;
+		const char* refusal;
+	} cases[] = {
+	    {"nesting at the bound", nested(NXMLFile::MAX_NESTING + 1, true), nullptr},
+	    {"nesting past the bound", nested(NXMLFile::MAX_NESTING + 2, true), "its elements nest more than 256 levels deep"},
+	    {"unclosed nesting", nested(100000, false), "its elements nest more than 256 levels deep"},
+	    {"attributes at the bound", attributes(NXMLFile::MAX_ATTRIBUTES_PER_ELEMENT), nullptr},
+	    {"attributes past the bound", attributes(NXMLFile::MAX_ATTRIBUTES_PER_ELEMENT + 1),
+	     "the element <Area> has more than 1024 attributes"},
+	    {"three million attributes", attributes(3000000), "its 34888905 bytes are more than 4194304"},
+	    {"items at the bound", elements(NXMLFile::MAX_ITEMS), nullptr},
+	    {"items past the bound", elements(NXMLFile::MAX_ITEMS + 1),
+	     "it holds more than 262144 elements, attributes and texts"},
+	    {"bytes past the bound", "<a>" + std::string(NXMLFile::MAX_TEXT_BYTES, ' ') + "</a>",
+	     "its 4194311 bytes are more than 4194304"},
+	    {"bytes past the bound after a NUL", "<a/>" + std::string(1, '\0') + std::string(NXMLFile::MAX_TEXT_BYTES, ' '),
+	     nullptr},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		NXMLTree parent;
+		parent.Texts.push(NString("before"));
+		NUtilVector<NXMLTree*> trees;
+		trees.push(new NXMLTree(NString("Before")));
+		const char* refusal = NXMLFile::ParseTreesFromText(trees, c.text.data(), (int)c.text.size(), &parent);
+		if (c.refusal)
+		{
+			ASSERT_NE(refusal, nullptr);
+			EXPECT_STREQ(refusal, c.refusal);
+			EXPECT_EQ(trees.count, 1u);
+			EXPECT_EQ(parent.Texts.count, 1u);
+		}
+		else
+		{
+			EXPECT_EQ(refusal, nullptr) << refusal;
+			EXPECT_GT(trees.count, 1u);
+		}
+		NXMLTree::DeleteTrees(trees);
 	}
-	NXMLFile file;
-	NXMLFile::ParseTreesFromText(file.Trees, text.data(), (int)text.size(), nullptr);
 	int levels = 0;
-	for (const NUtilVector<NXMLTree*>* trees = &file.Trees; trees->count == 1;
-	     trees = &trees->array[0]->Children)
-	{
-		levels++;
-	}
-	EXPECT_EQ(levels, NXMLFile::MAX_NESTING + 1);
-}
-
-TEST(XMLFile, UnclosedNestingDoesNotExhaustTheStack)
-{
-	std::string text;
-	for (int i = 0; i < 100000; i++)
-	{
-		text += "<a>";
-	}
 	NXMLFile file;
-	NXMLFile::ParseTreesFromText(file.Trees, text.data(), (int)text.size(), nullptr);
-	EXPECT_EQ(file.Trees.count, 1u);
+	const std::string deepest = nested(NXMLFile::MAX_NESTING + 1, true);
+	NXMLFile::ParseTreesFromText(file.Trees, deepest.data(), (int)deepest.size(), nullptr);
+	for (const NUtilVector<NXMLTree*>* trees = &file.Trees; trees->count == 1; trees = &trees->array[0]->Children)
+		levels++;
+	EXPECT_EQ(levels, NXMLFile::MAX_NESTING + 1);
+
+	const std::string element = "a" + attributes(NXMLFile::MAX_ATTRIBUTES_PER_ELEMENT + 1).substr(13);
+	const char* cursor = element.data();
+	NUtilVector<NXMLTree*> trees;
+	EXPECT_STREQ(NXMLFile::ParseElement(cursor, (int)element.size(), trees), "the element <a> has more than 1024 attributes");
+	EXPECT_EQ(trees.count, 0u);
 }
 
 // Each element and attribute a parse makes is owned on its own: kept ones outlive the rest of their

@@ -140,6 +140,61 @@ TEST_F(DamagedMap, ARoomOfMoreThan1024EntitiesMakesTheFileDamaged)
 	}
 }
 
+// Settings the XML reader refuses make the map damaged where their text starts, as a mod's region
+// of three million attributes does; how long the refusal takes is measured by bench_HostileFiles.
+TEST_F(DamagedMap, RegionSettingsTheXMLReaderRefusesMakeTheFileDamaged)
+{
+	const auto withMeta = [](const std::string& meta)
+	{
+		return MapBytes(Latest(), {0, 0}, 0, "", U32(1) + U32(0) + U32(0) + U32(1) + U32(1) + U8(0) + U32(0) + Str(meta));
+	};
+	const auto attributes = [](int count)
+	{
+		std::string meta = "<Area";
+		for (int i = 0; i < count; ++i)
+			meta += " a" + std::to_string(i) + "=''";
+		return meta + "/>";
+	};
+	const long metaAt = 22 + 4 + 21;
+	const struct
+	{
+		const char* what;
+		std::string meta;
+		const char* refusal;
+	} cases[] = {
+	    {"1024 attributes", attributes(1024), nullptr},
+	    {"1025 attributes", attributes(1025),
+	     "the scroll region's settings are refused: the element <Area> has more than 1024 attributes"},
+	    // Longer than any text the XML reader takes: refused before it is read.
+	    {"three million attributes", attributes(3000000),
+	     "a string of 34888897 bytes is longer than the 4194304 it may hold"},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		const std::string log = Load(withMeta(c.meta));
+		EXPECT_EQ(DamagedAt(log), c.refusal ? metaAt : -1) << log.substr(0, 300);
+		EXPECT_EQ(world.scrollRegions.count, c.refusal ? 0u : 1u);
+		if (c.refusal)
+			EXPECT_NE(log.find(c.refusal), std::string::npos) << log;
+	}
+}
+
+// A million ids in one room are refused at their count.
+TEST_F(DamagedMap, AMillionEntitiesInOneRoomAreRefusedAtTheirCount)
+{
+	std::string room = U32(0) + U32(0) + U32(1000000);
+	const std::string entity = EntityBytes(Latest(), 1234);
+	room.reserve(room.size() + entity.size() * 1000000);
+	for (int i = 0; i < 1000000; ++i)
+		room += entity;
+	room += RoomRecord(Latest(), 0, 0, {}).substr(12);
+	const std::string log = Load(MapBytes(Latest(), {0, 0}, 1, room));
+	EXPECT_TRUE(IsEmpty(world));
+	EXPECT_EQ(DamagedAt(log), 30) << log;
+	EXPECT_NE(log.find("a room of 1000000 entities; a room holds at most 1024"), std::string::npos) << log;
+}
+
 TEST_F(DamagedMap, RoomCoordinatesBeyond32768RoomsMakeTheFileDamaged)
 {
 	const int32_t far = 32769;

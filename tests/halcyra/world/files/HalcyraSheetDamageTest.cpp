@@ -110,6 +110,9 @@ TEST_F(DamagedSheet, AChangedByteLeavesAWholeReadOrNothing)
 TEST_F(DamagedSheet, SizesCountsAndLengthsBeyondTheBytesLeftAreRefusedAtOnce)
 {
 	const std::string ghost = CustomBytes(SAMPLE_CUSTOM[0]);
+	std::string tooDeep;
+	for (int i = 0; i < 300; ++i)
+		tooDeep += "<n>";
 	// The ghost tile's state count follows its name and properties.
 	const size_t stateCount = 8 + 8 + 4 + std::string(SAMPLE_CUSTOM[0].properties).size();
 	struct Case
@@ -141,6 +144,11 @@ TEST_F(DamagedSheet, SizesCountsAndLengthsBeyondTheBytesLeftAreRefusedAtOnce)
 	    {"state properties longer than the file", CUSTOMS_FILE,
 	     VERSION + I32(1) + Str("Bare") + Str("") + I32(1) + Str("On") + I32(0x7FFFFFF0) + "<Hum/>" + I32(0) +
 	         I32(0),
+	     6 + 8 + 4 + 4 + 6},
+	    {"tile properties the XML reader refuses", CUSTOMS_FILE,
+	     VERSION + I32(1) + Str("Deep") + Str(tooDeep) + I32(0), 6 + 8},
+	    {"state properties the XML reader refuses", CUSTOMS_FILE,
+	     VERSION + I32(1) + Str("Bare") + Str("") + I32(1) + Str("On") + Str(tooDeep) + I32(0) + I32(0),
 	     6 + 8 + 4 + 4 + 6},
 	};
 	for (const Case& c : cases)

@@ -311,10 +311,10 @@ bool NConfigFile::ReadFile(FILE* file, const char*& refusal)
 		errno = EISDIR;
 		return false;
 	}
-	if (measured && info.st_size > MAX_FILE_SIZE)
+	if (measured && info.st_size > NINIFileParser::MAX_TEXT_BYTES)
 	{
 		refusal = Text("its %lld bytes are more than the %d a preference file may hold", (long long)info.st_size,
-		               MAX_FILE_SIZE);
+		               NINIFileParser::MAX_TEXT_BYTES);
 		return false;
 	}
 	char* text = nullptr;

@@ -90,11 +90,10 @@ public:
 
 	// Reads the file, running callbacks line by line; writes the current values when there
 	// is no file yet. A file that is there but cannot be read is logged and left as it is
-	// (false). A file larger than MAX_FILE_SIZE, or holding control characters before a NUL, is
-	// refused whole before anything of it is applied, and set aside as "<path>.bad" (false).
+	// (false). A file larger than NINIFileParser::MAX_TEXT_BYTES, or holding control characters
+	// before a NUL, is refused whole before anything of it is applied, and set aside as
+	// "<path>.bad" (false).
 	bool LoadConfigFile(const char* path);
-	// A preference file of a few hundred lines holds some kilobytes.
-	static constexpr int MAX_FILE_SIZE = 1 << 20;
 	// Replaces the file whole or not at all; a failure is logged (false).
 	bool SaveConfigFile(const char* path) const;
 	// Empties the object as at process start, for the shut-down once the file is saved: the

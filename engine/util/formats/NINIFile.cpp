@@ -18,8 +18,14 @@ void NINIFile::Reset(bool sectionCaseSensitive, bool keyCaseSensitive)
 	KeyCaseSensitive = keyCaseSensitive;
 }
 
-void NINIFile::ParseText(const char* text, int length)
+void NINIFile::ParseText(const char* text, int length, const char* what)
 {
+	if (length > NINIFileParser::MAX_TEXT_BYTES)
+	{
+		NLogger::Log(Text("NINIFile: %s was refused: its %d bytes are more than %d; nothing of it is read", what,
+		                  length, NINIFileParser::MAX_TEXT_BYTES));
+		return;
+	}
 	NINIFileParser parser;
 	parser.ParseINIFileText(text, length, AddEntry, this);
 }
@@ -35,7 +41,7 @@ void NINIFile::LoadINIFile(const char* path, bool direct, bool sectionCaseSensit
 		ReadDiskFile(path, text, length);
 		if (text)
 		{
-			ParseText(text, length);
+			ParseText(text, length, path);
 			delete[] text;
 		}
 		return;
@@ -49,7 +55,7 @@ void NINIFile::LoadINIFile(const char* path, bool direct, bool sectionCaseSensit
 	int length = 0;
 	NStreamMgr::GetInstance()->ReadContentsAllocChar(path, text, length, NStreamMgr::SOURCE_CONTENT, false);
 	NLogger::Log("        Parse INI file text....");
-	ParseText(text, length);
+	ParseText(text, length, path);
 	NLogger::Log("        Delete buffer....");
 	delete[] text;
 }
@@ -59,7 +65,7 @@ void NINIFile::BuildINIFile(const char* text, int length, bool sectionCaseSensit
 	LogTrace("BuildINIFile");
 	Reset(sectionCaseSensitive, keyCaseSensitive);
 	NLogger::Log("        Build INI file text....");
-	ParseText(text, length);
+	ParseText(text, length, "an INI text");
 }
 
 void NINIFile::AddEntry(const char* section, const char* name, const char* value, void* file)

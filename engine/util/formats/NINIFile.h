@@ -19,7 +19,8 @@ public:
 
 	NINIFile();
 
-	// Direct reads a disk path; otherwise the name is looked up in the content sources.
+	// Direct reads a disk path; otherwise the name is looked up in the content sources. A text
+	// longer than NINIFileParser::MAX_TEXT_BYTES is refused with a log line and leaves the file empty.
 	void LoadINIFile(const char* path, bool direct, bool sectionCaseSensitive, bool keyCaseSensitive);
 	void BuildINIFile(const char* text, int length, bool sectionCaseSensitive, bool keyCaseSensitive);
 	static void AddEntry(const char* section, const char* name, const char* value, void* file);
@@ -39,6 +40,7 @@ public:
 
 private:
 	void Reset(bool sectionCaseSensitive, bool keyCaseSensitive);
-	void ParseText(const char* text, int length);
+	// what names the text in the refusal's log line.
+	void ParseText(const char* text, int length, const char* what);
 	static const NString* FindValue(const NINISectionMap& map, NHashedString section, NHashedString name);
 };

@@ -16,6 +16,10 @@ typedef NUtilMap<NUtilMap<NString, NString>, NString> NINITextMap;
 class NINIFileParser
 {
 public:
+	// The longest INI text its readers take: every name in a text is interned, so a larger one is
+	// refused whole, never parsed.
+	static constexpr int MAX_TEXT_BYTES = 1 << 20;
+
 	static constexpr int LINE_BUFFER_SIZE = 320;
 	static constexpr int SECTION_BUFFER_SIZE = 64;
 	static constexpr int NAME_BUFFER_SIZE = 64;

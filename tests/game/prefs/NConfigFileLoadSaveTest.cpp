@@ -1,6 +1,7 @@
 #include "InterruptedSave.h"
 #include "LogCapture.h"
 #include "NFileHelpers.h"
+#include "NINIFileParser.h"
 #include "TestFiles.h"
 #include "TestPrefs.h"
 
@@ -239,7 +240,7 @@ TEST_F(ConfigFileOnDisk, AnEmptyFileLoadsNothingAndStaysAsItIs)
 TEST_F(ConfigFileOnDisk, AFileThatIsNotTextOrTooLargeIsSetAsideAndTheDefaultsStay)
 {
 	std::string unknownKeys;
-	while ((int)unknownKeys.size() <= NConfigFile::MAX_FILE_SIZE)
+	while ((int)unknownKeys.size() <= NINIFileParser::MAX_TEXT_BYTES)
 		unknownKeys += "Unknown" + std::to_string(unknownKeys.size()) + ": 1\r\n";
 	const struct
 	{
@@ -275,7 +276,7 @@ TEST_F(ConfigFileOnDisk, AFileThatIsNotTextOrTooLargeIsSetAsideAndTheDefaultsSta
 	// what follows a NUL is not read at all.
 	Clear();
 	std::string largest = "\t[Video]\r\nFXAA: 2\n; caf\xc3\xa9 caf\xe9\r\n\0\x01"s;
-	largest += std::string(NConfigFile::MAX_FILE_SIZE - largest.size(), ';');
+	largest += std::string(NINIFileParser::MAX_TEXT_BYTES - largest.size(), ';');
 	WriteBytes(path, largest);
 	TestPrefs t;
 	EXPECT_TRUE(t.prefs.LoadConfigFile(path.c_str()));

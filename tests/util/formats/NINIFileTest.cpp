@@ -1,9 +1,12 @@
 #include "NINIFile.h"
 #include "ContentFolder.h"
+#include "LogCapture.h"
+#include "NINIFileParser.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,46 @@ TEST(INIFile, MissingOrEmptyFilesLeaveTheObjectEmpty)
 		EXPECT_EQ(ini.Entries.count, 0u) << (load.path ? load.path : "null");
 		EXPECT_EQ(ini.Alterations.count, 0u);
 	}
+}
+
+// Every name of a text is interned, so a text past the bound is refused unread, from each reader.
+TEST(INIFile, ATextLongerThanTheBoundIsRefusedWholeWithALogLine)
+{
+	ContentFolder content;
+	std::string text = "[A]\r\nx=1\r\n";
+	const std::string atTheBound = text + std::string(NINIFileParser::MAX_TEXT_BYTES - text.size(), ';');
+	content.Write("bound.ini", atTheBound);
+	content.Write("long.ini", atTheBound + ";");
+	const struct
+	{
+		const char* what;
+		std::function<void(NINIFile&)> load;
+		const char* named;
+	} cases[] = {
+	    {"from the content sources", [](NINIFile& ini) { ini.LoadINIFile("long.ini", false, false, false); },
+	     "long.ini"},
+	    {"from disk", [&](NINIFile& ini) { ini.LoadINIFile(content.Path("long.ini").c_str(), true, false, false); },
+	     nullptr},
+	    {"built from text",
+	     [&](NINIFile& ini) { ini.BuildINIFile(atTheBound.data(), (int)atTheBound.size() + 1, false, false); },
+	     "an INI text"},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		NINIFile ini = Built("[Old]\nx=1");
+		LogCapture log;
+		c.load(ini);
+		EXPECT_EQ(ini.Entries.count, 0u);
+		const std::string named = c.named ? c.named : content.Path("long.ini");
+		EXPECT_NE(log.Text().find("NINIFile: " + named + " was refused: its 1048577 bytes are more than 1048576; "
+		                          "nothing of it is read"),
+		          std::string::npos)
+		    << log.Text();
+	}
+	NINIFile ini;
+	ini.LoadINIFile("bound.ini", false, false, false);
+	EXPECT_EQ(Entry(ini, "A", "x"), "1");
 }
 
 TEST(INIFile, KeyCaseFlagDecidesWhetherNamesDifferingInCaseAreOne)

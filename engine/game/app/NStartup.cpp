@@ -4,7 +4,6 @@
 #include <limits.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "NLogger.h"
@@ -16,13 +15,15 @@ NStartup* NStartup::Instance = nullptr;
 
 NStartup::NStartup()
 {
+	// Problems met here are held by the log until the preferences say whether to log, then written
+	// or printed to standard error.
 	MoveToExecutableFolder();
 	NStreamMgr::GetInstance()->AddSourceFolder("");
 	SDL_SetMainReady();
 	if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_HAPTIC |
 	             SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
 	{
-		Report(Text("SDL_Init failed: %s", SDL_GetError()));
+		NLogger::Log(Text("SDL_Init failed: %s", SDL_GetError()));
 	}
 	SDL_DisableScreenSaver();
 	gTimer->init();
@@ -36,14 +37,6 @@ NStartup::~NStartup()
 	}
 }
 
-// Start-up runs before the preferences can switch logging on, so its problems also go
-// to standard error.
-void NStartup::Report(const char* text)
-{
-	NLogger::Log(text);
-	fprintf(stderr, "%s\n", text);
-}
-
 // Content is found relative to the executable wherever the program is started from. A
 // path that cannot be read or entered leaves the working folder as it is.
 void NStartup::MoveToExecutableFolder()
@@ -52,7 +45,7 @@ void NStartup::MoveToExecutableFolder()
 	const ssize_t length = readlink("/proc/self/exe", path, PATH_MAX);
 	if (length <= 0 || length >= PATH_MAX)
 	{
-		Report("NStartup: the executable's path could not be read; the working folder stays");
+		NLogger::Log("NStartup: the executable's path could not be read; the working folder stays");
 		return;
 	}
 	path[length] = 0;
@@ -62,6 +55,6 @@ void NStartup::MoveToExecutableFolder()
 	}
 	if (chdir(path) != 0)
 	{
-		Report(Text("NStartup: could not enter the executable's folder %s", path));
+		NLogger::Log(Text("NStartup: could not enter the executable's folder %s", path));
 	}
 }

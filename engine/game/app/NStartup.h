@@ -15,5 +15,4 @@ public:
 
 private:
 	static void MoveToExecutableFolder();
-	static void Report(const char* text);
 };

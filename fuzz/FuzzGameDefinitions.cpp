@@ -3,12 +3,15 @@
 // through the engine's and then the game's actions and a few game steps ticked (a short one and
 // one of a thousand seconds, in which the bullet emitters fire what falls due), must build, run and
 // delete without fault or hang: arguments that are no numbers, not finite or missing, entity tokens
-// that name nothing and tags of neither table included.
+// that name nothing and tags of neither table included. Sprites load their sheets as GL textures
+// from the game's packs, so this target needs a display.
 
 #include <cstdint>
 #include <utility>
 
 #include "FuzzDefinitions.h"
+#include "FuzzFiles.h"
+#include "FuzzRenderer.h"
 #include "HalcyraActionCallbacks.h"
 #include "HalcyraCreationCallbacks.h"
 #include "NCameraComponent.h"
@@ -37,7 +40,8 @@ void Step(float seconds)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	static const bool Ready =
-	    (NString::SeedStandardSymbols(), NDefinitionApplicator::AddCreationCallback(NDefaultCreationCallbacks::DefaultCreation),
+	    (FuzzRenderer::Start(), FuzzFiles::AddGamePacks(), NString::SeedStandardSymbols(),
+	     NDefinitionApplicator::AddCreationCallback(NDefaultCreationCallbacks::DefaultCreation),
 	     NDefinitionApplicator::AddCreationCallback(HalcyraCreationCallbacks::ExtendedCreation),
 	     NLogicApplicator::AddActionCallback(NDefaultActionCallbacks::DefaultAction),
 	     NLogicApplicator::AddActionCallback(HalcyraActionCallbacks::ExtendedAction), true);

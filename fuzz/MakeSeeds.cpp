@@ -1,13 +1,17 @@
-// Writes a small seed corpus for the fuzzers from the engine's own writers: one folder per target
-// under the folder given, named as the target without its "fuzz_" prefix.
+// Writes a small seed corpus for the fuzzers from the engine's own writers, the game's packs beside
+// this program and the definition sources they are cooked from: one folder per target under the
+// folder given, named as the target without its "fuzz_" prefix.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 
 #include "FuzzDefinitions.h"
+#include "FuzzEffect.h"
+#include "FuzzFiles.h"
 #include "GhostFile.h"
 #include "HalcyraMapWriter.h"
 #include "HalcyraSheetWriter.h"
@@ -27,10 +31,11 @@
 #include "NPackFile.h"
 #include "NSerialResource.h"
 #include "NStream.h"
+#include "NString.h"
+#include "NWaveFileHeader.h"
+#include "NXMLFile.h"
 #include "Player.h"
 #include "SpeedrunComponent.h"
-#include "NWaveFileHeader.h"
-#include "Player.h"
 
 namespace
 {
@@ -146,6 +151,16 @@ const char MOVEMENT_TEXT[] =
     "<Primitive Type='Box'><Extents><Vector X='0.5' Y='4'/></Extents></Primitive>"
     "<Event Name='OnTouch'><Action Text='strip'/></Event></Collide></Wall></Bodies>";
 
+// Three boxes in one place whose touch switches their own collision on again: each report would
+// start another from inside itself.
+const char REARMING_TEXT[] =
+    "<Bodies><A><Spatial/><Collision><Primitive Type='Box'><Extents><Vector X='1' Y='1'/></Extents></Primitive>"
+    "<Event Name='OnTouch'><Action Text='collision Self enable'/></Event></Collision></A>"
+    "<B><Spatial/><Collision><Primitive Type='Box'><Extents><Vector X='1' Y='1'/></Extents></Primitive>"
+    "<Event Name='OnTouch'><Action Text='collision Self enable'/></Event></Collision></B>"
+    "<C><Spatial/><Collision><Primitive Type='Box'><Extents><Vector X='1' Y='1'/></Extents></Primitive>"
+    "<Event Name='OnTouch'><Action Text='collision Self enable'/></Event></Collision></C></Bodies>";
+
 const char SPRITE_TEXT[] =
     "<Things><Walker><Spatial><Velocity><Vector X='-2'/></Velocity></Spatial><Anim>"
     "<Sequence Name='Walk' Duration='0.5' Loop='true' StartPlaying='true'><Frame X='0' Y='16' W='16' H='16' DX='4'/>"
@@ -258,6 +273,7 @@ void LogicSeeds()
 {
 	WriteText(Seed("LogicDefinitions", "data.xml"), LOGIC_TEXT);
 	WriteText(Seed("MovementDefinitions", "bodies.xml"), MOVEMENT_TEXT);
+	WriteText(Seed("MovementDefinitions", "rearming.xml"), REARMING_TEXT);
 	WriteText(Seed("SpriteDefinitions", "sprites.xml"), SPRITE_TEXT);
 	WriteText(Seed("GameDefinitions", "objects.xml"), GAME_TEXT);
 	WriteText(Seed("DialogTrees", "talker.xml"), DIALOG_TEXT);
@@ -461,6 +477,117 @@ void SpeedrunSaveSeeds()
 	run.SetProps(false, false, NHashedString());
 }
 
+// Every entry of the game's packs, by name, with its bytes.
+void ForEachPackedFile(void (*visit)(NPackFile& pack, const char* name, const std::string& bytes))
+{
+	for (const char* file : {"Engine.npk", "Halcyra.npk", "HalcyraVersion.npk"})
+	{
+		NPackFile pack;
+		if (!pack.OpenForRead((FuzzFiles::ExecutableFolder() + file).c_str()))
+			continue;
+		NUtilVector<NString> names;
+		pack.ListFiles(names, "*");
+		for (const NString& name : names)
+		{
+			void* data = nullptr;
+			int length = 0;
+			if (!pack.GetEntry(name.GetText(), data, length))
+				continue;
+			visit(pack, name.GetText(), std::string((const char*)data, length));
+			delete[] (char*)data;
+		}
+		pack.Close();
+	}
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+	return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string Packed(NPackFile& pack, const std::string& name)
+{
+	void* data = nullptr;
+	int length = 0;
+	if (!pack.GetEntry(name.c_str(), data, length))
+		return std::string();
+	std::string bytes((const char*)data, length);
+	delete[] (char*)data;
+	return bytes;
+}
+
+// Cooked definitions and campaigns as the packs carry them; each effect's list with the files of its
+// first pass.
+void PackedSeeds()
+{
+	ForEachPackedFile(
+	    [](NPackFile& pack, const char* name, const std::string& bytes)
+	    {
+		    const std::string file = name;
+		    if (EndsWith(file, ".ndd") || EndsWith(file, ".vdd"))
+			    WriteText(Seed("CookedFile", name), bytes);
+		    if (EndsWith(file, ".vdd"))
+			    WriteText(Seed("Campaign", name), bytes);
+		    if (file == "HalcyraVersion.npk" || !EndsWith(file, "_GLSL.xml"))
+			    return;
+		    const auto passes = FuzzEffect::Passes(bytes);
+		    if (passes.empty())
+			    return;
+		    const std::string prefix = file.substr(0, file.size() - 9) + "_" + passes[0].first + "_" + passes[0].second;
+		    FuzzEffect::Parts parts{bytes, Packed(pack, prefix + "_VS.glsl"), Packed(pack, prefix + "_PS.glsl"),
+		                            Packed(pack, prefix + "_State.ini")};
+		    WriteText(Seed("EffectFiles", name), FuzzEffect::Join(parts));
+	    });
+	const std::string version = FuzzFiles::Read(FuzzFiles::ExecutableFolder() + "HalcyraVersion.npk");
+	WriteText(Seed("StreamSources", "HalcyraVersion.npk"), version);
+}
+
+// The definition sources the game's packs are cooked from, read as the fuzzer reads XML.
+void DefinitionSourceSeeds()
+{
+	const std::filesystem::path content = std::filesystem::path(HALCYRA_SOURCE_DIR) / "content";
+	for (const auto& entry : std::filesystem::recursive_directory_iterator(content))
+	{
+		const std::string name = entry.path().filename().string();
+		if (EndsWith(name, ".ndd.xml"))
+			WriteText(Seed("GameDefinitions", name.c_str()), FuzzFiles::Read(entry.path().string()));
+	}
+}
+
+// The test campaigns, cooked as defcook --unwrap cooks them: the only top-level element is the root.
+void CampaignSourceSeeds()
+{
+	const std::filesystem::path tests = std::filesystem::path(HALCYRA_SOURCE_DIR) / "tests" / "halcyra";
+	for (const auto& entry : std::filesystem::recursive_directory_iterator(tests))
+	{
+		if (entry.path().parent_path().filename() != "campaigns" || entry.path().extension() != ".xml")
+			continue;
+		NXMLFile xml;
+		xml.LoadXMLFile(entry.path().c_str(), true);
+		NDefFile campaign;
+		NDefFile::BuildFromXMLFile_TreeArray(campaign.Root, xml.Trees);
+		if (campaign.Root.Children.count != 1)
+			continue;
+		const NDefFileNode root = campaign.Root.Children[0];
+		campaign.Root = root;
+		campaign.SaveCooked(Seed("Campaign", (entry.path().stem().string() + ".vdd").c_str()).c_str());
+	}
+}
+
+// Packs whose directories list ".vpk" names: a plain one, and names reaching through a path.
+void StreamSourceSeeds()
+{
+	NPackFile pack;
+	if (!pack.OpenForWrite(Seed("StreamSources", "listing.npk").c_str()))
+		return;
+	pack.AddEntryFromData("Fuzz.vpk", XML_TEXT, sizeof(XML_TEXT) - 1);
+	pack.AddEntryFromData("sub/Inner.vpk", "", 0);
+	pack.AddEntryFromData("../Outside.vpk", "", 0);
+	pack.AddEntryFromData("/tmp/Absolute.vpk", "", 0);
+	pack.AddEntryFromData("Defs.xml", XML_TEXT, sizeof(XML_TEXT) - 1);
+	pack.AddEntryFromData("DEFS.XML", INI_TEXT, sizeof(INI_TEXT) - 1);
+	pack.Close();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -492,5 +619,9 @@ int main(int argc, char** argv)
 	InputRecordingSeeds();
 	GhostSeeds();
 	SpeedrunSaveSeeds();
+	PackedSeeds();
+	DefinitionSourceSeeds();
+	CampaignSourceSeeds();
+	StreamSourceSeeds();
 	return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <X11/keysym.h>
+#include <sys/stat.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -180,6 +182,64 @@ TEST_F(HalcyraControlsGL, RebindingFollowsTheGroupAndItsRuleAndIsKeptAcrossARest
 	delete NControlConfig::Instance;
 	NControlConfig::Instance = nullptr;
 	NCore::Instance = nullptr;
+}
+
+namespace
+{
+// An axis input as the bindings file holds it: kind, source, the bits of the direction.
+std::string AxisRecord(uint32_t source, float direction)
+{
+	uint32_t words[3] = {NDefinedInput::Kind_Axis, source, 0};
+	memcpy(&words[2], &direction, sizeof(direction));
+	std::string bytes;
+	for (uint32_t word : words)
+		for (int i = 0; i < 4; ++i)
+			bytes += (char)(word >> (8 * i));
+	return bytes;
+}
+
+// The game's default bindings file, as a first start writes it.
+std::string DefaultBindingsFile(const std::string& path)
+{
+	HalcyraGame defaults;
+	NCore::Instance = &defaults;
+	defaults.CreateControls();
+	NControlConfig::GetInstance()->ResetToDefaults();
+	NControlConfig::GetInstance()->SaveControlFile(path.c_str());
+	delete NControlConfig::Instance;
+	NControlConfig::Instance = nullptr;
+	NCore::Instance = nullptr;
+	return ReadBytes(path);
+}
+} // namespace
+
+// The finding's file, rebuilt from the layout (it held 1,796 bytes with the controls of its day): the
+// defaults with the left stick's first axis input turned into kind 2, source 0x80000001, direction
+// +1, which once overflowed the joystick axis index at the first controls tick.
+TEST_F(HalcyraControlsGL, ABindingsFileWhoseAxisNoDeviceHasIsSetAsideAndTheDefaultsRun)
+{
+	const std::string folder = QuintarraFolder() + "Config/";
+	mkdir(folder.c_str(), 0777);
+	std::string file = DefaultBindingsFile(folder + "ControlBindings.bnd");
+	const size_t axis = file.find(AxisRecord(NDefinedInput::Axis_XboxLSX, -1.0f));
+	ASSERT_NE(axis, std::string::npos);
+	file.replace(axis, 12, AxisRecord(0x80000001, 1.0f));
+	WriteUserFile("Config/", "ControlBindings.bnd", file, "Quintarra");
+
+	StartGame("DoLogging: true");
+	UseSteadyFrames();
+	EndSplash();
+	for (int frame = 0; frame < 3; ++frame)
+		halcyra->RunFrame();
+
+	EXPECT_EQ(ReadBytes(folder + "ControlBindings.bnd.bad"), file);
+	bool refused = false;
+	for (const std::string& line : LogLines("Quintarra"))
+		refused = refused || (line.rfind("The bindings file " + folder + "ControlBindings.bnd was refused: ", 0) == 0 &&
+		                      line.find("comes from source -2147483647, which no device has") != std::string::npos);
+	EXPECT_TRUE(refused);
+	for (const ControlCase& c : Defaults())
+		EXPECT_EQ(Describe(Bound(c.group, c.control)), Describe(c.inputs)) << c.group << "/" << c.control;
 }
 
 TEST_F(HalcyraControlsGL, AnUpKeyPressDrivesJumpEnterAndMoveNorth)

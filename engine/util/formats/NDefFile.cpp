@@ -4,7 +4,9 @@
 #include "NCookedReader.h"
 #include "NFileHelpers.h"
 #include "NINIFile.h"
+#include "NLogger.h"
 #include "NStreamMgr.h"
+#include "NStringMgr.h"
 #include "NUtilMapIter.h"
 #include "NXMLFile.h"
 
@@ -21,11 +23,18 @@ static bool WriteU16(FILE* file, uint16_t value)
 void NDefFile::LoadCooked(const char* path)
 {
 	Root.Empty();
+	NStreamMgr* streams = NStreamMgr::GetInstance();
+	const int size = path ? streams->GetFileSizeS(path, NStreamMgr::SOURCE_CONTENT) : -1;
+	if (size > MAX_FILE_BYTES)
+	{
+		NLogger::Log(Text("NDefFile: %s was refused: its %d bytes are more than %d; the definition is left empty",
+		                  path, size, MAX_FILE_BYTES));
+		return;
+	}
 	char* bytes = nullptr;
 	int length = 0;
 	// The whole file in one block, decoded from memory.
-	if (!path || !NStreamMgr::GetInstance()->ReadContentsAllocChar(path, bytes, length,
-	                                                              NStreamMgr::SOURCE_CONTENT, false))
+	if (size < 0 || !streams->ReadContentsAllocChar(path, bytes, length, NStreamMgr::SOURCE_CONTENT, false))
 	{
 		return;
 	}

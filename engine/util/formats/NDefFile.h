@@ -24,11 +24,15 @@ public:
 	static constexpr int MAX_STRING_LENGTH = 1 << 20;
 	// Cooked nodes nested deeper than this end the read, so a hostile file cannot exhaust the stack.
 	static constexpr int MAX_DEPTH = 1024;
+	// The largest cooked file LoadCooked reads: every name in it is interned and every node made, so
+	// a larger one is refused unread.
+	static constexpr int MAX_FILE_BYTES = 4 << 20;
 
 	NDefFileNode Root;
 
 	// Empties the root and fills it from the cooked file at a content path; a missing file
-	// leaves it empty. A damaged file keeps what was read before the damage.
+	// leaves it empty. A damaged file keeps what was read before the damage; a file of more than
+	// MAX_FILE_BYTES is refused with a log line and leaves it empty.
 	void LoadCooked(const char* path);
 	// Writes the root as a cooked file at a disk path, replacing it whole or not at all.
 	bool SaveCooked(const char* path) const;

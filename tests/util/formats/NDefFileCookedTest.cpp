@@ -1,4 +1,5 @@
 #include "ContentFolder.h"
+#include "LogCapture.h"
 #include "NDefFile.h"
 #include "NodeDump.h"
 #include "PackFixtures.h"
@@ -121,6 +122,21 @@ TEST(CookedDefFile, HeaderIsNotChecked)
 	std::string other = workedExample;
 	other.replace(0, 8, "XXXX\x09\x00\x07\x00", 8);
 	EXPECT_TRUE(Loaded(other).Root.GetKeyValue(NHashedString("ID")) == "7");
+}
+
+// Every name of a file is interned and every node made: a file past the bound is refused unread.
+TEST(CookedDefFile, AFileLargerThanTheBoundIsRefusedWithALogLine)
+{
+	const std::string atTheBound = workedExample + std::string(NDefFile::MAX_FILE_BYTES - workedExample.size(), '\0');
+	EXPECT_TRUE(Loaded(atTheBound).Root.GetKeyValue(NHashedString("ID")) == "7");
+	LogCapture log;
+	NDefFile file = Loaded(atTheBound + '\0');
+	EXPECT_EQ(file.Root.Name, NHashedString());
+	EXPECT_EQ(file.Root.Pairs.count, 0u);
+	EXPECT_NE(log.Text().find("NDefFile: in.ndd was refused: its 4194305 bytes are more than 4194304; the "
+	                          "definition is left empty"),
+	          std::string::npos)
+	    << log.Text();
 }
 
 TEST(CookedDefFile, MissingAndEmptyFiles)

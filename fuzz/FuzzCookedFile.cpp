@@ -3,25 +3,11 @@
 // a file and load back to the same tree.
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "FuzzDefinitions.h"
 #include "FuzzFiles.h"
 #include "NDefFile.h"
-
-namespace
-{
-bool Serialise(const NDefFileNode& node, char*& bytes, size_t& size)
-{
-	FILE* stream = open_memstream(&bytes, &size);
-	if (!stream)
-		return false;
-	NDefFile::SaveCooked_Node(stream, node);
-	fclose(stream);
-	return true;
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -32,14 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 		abort();
 	NDefFile again;
 	again.LoadCooked("Again.ndd");
-	char* first = nullptr;
-	char* second = nullptr;
-	size_t firstSize = 0;
-	size_t secondSize = 0;
-	if (Serialise(file.Root, first, firstSize) && Serialise(again.Root, second, secondSize) &&
-	    (firstSize != secondSize || memcmp(first, second, firstSize) != 0))
+	if (FuzzDefinitions::Cooked(file.Root) != FuzzDefinitions::Cooked(again.Root))
 		__builtin_trap();
-	free(first);
-	free(second);
 	return 0;
 }

@@ -1,57 +1,35 @@
 // libFuzzer target: any bytes given to the cooked node reader must read without fault,
 // and whatever was read must write and read back to the same bytes.
 
+#include "FuzzDefinitions.h"
 #include "NDefFile.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <string>
 
-static bool Serialise(const NDefFileNode& node, char*& bytes, size_t& size)
+namespace
 {
-	FILE* stream = open_memstream(&bytes, &size);
-	if (!stream)
+NDefFileNode Read(const void* bytes, size_t size)
+{
+	NDefFileNode node;
+	FILE* input = size ? fmemopen(const_cast<void*>(bytes), size, "rb") : nullptr;
+	if (input)
 	{
-		return false;
+		NDefFile::LoadCooked_Node(input, node);
+		fclose(input);
 	}
-	NDefFile::SaveCooked_Node(stream, node);
-	fclose(stream);
-	return true;
+	return node;
 }
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	FILE* input = size ? fmemopen(const_cast<uint8_t*>(data), size, "rb") : nullptr;
-	if (!input)
-	{
+	if (size == 0)
 		return 0;
-	}
-	NDefFileNode node;
-	NDefFile::LoadCooked_Node(input, node);
-	fclose(input);
-
-	char* first = nullptr;
-	size_t firstSize = 0;
-	if (!Serialise(node, first, firstSize))
-	{
-		return 0;
-	}
-	FILE* again = firstSize ? fmemopen(first, firstSize, "rb") : nullptr;
-	NDefFileNode reread;
-	if (again)
-	{
-		NDefFile::LoadCooked_Node(again, reread);
-		fclose(again);
-	}
-	char* second = nullptr;
-	size_t secondSize = 0;
-	if (Serialise(reread, second, secondSize) &&
-	    (secondSize != firstSize || memcmp(first, second, firstSize) != 0))
-	{
+	const std::string first = FuzzDefinitions::Cooked(Read(data, size));
+	const std::string second = FuzzDefinitions::Cooked(Read(first.data(), first.size()));
+	if (first != second)
 		__builtin_trap();
-	}
-	free(first);
-	free(second);
 	return 0;
 }

@@ -1,5 +1,8 @@
 #include "FuzzDefinitions.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "NDefFile.h"
 #include "NDefinedComponent.h"
 #include "NDefinitionApplicator.h"
@@ -23,4 +26,18 @@ void FuzzDefinitions::Apply(NEntity* entity, const NDefFileNode& definition)
 			component->ApplyDefinitionData(node);
 		}
 	}
+}
+
+std::string FuzzDefinitions::Cooked(const NDefFileNode& node)
+{
+	char* bytes = nullptr;
+	size_t size = 0;
+	FILE* stream = open_memstream(&bytes, &size);
+	if (!stream)
+		abort();
+	NDefFile::SaveCooked_Node(stream, node);
+	fclose(stream);
+	std::string cooked(bytes, size);
+	free(bytes);
+	return cooked;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "NDefFileNode.h"
 
@@ -14,4 +15,6 @@ namespace FuzzDefinitions
 NDefFileNode Parse(const char* text, size_t size);
 // Each child of the definition to the component its creation tag makes on the entity.
 void Apply(NEntity* entity, const NDefFileNode& definition);
+// The node and its subtree in the cooked form, written to memory.
+std::string Cooked(const NDefFileNode& node);
 } // namespace FuzzDefinitions

@@ -68,6 +68,15 @@ protected:
 		return result;
 	}
 
+	// The per-user folder the dump writes into, ending in "/".
+	static std::string DumpFolder()
+	{
+		char dump[LOCAL_APP_DATA_PATH_SIZE];
+		NCore* core = NCore::GetInstance();
+		GetLocalAppDataPath(dump, core->GetLocalAppDataPathName(), core->GetContentDumpFolderName(), false);
+		return dump;
+	}
+
 	NStreamMgr* mgr = nullptr;
 	TempFolder folder;
 	std::string loose;
@@ -290,11 +299,9 @@ TEST_F(StreamMgr, DumpWritesPacksNotFolders)
 	mgr->AddSourceFolder(loose.c_str());
 	mgr->AddSourcePack(pack.c_str());
 	mgr->DumpAllContent();
-	char dump[LOCAL_APP_DATA_PATH_SIZE];
-	NCore* core = NCore::GetInstance();
-	GetLocalAppDataPath(dump, core->GetLocalAppDataPathName(), core->GetContentDumpFolderName(), false);
-	EXPECT_EQ(ReadBytes(std::string(dump) + "only-pack.txt"), "packed bytes");
-	EXPECT_FALSE(FileExists((std::string(dump) + "only-folder.txt").c_str()));
+	const std::string dump = DumpFolder();
+	EXPECT_EQ(ReadBytes(dump + "only-pack.txt"), "packed bytes");
+	EXPECT_FALSE(FileExists((dump + "only-folder.txt").c_str()));
 }
 
 // A name several packs hold, or one pack holds twice, is dumped as reads find it: from the first
@@ -310,12 +317,10 @@ TEST_F(StreamMgr, DumpWritesTheCopyReadsFind)
 	mgr->AddSourcePack(pack.c_str());
 	mgr->AddSourcePack(later.c_str());
 	mgr->DumpAllContent();
-	char dump[LOCAL_APP_DATA_PATH_SIZE];
-	NCore* core = NCore::GetInstance();
-	GetLocalAppDataPath(dump, core->GetLocalAppDataPathName(), core->GetContentDumpFolderName(), false);
+	const std::string dump = DumpFolder();
 	const std::vector<std::string> dumped = FolderNames(dump);
 	EXPECT_EQ(std::set<std::string>(dumped.begin(), dumped.end()),
 	          (std::set<std::string>{"krv.VDD", "Shared.TXT", "only-pack.txt", "b.vpk", "only-later.txt"}));
-	EXPECT_EQ(ReadBytes(std::string(dump) + "krv.VDD"), "first pack");
-	EXPECT_EQ(ReadBytes(std::string(dump) + "only-later.txt"), "later bytes");
+	EXPECT_EQ(ReadBytes(dump + "krv.VDD"), "first pack");
+	EXPECT_EQ(ReadBytes(dump + "only-later.txt"), "later bytes");
 }

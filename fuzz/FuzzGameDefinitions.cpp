@@ -39,6 +39,9 @@ void Step(float seconds)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+	// The owner of what the components build, bullets above all; the renderer starts under it.
+	static NBaseGame game;
+	NCore::Instance = &game;
 	static const bool Ready =
 	    (FuzzRenderer::Start(), FuzzFiles::AddGamePacks(), NString::SeedStandardSymbols(),
 	     NDefinitionApplicator::AddCreationCallback(NDefaultCreationCallbacks::DefaultCreation),
@@ -46,9 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	     NLogicApplicator::AddActionCallback(NDefaultActionCallbacks::DefaultAction),
 	     NLogicApplicator::AddActionCallback(HalcyraActionCallbacks::ExtendedAction), true);
 	(void)Ready;
-	// The owner of what the components build, bullets above all.
-	static NBaseGame game;
-	NCore::Instance = &game;
 	const NDefFileNode root = FuzzDefinitions::Parse(reinterpret_cast<const char*>(data), size);
 
 	// A moving body with a camera, for the motion and shake lines to act on.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -154,8 +155,9 @@ bool NAtomicFile::IsLeftoverName(const char* name, long& pid)
 	{
 		return false;
 	}
+	// The writer names its files after a process id, which fits an int.
 	pid = strtol(process, nullptr, 10);
-	return pid > 0;
+	return pid > 0 && pid <= INT_MAX;
 }
 
 int NAtomicFile::RemoveLeftovers(const char* folder)

@@ -80,20 +80,14 @@ TEST(AtomicFileLeftovers, OnlyNamesOfTheWritersFormAreLeftovers)
 		const char* name;
 		long pid;
 	} cases[] = {
-	    {"Config.ini.4242.7.new", 4242},
-	    {"autosave.nsd.1.0.new", 1},
-	    {"a.b.c.99.12345.new", 99},
-	    {"Config.ini.new", 0},
-	    {"Config.ini.4242.new", 0},
-	    {".4242.7.new", 0},
-	    {"Config.ini.4242.7.new.txt", 0},
-	    {"Config.ini.42x2.7.new", 0},
-	    {"Config.ini.4242..new", 0},
-	    {"Config.ini..7.new", 0},
-	    {"Config.ini.0.7.new", 0},
-	    {"Config.ini.12345678901.7.new", 0},
-	    {"Config.ini.4242.7.NEW", 0},
-	    {"Config.ini.-4242.7.new", 0},
+	    {"Config.ini.4242.7.new", 4242},    {"autosave.nsd.1.0.new", 1},
+	    {"a.b.c.99.12345.new", 99},         {"Config.ini.new", 0},
+	    {"Config.ini.4242.new", 0},         {".4242.7.new", 0},
+	    {"Config.ini.4242.7.new.txt", 0},   {"Config.ini.42x2.7.new", 0},
+	    {"Config.ini.4242..new", 0},        {"Config.ini..7.new", 0},
+	    {"Config.ini.0.7.new", 0},          {"Config.ini.12345678901.7.new", 0},
+	    {"Config.ini.4294967297.7.new", 0}, {"Config.ini.2147483647.7.new", 2147483647},
+	    {"Config.ini.4242.7.NEW", 0},       {"Config.ini.-4242.7.new", 0},
 	};
 	for (const auto& c : cases)
 	{

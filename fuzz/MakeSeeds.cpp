@@ -154,7 +154,8 @@ const char MOVEMENT_TEXT[] =
 // Three boxes in one place whose touch switches their own collision on again: each report would
 // start another from inside itself.
 const char REARMING_TEXT[] =
-    "<Bodies><A><Spatial/><Collision><Primitive Type='Box'><Extents><Vector X='1' Y='1'/></Extents></Primitive>"
+    "<Bodies><A><Spatial/><Collision><Primitive Type='Box'><Extents><Vector X='1' "
+    "Y='1'/></Extents></Primitive>"
     "<Event Name='OnTouch'><Action Text='collision Self enable'/></Event></Collision></A>"
     "<B><Spatial/><Collision><Primitive Type='Box'><Extents><Vector X='1' Y='1'/></Extents></Primitive>"
     "<Event Name='OnTouch'><Action Text='collision Self enable'/></Event></Collision></B>"
@@ -494,7 +495,7 @@ void ForEachPackedFile(void (*visit)(NPackFile& pack, const char* name, const st
 			if (!pack.GetEntry(name.GetText(), data, length))
 				continue;
 			visit(pack, name.GetText(), std::string((const char*)data, length));
-			delete[] (char*)data;
+			delete[](char*) data;
 		}
 		pack.Close();
 	}
@@ -512,7 +513,7 @@ std::string Packed(NPackFile& pack, const std::string& name)
 	if (!pack.GetEntry(name.c_str(), data, length))
 		return std::string();
 	std::string bytes((const char*)data, length);
-	delete[] (char*)data;
+	delete[](char*) data;
 	return bytes;
 }
 
@@ -533,9 +534,10 @@ void PackedSeeds()
 		    const auto passes = FuzzEffect::Passes(bytes);
 		    if (passes.empty())
 			    return;
-		    const std::string prefix = file.substr(0, file.size() - 9) + "_" + passes[0].first + "_" + passes[0].second;
-		    FuzzEffect::Parts parts{bytes, Packed(pack, prefix + "_VS.glsl"), Packed(pack, prefix + "_PS.glsl"),
-		                            Packed(pack, prefix + "_State.ini")};
+		    const std::string prefix =
+		        file.substr(0, file.size() - 9) + "_" + passes[0].first + "_" + passes[0].second;
+		    FuzzEffect::Parts parts{bytes, Packed(pack, prefix + "_VS.glsl"),
+		                            Packed(pack, prefix + "_PS.glsl"), Packed(pack, prefix + "_State.ini")};
 		    WriteText(Seed("EffectFiles", name), FuzzEffect::Join(parts));
 	    });
 	const std::string version = FuzzFiles::Read(FuzzFiles::ExecutableFolder() + "HalcyraVersion.npk");

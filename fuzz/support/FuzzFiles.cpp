@@ -20,7 +20,8 @@ struct Folder
 	{
 		setenv("HALCYRA_HEADLESS", "1", 1);
 		struct stat info;
-		const bool memory = stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && access("/dev/shm", W_OK) == 0;
+		const bool memory =
+		    stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) && access("/dev/shm", W_OK) == 0;
 		std::string pattern = std::string(memory ? "/dev/shm" : "/tmp") + "/halcyra-fuzz-XXXXXX";
 		if (!mkdtemp(pattern.data()))
 			abort();

@@ -36,7 +36,8 @@ void HalcyraGame::addStreamSources()
 			NLogger::Log(Text("The pack \"%s\" is not a plain file name; it is not opened", name.GetText()));
 	}
 	if (refused.Hidden() > 0)
-		NLogger::Log(Text("%d more packs whose names are not plain file names are not opened", refused.Hidden()));
+		NLogger::Log(
+		    Text("%d more packs whose names are not plain file names are not opened", refused.Hidden()));
 }
 
 // One string table per campaign file, named after its ID. An ID that would make the table's name

@@ -313,8 +313,8 @@ bool NConfigFile::ReadFile(FILE* file, const char*& refusal)
 	}
 	if (measured && info.st_size > NINIFileParser::MAX_TEXT_BYTES)
 	{
-		refusal = Text("its %lld bytes are more than the %d a preference file may hold", (long long)info.st_size,
-		               NINIFileParser::MAX_TEXT_BYTES);
+		refusal = Text("its %lld bytes are more than the %d a preference file may hold",
+		               (long long)info.st_size, NINIFileParser::MAX_TEXT_BYTES);
 		return false;
 	}
 	char* text = nullptr;

@@ -79,7 +79,8 @@ void ReadTechniqueList(NGLObjectShader* shader, const char* file, char* text, in
 {
 	NUtilVector<NXMLTree*> trees;
 	if (const char* refusal = NXMLFile::ParseTreesFromText(trees, text, length, nullptr))
-		NLogger::Log(Text("The technique list %s was refused: %s; the effect has no techniques", file, refusal));
+		NLogger::Log(
+		    Text("The technique list %s was refused: %s; the effect has no techniques", file, refusal));
 	for (const NXMLTree* tree : trees)
 	{
 		NString name = NameOf(tree);

@@ -151,6 +151,7 @@ void NLogger::Hold(const char* text, Kind kind)
 void NLogger::ReleaseHeldLines(bool logging)
 {
 	NMutexLock lock(mutex);
+	FILE* console = logging ? stdout : stderr;
 	if (!stopped)
 	{
 		for (const HeldLine& line : held)
@@ -159,8 +160,8 @@ void NLogger::ReleaseHeldLines(bool logging)
 			{
 				WriteToFile(line.stamp.GetText(), line.text.GetText());
 			}
-			FILE* console = logging ? stdout : stderr;
-			if ((logging && line.kind != Kind_FileOnly) || (!logging && line.kind == Kind_Message))
+			// With logging off only the messages are printed: the traces and notes are the log's.
+			if (logging ? line.kind != Kind_FileOnly : line.kind == Kind_Message)
 			{
 				WriteLine(console, line.stamp.GetText(), line.text.GetText());
 			}
@@ -170,15 +171,15 @@ void NLogger::ReleaseHeldLines(bool logging)
 			char stamp[StampSize];
 			FormatStamp(stamp, gTimer->getAbsoluteTime());
 			char note[128];
-			snprintf(note, sizeof(note), "%u more lines logged before it was known whether to log are left out",
-			         heldDropped);
+			snprintf(note, sizeof(note),
+			         "%u more lines logged before it was known whether to log are left out", heldDropped);
 			if (logging)
 			{
 				WriteToFile(stamp, note);
 			}
-			WriteLine(logging ? stdout : stderr, stamp, note);
+			WriteLine(console, stamp, note);
 		}
-		fflush(logging ? stdout : stderr);
+		fflush(console);
 	}
 	held.clear();
 	heldDropped = 0;

@@ -284,8 +284,8 @@ void NStreamMgr::DumpAllContent()
 	{
 		if (sources[i].pack)
 		{
-			sources[i].pack->DumpAllContent(
-			    [this, i](const char* name) { return FindSource(name, SOURCE_CONTENT) == (int)i; });
+			sources[i].pack->DumpAllContent([this, i](const char* name)
+			                                { return FindSource(name, SOURCE_CONTENT) == (int)i; });
 		}
 	}
 }

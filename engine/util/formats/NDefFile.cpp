@@ -27,8 +27,9 @@ void NDefFile::LoadCooked(const char* path)
 	const int size = path ? streams->GetFileSizeS(path, NStreamMgr::SOURCE_CONTENT) : -1;
 	if (size > MAX_FILE_BYTES)
 	{
-		NLogger::Log(Text("NDefFile: %s was refused: its %d bytes are more than %d; the definition is left empty",
-		                  path, size, MAX_FILE_BYTES));
+		NLogger::Log(
+		    Text("NDefFile: %s was refused: its %d bytes are more than %d; the definition is left empty",
+		         path, size, MAX_FILE_BYTES));
 		return;
 	}
 	char* bytes = nullptr;

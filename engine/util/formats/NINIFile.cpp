@@ -22,8 +22,8 @@ void NINIFile::ParseText(const char* text, int length, const char* what)
 {
 	if (length > NINIFileParser::MAX_TEXT_BYTES)
 	{
-		NLogger::Log(Text("NINIFile: %s was refused: its %d bytes are more than %d; nothing of it is read", what,
-		                  length, NINIFileParser::MAX_TEXT_BYTES));
+		NLogger::Log(Text("NINIFile: %s was refused: its %d bytes are more than %d; nothing of it is read",
+		                  what, length, NINIFileParser::MAX_TEXT_BYTES));
 		return;
 	}
 	NINIFileParser parser;

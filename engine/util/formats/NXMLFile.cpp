@@ -4,8 +4,8 @@
 #include "NFileHelpers.h"
 #include "NLogTrace.h"
 #include "NLogger.h"
-#include "NStringMgr.h"
 #include "NStreamMgr.h"
+#include "NStringMgr.h"
 #include "NXMLScan.h"
 #include "NXMLText.h"
 
@@ -65,7 +65,8 @@ void NXMLFile::Budget::Refuse(const char* why)
 	}
 }
 
-void NXMLFile::Undo(NUtilVector<NXMLTree*>& trees, unsigned int treeCount, NXMLTree* parent, unsigned int textCount)
+void NXMLFile::Undo(NUtilVector<NXMLTree*>& trees, unsigned int treeCount, NXMLTree* parent,
+                    unsigned int textCount)
 {
 	for (unsigned int i = treeCount; i < trees.count; i++)
 	{

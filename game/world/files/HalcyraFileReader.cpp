@@ -46,8 +46,8 @@ bool HalcyraFileReader::ReadStringLength(int32_t& length, int32_t longest)
 	if (length > longest)
 	{
 		char what[128];
-		snprintf(what, sizeof(what), "a string of %" PRId32 " bytes is longer than the %" PRId32 " it may hold",
-		         length, longest);
+		snprintf(what, sizeof(what),
+		         "a string of %" PRId32 " bytes is longer than the %" PRId32 " it may hold", length, longest);
 		return DamagedAt(at, what);
 	}
 	return true;

@@ -10,7 +10,8 @@ NDefFileNode XMLPropertyNode(const NString& text, const char** refusal)
 {
 	NDefFileNode node;
 	NUtilVector<NXMLTree*> trees;
-	const char* why = NXMLFile::ParseTreesFromText(trees, text.GetText(), (int)strlen(text.GetText()), nullptr);
+	const char* why =
+	    NXMLFile::ParseTreesFromText(trees, text.GetText(), (int)strlen(text.GetText()), nullptr);
 	if (why && refusal)
 		*refusal = why;
 	NDefFile::BuildFromXMLFile_TreeArray(node, trees);

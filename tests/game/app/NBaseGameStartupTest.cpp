@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -131,27 +131,51 @@ TEST_F(StartupGL, LogsEveryStepInOrder)
 	    {"#### Load version info.", "LoadINIFile", "ZELM Base Game (1.00.0000) QELT Game Engine (1.08.0000)",
 	     "Loading config vars from file...", "ParseINIFileText"},
 	    VideoOptionsWithoutAWindow(1),
-	    {"Initializing localization... (CRITICAL)", "Load table of contents...", "AddLocLanguages", "LoadINIFile",
-	     "AddLocStringFiles", "Set default path...", "SetDefaultPath"},
+	    {"Initializing localization... (CRITICAL)", "Load table of contents...", "AddLocLanguages",
+	     "LoadINIFile", "AddLocStringFiles", "Set default path...", "SetDefaultPath"},
 	    StringFileLoadLines(1),
 	    {"Registering console command callbacks...", "Running command line arguments (first pass)...",
-	     "Get and parse screen modes...", "Initializing localization... (NON-CRITICAL)", "Set default path...",
-	     "SetDefaultPath"},
+	     "Get and parse screen modes...", "Initializing localization... (NON-CRITICAL)",
+	     "Set default path...", "SetDefaultPath"},
 	    // "General.txt", "Input.txt", "EngineControls.txt" and "Menus.txt".
 	    StringFileLoadLines(4),
-	    {"init", "Set current screen res...",
-	     "Date and time logging...", "Setting up windows...", "Window class registering", "setupWindowClass",
-	     "setupWindow", "Window creation"},
+	    {"init", "Set current screen res...", "Date and time logging...", "Setting up windows...",
+	     "Window class registering", "setupWindowClass", "setupWindow", "Window creation"},
 	    resize,
-	    {"Window adjustment (center)", "RNG seeding", "Initializing frame time array", "Initializing step num array",
-	     "initSubSystems", " -- Init input", "InitInputDevices",
-	     "Enumerate joysticks", "EnumJoysticks", " -- Update controller state", " -- Toggle XInput", " -- Select joystick",
-	     " -- Init renderer", "setParams", "setDefaultState", "init succeeded", "Presenting a blank scene",
-	     " -- Init audio", "Initialize console...", "Load console memory...", "LoadINIFile",
-	     "SetPreHUDDefaultRenderTarget", "CreateRenderPasses", "SetFinalDefaultRenderTarget",
-	     "CreateHUDRenderPasses", "SetActualDefaultRenderTarget", "CreateFinalRenderPass", "CreateRenderGroups",
-	     "AssignGroupsToPasses", "CreateSoundGroups", "CreateControls", "LoadControlBindings",
-	     "SetUpDefaultControlBindings", "PreLoadEngineAssets"},
+	    {"Window adjustment (center)",
+	     "RNG seeding",
+	     "Initializing frame time array",
+	     "Initializing step num array",
+	     "initSubSystems",
+	     " -- Init input",
+	     "InitInputDevices",
+	     "Enumerate joysticks",
+	     "EnumJoysticks",
+	     " -- Update controller state",
+	     " -- Toggle XInput",
+	     " -- Select joystick",
+	     " -- Init renderer",
+	     "setParams",
+	     "setDefaultState",
+	     "init succeeded",
+	     "Presenting a blank scene",
+	     " -- Init audio",
+	     "Initialize console...",
+	     "Load console memory...",
+	     "LoadINIFile",
+	     "SetPreHUDDefaultRenderTarget",
+	     "CreateRenderPasses",
+	     "SetFinalDefaultRenderTarget",
+	     "CreateHUDRenderPasses",
+	     "SetActualDefaultRenderTarget",
+	     "CreateFinalRenderPass",
+	     "CreateRenderGroups",
+	     "AssignGroupsToPasses",
+	     "CreateSoundGroups",
+	     "CreateControls",
+	     "LoadControlBindings",
+	     "SetUpDefaultControlBindings",
+	     "PreLoadEngineAssets"},
 	    // The seven glyph sets share one effect; the fonts share another, then come the console
 	    // backdrop's, the two full-screen passes', the pop-up band's and the depth backdrop's.
 	    EffectLoadLines(1),
@@ -339,7 +363,8 @@ class HeldLinesGL : public StartupFixture, public testing::WithParamInterface<He
 TEST_P(HeldLinesGL, ARefusalMadeBeforeThePreferencesAreReadIsLoggedOrPrintedOnceTheyAre)
 {
 	const HeldLineCase& c = GetParam();
-	WriteUserFile("Config/", "Config.ini", std::string("DoLogging: ") + (c.logging ? "true" : "false") + "\r\n");
+	WriteUserFile("Config/", "Config.ini",
+	              std::string("DoLogging: ") + (c.logging ? "true" : "false") + "\r\n");
 	WriteContentFile("Damaged.vpk", std::string(".npk\x02\0\0\0\xe8\x03\0\0\0\x01\0\0", 16));
 	const std::string refusal =
 	    "NPackFile: refused \"" + content.File("Damaged.vpk") + "\": directory does not fit the file";

@@ -293,9 +293,11 @@ TEST_F(BindingsFile, ADamagedFileIsRefusedWholeLoggedAndKeptAside)
 	    {"axis source 0", damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Axis(0, -1.0f); }),
 	     "comes from source 0, which"},
 	    {"axis source past the triggers",
-	     damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Axis(NDefinedInput::Axis_XboxRT + 1, 1.0f); }),
+	     damaged([](Bytes& f)
+	             { f.Control("Menus", "Accept", 1).Axis(NDefinedInput::Axis_XboxRT + 1, 1.0f); }),
 	     "comes from source 40, which"},
-	    {"button source 0", damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Word(1).Word(0).Word(4); }),
+	    {"button source 0",
+	     damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Word(1).Word(0).Word(4); }),
 	     "the button input at byte 87 comes from source 0, which"},
 	    {"button source past the pad",
 	     damaged([](Bytes& f) { f.Control("Menus", "Accept", 1).Word(1).Word(5).Word(4); }),

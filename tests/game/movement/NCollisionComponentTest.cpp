@@ -254,8 +254,8 @@ TEST_F(CollisionComponent, SwitchingOnPassesOverShapesItsCallbacksDeleteAndSurvi
 // from inside itself, each hearing of the same overlaps, without end.
 TEST_F(CollisionComponent, SwitchingOnFromInsideItsOwnReportReportsNothingMore)
 {
-	const std::string rearming =
-	    "<Event Name=\"OnTouch\"><Action Text=\"collision Self enable\"/><Action Text=\"record touched Other\"/></Event>";
+	const std::string rearming = "<Event Name=\"OnTouch\"><Action Text=\"collision Self enable\"/><Action "
+	                             "Text=\"record touched Other\"/></Event>";
 	DrivenBody* bodies[3];
 	for (DrivenBody*& body : bodies)
 		body = Body("<Spatial/>" + Box(NVec3(1, 1, 0), "", rearming));

@@ -251,7 +251,8 @@ TEST_F(ConfigFileOnDisk, AFileThatIsNotTextOrTooLargeIsSetAsideAndTheDefaultsSta
 	    {"random bytes", "\x8f\x01\xd3[Video]\r\nFXAA: 2\r\n", "it is not text: byte 1 is 0x01"},
 	    {"an escape", "FOV: 90\r\n\x1b[2J\r\n", "it is not text: byte 9 is 0x1b"},
 	    {"too large", "[Video]\r\nFXAA: 2\r\n" + unknownKeys,
-	     "its " + std::to_string(unknownKeys.size() + 18) + " bytes are more than the 1048576 a preference file may hold"},
+	     "its " + std::to_string(unknownKeys.size() + 18) +
+	         " bytes are more than the 1048576 a preference file may hold"},
 	};
 	for (const auto& c : cases)
 	{
@@ -266,8 +267,8 @@ TEST_F(ConfigFileOnDisk, AFileThatIsNotTextOrTooLargeIsSetAsideAndTheDefaultsSta
 		EXPECT_EQ(t.fxaa, 0);
 		EXPECT_EQ(ReadBytes(path + ".bad"), c.bytes);
 		EXPECT_FALSE(FileExists(path.c_str()));
-		EXPECT_NE(log.Text().find("The preference file " + path + " was refused: " + c.reason + ". It is kept as " +
-		                          path + ".bad; the default preferences stay in force."),
+		EXPECT_NE(log.Text().find("The preference file " + path + " was refused: " + c.reason +
+		                          ". It is kept as " + path + ".bad; the default preferences stay in force."),
 		          std::string::npos)
 		    << log.Text();
 	}

@@ -235,8 +235,9 @@ TEST_F(HalcyraControlsGL, ABindingsFileWhoseAxisNoDeviceHasIsSetAsideAndTheDefau
 	EXPECT_EQ(ReadBytes(folder + "ControlBindings.bnd.bad"), file);
 	bool refused = false;
 	for (const std::string& line : LogLines("Quintarra"))
-		refused = refused || (line.rfind("The bindings file " + folder + "ControlBindings.bnd was refused: ", 0) == 0 &&
-		                      line.find("comes from source -2147483647, which no device has") != std::string::npos);
+		refused = refused ||
+		          (line.rfind("The bindings file " + folder + "ControlBindings.bnd was refused: ", 0) == 0 &&
+		           line.find("comes from source -2147483647, which no device has") != std::string::npos);
 	EXPECT_TRUE(refused);
 	for (const ControlCase& c : Defaults())
 		EXPECT_EQ(Describe(Bound(c.group, c.control)), Describe(c.inputs)) << c.group << "/" << c.control;

@@ -137,7 +137,8 @@ const Refusal MAP_REFUSALS[] = {
      "BGMusic, Sprite, Safe, Underwater, Speedrun, Minimap as top-level elements, so write them without "
      "<Area>"},
     {"region 0 0 1 1 meta <A" + AttributesText(1025) + "/>", 6,
-     "the region's meta does not read as XML: the engine's XML reader refuses it: the element <A> has more than "
+     "the region's meta does not read as XML: the engine's XML reader refuses it: the element <A> has more "
+     "than "
      "1024 attributes"},
     {DrawnRooms(19) + "region 0 0 19 1", 6 + 19 * 31,
      "the region draws 17024 bg tiles; one layer of a region draws at most 16384"},

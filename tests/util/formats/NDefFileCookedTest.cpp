@@ -127,7 +127,8 @@ TEST(CookedDefFile, HeaderIsNotChecked)
 // Every name of a file is interned and every node made: a file past the bound is refused unread.
 TEST(CookedDefFile, AFileLargerThanTheBoundIsRefusedWithALogLine)
 {
-	const std::string atTheBound = workedExample + std::string(NDefFile::MAX_FILE_BYTES - workedExample.size(), '\0');
+	const std::string atTheBound =
+	    workedExample + std::string(NDefFile::MAX_FILE_BYTES - workedExample.size(), '\0');
 	EXPECT_TRUE(Loaded(atTheBound).Root.GetKeyValue(NHashedString("ID")) == "7");
 	LogCapture log;
 	NDefFile file = Loaded(atTheBound + '\0');

@@ -88,10 +88,12 @@ TEST(INIFile, ATextLongerThanTheBoundIsRefusedWholeWithALogLine)
 	} cases[] = {
 	    {"from the content sources", [](NINIFile& ini) { ini.LoadINIFile("long.ini", false, false, false); },
 	     "long.ini"},
-	    {"from disk", [&](NINIFile& ini) { ini.LoadINIFile(content.Path("long.ini").c_str(), true, false, false); },
+	    {"from disk",
+	     [&](NINIFile& ini) { ini.LoadINIFile(content.Path("long.ini").c_str(), true, false, false); },
 	     nullptr},
 	    {"built from text",
-	     [&](NINIFile& ini) { ini.BuildINIFile(atTheBound.data(), (int)atTheBound.size() + 1, false, false); },
+	     [&](NINIFile& ini)
+	     { ini.BuildINIFile(atTheBound.data(), (int)atTheBound.size() + 1, false, false); },
 	     "an INI text"},
 	};
 	for (const auto& c : cases)
@@ -102,7 +104,8 @@ TEST(INIFile, ATextLongerThanTheBoundIsRefusedWholeWithALogLine)
 		c.load(ini);
 		EXPECT_EQ(ini.Entries.count, 0u);
 		const std::string named = c.named ? c.named : content.Path("long.ini");
-		EXPECT_NE(log.Text().find("NINIFile: " + named + " was refused: its 1048577 bytes are more than 1048576; "
+		EXPECT_NE(log.Text().find("NINIFile: " + named +
+		                          " was refused: its 1048577 bytes are more than 1048576; "
 		                          "nothing of it is read"),
 		          std::string::npos)
 		    << log.Text();

@@ -180,7 +180,8 @@ TEST(XMLFile, TextsBeyondTheBoundsAreRefusedWhole)
 		const char* refusal;
 	} cases[] = {
 	    {"nesting at the bound", nested(NXMLFile::MAX_NESTING + 1, true), nullptr},
-	    {"nesting past the bound", nested(NXMLFile::MAX_NESTING + 2, true), "its elements nest more than 256 levels deep"},
+	    {"nesting past the bound", nested(NXMLFile::MAX_NESTING + 2, true),
+	     "its elements nest more than 256 levels deep"},
 	    {"unclosed nesting", nested(100000, false), "its elements nest more than 256 levels deep"},
 	    {"attributes at the bound", attributes(NXMLFile::MAX_ATTRIBUTES_PER_ELEMENT), nullptr},
 	    {"attributes past the bound", attributes(NXMLFile::MAX_ATTRIBUTES_PER_ELEMENT + 1),
@@ -191,8 +192,8 @@ TEST(XMLFile, TextsBeyondTheBoundsAreRefusedWhole)
 	     "it holds more than 262144 elements, attributes and texts"},
 	    {"bytes past the bound", "<a>" + std::string(NXMLFile::MAX_TEXT_BYTES, ' ') + "</a>",
 	     "its 4194311 bytes are more than 4194304"},
-	    {"bytes past the bound after a NUL", "<a/>" + std::string(1, '\0') + std::string(NXMLFile::MAX_TEXT_BYTES, ' '),
-	     nullptr},
+	    {"bytes past the bound after a NUL",
+	     "<a/>" + std::string(1, '\0') + std::string(NXMLFile::MAX_TEXT_BYTES, ' '), nullptr},
 	};
 	for (const auto& c : cases)
 	{
@@ -220,14 +221,16 @@ TEST(XMLFile, TextsBeyondTheBoundsAreRefusedWhole)
 	NXMLFile file;
 	const std::string deepest = nested(NXMLFile::MAX_NESTING + 1, true);
 	NXMLFile::ParseTreesFromText(file.Trees, deepest.data(), (int)deepest.size(), nullptr);
-	for (const NUtilVector<NXMLTree*>* trees = &file.Trees; trees->count == 1; trees = &trees->array[0]->Children)
+	for (const NUtilVector<NXMLTree*>* trees = &file.Trees; trees->count == 1;
+	     trees = &trees->array[0]->Children)
 		levels++;
 	EXPECT_EQ(levels, NXMLFile::MAX_NESTING + 1);
 
 	const std::string element = "a" + attributes(NXMLFile::MAX_ATTRIBUTES_PER_ELEMENT + 1).substr(13);
 	const char* cursor = element.data();
 	NUtilVector<NXMLTree*> trees;
-	EXPECT_STREQ(NXMLFile::ParseElement(cursor, (int)element.size(), trees), "the element <a> has more than 1024 attributes");
+	EXPECT_STREQ(NXMLFile::ParseElement(cursor, (int)element.size(), trees),
+	             "the element <a> has more than 1024 attributes");
 	EXPECT_EQ(trees.count, 0u);
 }
 

@@ -136,7 +136,8 @@ TEST_F(DamagedMap, ARoomOfMoreThan1024EntitiesMakesTheFileDamaged)
 		EXPECT_EQ(DamagedAt(log), c.offset) << log.substr(0, 300);
 		EXPECT_EQ(IsEmpty(world), c.offset >= 0);
 		if (c.offset >= 0)
-			EXPECT_NE(log.find("entities; a room holds at most 1024"), std::string::npos) << log.substr(0, 300);
+			EXPECT_NE(log.find("entities; a room holds at most 1024"), std::string::npos)
+			    << log.substr(0, 300);
 	}
 }
 
@@ -146,7 +147,8 @@ TEST_F(DamagedMap, RegionSettingsTheXMLReaderRefusesMakeTheFileDamaged)
 {
 	const auto withMeta = [](const std::string& meta)
 	{
-		return MapBytes(Latest(), {0, 0}, 0, "", U32(1) + U32(0) + U32(0) + U32(1) + U32(1) + U8(0) + U32(0) + Str(meta));
+		return MapBytes(Latest(), {0, 0}, 0, "",
+		                U32(1) + U32(0) + U32(0) + U32(1) + U32(1) + U8(0) + U32(0) + Str(meta));
 	};
 	const auto attributes = [](int count)
 	{
@@ -237,7 +239,8 @@ TEST_F(DamagedMap, ManyDroppedRegionsAreSummedUpInOneLine)
 		++lines;
 	EXPECT_EQ(lines, 11u) << log;
 	EXPECT_NE(log.find("the scroll region at (9, 0) of 300 rooms is dropped"), std::string::npos) << log;
-	EXPECT_NE(log.find("99990 more scroll regions of more than 256 rooms are dropped"), std::string::npos) << log;
+	EXPECT_NE(log.find("99990 more scroll regions of more than 256 rooms are dropped"), std::string::npos)
+	    << log;
 }
 
 TEST_F(DamagedMap, RegionsOfMoreThan256RoomsAreDroppedAndEdgesNeverOverflow)

@@ -238,13 +238,18 @@ void ConsoleMemorySeeds()
 // The engine's controls with their defaults, and a file of another version.
 void ControlBindingsSeeds()
 {
+	// An application object of its own: the seeds before may have made the plain core the instance.
+	NBaseGame game;
+	NCore* const saved = NCore::Instance;
+	NCore::Instance = &game;
 	NControlConfig* registry = NControlConfig::GetInstance();
-	NBaseGame::GetInstance()->CreateControls();
+	game.CreateControls();
 	registry->ResetToDefaults();
 	registry->SaveControlFile(Seed("ControlBindings", "defaults.bnd").c_str());
 	const char older[] = "xbnd\x02\x00\x00\x00qelt\x00\x00\x00\x00";
 	WriteText(Seed("ControlBindings", "version2.bnd"), std::string(older, sizeof(older) - 1));
 	delete registry;
+	NCore::Instance = saved;
 }
 
 // A recording of a few changes on three channels, and an empty one.

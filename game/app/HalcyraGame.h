@@ -56,6 +56,8 @@ public:
 	static HalcyraGame* GetRunningGame();
 
 	const char* GetLocalAppDataPathName() override;
+	// The engine's folders and the ghost files' "Ghosts/".
+	void RemoveSaveLeftovers() override;
 	// The engine's sources, then the per-user "Saves/" folder, the game's three packs and every
 	// ".vpk" pack those sources list that lies in the working folder.
 	void addStreamSources() override;

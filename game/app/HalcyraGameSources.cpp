@@ -8,6 +8,7 @@
 #include "NSerialResource.h"
 #include "NStreamMgr.h"
 #include "NStringMgr.h"
+#include "SpeedrunComponent.h"
 
 // Where the game's content lies and which string tables it reads.
 
@@ -64,4 +65,10 @@ void HalcyraGame::AddLocStringFiles()
 			                  "not registered",
 			                  name.GetText(), strings.GetText()));
 	}
+}
+
+void HalcyraGame::RemoveSaveLeftovers()
+{
+	NBaseGame::RemoveSaveLeftovers();
+	RemoveLeftoversIn(SpeedrunComponent::GHOSTS_FOLDER);
 }

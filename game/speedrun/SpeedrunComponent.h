@@ -28,6 +28,9 @@ class SpeedrunComponent : public NSerialComponent
 	NRTTI_DECLARE(SpeedrunComponent, NSerialComponent)
 
 public:
+	// The per-user folder of the ghost files.
+	static constexpr const char* GHOSTS_FOLDER = "Ghosts/";
+
 	// What a leaderboard answer for one course would come back with.
 	struct FixupContext
 	{

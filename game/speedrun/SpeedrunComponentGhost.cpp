@@ -24,7 +24,6 @@ constexpr float NO_SAMPLE = -10000.0f;
 // The player's side-view size, which the ghost takes.
 constexpr float GHOST_WIDTH = 16.0f;
 constexpr float GHOST_HEIGHT = 24.0f;
-constexpr const char* GHOSTS_FOLDER = "Ghosts/";
 
 bool Holds(const RECT& area, POINT room)
 {

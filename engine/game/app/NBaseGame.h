@@ -189,8 +189,11 @@ public:
 
 	// Folders, window and game flow.
 	virtual void CreateSubfolders();
-	// Deletes what saves cut short by a crash left in the per-user folders the engine writes.
-	void RemoveSaveLeftovers();
+	// Deletes what saves cut short by a crash left in the per-user folders the engine writes; a game
+	// that writes folders of its own adds them.
+	virtual void RemoveSaveLeftovers();
+	// The same for one subfolder of the per-user folder.
+	void RemoveLeftoversIn(const char* subfolder);
 	virtual void ActivateWindow(bool flag);
 	virtual void DeactivateWindow();
 	virtual void CloseWindow();

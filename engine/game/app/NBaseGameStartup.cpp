@@ -80,12 +80,17 @@ void NBaseGame::RemoveSaveLeftovers()
 	                         GetContentDumpFolderName(), GetLocalizationFolderName()};
 	for (const char* subfolder : folders)
 	{
-		char folder[LOCAL_APP_DATA_PATH_SIZE];
-		GetLocalAppDataPath(folder, GetLocalAppDataPathName(), subfolder, false);
-		if (folder[0])
-		{
-			NAtomicFile::RemoveLeftovers(folder);
-		}
+		RemoveLeftoversIn(subfolder);
+	}
+}
+
+void NBaseGame::RemoveLeftoversIn(const char* subfolder)
+{
+	char folder[LOCAL_APP_DATA_PATH_SIZE];
+	GetLocalAppDataPath(folder, GetLocalAppDataPathName(), subfolder, false);
+	if (folder[0])
+	{
+		NAtomicFile::RemoveLeftovers(folder);
 	}
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ostream>
@@ -102,6 +104,25 @@ TEST_F(HalcyraStartGL, StartUpReadsTheAutosaveIntoTheSaveStore)
 	ASSERT_TRUE(NSerialResource::Instance->HasSerialData(guid));
 	EXPECT_STREQ(NSerialResource::Instance->GetSerialData(guid).GetKeyValue(NHashedString("Dead")).GetText(),
 	             "true");
+}
+
+// A ghost file's write cut short by a crash leaves its new file beside the last whole one; the next
+// start deletes the new file and keeps the ghost.
+TEST_F(HalcyraStartGL, StartUpDeletesAGhostWriteCutShortAndKeepsTheWholeGhost)
+{
+	// A process id that no process holds any more: a child that has ended and been reaped.
+	const pid_t gone = fork();
+	ASSERT_GE(gone, 0);
+	if (gone == 0)
+		_exit(0);
+	ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+	const std::string leftover = "Dash.vgd." + std::to_string(gone) + ".1.new";
+	WriteUserFile("Ghosts/", "Dash.vgd", "whole", "Quintarra");
+	WriteUserFile("Ghosts/", leftover, "cut sh", "Quintarra");
+	StartGame();
+	const std::string ghosts = QuintarraFolder() + "Ghosts/";
+	EXPECT_FALSE(FileExists((ghosts + leftover).c_str()));
+	EXPECT_TRUE(FileExists((ghosts + "Dash.vgd").c_str()));
 }
 
 TEST_F(HalcyraStartGL, WithoutAnAutosaveTheStoreStartsEmpty)

@@ -232,9 +232,12 @@ TEST_F(NPCComponentGL, NoSpriteDrawsWithTheInstanceOfACharacterThatWent)
 	EXPECT_EQ(respawned->GetComponent<NSpriteComponent>()->sprite->material,
 	          respawned->GetComponent<NPCComponent>()->materialInst)
 	    << "the new character dressed its new sprite";
+	// The allocator may give the new character's instance the gone one's address.
+	const void* live = respawned->GetComponent<NPCComponent>()->materialInst;
 	for (NRenderGroup* group : NRenderer::Instance->renderGroups)
 		for (NRenderableInterface* member : group->renderables)
-			EXPECT_NE((const void*)member->material, gone) << group->name.getString();
+			if (member->material != live)
+				EXPECT_NE((const void*)member->material, gone) << group->name.getString();
 }
 
 TEST_F(NPCComponentGL, TheLastCharacterGoingAfterTheRendererReleasesNothing)

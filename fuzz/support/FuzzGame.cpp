@@ -7,6 +7,7 @@
 #include "FuzzFiles.h"
 #include "HalcyraGame.h"
 #include "NFileHelpers.h"
+#include "NMenuMgr.h"
 #include "NRenderer.h"
 #include "NSubroutineMgr.h"
 
@@ -44,8 +45,10 @@ HalcyraGame* StartOnce()
 		fprintf(stderr, "fuzz: the game started without a renderer\n");
 		abort();
 	}
-	game->campaignAfterSplash = false;
+	// The fuzzers read into a game with no campaign running: the title screen the splash's end opens
+	// closes at once.
 	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
+	NMenuMgr::GetInstance()->CloseAll(MenuNavigation_Back);
 	game->RunFrame();
 	if (game->console.isOpen)
 		game->console.Toggle();

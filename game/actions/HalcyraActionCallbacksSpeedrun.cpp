@@ -1,27 +1,15 @@
 #include "HalcyraActionCallbacks.h"
 
-#include "HalcyraGame.h"
 #include "LeaderboardMenu.h"
-#include "NLogicCore.h"
 #include "NMenuMgr.h"
-#include "Player.h"
 #include "SpeedrunComponent.h"
 
 // The actions of speedrun courses and their leaderboards: whatever entity runs them, they act on
 // the player's course state.
 
-namespace
-{
-SpeedrunComponent* PlayersSpeedrun()
-{
-	HalcyraGame* game = HalcyraGame::GetRunningGame();
-	return game ? Resolve<SpeedrunComponent>(NLogicCore::GetEntityFromHandle(game->GetPlayerHandle())) : nullptr;
-}
-} // namespace
-
 void HalcyraActionCallbacks::Act_Speedrun(const NUtilVector<NString>& tokens, NHandle, NHandle)
 {
-	SpeedrunComponent* speedrun = PlayersSpeedrun();
+	SpeedrunComponent* speedrun = SpeedrunComponent::OfGamePlayer();
 	if (!speedrun || tokens.count < 2)
 		return;
 	if (tokens[1] ^ "clear")
@@ -32,13 +20,13 @@ void HalcyraActionCallbacks::Act_Speedrun(const NUtilVector<NString>& tokens, NH
 
 void HalcyraActionCallbacks::Act_SpeedrunCommit(const NUtilVector<NString>&, NHandle, NHandle)
 {
-	if (SpeedrunComponent* speedrun = PlayersSpeedrun())
+	if (SpeedrunComponent* speedrun = SpeedrunComponent::OfGamePlayer())
 		speedrun->CommitSpeedrunTime();
 }
 
 void HalcyraActionCallbacks::Act_ShowLeaderboard(const NUtilVector<NString>& tokens, NHandle, NHandle)
 {
-	if (!PlayersSpeedrun() || tokens.count < 2)
+	if (!SpeedrunComponent::OfGamePlayer() || tokens.count < 2)
 		return;
 	NMenuMgr::GetInstance()->OpenMenu(new LeaderboardMenu(NHashedString(tokens[1].GetText())),
 	                                  MenuNavigation_Forward);
@@ -46,18 +34,18 @@ void HalcyraActionCallbacks::Act_ShowLeaderboard(const NUtilVector<NString>& tok
 
 void HalcyraActionCallbacks::Act_RestartCourse(const NUtilVector<NString>&, NHandle, NHandle)
 {
-	if (SpeedrunComponent* speedrun = PlayersSpeedrun())
+	if (SpeedrunComponent* speedrun = SpeedrunComponent::OfGamePlayer())
 		speedrun->TryRestart();
 }
 
 void HalcyraActionCallbacks::Act_ClearLeaderboardGhost(const NUtilVector<NString>&, NHandle, NHandle)
 {
-	if (SpeedrunComponent* speedrun = PlayersSpeedrun())
+	if (SpeedrunComponent* speedrun = SpeedrunComponent::OfGamePlayer())
 		speedrun->raceLeaderboardGhost = false;
 }
 
 void HalcyraActionCallbacks::Act_ResetSpeedrunProps(const NUtilVector<NString>&, NHandle, NHandle)
 {
-	if (SpeedrunComponent* speedrun = PlayersSpeedrun())
+	if (SpeedrunComponent* speedrun = SpeedrunComponent::OfGamePlayer())
 		speedrun->DebugReset();
 }

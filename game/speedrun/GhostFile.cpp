@@ -119,11 +119,16 @@ bool GhostFile::Write(const char* path, int32_t milliseconds, int32_t deaths,
 		for (unsigned char byte : record)
 			bytes.push(byte);
 	}
+	return WriteBytes(path, bytes.array, bytes.count);
+}
+
+bool GhostFile::WriteBytes(const char* path, const void* bytes, unsigned int size)
+{
 	NAtomicFile file;
 	FILE* out = file.Open(path);
 	if (!out)
 		return false;
-	if (fwrite(bytes.array, 1, bytes.count, out) != bytes.count)
+	if (size > 0 && fwrite(bytes, 1, size, out) != size)
 	{
 		file.Abandon();
 		return false;

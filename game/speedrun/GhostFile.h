@@ -51,6 +51,9 @@ public:
 	// new one could not be made, written or renamed.
 	static bool Write(const char* path, int32_t milliseconds, int32_t deaths,
 	                  const NUtilVector<GhostSample>& samples);
+	// Bytes of a whole ghost file as they stand (a copy, a download) the same way; none makes an
+	// empty file.
+	static bool WriteBytes(const char* path, const void* bytes, unsigned int size);
 	// A time in whole milliseconds, floored, as the time field and the leaderboard keep it;
 	// clamped to the int range.
 	static int32_t Milliseconds(float seconds);

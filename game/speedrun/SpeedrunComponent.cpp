@@ -72,6 +72,11 @@ Player* SpeedrunComponent::GamePlayer()
 	return game ? Resolve<Player>(NLogicCore::GetEntityFromHandle(game->GetPlayerHandle())) : nullptr;
 }
 
+SpeedrunComponent* SpeedrunComponent::OfGamePlayer()
+{
+	return Resolve<SpeedrunComponent>(GamePlayer());
+}
+
 void SpeedrunComponent::SetProps(bool newOnCourse, bool newTimerActive, NHashedString newCourseId)
 {
 	const bool stops = onCourse && newOnCourse && timerActive && !newTimerActive;

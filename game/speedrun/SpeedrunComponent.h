@@ -130,6 +130,8 @@ public:
 	// The leaderboard menu's row of the player's own time, from the course's ghost file: unranked
 	// (rank -1) without one.
 	SteamLeaderboardDownloadResult FabricateLeaderboardEntry(NHashedString course);
+	// The course state of the game's player; null without a game, a player or one.
+	static SpeedrunComponent* OfGamePlayer();
 	// Forgets the board's time; no request is made, since the service has no back end.
 	void BeginGetTimeFromLeaderboard(NHashedString course);
 	void TrySteamCheevoFixup();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "NHashedString.h"
 #include "NString.h"
 #include "NUtilSet.h"
@@ -12,7 +14,8 @@ enum NSteamStatisticType
 	SteamStatistic_Float,
 };
 
-enum ELeaderboardRequestMode
+// 32 bits, so that a menu may hold a mode no request knows.
+enum ELeaderboardRequestMode : int32_t
 {
 	LeaderboardRequest_Global,
 	LeaderboardRequest_GlobalAroundUser,

@@ -11,6 +11,7 @@
 #include "NControlGroup.h"
 #include "NLocMgr.h"
 #include "NNamedControl.h"
+#include "SpeedrunComponent.h"
 #include "TestFiles.h"
 
 // The game's string tables as its packs ship them, and the language chosen in "Config.ini": a
@@ -65,10 +66,26 @@ TEST_F(LocalisationGL, EveryStringTheCodeAsksForIsInThePacks)
 	    {"General", "DSoundInitWarnings", "Footer"},
 	    {"HalcyraMenus", "PauseMenu", "LastSave"},
 	    {"HalcyraMenus", "PauseMenu", "AtCheckpoint"},
+	    {"HalcyraMenus", "LeaderboardMenu", "Back"},
+	    {"HalcyraMenus", "LeaderboardMenu", "PrevPage"},
+	    {"HalcyraMenus", "LeaderboardMenu", "NextPage"},
+	    {"HalcyraMenus", "LeaderboardMenu", "PrevMode"},
+	    {"HalcyraMenus", "LeaderboardMenu", "NextMode"},
+	    {"HalcyraMenus", "LeaderboardMenu", "Title"},
+	    {"HalcyraMenus", "LeaderboardMenu", "ModeGlobal"},
+	    {"HalcyraMenus", "LeaderboardMenu", "ModeGlobalUser"},
+	    {"HalcyraMenus", "LeaderboardMenu", "ModeFriends"},
+	    {"HalcyraMenus", "LeaderboardMenu", "NoEntries"},
+	    {"HalcyraMenus", "LeaderboardMenu", "Requesting"},
+	    {"HalcyraMenus", "LeaderboardMenu", "ConfirmRaceGhost"},
+	    {"HalcyraMenus", "LeaderboardMenu", "PersonalBest"},
 	    {"HalcyraGame", "Collections", "Overworld"},
 	};
 	for (const auto& key : keys)
 		EXPECT_FALSE(NotFound(Lookup(key.file, key.section, key.key))) << key.file << "." << key.key;
+	// Every course's board has a name.
+	for (const char* course : SpeedrunComponent::COURSES)
+		EXPECT_FALSE(NotFound(Lookup("HalcyraMenus", "Leaderboards", course))) << course;
 
 	// The prompts name the keys and mouse buttons of the default bindings.
 	int named = 0;

@@ -7,6 +7,7 @@
 #include "CoffeeComponent.h"
 #include "GhostFile.h"
 #include "LeaderboardMenu.h"
+#include "NMenuLabel.h"
 #include "NSpatialComponent.h"
 #include "NSubroutine.h"
 #include "NSubroutineMgr.h"
@@ -312,6 +313,17 @@ TEST_F(SpeedrunCourse, AFinishedRunIsCommittedAndJudgedAgainstTheBestTimeKnown)
 
 TEST(LeaderboardMenu, NamesItsBoardAfterTheCourseWithUnderscores)
 {
-	EXPECT_EQ(LeaderboardMenu(NHashedString("Legacy Caves")).boardName, NString("Legacy_Caves"));
-	EXPECT_EQ(LeaderboardMenu(NHashedString("Gallery")).boardName, NString("Gallery"));
+	EXPECT_EQ(LeaderboardMenu(NHashedString("Legacy Caves")).LeaderboardName, NHashedString("Legacy_Caves"));
+	EXPECT_EQ(LeaderboardMenu(NHashedString("Gallery")).LeaderboardName, NHashedString("Gallery"));
+}
+
+// Without a game there is no player to have a best time, nor a font to measure with.
+TEST(LeaderboardMenu, WithoutAGameThePageOffersOnlyBack)
+{
+	LeaderboardMenu board{NHashedString("Gallery")};
+	EXPECT_EQ(board.Entries.count, 0u);
+	ASSERT_EQ(board.buttons.count, 7u);
+	EXPECT_EQ(board.selectedIndex, LeaderboardMenu::BACK);
+	EXPECT_NE(dynamic_cast<NMenuLabel*>(board.buttons[6]), nullptr) << "NoEntries";
+	EXPECT_EQ(board.underlays.count, 2u);
 }

@@ -54,17 +54,7 @@ protected:
 		const Picture picture = DrawFrame();
 		return picture.At(picture.width / 20, picture.height / 2).r;
 	}
-	void ClickOn(const NMenuButton* button)
-	{
-		const NVec2 pixel(button->x / halcyra->canvasUnitsPerPixelX - halcyra->canvasOffsetX,
-		                  button->y / halcyra->canvasUnitsPerPixelY - halcyra->canvasOffsetY);
-		pointer.MoveTo((int)pixel.x, (int)pixel.y);
-		Steps(1);
-		pointer.PressButton(1);
-		Steps(1);
-		pointer.ReleaseButton(1);
-		Steps(1);
-	}
+	void ClickOn(const NMenuButton* button) { ClickMenuPoint(pointer, NVec2(button->x, button->y)); }
 
 	NMenuMgr* menus = nullptr;
 	XInputWindow pointer;

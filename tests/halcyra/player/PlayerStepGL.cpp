@@ -75,3 +75,20 @@ bool PlayerStepGL::EffectPlaying(int priority) const
 			return true;
 	return false;
 }
+
+NVec2 PlayerStepGL::MenuPixel(NVec2 menuPoint) const
+{
+	return NVec2(menuPoint.x / halcyra->canvasUnitsPerPixelX - halcyra->canvasOffsetX,
+	             menuPoint.y / halcyra->canvasUnitsPerPixelY - halcyra->canvasOffsetY);
+}
+
+void PlayerStepGL::ClickMenuPoint(XInputWindow& pointer, NVec2 menuPoint)
+{
+	const NVec2 pixel = MenuPixel(menuPoint);
+	pointer.MoveTo((int)pixel.x, (int)pixel.y);
+	Steps(1);
+	pointer.PressButton(1);
+	Steps(1);
+	pointer.ReleaseButton(1);
+	Steps(1);
+}

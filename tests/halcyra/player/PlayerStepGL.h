@@ -5,6 +5,7 @@
 #include <SDL2/SDL_mutex.h>
 
 #include "NStreamingAudioMgr.h"
+#include "NVec2.h"
 #include "NVec3.h"
 #include "PlayerRoomsGL.h"
 #include "XInputWindow.h"
@@ -42,6 +43,10 @@ protected:
 	NVec3 Velocity() const;
 	// A sound effect of that priority is among the synthesizer's tunes.
 	bool EffectPlaying(int priority) const;
+	// A point of the 1024 x 768 menu area in the game window's pixels.
+	NVec2 MenuPixel(NVec2 menuPoint) const;
+	// The pointer over the menu point, then the left button pressed and let go, a step each.
+	void ClickMenuPoint(XInputWindow& pointer, NVec2 menuPoint);
 
 	XInputWindow keys;
 };

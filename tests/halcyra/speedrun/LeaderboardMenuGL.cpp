@@ -151,20 +151,9 @@ protected:
 		Settle();
 	}
 
-	NVec2 WindowPixel(NVec2 menuPoint) const
-	{
-		return NVec2(menuPoint.x / halcyra->canvasUnitsPerPixelX - halcyra->canvasOffsetX,
-		             menuPoint.y / halcyra->canvasUnitsPerPixelY - halcyra->canvasOffsetY);
-	}
 	void ClickOn(const NMenuButton* button)
 	{
-		const NVec2 pixel = WindowPixel(NVec2(button->left + button->width / 2.0f, button->top + button->height / 2.0f));
-		pointer.MoveTo((int)pixel.x, (int)pixel.y);
-		Steps(1);
-		pointer.PressButton(1);
-		Steps(1);
-		pointer.ReleaseButton(1);
-		Steps(1);
+		ClickMenuPoint(pointer, NVec2(button->left + button->width / 2.0f, button->top + button->height / 2.0f));
 	}
 	// The next frame as the window shows it.
 	Picture Shown()
@@ -175,8 +164,8 @@ protected:
 	// Inside the picture's menu box from..to, in window pixels.
 	Ink InkIn(const Picture& picture, NVec2 from, NVec2 to, int brightness) const
 	{
-		const NVec2 a = WindowPixel(from);
-		const NVec2 b = WindowPixel(to);
+		const NVec2 a = MenuPixel(from);
+		const NVec2 b = MenuPixel(to);
 		Ink ink;
 		for (int y = std::max(0, (int)a.y); y < std::min(picture.height, (int)b.y + 1); ++y)
 			for (int x = std::max(0, (int)a.x); x < std::min(picture.width, (int)b.x + 1); ++x)
@@ -238,12 +227,12 @@ TEST_F(LeaderboardMenuGL, WithTheCoursesGhostTheUnrankedBestIsSelectedAndDrawn89
 	const Picture shown = Shown();
 	const Ink rowInk = InkOfBand(shown, row, SELECTED_INK);
 	ASSERT_FALSE(rowInk.Empty());
-	EXPECT_NEAR(rowInk.left, WindowPixel(NVec2(64.0f, 0.0f)).x, 2.0f) << "from x 64";
-	EXPECT_NEAR(rowInk.right + 1, WindowPixel(NVec2(960.0f, 0.0f)).x, 3.0f) << "to x 64 + 896";
+	EXPECT_NEAR(rowInk.left, MenuPixel(NVec2(64.0f, 0.0f)).x, 2.0f) << "from x 64";
+	EXPECT_NEAR(rowInk.right + 1, MenuPixel(NVec2(960.0f, 0.0f)).x, 3.0f) << "to x 64 + 896";
 	const Ink title = InkIn(shown, NVec2(34.0f, 34.0f), NVec2(990.0f, 130.0f), LABEL_INK);
 	ASSERT_FALSE(title.Empty());
-	EXPECT_NEAR(title.CentreX(), WindowPixel(NVec2(512.0f, 0.0f)).x, 3.0f) << "centred";
-	EXPECT_GE(title.top, (int)WindowPixel(NVec2(0.0f, 44.0f)).y) << "hanging from y 44";
+	EXPECT_NEAR(title.CentreX(), MenuPixel(NVec2(512.0f, 0.0f)).x, 3.0f) << "centred";
+	EXPECT_GE(title.top, (int)MenuPixel(NVec2(0.0f, 44.0f)).y) << "hanging from y 44";
 	EXPECT_LT(title.bottom, rowInk.top);
 
 	// The menu controls' names, made at the first draw for the default bindings.
@@ -275,7 +264,7 @@ TEST_F(LeaderboardMenuGL, WithoutAGhostBackIsSelectedUnderNoEntries)
 		const Picture shown = Shown();
 		const Ink noEntries = InkIn(shown, NVec2(34.0f, 250.0f), NVec2(990.0f, 330.0f), LABEL_INK);
 		ASSERT_FALSE(noEntries.Empty()) << fixture.name;
-		EXPECT_NEAR(noEntries.CentreX(), WindowPixel(NVec2(512.0f, 0.0f)).x, 3.0f) << fixture.name;
+		EXPECT_NEAR(noEntries.CentreX(), MenuPixel(NVec2(512.0f, 0.0f)).x, 3.0f) << fixture.name;
 		EXPECT_TRUE(InkIn(shown, NVec2(34.0f, 130.0f), NVec2(990.0f, 240.0f), LABEL_INK).Empty())
 		    << fixture.name << ": no row";
 		Tap(XK_Return);
@@ -590,7 +579,7 @@ TEST_F(LeaderboardMenuGL, DeliveredResultsReplaceTheListInOrder)
 	const Picture shown = Shown();
 	const Ink first = InkOfBand(shown, board->buttons[6], SELECTED_INK);
 	ASSERT_FALSE(first.Empty());
-	EXPECT_LE(first.bottom, (int)WindowPixel(NVec2(0.0f, board->buttons[7]->y)).y) << "the rows apart";
+	EXPECT_LE(first.bottom, (int)MenuPixel(NVec2(0.0f, board->buttons[7]->y)).y) << "the rows apart";
 	Tap(XK_Escape);
 	Settle();
 	EXPECT_TRUE(menus->Empty());

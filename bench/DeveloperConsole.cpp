@@ -144,7 +144,7 @@ static void BM_ConsoleDraw(benchmark::State& state)
 	                                    "[Video]\r\nFullscreen: false\r\nWidthWindowed: 1920\r\n"
 	                                    "HeightWindowed: 1080\r\nVSync: false\r\n");
 	NBaseGame* game = application.game;
-	NDefaultFont* font = game->GetDefaultConsoleFont();
+	NFont* font = game->GetDefaultConsoleFont();
 	if (!application.Drawing() || !font)
 	{
 		state.SkipWithError("no OpenGL window");

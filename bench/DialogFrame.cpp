@@ -54,7 +54,7 @@ static void BM_DialogBoxFrame(benchmark::State& state)
 	provider->partner = consumer->GetHandle();
 	provider->TryInitFromTemplate();
 	consumer->SetProvider(provider);
-	NDefaultFont* font = game->GetDefaultInGameFont();
+	NFont* font = game->GetDefaultInGameFont();
 	const auto frame = [&]()
 	{
 		consumer->Tick();

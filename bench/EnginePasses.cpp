@@ -50,7 +50,7 @@ std::vector<std::string> ScreenOfText()
 	return lines;
 }
 
-void DrawFrame(NRenderer* renderer, NDefaultFont* font, const std::vector<std::string>& lines)
+void DrawFrame(NRenderer* renderer, NFont* font, const std::vector<std::string>& lines)
 {
 	const NColor8 white(255, 255, 255, 255);
 	for (size_t line = 0; line < lines.size(); ++line)
@@ -77,7 +77,7 @@ static void BM_EnginePassesFrame(benchmark::State& state)
 	game->init();
 	game->postinit();
 	NRenderer* renderer = NRenderer::Instance;
-	NDefaultFont* font = game->GetDefaultFont();
+	NFont* font = game->GetDefaultFont();
 	if (!renderer || !renderer->initialised || !font)
 		state.SkipWithError("no OpenGL window");
 	else if (renderer->backBufferWidth != 1920 || renderer->backBufferHeight != 1080)

@@ -6,15 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
+#include "BenchApplication.h"
+#include "HalcyraGame.h"
 #include "NFont.h"
 #include "NGLObjectShader.h"
 #include "NGLObjectTechnique.h"
 #include "NGLObjectTechniquePass.h"
+#include "NRenderStage.h"
 #include "NRenderer.h"
 #include "NStreamMgr.h"
 
 // One frame of text: 8 KB of wrapped text laid out and drawn with the engine's default font, plus
-// 200 measures, on the real renderer in a hidden window (Mesa's software GL under Xvfb).
+// 200 measures, on the real renderer in a hidden window (Mesa's software GL under Xvfb); and a
+// screen of the game's pixel font drawn by the game at 1920 x 1080.
 
 namespace
 {
@@ -174,4 +179,49 @@ void BM_MeasureWrappedText(benchmark::State& state)
 	frame.Close();
 }
 BENCHMARK(BM_MeasureWrappedText)->Unit(benchmark::kMicrosecond);
+
+// The 256 x 224 picture full of the game font's text: 28 lines of 32 characters queued, then
+// "Clear Pass" and "HUD Pass" drawn into "Clean Frame" as the game's frame draws them, in the game
+// started at 1920 x 1080; with the heap allocations made per frame, none once the font's queue has
+// grown.
+void BM_GameFontScreen(benchmark::State& state)
+{
+	BenchApplication application(new HalcyraGame(), "Quintarra",
+	                             "[Video]\r\nFullscreen: false\r\nFullscreenWindowed: false\r\n"
+	                             "WidthWindowed: 1920\r\nHeightWindowed: 1080\r\nVSync: false\r\n");
+	NRenderer* renderer = NRenderer::Instance;
+	NFont* font = application.game->GetDefaultInGameFont();
+	if (!application.Drawing() || !font || font->lineHeight <= 0)
+	{
+		state.SkipWithError("no window or game font");
+		return;
+	}
+	const NHashedString stage("Game Font Screen");
+	renderer->CreateRenderStage(stage);
+	for (const char* pass : {"Clear Pass", "HUD Pass"})
+		renderer->AddPassToRenderStage(NHashedString(pass), stage);
+	std::vector<std::string> lines;
+	for (int line = 0; line < 28; ++line)
+		lines.push_back(Prose(32, 31u * line + 5));
+	const NColor8 white(255, 255, 255, 255);
+	const auto frame = [&]()
+	{
+		for (int line = 0; line < 28; ++line)
+			font->DrawText(lines[line].data(), 32, 0, 8.0f * line, 1, 1, white, white, false, 0, 0);
+		renderer->Begin();
+		renderer->RenderAll(stage);
+		renderer->End();
+		glFinish();
+	};
+	for (int warm = 0; warm < 3; ++warm)
+		frame();
+	const long before = AllocationCount();
+	for (auto _ : state)
+		frame();
+	state.counters["allocs_per_frame"] =
+	    benchmark::Counter((double)(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+	state.SetItemsProcessed(state.iterations() * 28 * 32);
+	renderer->DestroyRenderStage(stage);
+}
+BENCHMARK(BM_GameFontScreen)->Unit(benchmark::kMicrosecond);
 } // namespace

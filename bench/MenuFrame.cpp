@@ -5,7 +5,7 @@
 #include "AllocationCount.h"
 #include "BenchApplication.h"
 #include "NBaseGame.h"
-#include "NDefaultFont.h"
+#include "NFont.h"
 #include "NGameMenu.h"
 #include "NMenuButton.h"
 #include "NMenuMgr.h"
@@ -108,7 +108,7 @@ public:
 	}
 
 	NBaseGame* game;
-	NDefaultFont* font;
+	NFont* font;
 	NMenuMgr* menus;
 };
 } // namespace

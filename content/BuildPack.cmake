@@ -10,15 +10,18 @@
 #   <x>.map.txt     <x>.map (maptool)                  <x>.sheet.txt  <x>.col, <x>.ani, <x>.cus (maptool)
 #   <x>.ndd.xml     <x>.ndd (defcook)                  <x>.vdd.xml    <x>.vdd (defcook)
 #   <x>.font.txt    <x>.dds and <x>.uv (fontsheet), from the lines "font <file>", "size <pixels>"
-#                   and "sheet <side>"
+#                   and "sheet <side>"; or, for a pixel font, "grid <y>.fontgrid.txt" (a paint source
+#                   of the folder painting one BMP, itself not packed), "cell <width> <height>",
+#                   "first <code>" and "sheet <side>"
 #   <x>.m3d.txt     <x>.m3d (meshtool)                 <x>.wav.txt    <x>.wav (wavtool, a sound recipe)
 #   <x>.nms.txt     <x>.nms (nmstool, a tune source)
 #   <x>.tmpl        <x>, with @COMMIT_COUNT@ replaced by the checkout's commit count (the version file)
 #   <x>.in          <x>, each line #include "<piece>" replaced by that piece, a file of the source's
 #                   own folder, in which the same is done (the effects' shared shader code and states)
-# ".md" notes and ".inc" pieces stay out; every other file is copied as it is. Two files that would
-# land on one name stop the build, as does a source a tool refuses (the tool names file and line).
-file(REMOVE_RECURSE ${STAGE} ${STAGE}-made)
+# ".md" notes, ".inc" pieces and ".fontgrid.txt" grids stay out; every other file is copied as it
+# is. Two files that would land on one name stop the build, as does a source a tool refuses (the
+# tool names file and line).
+file(REMOVE_RECURSE ${STAGE} ${STAGE}-made ${STAGE}-grid)
 file(MAKE_DIRECTORY ${STAGE})
 file(GLOB_RECURSE files RELATIVE ${FOLDER} ${FOLDER}/*)
 list(SORT files)
@@ -35,22 +38,53 @@ function(stage_made source verb)
   endforeach()
 endfunction()
 
-# The fontsheet arguments a font source names: the font file, the pixel size and the sheet side.
-function(font_arguments source out)
+# The values of a font source's lines "<key> <value>", each key its own variable, set in the caller
+# (empty for a key the source lacks).
+function(font_values source)
   file(STRINGS ${source} lines)
-  foreach(key font size sheet)
-    set(${key} "")
+  foreach(key ${ARGN})
+    set(value "")
     foreach(line ${lines})
       if(line MATCHES "^[ \t]*${key}[ \t]+([^ \t].*[^ \t]|[^ \t])[ \t]*$")
-        set(${key} ${CMAKE_MATCH_1})
+        set(value ${CMAKE_MATCH_1})
       endif()
     endforeach()
-    if(${key} STREQUAL "")
-      message(FATAL_ERROR "${source} names no ${key}: a font source has the lines 'font <file>', "
-                          "'size <pixels>' and 'sheet <side>'")
+    set(${key} "${value}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# Stops the build when any of the keys is empty, naming the lines a font source of that kind has.
+function(require_font_values source lines)
+  foreach(key ${ARGN})
+    if("${${key}}" STREQUAL "")
+      message(FATAL_ERROR "${source} names no ${key}: a font source has the lines ${lines}")
     endif()
   endforeach()
-  set(${out} ${font} ${size} ${sheet} PARENT_SCOPE)
+endfunction()
+
+# The fontsheet arguments a font source names, before the two files it makes: the font file, the
+# pixel size and the sheet side; or, for a painted grid, "grid", the grid's image painted into
+# scratch, the cell's width and height, the first code and the sheet side.
+function(font_arguments source scratch out)
+  font_values(${source} grid font size cell first sheet)
+  if(grid STREQUAL "")
+    require_font_values(${source} "'font <file>', 'size <pixels>' and 'sheet <side>'" font size sheet)
+    set(${out} ${font} ${size} ${sheet} PARENT_SCOPE)
+    return()
+  endif()
+  set(lines "'grid <paint source>', 'cell <width> <height>', 'first <code>' and 'sheet <side>'")
+  require_font_values(${source} "${lines}" cell first sheet)
+  get_filename_component(folder ${source} DIRECTORY)
+  file(REMOVE_RECURSE ${scratch})
+  file(MAKE_DIRECTORY ${scratch})
+  execute_process(COMMAND ${PAINTER} paint ${folder}/${grid} ${scratch} RESULT_VARIABLE result OUTPUT_QUIET)
+  file(GLOB images ${scratch}/*.bmp)
+  list(LENGTH images count)
+  if(NOT result EQUAL 0 OR NOT count EQUAL 1)
+    message(FATAL_ERROR "${source}: its grid ${grid} must paint exactly one BMP image")
+  endif()
+  string(REPLACE " " ";" cell "${cell}")
+  set(${out} grid ${images} ${cell} ${first} ${sheet} PARENT_SCOPE)
 endfunction()
 
 # The source with its #include lines replaced by the pieces they name, written to out. Pieces may
@@ -82,7 +116,7 @@ foreach(file ${files})
   set(made ${STAGE}-made)
   set(command "")
   set(verb makes)
-  if(name MATCHES "\\.(md|inc)$")
+  if(name MATCHES "\\.(md|inc|fontgrid\\.txt)$")
     continue()
   elseif(name MATCHES "^(.+)\\.tmpl$")
     file(READ ${COMMIT_COUNT_FILE} COMMIT_COUNT)
@@ -108,7 +142,7 @@ foreach(file ${files})
     set(command ${NMSTOOL} build ${source} ${made}/${CMAKE_MATCH_1})
   elseif(name MATCHES "^(.+)\\.font\\.txt$")
     set(base ${made}/${CMAKE_MATCH_1})
-    font_arguments(${source} arguments)
+    font_arguments(${source} ${STAGE}-grid arguments)
     set(command ${FONTSHEET} ${arguments} ${base}.dds ${base}.uv)
   else()
     set(verb "lands on")

@@ -167,7 +167,7 @@ void HalcyraActionCallbacks::Act_InvalidateMapHelper(const NUtilVector<NString>&
 void HalcyraActionCallbacks::Act_SetLeadingScale(const NUtilVector<NString>& tokens, NHandle, NHandle)
 {
 	HalcyraGame* game = HalcyraGame::GetRunningGame();
-	NDefaultFont* font = game ? game->GetDefaultInGameFont() : nullptr;
+	NFont* font = game ? game->GetDefaultInGameFont() : nullptr;
 	if (!font || tokens.count < 2)
 		return;
 	const float scale = tokens[1].GetFloat();

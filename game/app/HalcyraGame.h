@@ -90,10 +90,12 @@ public:
 	void CreateRenderPasses() override;
 	void CreateRenderGroups() override;
 	void AssignGroupsToPasses() override;
-	// The engine's glyph sets, then the game's fonts.
+	// The engine's glyph sets, then the picture's glyph sets and the game's fonts (game/text).
 	void PreLoadEngineAssets() override;
 	NMaterialInterface* GetNewPreHUDPassMaterial() override;
 	NMaterialInterface* GetNewDepthBackdropMaterial() override;
+	// A new underlay panel material, initialised.
+	NMaterialInterface* GetMeshUnderlayMaterial() override;
 	NRenderable* GetSpriteRenderableTemplate() override;
 	NMaterialInterface* GetSpriteRenderableMaterial() override;
 	const char* GetLanguageListFileName() override;
@@ -108,8 +110,8 @@ public:
 	NCamera* GetDefaultCameraForComponents() override;
 	// The synthesizer plays at 0.35 while paused, at 1.0 again after; then the engine's pause.
 	void OnPauseGame(bool paused) override;
-	NDefaultFont* GetDefaultMenuFont() override;
-	NDefaultFont* GetDefaultInGameFont() override;
+	NFont* GetDefaultMenuFont() override;
+	NFont* GetDefaultInGameFont() override;
 	bool AllowEditMode() override;
 	float GetDefaultCameraFOV() override;
 	// Places the engine's camera where its field of view spans -1 to 1 at the origin: on the x
@@ -144,6 +146,9 @@ public:
 	void LoadMenuSound();
 	// Frees what CreateAssets and PreLoadEngineAssets made; each pointer is null after.
 	void DeleteAssets();
+	// The font with its material initialised, in the group, advancing lineSpacing lines per break; a
+	// font whose sheet cannot be read is emptied, so that it measures and draws nothing.
+	static NFont* MakeFont(NFont* font, NDefaultHUDMaterial* material, NHashedString group, float lineSpacing);
 
 	// Preference callbacks: each does nothing while the game or what it switches does not exist
 	// (they also run when their variable is registered, before any asset).
@@ -285,8 +290,8 @@ public:
 
 	static constexpr const char* HASHTAG = "#Quintarra";
 
-	NDefaultFont* defaultMenuFont = nullptr;
-	NDefaultFont* defaultInGameFont = nullptr;
+	NFont* defaultMenuFont = nullptr;
+	NFont* defaultInGameFont = nullptr;
 	NFont* hashtagFont = nullptr;
 	NGlyphSet* xboxGlyphs = nullptr;
 	NGlyphSet* genGlyphs = nullptr;
@@ -457,9 +462,8 @@ private:
 	void CreateQuads();
 	// Takes the target out of every pass that draws into it.
 	static void ForgetTarget(NRenderTarget* target);
-	// The font with its material initialised, in the group, advancing lineSpacing lines per break.
-	static NDefaultFont* MakeFont(NDefaultFont* font, NDefaultHUDMaterial* material, NHashedString group,
-	                              float lineSpacing);
+	// The fonts and the picture's glyph sets, each with its material (game/text).
+	void DeleteTextAssets();
 	// Which composite frame the pass writes, and the materials' copy of it; alternates each frame.
 	void SwapCompositeFrames();
 	// "#Quintarra" in the top right corner, faint.

@@ -50,12 +50,12 @@ NCamera* HalcyraGame::GetDefaultCameraForComponents()
 	return roomCamera;
 }
 
-NDefaultFont* HalcyraGame::GetDefaultMenuFont()
+NFont* HalcyraGame::GetDefaultMenuFont()
 {
 	return defaultMenuFont;
 }
 
-NDefaultFont* HalcyraGame::GetDefaultInGameFont()
+NFont* HalcyraGame::GetDefaultInGameFont()
 {
 	return defaultInGameFont;
 }

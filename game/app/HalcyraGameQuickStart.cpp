@@ -64,6 +64,8 @@ void HalcyraGame::runCommandLine(NUtilVector<char*>& tokens, bool secondPass)
 void HalcyraGame::RunQuickStart(const QuickStartWords& command)
 {
 	PostIntro();
+	// A new game as the title screen's starts one: without it the wipe would cover the room.
+	OnNewGameStart();
 	if (player)
 	{
 		player->ClearStatsForNewGame();

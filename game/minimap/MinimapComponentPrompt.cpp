@@ -4,9 +4,9 @@
 
 #include "DoorTransition.h"
 #include "HalcyraGame.h"
-#include "NDefaultFont.h"
 #include "NDialogConsumerComponent.h"
 #include "NEntity.h"
+#include "NFont.h"
 #include "NSubroutineMgr.h"
 
 // The prompt that names the control of the full map, drawn beside the minimap every frame.
@@ -30,7 +30,7 @@ void MinimapComponent::DrawFullMapPrompt()
 	if ((dialog && dialog->IsDialogOpen()) ||
 	    (NSubroutineMgr::Instance && NSubroutineMgr::Instance->IsSubroutineRunning(Door)))
 		return;
-	NDefaultFont* font = game->GetDefaultInGameFont();
+	NFont* font = game->GetDefaultInGameFont();
 	if (!font)
 		return;
 	fullMapPrompt.group = Group;

@@ -80,7 +80,7 @@ void Player::OpenOwnDialog(const NDefFile& tree, int lines, int width)
 void Player::SetInGameLineSpacing(float spacing)
 {
 	HalcyraGame* game = HalcyraGame::GetRunningGame();
-	if (NDefaultFont* font = game ? game->GetDefaultInGameFont() : nullptr)
+	if (NFont* font = game ? game->GetDefaultInGameFont() : nullptr)
 	{
 		font->leadingScale = spacing;
 	}

@@ -2,24 +2,20 @@
 
 #include "AssetLifetime.h"
 #include "CompositeMaterial.h"
-#include "DemoHashtagFont.h"
 #include "DynWorldEntity.h"
 #include "FeatureQuadMaterial.h"
 #include "FullMapContentMaterial.h"
 #include "FullMapIndicatorMaterial.h"
 #include "FrameQuad.h"
-#include "FuturaFont.h"
 #include "GroupManager.h"
-#include "GameFont.h"
 #include "HalcyraBackdropMaterial.h"
 #include "HalcyraPreHUDPassMaterial.h"
 #include "HalcyraSprite.h"
+#include "HalcyraUnderlayMaterial.h"
 #include "MinimapBackMaterial.h"
 #include "MinimapContentMaterial.h"
 #include "MinimapIndicatorMaterial.h"
 #include "NCamera.h"
-#include "NDefaultFontMaterial.h"
-#include "NDefaultMenuFontMaterial.h"
 #include "NDialogBackdrop.h"
 #include "NEntityFactory.h"
 #include "NAudioMgr.h"
@@ -36,9 +32,8 @@
 #include "ScreenMaterial.h"
 #include "SpriteMaterial.h"
 #include "StaticMaterial.h"
-#include "StatusGlyphs.h"
-#include "StatusGlyphsMaterial_Screen.h"
 #include "TileAtlas.h"
+#include "WipeMaterial.h"
 #include "WorldEntity.h"
 
 // What the game makes once at start-up for its picture and deletes at shut-down: frame targets,
@@ -229,7 +224,7 @@ void HalcyraGame::CreateQuads()
 	compositeMaterial = new CompositeMaterial();
 	compositeQuad = FrameQuad::FullFrame(compositeMaterial, NHashedString("Composite Group"), false);
 	featureQuads[STATIC_QUAD] = FrameQuad::FullFrame(new StaticMaterial(), NHashedString("Static Group"), true);
-	featureQuads[WIPE_QUAD] = FrameQuad::FullFrame(new FeatureQuadMaterial(), NHashedString("Wipe Group"), true);
+	featureQuads[WIPE_QUAD] = FrameQuad::FullFrame(new WipeMaterial(), NHashedString("Wipe Group"), true);
 	int index = TUNER_BACK_QUAD;
 	for (const FeatureQuadPlacement& placement : HUD_QUADS)
 	{
@@ -264,10 +259,7 @@ void HalcyraGame::DeleteAssets()
 	Delete(screenQuad);
 	Delete(noCRTQuad);
 	Delete(monitorQuad);
-	DeleteWithMaterial(statusGlyphs);
-	DeleteWithMaterial(defaultMenuFont);
-	DeleteWithMaterial(hashtagFont);
-	DeleteWithMaterial(defaultInGameFont);
+	DeleteTextAssets();
 	// The player's sprite and the sprites of the room's entities and effects are instances of the
 	// sprite quad in the sprite material: they go first.
 	ClearDynamicEntities(false);
@@ -307,34 +299,6 @@ void HalcyraGame::deinit()
 	NBaseGame::deinit();
 }
 
-void HalcyraGame::PreLoadEngineAssets()
-{
-	NBaseGame::PreLoadEngineAssets();
-	if (!RendererReady())
-		return;
-	statusGlyphs = MakeGlyphSet(new StatusGlyphs(), new StatusGlyphsMaterial_Screen(), NHashedString("Glyph Group"),
-	                            "stat", "stat_glyphs");
-	defaultMenuFont = MakeFont(new FuturaFont(), new NDefaultMenuFontMaterial(), GetMenuGroupName(), 1.0f);
-	hashtagFont = MakeFont(new DemoHashtagFont(), new NDefaultFontMaterial(), GetMenuGroupName(), 1.0f);
-	defaultInGameFont = MakeFont(new GameFont(), new NDefaultFontMaterial(), NHashedString("Font Group"), 2.0f);
-	defaultMenuFont->glyphSetVariants.insert(NHashedString("xbox_menu"), NHashedString("xbox"));
-	defaultMenuFont->glyphSetVariants.insert(NHashedString("gen_menu"), NHashedString("gen"));
-	defaultMenuFont->glyphSetVariants.insert(NHashedString("ui_menu"), NHashedString("ui"));
-	defaultInGameFont->glyphSetVariants.insert(NHashedString("xbox_pixel"), NHashedString("xbox"));
-	defaultInGameFont->glyphSetVariants.insert(NHashedString("gen_pixel"), NHashedString("gen"));
-	defaultInGameFont->glyphSetVariants.insert(NHashedString("stat_glyphs"), NHashedString("stat"));
-}
-
-NDefaultFont* HalcyraGame::MakeFont(NDefaultFont* font, NDefaultHUDMaterial* material, NHashedString group,
-                                    float lineSpacing)
-{
-	material->Init();
-	font->material = material;
-	font->leadingScale = lineSpacing;
-	NRenderer::Instance->AddRenderableToRenderGroup(font, group);
-	return font;
-}
-
 NMaterialInterface* HalcyraGame::GetNewPreHUDPassMaterial()
 {
 	return new HalcyraPreHUDPassMaterial(FXAA);
@@ -343,6 +307,13 @@ NMaterialInterface* HalcyraGame::GetNewPreHUDPassMaterial()
 NMaterialInterface* HalcyraGame::GetNewDepthBackdropMaterial()
 {
 	return new HalcyraBackdropMaterial();
+}
+
+NMaterialInterface* HalcyraGame::GetMeshUnderlayMaterial()
+{
+	HalcyraUnderlayMaterial* material = new HalcyraUnderlayMaterial();
+	material->Init();
+	return material;
 }
 
 NRenderable* HalcyraGame::GetSpriteRenderableTemplate()

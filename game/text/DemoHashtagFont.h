@@ -1,8 +1,10 @@
 #pragma once
 
-#include "NDefaultFont.h"
+#include "NFont.h"
 
-// The font of the demo build's hashtag overlay. Until the game's own font sheets exist it reads the engine's default font.
-class DemoHashtagFont : public NDefaultFont
+// The font of the demo build's hashtag overlay: the menu font's sheet, drawn without the menus' slide.
+class DemoHashtagFont : public NFont
 {
+public:
+	DemoHashtagFont();
 };

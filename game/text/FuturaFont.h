@@ -1,8 +1,10 @@
 #pragma once
 
-#include "NDefaultFont.h"
+#include "NFont.h"
 
-// The game's menu font, drawn at window resolution over the picture. Until the game's own font sheets exist it reads the engine's default font.
-class FuturaFont : public NDefaultFont
+// The game's menu font, drawn at window resolution over the picture, from "ProbaPro_40_1024.uv".
+class FuturaFont : public NFont
 {
+public:
+	FuturaFont();
 };

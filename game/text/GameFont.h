@@ -1,8 +1,11 @@
 #pragma once
 
-#include "NDefaultFont.h"
+#include "NFont.h"
 
-// The font of text inside the 256 x 224 picture (dialog, HUD, status screen), drawn in "HUD Pass". Until the game's own font sheets exist it reads the engine's default font.
-class GameFont : public NDefaultFont
+// The 8 x 8 pixel font of text inside the 256 x 224 picture (dialog, prompts, status screens), drawn in
+// "HUD Pass", from "PressStart2P_6.uv".
+class GameFont : public NFont
 {
+public:
+	GameFont();
 };

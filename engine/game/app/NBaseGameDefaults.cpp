@@ -1,5 +1,7 @@
 #include "NBaseGame.h"
 
+#include "NDefaultFont.h"
+
 bool NBaseGame::IsUTF8()
 {
 	return true;
@@ -44,22 +46,22 @@ NCamera* NBaseGame::GetCameraForPass(NHashedString)
 	return defaultCamera;
 }
 
-NDefaultFont* NBaseGame::GetDefaultFont()
+NFont* NBaseGame::GetDefaultFont()
 {
 	return hudFont;
 }
 
-NDefaultFont* NBaseGame::GetDefaultMenuFont()
+NFont* NBaseGame::GetDefaultMenuFont()
 {
 	return menuFont;
 }
 
-NDefaultFont* NBaseGame::GetDefaultConsoleFont()
+NFont* NBaseGame::GetDefaultConsoleFont()
 {
 	return consoleFont;
 }
 
-NDefaultFont* NBaseGame::GetDefaultInGameFont()
+NFont* NBaseGame::GetDefaultInGameFont()
 {
 	return hudFont;
 }

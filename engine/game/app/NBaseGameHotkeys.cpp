@@ -28,7 +28,7 @@ void CopyLabel(char* buffer, size_t size, const char* key)
 }
 
 // White text with a black shadow one pixel down and right, at the left margin.
-void DrawCaption(NDefaultFont* font, const char* text, float y)
+void DrawCaption(NFont* font, const char* text, float y)
 {
 	const NColor8 white(255, 255, 255, 255);
 	font->DrawShadowedText(text, (int)strlen(text), 8.0f, y, 1.0f, 1.0f, white, white, false, 0.0f, 0.0f, 1.0f,
@@ -91,7 +91,7 @@ void NBaseGame::update_engine()
 // The labels are looked up once, so they keep the language they were first shown in.
 void NBaseGame::DrawCaptions()
 {
-	NDefaultFont* font = GetDefaultFont();
+	NFont* font = GetDefaultFont();
 	if (!font)
 	{
 		return;

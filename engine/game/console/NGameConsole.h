@@ -7,7 +7,7 @@
 #include "QELTTextInput.h"
 
 class NConsoleBackdrop;
-class NDefaultFont;
+class NFont;
 class NInputHandler;
 
 // The developer console: 24 lines of output, one input line with a caret, a history of the last
@@ -123,5 +123,5 @@ private:
 	void RebuildMatches();
 	void ReadMemoryFirstWords();
 	void AppendLine(const char* text, int length);
-	void DrawMatches(NDefaultFont& font, float lineHeight, int rows);
+	void DrawMatches(NFont& font, float lineHeight, int rows);
 };

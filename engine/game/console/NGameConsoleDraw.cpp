@@ -7,7 +7,7 @@
 #include "NBaseGame.h"
 #include "NColor8.h"
 #include "NConsoleBackdrop.h"
-#include "NDefaultFont.h"
+#include "NFont.h"
 #include "NSineTable.h"
 #include "NTimer.h"
 
@@ -23,18 +23,18 @@ bool CaretShown(float sinceEdit)
 	return TableSine(sinceEdit * 8.0f + std::numbers::pi_v<float> / 2.0f) > 0.0f;
 }
 
-void DrawLine(NDefaultFont& font, const char* text, float x, float y, NColor8 colour)
+void DrawLine(NFont& font, const char* text, float x, float y, NColor8 colour)
 {
 	font.DrawText(text, (int)std::strlen(text), x, y, 1.0f, 1.0f, colour, White, false, 0.0f, 0.0f);
 }
 
-void DrawShadowedLine(NDefaultFont& font, const char* text, float x, float y, NColor8 colour)
+void DrawShadowedLine(NFont& font, const char* text, float x, float y, NColor8 colour)
 {
 	font.DrawShadowedText(text, (int)std::strlen(text), x, y, 1.0f, 1.0f, colour, White, false, 0.0f, 0.0f,
 	                      1.0f, 1.0f);
 }
 
-float TextWidth(NDefaultFont& font, const char* text)
+float TextWidth(NFont& font, const char* text)
 {
 	float width = 0.0f;
 	float height = 0.0f;
@@ -66,7 +66,7 @@ void NGameConsole::Draw()
 	snprintf(display + displayLength, sizeof(display) - (size_t)displayLength, "> %s", inputLine);
 	snprintf(sizing + sizingLength, sizeof(sizing) - (size_t)sizingLength, "> %.*s", cursor, inputLine);
 	NBaseGame* game = NBaseGame::GetRunningInstance();
-	NDefaultFont* font = game ? game->GetDefaultConsoleFont() : nullptr;
+	NFont* font = game ? game->GetDefaultConsoleFont() : nullptr;
 	if (!font)
 	{
 		return;
@@ -87,7 +87,7 @@ void NGameConsole::Draw()
 }
 
 // Below the input, a line each: the name, then its argument help a blank further on.
-void NGameConsole::DrawMatches(NDefaultFont& font, float lineHeight, int rows)
+void NGameConsole::DrawMatches(NFont& font, float lineHeight, int rows)
 {
 	// An interned name holds at most 255 bytes.
 	char named[257];

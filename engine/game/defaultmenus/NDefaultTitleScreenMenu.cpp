@@ -7,8 +7,8 @@
 #include "MeshBuffers.h"
 #include "NBaseGame.h"
 #include "NDefaultConfirmationMenu.h"
-#include "NDefaultFont.h"
 #include "NDefaultTitleScreenMaterial.h"
+#include "NFont.h"
 #include "NMenuButton.h"
 #include "NMenuMgr.h"
 #include "NMesh.h"
@@ -194,7 +194,7 @@ void NDefaultTitleScreenMenu::FadeScene()
 void NDefaultTitleScreenMenu::DrawTextualTitle()
 {
 	NBaseGame* game = Game();
-	NDefaultFont* font = game && game->DrawTextualTitle() ? game->GetDefaultMenuFont() : nullptr;
+	NFont* font = game && game->DrawTextualTitle() ? game->GetDefaultMenuFont() : nullptr;
 	if (!font || font->lineHeight <= 0)
 		return;
 	const char* name = game->GetProjectName();

@@ -186,7 +186,7 @@ void NFrobComponent::Render()
 	NCameraComponent* cameraComponent = owner != nullptr ? owner->GetComponent<NCameraComponent>() : nullptr;
 	NCamera* camera = cameraComponent != nullptr ? cameraComponent->camera : nullptr;
 	NBaseGame* game = NBaseGame::GetInstance();
-	NDefaultFont* font = game != nullptr ? game->GetDefaultInGameFont() : nullptr;
+	NFont* font = game != nullptr ? game->GetDefaultInGameFont() : nullptr;
 	if (targetFrob == nullptr || targetSpatial == nullptr || camera == nullptr || font == nullptr)
 	{
 		return;

@@ -110,7 +110,7 @@ float NPopupComponent::GetOpacity() const
 void NPopupComponent::Render()
 {
 	NBaseGame* game = NBaseGame::GetInstance();
-	NDefaultFont* font = game != nullptr ? game->GetDefaultFont() : nullptr;
+	NFont* font = game != nullptr ? game->GetDefaultFont() : nullptr;
 	if (font == nullptr)
 	{
 		return;

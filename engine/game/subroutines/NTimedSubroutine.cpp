@@ -103,7 +103,7 @@ void NTimedSubroutine::DrawPrompt()
 		promptText = NLocMgr::GetInstance()->GetString(general, NHashedString(), confirm).Replace("%s", control);
 	}
 	NBaseGame* game = NBaseGame::GetRunningInstance();
-	NDefaultFont* font = game ? game->GetDefaultMenuFont() : nullptr;
+	NFont* font = game ? game->GetDefaultMenuFont() : nullptr;
 	// A font without a size draws no prompt rather than dividing by it.
 	if (!font || font->lineHeight <= 0)
 	{

@@ -98,28 +98,42 @@ NFont::~NFont()
 	quads.Retire(*this);
 }
 
-void NFont::LoadMapping(const char* path)
+bool NFont::LoadMapping(const char* path)
 {
 	NContentReader file(path);
 	if (!file.IsOpen())
-		return;
+		return false;
 	bool tagged = false;
 	uint32_t count = 0;
 	int32_t metrics[1 + EXTRA_METRICS];
 	if (!ReadHeader(file, tagged, count, metrics, 1 + EXTRA_METRICS))
-		return;
+		return false;
 	NUtilMap<NFontMapping, unsigned short> read;
 	for (uint32_t i = 0; i < count; ++i)
 	{
 		unsigned short code = 0;
 		NFontMapping mapping;
 		if (!ReadRecord(file, tagged, code, mapping))
-			return;
+			return false;
 		read.insert(mapping, code);
 	}
 	lineHeight = metrics[0];
 	memcpy(extraMetrics, metrics + 1, sizeof extraMetrics);
 	glyphMap.CopyDataFrom(read);
+	RefreshCommonGlyphs();
+	return true;
+}
+
+void NFont::ForgetMapping()
+{
+	lineHeight = 0;
+	memset(extraMetrics, 0, sizeof extraMetrics);
+	glyphMap.clear();
+	RefreshCommonGlyphs();
+}
+
+void NFont::RefreshCommonGlyphs()
+{
 	for (unsigned int code = 0; code < COMMON_CODES; ++code)
 	{
 		const auto* found = glyphMap.find((unsigned short)code);

@@ -50,8 +50,10 @@ public:
 	NFont& operator=(const NFont&) = delete;
 
 	// Adds the file's glyphs to those held and takes its metrics. A file that cannot be opened or is
-	// cut short leaves the font unchanged.
-	void LoadMapping(const char* path);
+	// cut short leaves the font unchanged and answers false.
+	bool LoadMapping(const char* path);
+	// Drops every glyph and the metrics: the font measures 0 x 0 and draws nothing.
+	void ForgetMapping();
 
 	// Queues len bytes of text. A full text buffer drops the string; the first time, a box says so.
 	void DrawText(const char* text, int len, float x, float y, float scaleX, float scaleY, NColor8 color,
@@ -120,6 +122,7 @@ private:
 	};
 
 	const NFontMapping* MappingOf(unsigned short code) const;
+	void RefreshCommonGlyphs();
 	Step ReadStep(const unsigned char* at, const unsigned char* end) const;
 	float WordWidth(const unsigned char* at, const unsigned char* end, float scaleX,
 	                const unsigned char*& wordEnd) const;

@@ -24,7 +24,7 @@ TEST_F(DefaultFontGL, HUDTextLandsWhereMeasureTextSays)
 {
 	StartWindow(320, 200);
 	AddQuad(game->GetDefaultGroupName(), -1, 1, 1, -1, NColor8(0, 0, 0, 255));
-	NDefaultFont* font = game->GetDefaultFont();
+	NFont* font = game->GetDefaultFont();
 	ASSERT_NE(font, nullptr);
 	const char text[] = "Halcyra 1984";
 	const int length = (int)strlen(text);

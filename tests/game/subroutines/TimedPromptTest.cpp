@@ -45,7 +45,7 @@ protected:
 	}
 
 	NTimedSubroutine* timed = nullptr;
-	NDefaultFont* font = nullptr;
+	NFont* font = nullptr;
 };
 } // namespace
 

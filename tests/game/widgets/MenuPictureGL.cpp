@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "MenuWindowFixture.h"
-#include "NDefaultFont.h"
+#include "NFont.h"
 #include "NGameMenu.h"
 #include "NMenuButton.h"
 #include "NMenuLabel.h"
@@ -48,7 +48,7 @@ protected:
 	void SetUp() override
 	{
 		StartMenus(GetParam().width, GetParam().height);
-		NDefaultFont* font = game->GetDefaultMenuFont();
+		NFont* font = game->GetDefaultMenuFont();
 		ASSERT_NE(font, nullptr);
 		menu = new NGameMenu();
 		label = Widget(new NMenuLabel(), "Choose", 200, 0.75f, font);

@@ -7,7 +7,7 @@
 
 #include "MenuWindowFixture.h"
 #include "NColor32f.h"
-#include "NDefaultFont.h"
+#include "NFont.h"
 #include "NGameMenu.h"
 #include "NMenuButton.h"
 #include "NMenuLabel.h"
@@ -143,7 +143,7 @@ TEST_F(MenuQuadsGL, APanelSlicesItsTextureWithCorners32UnitsHigh)
 
 TEST_F(MenuQuadsGL, AScaleIsThatOfA56UnitFontAndKeptAsGivenWithoutAFontOrItsSize)
 {
-	NDefaultFont* font = game->GetDefaultMenuFont();
+	NFont* font = game->GetDefaultMenuFont();
 	ASSERT_NE(font, nullptr);
 	ASSERT_GT(font->lineHeight, 0);
 	NMenuButton button;

@@ -160,7 +160,7 @@ TEST_F(MapActionsGL, FullMapHackShowsTheQuadsUntilTheDialogCloses)
 
 TEST_F(MapActionsGL, SetLeadingScaleTakesOnlyAFiniteNumber)
 {
-	NDefaultFont* font = halcyra->GetDefaultInGameFont();
+	NFont* font = halcyra->GetDefaultInGameFont();
 	ASSERT_NE(font, nullptr);
 	const struct
 	{

@@ -1,5 +1,6 @@
 #include "HalcyraGameFixture.h"
 
+#include "FrameQuad.h"
 #include "NMenuMgr.h"
 #include "NSubroutineMgr.h"
 
@@ -11,6 +12,9 @@ void HalcyraGameFixture::StartGame(const std::string& preferences)
 	              "Quintarra");
 	halcyra = new HalcyraGame();
 	StartUp(halcyra);
+	// The door wipe covers the picture until a new game starts; the tests look at the picture.
+	if (FrameQuad* wipe = halcyra->featureQuads[HalcyraGame::WIPE_QUAD])
+		wipe->visible = false;
 }
 
 void HalcyraGameFixture::UseSteadyFrames()

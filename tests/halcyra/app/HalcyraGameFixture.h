@@ -12,7 +12,8 @@ class Player;
 class HalcyraGameFixture : public EngineFrameFixture
 {
 protected:
-	// The preference lines go before any section of "Config.ini".
+	// The preference lines go before any section of "Config.ini". The door wipe, which covers the
+	// picture until a new game starts, is hidden.
 	void StartGame(const std::string& preferences = "");
 	// Frames of a sixteenth of a second from now on, start-up throttling over.
 	void UseSteadyFrames();

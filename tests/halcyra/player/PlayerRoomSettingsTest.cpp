@@ -130,7 +130,7 @@ TEST_F(PlayerRoomSettingsGL, EachSheetLoadsOnceWhateverTheModesAndRoomsAsk)
 
 TEST_F(PlayerRoomSettingsGL, TheFullMapOpensWholeInATallBoxAndClosingItHidesTheMap)
 {
-	NDefaultFont* font = halcyra->GetDefaultInGameFont();
+	NFont* font = halcyra->GetDefaultInGameFont();
 	ASSERT_NE(font, nullptr);
 	player->statusFullMapTree.Root = XMLPropertyNode("<DialogProvider><Line Text=\"Map\"/></DialogProvider>");
 	player->ShowFullMap();

@@ -99,13 +99,31 @@ TEST_F(Fonts, AMappingFileThatIsMissingOrCutShortLeavesTheFontUnchanged)
 	for (size_t i = 0; i < files.size(); ++i)
 	{
 		WriteContent("bad.uv", files[i]);
-		font->LoadMapping("bad.uv");
+		EXPECT_FALSE(font->LoadMapping("bad.uv")) << "file " << i;
 		EXPECT_EQ(font->lineHeight, LINE) << "file " << i;
 		EXPECT_FLOAT_EQ(font->glyphMap['W'].width, 8) << "file " << i;
 		EXPECT_EQ(font->glyphMap.count, TestGlyphs().size()) << "file " << i;
 	}
-	font->LoadMapping("no such file.uv");
+	EXPECT_FALSE(font->LoadMapping("no such file.uv"));
 	EXPECT_EQ(font->lineHeight, LINE);
+}
+
+// A font whose sheet cannot be drawn is emptied: it measures 0 x 0, lays out nothing, and may be
+// given a mapping again.
+TEST_F(Fonts, AForgottenMappingLeavesAFontThatMeasuresAndLaysOutNothing)
+{
+	LoadTestFont(*font);
+	font->ForgetMapping();
+	EXPECT_EQ(font->lineHeight, 0);
+	EXPECT_EQ(font->glyphMap.count, 0u);
+	float width = 1, height = 1;
+	font->MeasureText("WZ", 2, width, height, 2, 2, 0, 0);
+	EXPECT_EQ(width, 0.0f);
+	EXPECT_EQ(height, 0.0f);
+	font->DrawText("WZ", 2, 0, 0, 1, 1, NColor8(255, 255, 255, 255), NColor8(255, 255, 255, 255), false, 0, 0);
+	EXPECT_EQ(PrimitivesDrawn([&] { font->RenderWith(renderer, nullptr); }), 0u);
+	LoadTestFont(*font);
+	EXPECT_FLOAT_EQ(font->glyphMap['W'].width, 8) << "read again";
 }
 
 TEST_F(Fonts, TheDefaultFontMapsTheWesternCharactersOntoItsSheet)

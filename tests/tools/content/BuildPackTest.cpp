@@ -96,14 +96,23 @@ TEST(BuildPack, SourcesBecomeWhatTheyMakeAtTheTopOfThePack)
 	build.Source("art/Signal.pal.txt", "signal 5.1831856 1.75 1.0\n");
 	build.Source("Small.font.txt",
 	             "# a font\nfont /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\nsize 8\nsheet 128\n");
+	build.Source("fonts/Px.font.txt", "# a pixel font\ngrid px.fontgrid.txt\ncell 4 4\nfirst 65\nsheet 16\n");
+	build.Source("fonts/px.fontgrid.txt",
+	             "colours\n. = 00000000\nw = FFFFFFFF\n\nimage px.bmp 8 4 rgba\nfill .\nrect 0 0 3 3 w\n");
 	build.Source("sounds/blip.nms.txt", "voice 0 volume 7 duty 1 on\n0 0 C5 100\n0.25 0 - 0 end\n");
 	build.Source("notes/keep.ini", "[Keep]\n");
 	build.Source("notes/README.md", "# notes stay out\n");
 	const ToolRun run = build.Build();
 	ASSERT_EQ(run.status, 0) << run.err;
 	EXPECT_EQ(FolderNames(build.Stage()),
-	          (std::vector<std::string>{"Ice.ani", "Ice.col", "Ice.cus", "Ice.map", "KRV.vdd", "Signal.pal",
-	                                    "Small.dds", "Small.uv", "Thing.ndd", "a.bmp", "blip.nms", "keep.ini"}));
+	          (std::vector<std::string>{"Ice.ani", "Ice.col", "Ice.cus", "Ice.map", "KRV.vdd", "Px.dds", "Px.uv",
+	                                    "Signal.pal", "Small.dds", "Small.uv", "Thing.ndd", "a.bmp", "blip.nms",
+	                                    "keep.ini"}))
+	    << "a pixel font's painted grid is not packed";
+	const std::string pixelFont = ReadBytes(build.Stage() + "/Px.uv");
+	ASSERT_GT(pixelFont.size(), 12u);
+	EXPECT_EQ(pixelFont.substr(0, 4), "font");
+	EXPECT_EQ(pixelFont[8], 1) << "the painted cell 'A' alone";
 
 	PackSources pack(build.Pack());
 	HalcyraWorld world;
@@ -235,6 +244,11 @@ TEST(BuildPack, ASourceItsToolRefusesStopsTheBuild)
 	    {"Bad.font.txt", "font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\nsheet 128\n",
 	     "Bad.font.txt names no size: a font source has the lines 'font <file>', 'size <pixels>' and 'sheet "
 	     "<side>'"},
+	    {"Grid.font.txt", "grid g.fontgrid.txt\ncell 8 8\nsheet 128\n",
+	     "Grid.font.txt names no first: a font source has the lines 'grid <paint source>', 'cell <width> "
+	     "<height>', 'first <code>' and 'sheet <side>'"},
+	    {"Lost.font.txt", "grid lost.fontgrid.txt\ncell 8 8\nfirst 32\nsheet 128\n",
+	     "Lost.font.txt: its grid lost.fontgrid.txt must paint exactly one BMP image"},
 	    {"fx/Gone.glsl.in", "#version 130\n#include \"Gone.inc\"\n",
 	     "fx/Gone.glsl.in includes Gone.inc, which is not a file of its folder"},
 	    {"fx/Away.glsl.in", "#include \"../Away.glsl.in\"\n",

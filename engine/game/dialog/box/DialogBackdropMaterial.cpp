@@ -6,6 +6,7 @@
 #include "NRenderer.h"
 #include "NShaderParamMapping.h"
 #include "NTexMgr.h"
+#include "StereoParams.h"
 
 namespace
 {
@@ -45,7 +46,7 @@ bool DialogBackdropMaterial::SetParam(NShaderParamMapping* mapping, NHashedStrin
                                       NShaderParamInformant* source)
 {
 	const NHashedString name = mapping->name;
-	if (SetPlacement(mapping, name) || SetSlices(mapping, name) || SetStereo(mapping, name))
+	if (SetPlacement(mapping, name) || SetSlices(mapping, name) || SetStereoParam(mapping, -0.5f))
 		return true;
 	return NMaterial::SetParam(mapping, pass, source);
 }
@@ -91,31 +92,6 @@ bool DialogBackdropMaterial::SetSlices(NShaderParamMapping* mapping, NHashedStri
 		const NBaseGame* game = NBaseGame::GetRunningInstance();
 		mapping->SetFloatValue(game && game->OpaqueDialogBoxes ? 1.0f : 0.0f);
 	}
-	else
-		return false;
-	return true;
-}
-
-bool DialogBackdropMaterial::SetStereo(NShaderParamMapping* mapping, NHashedString name)
-{
-	static const NHashedString distance("AnaglyphDistance"), offset("AnaglyphDistanceOffset"),
-	    colour("AnaglyphColor"), silhouette("AnaglyphSilhFix"), desaturation("AnaglyphDesat"),
-	    gamma("AnaglyphGamma");
-	NBaseGame* game = NBaseGame::GetRunningInstance();
-	if (name == silhouette)
-		mapping->SetFloatValue(0.0f);
-	else if (!game)
-		return false;
-	else if (name == distance)
-		mapping->SetFloatValue(-0.5f * game->HACK_GetAnaglyphDistance());
-	else if (name == offset)
-		mapping->SetFloatValue(game->HACK_GetAnaglyphDistanceOffset());
-	else if (name == colour)
-		mapping->SetVectorValue(game->HACK_GetAnaglyphColor());
-	else if (name == desaturation)
-		mapping->SetFloatValue(game->HACK_GetAnaglyphDesat());
-	else if (name == gamma)
-		mapping->SetVectorValue(game->HACK_GetAnaglyphGamma());
 	else
 		return false;
 	return true;

@@ -23,5 +23,4 @@ public:
 private:
 	bool SetPlacement(NShaderParamMapping* mapping, NHashedString name) const;
 	bool SetSlices(NShaderParamMapping* mapping, NHashedString name) const;
-	static bool SetStereo(NShaderParamMapping* mapping, NHashedString name);
 };

@@ -7,7 +7,7 @@
 #include "DialogBackdropMaterial.h"
 #include "DialogBackdropQuad.h"
 #include "NBaseGame.h"
-#include "NDefaultFont.h"
+#include "NFont.h"
 #include "NDialogBackdrop.h"
 #include "NDialogConsumerComponent.h"
 #include "NDialogProviderComponent.h"
@@ -18,13 +18,13 @@ const NColor8 White(252, 252, 252, 255);
 // "» ": a right-pointing double angle quotation mark and a blank.
 const char* const Marker = "\xC2\xBB ";
 
-void Draw(NDefaultFont& font, const char* text, int bytes, float x, float y, float maxWidth, float maxHeight)
+void Draw(NFont& font, const char* text, int bytes, float x, float y, float maxWidth, float maxHeight)
 {
 	font.DrawShadowedText(text, bytes, std::floor(x), std::floor(y), 1.0f, 1.0f, White, White, false,
 	                      maxWidth, maxHeight, 1.0f, 1.0f);
 }
 
-float Width(NDefaultFont& font, const char* text, int bytes)
+float Width(NFont& font, const char* text, int bytes)
 {
 	float width = 0.0f, height = 0.0f;
 	font.MeasureText(text, bytes, width, height, 1.0f, 1.0f, 0.0f, 0.0f);
@@ -35,7 +35,7 @@ float Width(NDefaultFont& font, const char* text, int bytes)
 void DialogBox::Render(NDialogConsumerComponent& consumer, int anchor)
 {
 	NBaseGame* game = NBaseGame::GetRunningInstance();
-	NDefaultFont* font = game ? game->GetDefaultInGameFont() : nullptr;
+	NFont* font = game ? game->GetDefaultInGameFont() : nullptr;
 	NDialogProviderComponent* provider = Cast<NDialogProviderComponent>(consumer.provider);
 	const bool shown = consumer.text.byteLength > 0;
 	Layout layout;
@@ -53,7 +53,7 @@ void DialogBox::Render(NDialogConsumerComponent& consumer, int anchor)
 
 // A page takes at least one character: one that fits nothing would otherwise never turn.
 DialogBox::Layout DialogBox::Measure(NDialogConsumerComponent& consumer, NDialogProviderComponent* provider,
-                                     NDefaultFont& font, int anchor)
+                                     NFont& font, int anchor)
 {
 	Layout layout;
 	const float h = layout.lineHeight = (float)font.lineHeight;
@@ -87,7 +87,7 @@ DialogBox::Layout DialogBox::Measure(NDialogConsumerComponent& consumer, NDialog
 	return layout;
 }
 
-void DialogBox::DrawText(NDialogConsumerComponent& consumer, NDefaultFont& font, const Layout& layout)
+void DialogBox::DrawText(NDialogConsumerComponent& consumer, NFont& font, const Layout& layout)
 {
 	const NString& text = consumer.text;
 	Draw(font, text.GetText(), text.PercToRealLen(consumer.revealedCharacters), layout.textX, layout.textY,
@@ -97,7 +97,7 @@ void DialogBox::DrawText(NDialogConsumerComponent& consumer, NDefaultFont& font,
 // The choices show on the last page once it is whole; a line of several pages reaches its choices
 // with no selection, which becomes the default then.
 void DialogBox::DrawChoices(NDialogConsumerComponent& consumer, NDialogProviderComponent* provider,
-                            NDefaultFont& font, const Layout& layout)
+                            NFont& font, const Layout& layout)
 {
 	if (!provider || consumer.rest.byteLength > 0 || provider->options.count < 1 ||
 	    consumer.revealedCharacters < consumer.text.charCount)
@@ -118,7 +118,7 @@ void DialogBox::DrawChoices(NDialogConsumerComponent& consumer, NDialogProviderC
 	}
 }
 
-void DialogBox::DrawPrompt(NDialogConsumerComponent& consumer, NDefaultFont& font, const Layout& layout)
+void DialogBox::DrawPrompt(NDialogConsumerComponent& consumer, NFont& font, const Layout& layout)
 {
 	const NString prompt = consumer.acceptPrompt.GetString();
 	const float h = layout.lineHeight;

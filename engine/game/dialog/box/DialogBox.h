@@ -1,6 +1,6 @@
 #pragma once
 
-class NDefaultFont;
+class NFont;
 class NDialogConsumerComponent;
 class NDialogProviderComponent;
 
@@ -32,10 +32,10 @@ private:
 	};
 
 	static Layout Measure(NDialogConsumerComponent& consumer, NDialogProviderComponent* provider,
-	                      NDefaultFont& font, int anchor);
-	static void DrawText(NDialogConsumerComponent& consumer, NDefaultFont& font, const Layout& layout);
+	                      NFont& font, int anchor);
+	static void DrawText(NDialogConsumerComponent& consumer, NFont& font, const Layout& layout);
 	static void DrawChoices(NDialogConsumerComponent& consumer, NDialogProviderComponent* provider,
-	                        NDefaultFont& font, const Layout& layout);
-	static void DrawPrompt(NDialogConsumerComponent& consumer, NDefaultFont& font, const Layout& layout);
+	                        NFont& font, const Layout& layout);
+	static void DrawPrompt(NDialogConsumerComponent& consumer, NFont& font, const Layout& layout);
 	static void PlaceBackdrop(bool shown, const Layout& layout, int anchor);
 };

@@ -250,7 +250,7 @@ TEST_F(MinimapQuadsGL, WhilePausedTheFullMapsMarkerAnimatesAndTheMinimapsDoesNot
 
 TEST_F(MinimapQuadsGL, ThePromptShowsOnlyWithTheMinimapAndNeitherADialogNorADoor)
 {
-	NDefaultFont* font = halcyra->GetDefaultInGameFont();
+	NFont* font = halcyra->GetDefaultInGameFont();
 	ASSERT_NE(font, nullptr);
 	NDialogConsumerComponent* dialog = player->GetComponent<NDialogConsumerComponent>();
 	ASSERT_NE(dialog, nullptr);

@@ -2,5 +2,5 @@
 
 StatusGlyphsMaterial_Screen::StatusGlyphsMaterial_Screen()
 {
-	SetSources("__ZELM_Default_Glyph.fxo", "__Default_Glyph Shader", "status_glyphs.dds", "STATUS_GLYPHS");
+	SetSources("anag_glyph.fxo", "Anaglyph Glyph Shader", "status_glyphs.dds", "STATUS_GLYPHS");
 }

@@ -5,10 +5,13 @@
 #include "AllocationCount.h"
 #include "BenchHalcyra.h"
 #include "BuildBoxBody.h"
+#include "DoorComponent.h"
 #include "HalcEntity.h"
 #include "HalcPowerups.h"
 #include "HalcyraGame.h"
 #include "MinimapComponent.h"
+#include "NCollisionComponent.h"
+#include "NCollisionInterface.h"
 #include "NControlConfig.h"
 #include "NControlGroup.h"
 #include "NDefaultFont.h"
@@ -26,7 +29,8 @@
 // The real player in the started game. One game step: the player reads its controls from a
 // scripted recording the input recorder plays (running right and left in turns of two seconds,
 // jumping every two thirds of a second and holding the jump for a third), moves through a compiled
-// room beside 50 generic actors with physics thrown about one after another, and then answers the
+// room beside 50 generic actors with physics thrown about one after another, always within reach
+// of a door (so that its search finds it and its prompt is drawn every frame), and then answers the
 // renderer's per-draw questions (sheet frame and world-view-projection); the room belongs to a
 // minimap, which records it once and looks it up at every later step. The same step on an
 // overworld map, stepping from cell to cell (its counter of cells from the start shows that it
@@ -39,9 +43,10 @@
 namespace
 {
 constexpr int ACTOR_COUNT = 50;
-// Long enough for the rooms kept for the landing dust to have held two puffs at once: landings that
-// close together come seldom, when a thrown actor knocks the player about.
-constexpr int WARM_UP_STEPS = 1 << 14;
+// Long enough for the rooms kept for the landing dust to have held two puffs at once, and the sweeps'
+// contact lists the most they hold with the door's box among the contacts: landings that close
+// together come seldom, when a thrown actor knocks the player about.
+constexpr int WARM_UP_STEPS = 1 << 15;
 constexpr int SCRIPT_STEPS = 1 << 16;
 // In play an effect tune ends within a tenth of a second, six steps. The music thread plays in real
 // time while these steps run a hundred times faster, so the tunes of a few seconds' jumps and
@@ -131,6 +136,17 @@ double RecordedRooms(Player& player)
 	return count;
 }
 
+// A door as big as the room above its floor, which the player's door probe finds wherever it runs
+// or jumps; it is never entered.
+void AddDoorInReach(HalcyraGame& game)
+{
+	HalcEntity* door = new HalcEntity();
+	BuildBoxBody(*door, NVec3(128.0f, 80.0f, 0.0f), NVec3(128.0f, 112.0f, 0.0f), false);
+	door->GetComponent<NCollisionComponent>()->GetPrimitiveByName(NHashedString())->SetCollisionFilterType(0x80000);
+	door->AddComponent<DoorComponent>();
+	game.dynamicEntities.push(door);
+}
+
 // The renderer's two per-draw questions to the player.
 class RenderAnswers
 {
@@ -160,6 +176,8 @@ void PlayerSteps(benchmark::State& state, bool onCourse)
 	player.SetHasPowerup(POWERUP_BOOTS_DOUBLEJUMP, true);
 	player.spatialComp->currentState.position = NVec3(128.0f, 150.0f, 0.0f);
 	player.TryGround(4.0f, 12.0f);
+	// First in the world's list: the door search looks at the first shape it overlaps alone.
+	AddDoorInReach(*game);
 	ThrownActors actors(*game);
 	RenderAnswers answers;
 	SpeedrunComponent& speedrun = *player.GetComponent<SpeedrunComponent>();
@@ -167,6 +185,8 @@ void PlayerSteps(benchmark::State& state, bool onCourse)
 		speedrun.SetProps(true, true, NHashedString("Dash"));
 	PlayScript();
 	int steps = 0;
+	int atDoor = 0;
+	const DoorComponent* door = player.GetComponent<DoorComponent>();
 	const auto step = [&]
 	{
 		if (steps % 6 == 0)
@@ -176,19 +196,24 @@ void PlayerSteps(benchmark::State& state, bool onCourse)
 		++steps;
 		RunFrameOfOneStep(*game);
 		answers.Ask(player);
-		// The frame's text goes as the engine's tick list would let it go: these frames draw nothing.
-		if (onCourse && game->defaultInGameFont)
+		atDoor += static_cast<NRTTIBase*>(door->target) ? 1 : 0;
+		// The frame's text (the door's prompt, the course's timer) goes as the engine's tick list
+		// would let it go: these frames draw nothing.
+		if (game->defaultInGameFont)
 			game->defaultInGameFont->Tick_CommitUpdate(0.0f, NTickGroup_Engine);
 	};
 	for (int i = 0; i < WARM_UP_STEPS; ++i)
 		step();
 	const long before = AllocationCount();
+	atDoor = 0;
 	for (auto _ : state)
 		step();
 	state.counters["allocs_per_step"] =
 	    static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 	state.counters["entities"] = game->dynamicEntities.count;
 	state.counters["recorded_rooms"] = RecordedRooms(player);
+	state.counters["steps_at_door"] =
+	    benchmark::Counter(static_cast<double>(atDoor), benchmark::Counter::kAvgIterations);
 	if (onCourse)
 	{
 		state.counters["course_seconds"] = speedrun.elapsed;

@@ -41,6 +41,7 @@ constexpr unsigned int BOX_FILTER_TYPE = 256;
 constexpr unsigned int SWEEP_FILTER_MASK = 0xff3ff7ff;
 constexpr float FROB_REACH = 20.0f;
 constexpr unsigned int FROB_TARGETS = 0x100000;
+constexpr unsigned int DOOR_TARGETS = 0x80000;
 constexpr const char* FROB_SWEEP = "FrobSweep";
 
 struct CourseDestination
@@ -173,7 +174,9 @@ void Player::AddInteractionComponents()
 	frob->reach = FROB_REACH;
 	frob->sweepPrimitiveName = NHashedString(FROB_SWEEP);
 	frob->filterMask = FROB_TARGETS;
-	AddComponent<DoorComponent>();
+	DoorComponent* door = AddComponent<DoorComponent>();
+	door->probeName = NHashedString(FROB_SWEEP);
+	door->filterMask = DOOR_TARGETS;
 	NCollisionPoint* sweep = new NCollisionPoint();
 	sweep->SetController(spatialComp);
 	sweep->SetCollisionFilterType(0);

@@ -1,6 +1,7 @@
 #include "Player.h"
 
 #include "DemoIdleMenu.h"
+#include "DoorComponent.h"
 #include "HalcyraGame.h"
 #include "InputBlocking.h"
 #include "NDialogConsumerComponent.h"
@@ -66,6 +67,10 @@ void Player::Tick_CalcUpdate(float dt, unsigned char passes)
 	if (NFrobComponent* frob = GetComponent<NFrobComponent>())
 	{
 		frob->Update();
+	}
+	if (DoorComponent* door = GetComponent<DoorComponent>())
+	{
+		door->Update();
 	}
 	const bool doorEntered = HandleActionKeys();
 	Move(dt, passes, doorEntered);
@@ -138,10 +143,11 @@ bool Player::HandleActionKeys()
 	return pressed(names.enter) && TryEnterDoor();
 }
 
-// Which door is nearest and what entering it does come with the doors.
+// A door entered takes the press: the player does not jump as well.
 bool Player::TryEnterDoor()
 {
-	return false;
+	DoorComponent* door = GetComponent<DoorComponent>();
+	return door && door->Frob();
 }
 
 void Player::CommitGameStep(float dt)
@@ -203,6 +209,8 @@ void Player::RenderOverlays(float dt)
 	{
 		if (NFrobComponent* frob = GetComponent<NFrobComponent>())
 			frob->Render();
+		if (DoorComponent* door = GetComponent<DoorComponent>())
+			door->Render();
 	}
 	if (NPopupComponent* popup = GetComponent<NPopupComponent>())
 	{

@@ -1,37 +1,53 @@
 #include "DoorTransition.h"
 
+#include "FrameQuad.h"
 #include "HalcyraGame.h"
 #include "NNameComponent.h"
 #include "NRenderableComponent.h"
 #include "NSpatialComponent.h"
 #include "NSubroutineMgr.h"
 #include "Player.h"
+#include "WipeMaterial.h"
 
 namespace
 {
 // The centre of the room, where a target nobody carries leaves the player.
 const NVec3 ROOM_CENTRE(128.0f, 112.0f, 0.0f);
+// The wipe closes until this time, stays closed until the next, and opens after it.
+const float CLOSED_FROM = 0.25f;
+const float OPEN_FROM = 0.35f;
+// Clip units a second.
+const float WIPE_SPEED = 8.0f;
 } // namespace
 
 DoorTransition::DoorTransition(NHashedString map, POINT room, NHashedString target, bool checkpoint)
     : map(map), room(room), target(target), checkpoint(checkpoint)
 {
+}
+
+void DoorTransition::Init()
+{
 	duration = DURATION;
+	NTimedSubroutine::Init();
+	if (FrameQuad* quad = WipeQuad())
+		quad->visible = true;
+	SetWipeOffset(WIPE_AWAY);
 }
 
 bool DoorTransition::Update(float time, float delta)
 {
-	const bool goesOn = NTimedSubroutine::Update(time, delta);
-	if (!moved && elapsed >= MIDPOINT)
-		Move();
-	return goesOn;
+	const bool finished = NTimedSubroutine::Update(time, delta);
+	UpdateWipe(elapsed);
+	return finished;
 }
 
 void DoorTransition::Deinit()
 {
+	if (FrameQuad* quad = WipeQuad())
+		quad->visible = false;
+	SetWipeOffset(WIPE_AWAY);
 	NTimedSubroutine::Deinit();
-	if (!moved)
-		Move();
+	UpdateWipe(DURATION);
 	HalcyraGame* game = HalcyraGame::GetRunningGame();
 	if (!game)
 		return;
@@ -44,22 +60,47 @@ void DoorTransition::Deinit()
 	player->ForceGhostSample();
 }
 
-void DoorTransition::Move()
+void DoorTransition::UpdateWipe(float t)
 {
-	moved = true;
-	Arrive(map, room, target, checkpoint, true);
+	if (lastWipeTime < MIDPOINT && t >= MIDPOINT)
+		Arrive(map, room, target, checkpoint, true);
+	SetWipeOffset(WipeOffsetAt(t));
+	lastWipeTime = t;
 }
 
+float DoorTransition::WipeOffsetAt(float t)
+{
+	if (t < CLOSED_FROM)
+		return WIPE_SPEED * (t - CLOSED_FROM);
+	if (t < OPEN_FROM)
+		return 0.0f;
+	return WIPE_SPEED * (t - OPEN_FROM);
+}
+
+FrameQuad* DoorTransition::WipeQuad()
+{
+	HalcyraGame* game = HalcyraGame::GetRunningGame();
+	return game ? game->featureQuads[HalcyraGame::WIPE_QUAD] : nullptr;
+}
+
+void DoorTransition::SetWipeOffset(float offset)
+{
+	FrameQuad* quad = WipeQuad();
+	if (WipeMaterial* material = quad ? dynamic_cast<WipeMaterial*>(quad->material) : nullptr)
+		material->offset.y = offset;
+}
+
+// The running wipe ends first: its end would show the player and its room's entities under the new one.
 void DoorTransition::Start(NHashedString map, POINT room, NHashedString target, bool checkpoint)
 {
 	HalcyraGame* game = HalcyraGame::GetRunningGame();
 	if (!game)
 		return;
+	NSubroutineMgr* subroutines = NSubroutineMgr::GetInstance();
+	subroutines->FinishSubroutine(NHashedString(NAME));
 	game->ClearDynamicEntities(false);
 	if (game->player && game->player->renderableComp)
 		game->player->renderableComp->SetVisibility(false);
-	NSubroutineMgr* subroutines = NSubroutineMgr::GetInstance();
-	subroutines->FinishSubroutine(NHashedString(NAME));
 	subroutines->RunSubroutine(new DoorTransition(map, room, target, checkpoint), NHashedString(NAME), 0);
 }
 

@@ -2,14 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
-#include "NBaseGame.h"
+#include "InteractPrompt.h"
 #include "NCamera.h"
 #include "NCameraComponent.h"
 #include "NCollisionComponent.h"
 #include "NCollisionResult.h"
-#include "NDefaultFont.h"
 #include "NEntity.h"
 #include "NFacingComponent.h"
 #include "NGameOctree.h"
@@ -185,9 +183,7 @@ void NFrobComponent::Render()
 	    targetEntity != nullptr ? targetEntity->GetComponent<NSpatialComponent>() : nullptr;
 	NCameraComponent* cameraComponent = owner != nullptr ? owner->GetComponent<NCameraComponent>() : nullptr;
 	NCamera* camera = cameraComponent != nullptr ? cameraComponent->camera : nullptr;
-	NBaseGame* game = NBaseGame::GetInstance();
-	NFont* font = game != nullptr ? game->GetDefaultInGameFont() : nullptr;
-	if (targetFrob == nullptr || targetSpatial == nullptr || camera == nullptr || font == nullptr)
+	if (targetFrob == nullptr || targetSpatial == nullptr || camera == nullptr)
 	{
 		return;
 	}
@@ -196,17 +192,7 @@ void NFrobComponent::Render()
 	const float y = std::floor((targetFrob->promptOffset - 16.0f) + (at.y - camera->pos.y + 112.0f) + 0.5f);
 	static const NHashedString Gameplay("Gameplay");
 	static const NHashedString Interact("Interact");
-	prompt.group = Gameplay;
-	prompt.control = Interact;
-	const NString text = prompt.GetString();
-	const int length = (int)std::strlen(text.GetText());
-	float width = 0.0f;
-	float height = 0.0f;
-	font->MeasureText(text.GetText(), length, width, height, 1.0f, 1.0f, 0.0f, 0.0f);
-	const NColor8 white(255, 255, 255, 255);
-	font->DrawShadowedText(text.GetText(), length, std::floor(x - width / 2.0f),
-	                       std::floor(y - height / 2.0f), 1.0f, 1.0f, white, white, false, 0.0f, 0.0f, 1.0f,
-	                       1.0f);
+	DrawInteractPrompt(prompt, Gameplay, Interact, x, y);
 }
 
 NHandle NFrobComponent::OwnerHandle() const

@@ -226,7 +226,8 @@ TEST_F(TeleportActionGL, ASecondWipeFinishesTheFirst)
 	RunSteps(1);
 	Teleport("teleport Other WipedBack");
 	EXPECT_EQ(Where(), "Far 1,0") << "the first moved when it was finished";
-	EXPECT_TRUE(SpriteVisible());
+	EXPECT_FALSE(SpriteVisible()) << "the first's end showed it, the second hides it again";
+	EXPECT_EQ(halcyra->dynamicEntities.count, 0u) << "nor do the first target's entities stay under the wipe";
 	EXPECT_TRUE(Running(DOOR_TRANSITION));
 	RunSteps(10);
 	EXPECT_EQ(Where(), "Edges 4,0");

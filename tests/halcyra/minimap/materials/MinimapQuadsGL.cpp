@@ -12,8 +12,8 @@
 #include "MinimapIndicatorMaterial.h"
 #include "NDefFile.h"
 #include "NDefMgr.h"
-#include "NDefaultFont.h"
 #include "NDialogConsumerComponent.h"
+#include "NFont.h"
 #include "NImage.h"
 #include "NLocMgr.h"
 #include "NLogicCore.h"
@@ -131,7 +131,10 @@ TEST_F(MinimapQuadsGL, TheMinimapShowsItsFrameAndAWindowOnThePlayersCell)
 	ASSERT_TRUE(halcyra->minimapActive);
 	EXPECT_EQ(minimap->viewWidth, 22);
 	EXPECT_EQ(minimap->viewHeight, 18);
+	// The full map's prompt, in the 8 x 8 pixel font from row 14 down, lies over the frame's top.
+	halcyra->GetDefaultInGameFont()->visible = false;
 	const Picture frame = Frame();
+	halcyra->GetDefaultInGameFont()->visible = true;
 	// The frame picture: columns 200 to 239, rows 16 to 47 from the top.
 	for (const auto& [x, y] : {std::pair{200, 16}, {239, 16}, {200, 47}, {239, 47}, {202, 30}})
 		EXPECT_EQ(Describe(frame.At(x, y)), Describe(FRAME_RED)) << x << "," << y;

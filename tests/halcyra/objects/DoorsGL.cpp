@@ -343,6 +343,17 @@ TEST_F(DoorsGL, ADoorMovingThePlayerFromItsEventIsDeletedOnTheWay)
 		NSubroutineMgr::GetInstance()->FinishAllSubroutines();
 		EXPECT_EQ(Where(), c.arrival);
 	}
+
+	// Deleted by its own callback, the door runs no event after it.
+	StandIn(0, 0, 100);
+	HalcEntity* wipeDoor = Build("WipeDoor.ndd");
+	wipeDoor->GetComponent<DoorComponent>()->SetOnFrobbedCallback(
+	    [](NEntity*, NHandle) { HalcyraGame::GetRunningGame()->ClearDynamicEntities(false); });
+	Steps(2);
+	ASSERT_EQ(static_cast<NRTTIBase*>(door->target), wipeDoor);
+	EXPECT_TRUE(door->Frob());
+	EXPECT_FALSE(RunningDoorTransition()) << "the event did not run";
+	EXPECT_EQ(Where(), "Edges 0,0");
 }
 
 // The wipe's offset through a transition run by the subroutine manager, and what happens at its

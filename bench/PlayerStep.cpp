@@ -171,6 +171,7 @@ void PlayerSteps(benchmark::State& state, bool onCourse)
 		state.SkipWithError("no OpenGL window");
 		return;
 	}
+	EndIntro(*game);
 	CompileBenchRoom(*game);
 	Player& player = *game->player;
 	player.SetHasPowerup(POWERUP_BOOTS_DOUBLEJUMP, true);
@@ -262,6 +263,7 @@ void BM_PlayerOverworldStep(benchmark::State& state)
 		state.SkipWithError("no OpenGL window");
 		return;
 	}
+	EndIntro(*game);
 	CompileBenchRoom(*game);
 	Player& player = *game->player;
 	player.SetOverworld(true);
@@ -334,12 +336,10 @@ void BM_PlayerRoomCrossing(benchmark::State& state)
 		state.SkipWithError("no OpenGL window");
 		return;
 	}
+	EndIntro(*game);
 	CompileBenchFloors(*game, 2);
 	Player& player = *game->player;
 	PlayWalkRight();
-	// The intro splash holds the player still until it ends.
-	for (int i = 0; i < WARM_UP_STEPS && player.IsIntroShowing(); ++i)
-		RunFrameOfOneStep(*game);
 	NSubroutineMgr* subroutines = NSubroutineMgr::GetInstance();
 	int crossings = 0;
 	for (auto _ : state)

@@ -3,6 +3,8 @@
 #include "BenchApplication.h"
 #include "HalcyraGame.h"
 #include "HalcyraTileType.h"
+#include "NMenuMgr.h"
+#include "NSubroutineMgr.h"
 
 namespace
 {
@@ -68,6 +70,19 @@ HalcyraGame* StartedHalcyra()
 	    new HalcyraGame(), "Quintarra",
 	    "[Video]\r\nFullscreen: false\r\nWidthWindowed: 320\r\nHeightWindowed: 240\r\n");
 	return application.Drawing() ? static_cast<HalcyraGame*>(application.game) : nullptr;
+}
+
+void EndIntro(HalcyraGame& game)
+{
+	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
+	NMenuMgr* menus = NMenuMgr::GetInstance();
+	menus->CloseAll(MenuNavigation_Back);
+	// The menus fade on the engine clock.
+	for (int frame = 0; frame < 64 && (!menus->Empty() || menus->requestQueue.count > 0); ++frame)
+	{
+		game.engineTime += 0.0625f;
+		menus->Update(game.engineTime);
+	}
 }
 
 void CompileBenchRoom(HalcyraGame& game)

@@ -67,6 +67,8 @@ HalcyraGame* StartGame()
 	game->init();
 	game->postinit();
 	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
+	// The wipe covers the picture until a game starts, and the world's assets show from then.
+	game->OnNewGameStart();
 	game->RunFrame();
 	if (game->console.isOpen)
 		game->console.Toggle();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "FrobReaction.h"
 #include "InteractPrompt.h"
 #include "NCamera.h"
 #include "NCameraComponent.h"
@@ -83,17 +84,7 @@ bool DoorComponent::CanBeFrobbedBy(NHandle searcher)
 // A door's event may teleport, and the room compile or the wipe's clear delete the door with it.
 void DoorComponent::FrobbedBy(NHandle searcher)
 {
-	const NHandle self = GetHandle();
-	if (onFrobbedCallback != nullptr)
-	{
-		onFrobbedCallback(owner, searcher);
-	}
-	if (static_cast<NRTTIBase*>(self) == nullptr)
-	{
-		return;
-	}
-	static const NHashedString OnFrobbed("OnFrobbed");
-	RunEvent(OnFrobbed, self, HandleOf(static_cast<NRTTIBase*>(searcher)));
+	RunFrobReaction(*this, onFrobbedCallback, owner, searcher);
 }
 
 NHandle DoorComponent::FindBestFrobbable()

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "FrobReaction.h"
 #include "InteractPrompt.h"
 #include "NCamera.h"
 #include "NCameraComponent.h"
@@ -149,20 +150,9 @@ bool NFrobComponent::Frob()
 	return static_cast<NRTTIBase*>(target) != nullptr;
 }
 
-// A callback that deletes its entity at once leaves nothing to run the event on.
 void NFrobComponent::FrobbedBy(NHandle frobber)
 {
-	const NHandle self = GetHandle();
-	if (onFrobbedCallback != nullptr)
-	{
-		onFrobbedCallback(owner, frobber);
-	}
-	if (static_cast<NRTTIBase*>(self) == nullptr)
-	{
-		return;
-	}
-	static const NHashedString OnFrobbed("OnFrobbed");
-	RunEvent(OnFrobbed, GetHandle(), HandleOf(static_cast<NRTTIBase*>(frobber)));
+	RunFrobReaction(*this, onFrobbedCallback, owner, frobber);
 }
 
 bool NFrobComponent::CanFrob(NHandle candidate)

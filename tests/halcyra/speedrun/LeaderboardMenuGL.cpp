@@ -620,7 +620,7 @@ TEST_F(LeaderboardMenuGL, AFontThatMeasuresNothingGivesNoLeaderAndThePlainScale)
 		bool letters;
 		float scale;
 	} fonts[] = {{"a font without blanks and full stops", true, 0.0f}, {"a font of no glyphs", false, 0.6f * 56.0f / 20.0f}};
-	NDefaultFont* const shipped = halcyra->defaultMenuFont;
+	NFont* const shipped = halcyra->defaultMenuFont;
 	for (const auto& font : fonts)
 	{
 		folder->Write("flat.uv", mapping(font.letters));

@@ -17,6 +17,7 @@ class NGLObjectTechnique;
 class NGLObjectTechniquePass;
 class NIndBuf;
 class NMat4;
+class NPassTimes;
 class NRenderGroup;
 class NRenderPass;
 class NRenderStage;
@@ -264,6 +265,8 @@ public:
 	NUtilVector<NRenderGroup*> renderGroups;
 	NRenderTarget* defaultRenderTarget = nullptr;
 	NUtilVector<NResource*> dynamicResources;
+	// Not owned; while set, the frame walk times its passes into it.
+	NPassTimes* passTimes = nullptr;
 
 	// Attribute locations the last bound vertex buffer enabled.
 	static NUtilVector<int> DebugAttrLocs;

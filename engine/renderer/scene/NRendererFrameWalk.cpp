@@ -6,6 +6,7 @@
 #include "NImage.h"
 #include "NMaterial.h"
 #include "NMaterialInst.h"
+#include "NPassTimes.h"
 #include "NRenderGroup.h"
 #include "NRenderPass.h"
 #include "NRenderStage.h"
@@ -279,6 +280,8 @@ void DrawPass(Walk& walk, NRenderPass* pass, unsigned int index)
 		if (renderer->outputRenderTargets)
 			DumpTargets(renderer, walk.boundTargets);
 	}
+	if (renderer->passTimes)
+		renderer->passTimes->Begin(pass->name, renderer->targetWidth, renderer->targetHeight);
 	if (changed || index == 0 || pass->clearWhenSameTargets)
 	{
 		ClearPass(renderer, pass);
@@ -295,6 +298,8 @@ void DrawPass(Walk& walk, NRenderPass* pass, unsigned int index)
 		if (group->enabled)
 			DrawGroup(walk, group);
 	}
+	if (renderer->passTimes)
+		renderer->passTimes->End();
 }
 } // namespace
 
@@ -312,6 +317,8 @@ void NRenderer::RenderAll_Inner(NHashedString stageName)
 	Walk walk;
 	walk.renderer = this;
 	walk.boundTargets.setSize(0);
+	if (passTimes)
+		passTimes->BeginFrame();
 	BindDefaultTarget(this);
 	for (unsigned int i = 0; i < passes.count; ++i)
 		DrawPass(walk, passes[i], i);

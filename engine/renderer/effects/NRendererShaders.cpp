@@ -31,10 +31,23 @@ void UploadBools(GLint location, const bool* values, int n, GLint* ints)
 	glUniform1iv(location, n, ints);
 }
 
-void RebuildMipmapsIfDrawn(const NTexture* texture)
+// A minification filter that reads the levels below the first.
+bool ReadsMipLevels(GLint filter)
+{
+	return filter != GL_NEAREST && filter != GL_LINEAR;
+}
+
+// The chain of a target drawn into since it was last built is built again only when the bound
+// texture's filter, as the sampler's states left it, reads it: a sampler without a mip filter reads
+// the first level alone, and the chain waits, still marked, for one that reads it.
+void RebuildMipmapsIfSampled(const NTexture* texture)
 {
 	NRenderTarget* target = texture->renderTarget;
 	if (!target || !target->mipmapped || !target->drawnSinceMipmaps)
+		return;
+	GLint filter = GL_NEAREST_MIPMAP_LINEAR;
+	glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+	if (!ReadsMipLevels(filter))
 		return;
 	glGenerateMipmap(GL_TEXTURE_2D);
 	target->drawnSinceMipmaps = false;
@@ -205,6 +218,6 @@ void NRenderer::setShaderTexture(NGLObjectShaderParamHandle* handle, NHashedStri
 	glUniform1i(handle->glName, unit);
 	glActiveTexture(GL_TEXTURE0 + unit);
 	glBindTexture(GL_TEXTURE_2D, glTexture->glName);
-	RebuildMipmapsIfDrawn(texture);
 	UpdateTextureStates(handle->sampler->name, textureName);
+	RebuildMipmapsIfSampled(texture);
 }

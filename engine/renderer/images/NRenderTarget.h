@@ -17,7 +17,8 @@ public:
 	int32_t width;
 	int32_t height;
 	NTextureFormat format;
-	// The texture's mip chain is rebuilt when it is sampled after being drawn into.
+	// The texture's mip chain is rebuilt when it is sampled through a filter that reads it after
+	// being drawn into.
 	bool mipmapped;
 	bool hasDepthStencil;
 	// Name of the texture in the cache; the null name registers nothing.

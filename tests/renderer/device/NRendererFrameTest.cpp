@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,38 @@ TEST_F(FrameWalk, QuadDrawnIntoTargetThenTargetDrawnToWindow)
 	GLint drawFramebuffer = -1;
 	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
 	EXPECT_EQ(drawFramebuffer, 0);
+}
+
+// A target's mip chain is built again, after it was drawn into, only for a sampler whose filter reads
+// the levels below the first; the picture sampled is the same either way.
+TEST_F(FrameWalk, AMipmappedTargetsChainIsBuiltOnlyForASamplerThatReadsIt)
+{
+	struct Case
+	{
+		const char* effect;
+		bool built;
+	};
+	const Case cases[] = {{"PictureCopy.fxo", false}, {"PictureMipCopy.fxo", true}};
+	std::unique_ptr<NRenderTarget> target(
+	    new NRenderTarget(NHashedString("PictureMipmapped"), 16, 16, NTF_RGBA, true, true));
+	NRenderPass* draw = Pass("Draw", target.get());
+	draw->clearColorFlag = true;
+	draw->clearColorValue = NColor8(255, 0, 0, 255);
+	Pass("Show", nullptr);
+	PictureMesh* quad = Quad();
+	Add(quad, "Show");
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.effect);
+		PictureMaterial* copy = Material(Load(c.effect), "Copy");
+		copy->textures["Source"] = "PictureMipmapped";
+		quad->material = copy;
+		ClearWindow();
+		Render();
+		EXPECT_EQ(target->drawnSinceMipmaps, !c.built);
+		EXPECT_EQ(WindowPixel(32, 32), RED);
+	}
+	renderer->DestroyAllRenderPasses();
 }
 
 TEST_F(FrameWalk, ViewportIsPlacedFromTheTopOfTheTarget)

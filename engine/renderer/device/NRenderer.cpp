@@ -24,7 +24,11 @@ NRenderer* NRenderer::GetInstance()
 	return Instance;
 }
 
-NRenderer::NRenderer() = default;
+// A frame waits at most a clear per target; the list keeps its room so that frames allocate nothing.
+NRenderer::NRenderer()
+{
+	waitingDepthClears.noShrink = true;
+}
 
 NRenderer::~NRenderer()
 {
@@ -154,8 +158,11 @@ int NRenderer::DrawCount(int n, int perPrimitive, int all) const
 
 void NRenderer::DrawElements(unsigned int mode, int count)
 {
-	if (count > 0 && boundVertexCount > 0)
-		glDrawElements(mode, count, GL_UNSIGNED_SHORT, nullptr);
+	if (count <= 0 || boundVertexCount <= 0)
+		return;
+	if (waitingDepthClears.count > 0)
+		ClearDepthBeforeTestedDraw();
+	glDrawElements(mode, count, GL_UNSIGNED_SHORT, nullptr);
 }
 
 void NRenderer::render(int n)

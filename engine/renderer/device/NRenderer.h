@@ -211,6 +211,10 @@ public:
 	void clear(NColor8 c, float z);
 	void clearColor(NColor8 c);
 	void clearDepth(float z);
+	// The bound draw target's depth and stencil cleared as clearDepth does, but only when a draw into
+	// it first tests depth or stencil: a target no draw tests is left as it is. A clear of its depth
+	// meanwhile, or its deletion, settles what was waiting.
+	void clearDepthWhenTested(float z);
 
 	// Kept for a complete interface; this renderer has nothing to do in them.
 	void TestCaps() {}
@@ -277,5 +281,17 @@ private:
 	int DrawCount(int n, int perPrimitive, int all) const;
 	void DrawElements(unsigned int mode, int count);
 	void BindElementBufferOf(NIndBuf* ib);
+	// The depth clear waiting for the bound draw target, done when the draw about to be made tests
+	// depth or stencil.
+	void ClearDepthBeforeTestedDraw();
+	void ForgetWaitingDepthClear(unsigned int framebuffer);
+
+	struct WaitingDepthClear
+	{
+		// The GL name of the draw framebuffer, 0 for the window's.
+		unsigned int framebuffer;
+		float depth;
+	};
+	NUtilVector<WaitingDepthClear> waitingDepthClears;
 	void FeedStream(NVertBuf* vb, int stream, unsigned int program, const char* attribute);
 };

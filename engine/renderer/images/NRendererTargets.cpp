@@ -11,6 +11,13 @@
 
 namespace
 {
+unsigned int BoundDrawFramebuffer()
+{
+	GLint bound = 0;
+	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+	return (unsigned int)bound;
+}
+
 // Deletes the GL object a wrapper names with the given GL call, then the wrapper.
 void Release(void*& handle, void (*deleteNames)(GLsizei, const GLuint*))
 {
@@ -67,6 +74,9 @@ void NRenderer::initRenderTarget(NRenderTarget* target, void*& framebuffer, void
 void NRenderer::freeRenderTarget(NRenderTarget* target, void*& framebuffer, void*& texture,
                                  void*& depthStencil, bool rebuild)
 {
+	// GL may give the name to the next framebuffer made.
+	if (const NGLObject* frame = static_cast<NGLObject*>(framebuffer))
+		ForgetWaitingDepthClear(frame->glName);
 	FreeTexture(texture);
 	Release(depthStencil, DeleteRenderbuffers);
 	Release(framebuffer, DeleteFramebuffers);
@@ -103,7 +113,11 @@ void NRenderer::clearInternal(bool color, bool depth, NColor8 c, float z)
 	if (color)
 		mask |= GL_COLOR_BUFFER_BIT;
 	if (depth)
+	{
 		mask |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+		if (waitingDepthClears.count > 0)
+			ForgetWaitingDepthClear(BoundDrawFramebuffer());
+	}
 	const NColor32f f(c);
 	GLboolean colourMask[4];
 	GLboolean depthMask;
@@ -135,4 +149,40 @@ void NRenderer::clearColor(NColor8 c)
 void NRenderer::clearDepth(float z)
 {
 	clearInternal(false, true, NColor8(0, 0, 0, 255), z);
+}
+
+// Depth and stencil are read only by draws that test them; the picture of a target that none of
+// its draws test is the same without the clear.
+void NRenderer::clearDepthWhenTested(float z)
+{
+	const unsigned int framebuffer = BoundDrawFramebuffer();
+	ForgetWaitingDepthClear(framebuffer);
+	waitingDepthClears.push(WaitingDepthClear{framebuffer, z});
+}
+
+void NRenderer::ClearDepthBeforeTestedDraw()
+{
+	if (!glIsEnabled(GL_DEPTH_TEST) && !glIsEnabled(GL_STENCIL_TEST))
+		return;
+	const unsigned int framebuffer = BoundDrawFramebuffer();
+	for (const WaitingDepthClear& waiting : waitingDepthClears)
+	{
+		if (waiting.framebuffer == framebuffer)
+		{
+			clearDepth(waiting.depth);
+			return;
+		}
+	}
+}
+
+void NRenderer::ForgetWaitingDepthClear(unsigned int framebuffer)
+{
+	for (unsigned int i = 0; i < waitingDepthClears.count; ++i)
+	{
+		if (waitingDepthClears[i].framebuffer == framebuffer)
+		{
+			waitingDepthClears.erase(i, 1);
+			return;
+		}
+	}
 }

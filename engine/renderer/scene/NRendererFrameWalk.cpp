@@ -103,14 +103,13 @@ void BindTargets(Walk& walk, const NRenderPass* pass)
 	}
 }
 
+// The depth clear waits for a draw that tests depth: the engine's and the game's passes test none.
 void ClearPass(NRenderer* renderer, const NRenderPass* pass)
 {
-	if (pass->clearColorFlag && pass->clearDepthFlag)
-		renderer->clear(pass->clearColorValue, pass->clearDepthValue);
-	else if (pass->clearColorFlag)
+	if (pass->clearColorFlag)
 		renderer->clearColor(pass->clearColorValue);
-	else if (pass->clearDepthFlag)
-		renderer->clearDepth(pass->clearDepthValue);
+	if (pass->clearDepthFlag)
+		renderer->clearDepthWhenTested(pass->clearDepthValue);
 }
 
 // The viewport's y counts from the top of the target, GL's from the bottom.

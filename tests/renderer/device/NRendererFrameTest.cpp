@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "NGLObject.h"
 #include "NImage.h"
 #include "NRenderGroup.h"
 #include "NRenderPass.h"
@@ -102,6 +103,43 @@ TEST_F(FrameWalk, QuadDrawnIntoTargetThenTargetDrawnToWindow)
 	GLint drawFramebuffer = -1;
 	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
 	EXPECT_EQ(drawFramebuffer, 0);
+}
+
+// Depth is read only by draws that test it: the walk clears it just before the first such draw, and a
+// target none of whose draws test it keeps the depth it had.
+TEST_F(FrameWalk, ADepthClearWaitsForTheFirstDrawThatTestsDepth)
+{
+	NRenderTarget* target = Target("PictureDepthWaits", 8, 8);
+	auto depthAt = [target](int x, int y)
+	{
+		glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<NGLObject*>(target->framebuffer)->glName);
+		float depth = -1.0f;
+		glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+		glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+		return depth;
+	};
+	target->setAsActiveTarget(0);
+	renderer->clear(NColor8(0, 0, 0, 255), 0.25f);
+	NRenderPass* flat = Pass("Flat", target);
+	ASSERT_TRUE(flat->clearDepthFlag);
+	Add(FlatQuad(NVec4(1, 0, 0, 1)), "Flat");
+	Render();
+	EXPECT_EQ(TargetPixel(target, 4, 4), RED);
+	EXPECT_FLOAT_EQ(depthAt(4, 4), 0.25f) << "no draw tested depth";
+
+	// On the same target, so the first pass's clear is the one that holds; drawn at depth 0.5, which
+	// passes the test only against the clear's 1.
+	NRenderPass* tested = Pass("Tested", target);
+	tested->clearDepthFlag = false;
+	PictureMaterial* material = Material(Load("PictureDepth.fxo"), "Depth");
+	material->values["FlatColour"] = NVec4(0, 1, 0, 1);
+	material->values["QuadDepth"] = NVec4(0, 0, 0, 0);
+	PictureMesh* quad = Quad();
+	quad->material = material;
+	Add(quad, "Tested");
+	Render();
+	EXPECT_EQ(TargetPixel(target, 4, 4), GREEN);
+	EXPECT_FLOAT_EQ(depthAt(4, 4), 0.5f);
 }
 
 // A target's mip chain is built again, after it was drawn into, only for a sampler whose filter reads

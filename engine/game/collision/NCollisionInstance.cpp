@@ -4,7 +4,7 @@
 
 NCollisionInstance::NCollisionInstance()
 {
-	NGameOctree::GetInstance()->AddCollision(this);
+	NGameOctree::GetInstance()->AddNewCollision(this);
 }
 
 // After shutdown has freed the list there is nothing to leave, and no new list to make.

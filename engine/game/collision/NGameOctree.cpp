@@ -1,5 +1,6 @@
 #include "NGameOctree.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -73,9 +74,13 @@ bool Accepts(NCollisionInterface* candidate, NCollisionInterface* mover, const N
 }
 } // namespace
 
+// The lists keep their room: a room change takes its lines out and lists them again at once.
 NGameOctree::NGameOctree()
 {
 	geometry.noShrink = true;
+	collisions.noShrink = true;
+	listed.noShrink = true;
+	moving.noShrink = true;
 }
 
 NGameOctree::~NGameOctree()
@@ -104,13 +109,19 @@ void NGameOctree::AddCollision(NCollisionInterface* shape)
 			return;
 		}
 	}
+	AddNewCollision(shape);
+}
+
+void NGameOctree::AddNewCollision(NCollisionInterface* shape)
+{
 	collisions.push(shape);
 	listed.push(ListedShape());
 }
 
+// From the end: the shapes that go are mostly the room's entities, listed last.
 void NGameOctree::RemoveCollision(NCollisionInterface* shape)
 {
-	for (unsigned int i = 0; i < collisions.count; ++i)
+	for (unsigned int i = collisions.count; i-- > 0;)
 	{
 		if (collisions[i] == shape)
 		{
@@ -119,6 +130,41 @@ void NGameOctree::RemoveCollision(NCollisionInterface* shape)
 			return;
 		}
 	}
+}
+
+void NGameOctree::MoveToEnd(const NUtilVector<NCollisionInterface*>& shapes)
+{
+	if (shapes.count == 0)
+	{
+		return;
+	}
+	moving.setSize(shapes.count);
+	for (unsigned int i = 0; i < shapes.count; ++i)
+	{
+		moving[i] = shapes[i];
+	}
+	std::sort(moving.begin(), moving.end());
+	unsigned int kept = 0;
+	for (unsigned int i = 0; i < collisions.count; ++i)
+	{
+		if (std::binary_search(moving.begin(), moving.end(), collisions[i]))
+		{
+			continue;
+		}
+		if (kept != i)
+		{
+			collisions[kept] = collisions[i];
+			listed[kept] = listed[i];
+		}
+		++kept;
+	}
+	collisions.count = kept;
+	listed.count = kept;
+	for (NCollisionInterface* shape : shapes)
+	{
+		AddNewCollision(shape);
+	}
+	moving.count = 0;
 }
 
 bool NGameOctree::BeginQuery(const char* query, NCollisionInterface* mover)

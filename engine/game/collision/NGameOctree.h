@@ -33,8 +33,14 @@ public:
 
 	// Appends the shape unless it is already listed.
 	void AddCollision(NCollisionInterface* shape);
+	// Appends a shape that cannot be listed yet, one being made.
+	void AddNewCollision(NCollisionInterface* shape);
 	// Removes the shape, keeping the others in order; an absent shape is ignored.
 	void RemoveCollision(NCollisionInterface* shape);
+	// The shapes, each given once, as if each in turn were removed and added again: the others keep
+	// their order, and these follow them in the order given, each as a newly listed shape. One pass
+	// over the list, for the many shapes a room change makes over.
+	void MoveToEnd(const NUtilVector<NCollisionInterface*>& shapes);
 
 	// Moves the mover's reference point from start to end through the listed shapes whose filter
 	// type shares a bit with the mask, letting its response turn what is left of the motion at each
@@ -131,6 +137,8 @@ private:
 	                                       NCollisionInterface* candidate, const NVec3& position);
 
 	QueryMover queryMover;
+	// The shapes MoveToEnd takes out, sorted for the pass that finds them.
+	NUtilVector<NCollisionInterface*> moving;
 	// The present candidate's primitives, gathered against the mover.
 	NUtilVector<NExpandedCollision> geometry;
 	// One entry per entry of collisions, in the same order.

@@ -144,6 +144,26 @@ TEST_F(NCollisionInstanceTest, ShapesAreListedInOrderForExactlyTheirLifetime)
 	EXPECT_TRUE(Listed().empty());
 }
 
+// As if each shape given were removed and added again in turn, whatever their places.
+TEST_F(NCollisionInstanceTest, MovedShapesFollowTheOthersInTheOrderGiven)
+{
+	NCollisionBox box;
+	NCollisionSphere sphere;
+	NCollisionPoint point;
+	NCollisionQuad quad;
+	NUtilVector<NCollisionInterface*> moved;
+	list->MoveToEnd(moved);
+	EXPECT_EQ(Listed(), (std::vector<NCollisionInterface*>{&box, &sphere, &point, &quad})) << "none given";
+	moved.push(&point);
+	moved.push(&box);
+	list->MoveToEnd(moved);
+	EXPECT_EQ(Listed(), (std::vector<NCollisionInterface*>{&sphere, &quad, &point, &box}));
+	moved.push(&sphere);
+	moved.push(&quad);
+	list->MoveToEnd(moved);
+	EXPECT_EQ(Listed(), (std::vector<NCollisionInterface*>{&point, &box, &sphere, &quad})) << "all given";
+}
+
 TEST_F(NCollisionInstanceTest, ShapeOutlivingTheListMakesNoNewOne)
 {
 	NCollisionBox* box = new NCollisionBox();

@@ -221,6 +221,16 @@ bool NCollisionComponent::Holds(NCollisionInterface* primitive)
 	return false;
 }
 
+void NCollisionComponent::DeletePrimitive(NHashedString name)
+{
+	NCollisionInterface* primitive = GetPrimitiveByName(name);
+	primitives.remove(name);
+	if (primitive != nullptr && !Holds(primitive))
+	{
+		delete primitive;
+	}
+}
+
 // A shape held under several names is forgotten under all of them before it is deleted once.
 void NCollisionComponent::DeletePrimitives()
 {

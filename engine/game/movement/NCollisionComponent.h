@@ -37,6 +37,8 @@ public:
 	void AddPrimitive(NCollisionInterface* primitive, NHashedString name);
 	// Null for a name with no shape; never adds an entry.
 	NCollisionInterface* GetPrimitiveByName(NHashedString name);
+	// Drops the name; its shape is deleted unless it is still held under another name.
+	void DeletePrimitive(NHashedString name);
 	// Deletes every shape, each once, and empties the map.
 	void DeletePrimitives();
 

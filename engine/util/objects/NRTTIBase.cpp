@@ -20,6 +20,13 @@ NRTTIBase::~NRTTIBase()
 	}
 }
 
+void NRTTIBase::RenewHandle()
+{
+	NHandleTable* table = NHandleTable::GetInstance();
+	table->RemoveHandle(handle);
+	handle = table->AddHandle(this);
+}
+
 NHashedString NRTTIBase::GetClassName()
 {
 	return StaticGetClassName();

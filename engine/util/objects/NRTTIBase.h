@@ -63,6 +63,11 @@ public:
 
 	NHandle GetHandle() const { return handle; }
 
+protected:
+	// For an object made over in place as another: it takes a new handle, as a new object would, and
+	// the handles to what it was resolve to null from now on.
+	void RenewHandle();
+
 private:
 	NHandle handle;
 };

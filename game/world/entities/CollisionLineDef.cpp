@@ -27,11 +27,27 @@ NVec3 Times(const NVec3& a, const NVec3& b)
 } // namespace
 
 CollisionLineDef::CollisionLineDef(const HalcyraLineDef& line, NCollisionInterfaceController* placer)
-    : first((float)line.x1, (float)line.y1, 0.0f), second((float)line.x2, (float)line.y2, 0.0f),
-      lineType(line.lineType)
 {
-	otherHitMeCallback = OnHitByOther;
+	Place(line, placer);
+}
+
+void CollisionLineDef::Rebuild(const HalcyraLineDef& line, NCollisionInterfaceController* placer)
+{
+	Place(line, placer);
+	RenewHandle();
+}
+
+void CollisionLineDef::Place(const HalcyraLineDef& line, NCollisionInterfaceController* placer)
+{
 	controller = placer;
+	first = NVec3((float)line.x1, (float)line.y1, 0.0f);
+	second = NVec3((float)line.x2, (float)line.y2, 0.0f);
+	lineType = line.lineType;
+	iHitOtherCallback = nullptr;
+	otherHitMeCallback = OnHitByOther;
+	blocksCallback = nullptr;
+	blocksResultCallback = nullptr;
+	respondsCallback = nullptr;
 	responseType = CollisionResponse_Slide;
 	filterType = LINE_FILTER;
 	collisionEnabled = true;

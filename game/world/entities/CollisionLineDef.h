@@ -21,6 +21,10 @@ public:
 
 	CollisionLineDef(const HalcyraLineDef& line, NCollisionInterfaceController* placer);
 
+	// Made over as a new line would be built, with a new handle; the caller lists it again in the
+	// world collision list (NGameOctree::MoveToEnd), which then forgets what it knew of its geometry.
+	void Rebuild(const HalcyraLineDef& line, NCollisionInterfaceController* placer);
+
 	// A box meets the line moved out by its extent along the normal and lengthened by it at both
 	// ends (moved in and shortened for the water surface); a point meets the line itself; any
 	// other shape, or none, nothing. True in every case.
@@ -51,6 +55,8 @@ public:
 private:
 	// The unit vector from the first to the second endpoint; zero for a line of no length.
 	NVec3 Direction() const;
+	// Everything the shape is, from the segment and the placer.
+	void Place(const HalcyraLineDef& line, NCollisionInterfaceController* placer);
 	// The one rule behind the three queries.
 	bool Answers(NCollisionInterface* other, bool blocking, bool resultBased) const;
 

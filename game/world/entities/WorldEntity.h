@@ -10,6 +10,7 @@
 class HalcyraWorld;
 class NCameraComponent;
 class NCollisionComponent;
+class NCollisionInterface;
 class NRenderableComponent;
 class NSpatialComponent;
 
@@ -28,7 +29,9 @@ public:
 	WorldEntity& operator=(const WorldEntity&) = delete;
 
 	// Replaces every line with one per segment, "LD_0" onwards, then shows and builds the current
-	// background and foreground meshes for the rooms.
+	// background and foreground meshes for the rooms. The last room's lines are made over as the
+	// next room's (CollisionLineDef::Rebuild), so that a room change makes or deletes only as many as
+	// their numbers differ by; to everything else each is a new line.
 	virtual void ConstructMeshAndCollision(const NUtilVector<HalcyraLineDef>& lines,
 	                                       const HalcyraWorld& world, RECT rooms);
 	bool SetParam(NShaderParamMapping* mapping, NHashedString pass,
@@ -45,4 +48,12 @@ public:
 	NCollisionComponent* collision = nullptr;
 	NSpatialComponent* spatial = nullptr;
 	WorldMeshPairs meshes;
+
+private:
+	void PlaceLines(const NUtilVector<HalcyraLineDef>& lines);
+	// How many lines "LD_0" onwards the collision component holds, when it holds nothing else.
+	unsigned int LinesHeld();
+
+	// The lines made over, listed again together; kept from room to room.
+	NUtilVector<NCollisionInterface*> rebuilt;
 };

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "AllocationCount.h"
 #include "BenchApplication.h"
@@ -10,7 +11,9 @@
 
 // Entering a room: HalcyraGame::CompileRoom over a dense 4 x 2 scroll region (floors, one-way
 // platforms, water and toxic pools, animated and custom tiles) and over one checkerboard room, the
-// worst case for faces; and the merge of those rooms' faces alone. Each compile reports its heap
+// worst case for faces; and the merge of those rooms' faces alone. Then each room of the sample
+// campaign entered as play enters it: its compile and the creation of its entities, with the first
+// entry, which reads the room's definitions from the pack, reported apart. Each reports its heap
 // allocations. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do): the compile builds the
 // world meshes.
 
@@ -114,6 +117,35 @@ HalcyraGame* Game()
 	return application.Drawing() ? static_cast<HalcyraGame*>(application.game) : nullptr;
 }
 
+// The game with the sample campaign selected, as a new game starts it.
+HalcyraGame* SampleCampaign()
+{
+	static HalcyraGame* const game = []
+	{
+		HalcyraGame* started = Game();
+		if (started)
+			started->OnSelectedCampaign("KRV.vdd", false, true);
+		return started && started->campaignMaps.count > 0 ? started : nullptr;
+	}();
+	return game;
+}
+
+struct SampleRoom
+{
+	const char* map;
+	int x;
+	int y;
+};
+
+// The rooms of content/Halcyra/CAMPAIGN.md.
+const SampleRoom SAMPLE_ROOMS[] = {{"Overworld Map", 0, 0}, {"Overworld Map", 1, 0}, {"Ice World", 0, 0},
+                                   {"Ice World", 1, 0},     {"Ice World", 2, 0}};
+
+double Milliseconds(std::chrono::steady_clock::duration time)
+{
+	return std::chrono::duration<double, std::milli>(time).count();
+}
+
 void Compile(benchmark::State& state, RECT rooms, HalcyraTile (*cell)(int, int, int))
 {
 	HalcyraGame* game = Game();
@@ -179,3 +211,47 @@ static void BM_MergeCheckerboardRoom(benchmark::State& state)
 	Merge(state, CHECKER, CheckerCell);
 }
 BENCHMARK(BM_MergeCheckerboardRoom)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The map is read again first, so that the first entry finds the room as play first finds it.
+static void BM_EnterSampleRoom(benchmark::State& state, SampleRoom room)
+{
+	HalcyraGame* game = SampleCampaign();
+	if (!game)
+	{
+		state.SkipWithError("no OpenGL window, or no sample campaign in the pack");
+		return;
+	}
+	game->world.ClearMapData();
+	game->LoadMap(room.map);
+	game->world.currentRoomX = room.x;
+	game->world.currentRoomY = room.y;
+	const auto enter = [game]
+	{
+		game->CompileRoom();
+		game->PostTransitionCreateEntities(false);
+	};
+	const auto firstStart = std::chrono::steady_clock::now();
+	enter();
+	state.counters["first_entry_ms"] = Milliseconds(std::chrono::steady_clock::now() - firstStart);
+	const long before = AllocationCount();
+	for (auto _ : state)
+		enter();
+	state.counters["allocs_per_entry"] =
+	    benchmark::Counter((double)(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+	state.counters["entities"] = (double)game->dynamicEntities.count;
+}
+
+namespace
+{
+const bool SAMPLE_ROOMS_REGISTERED = []
+{
+	for (const SampleRoom& room : SAMPLE_ROOMS)
+	{
+		const std::string name =
+		    std::string("BM_EnterSampleRoom/") + room.map + " (" + std::to_string(room.x) + ", " +
+		    std::to_string(room.y) + ")";
+		benchmark::RegisterBenchmark(name.c_str(), BM_EnterSampleRoom, room)->Unit(benchmark::kMillisecond);
+	}
+	return true;
+}();
+} // namespace

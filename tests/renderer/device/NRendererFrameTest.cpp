@@ -8,6 +8,7 @@
 
 #include "NGLObject.h"
 #include "NImage.h"
+#include "NPassTimes.h"
 #include "NRenderGroup.h"
 #include "NRenderPass.h"
 #include "NRenderStage.h"
@@ -103,6 +104,48 @@ TEST_F(FrameWalk, QuadDrawnIntoTargetThenTargetDrawnToWindow)
 	GLint drawFramebuffer = -1;
 	glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
 	EXPECT_EQ(drawFramebuffer, 0);
+}
+
+// Each pass the walk draws is timed at its place in the walk, with the size of its target, over the
+// frames collected; a pass that comes to stand at another place starts its figures again.
+TEST_F(FrameWalk, PassTimesFollowTheWalksPassesOverTheFramesCollected)
+{
+	NRenderTarget* frameTarget = Target("PictureTimedTarget", 32, 16);
+	Pass("World", frameTarget)->clearColorFlag = true;
+	Add(FlatQuad(NVec4(1, 0, 0, 1)), "World");
+	Pass("Screen", nullptr);
+	Add(FlatQuad(NVec4(0, 1, 0, 1)), "Screen");
+	NPassTimes times;
+	ASSERT_TRUE(times.Timed()) << "the GL has time-elapsed queries";
+	renderer->passTimes = &times;
+	for (int frame = 0; frame < 2; ++frame)
+	{
+		Render();
+		times.Collect();
+	}
+	const int windowWidth = renderer->targetWidth;
+	const int windowHeight = renderer->targetHeight;
+	ASSERT_EQ(times.Passes().count, 2u);
+	EXPECT_EQ(times.Passes()[0].name, NHashedString("World"));
+	EXPECT_EQ(times.Passes()[0].width, 32);
+	EXPECT_EQ(times.Passes()[0].height, 16);
+	EXPECT_EQ(times.Passes()[1].name, NHashedString("Screen"));
+	EXPECT_EQ(times.Passes()[1].width, windowWidth);
+	EXPECT_EQ(times.Passes()[1].height, windowHeight);
+	for (const NPassTimes::Pass& pass : times.Passes())
+	{
+		EXPECT_EQ(pass.frames, 2u);
+		EXPECT_GT(pass.nanoseconds, 0.0) << pass.name.getString();
+	}
+
+	renderer->DestroyRenderPass(NHashedString("World"));
+	Render();
+	times.Collect();
+	renderer->passTimes = nullptr;
+	ASSERT_EQ(times.Passes().count, 2u) << "the place of a pass no longer drawn is kept";
+	EXPECT_EQ(times.Passes()[0].name, NHashedString("Screen"));
+	EXPECT_EQ(times.Passes()[0].frames, 1u);
+	EXPECT_EQ(times.Passes()[1].frames, 2u);
 }
 
 // Depth is read only by draws that test it: the walk clears it just before the first such draw, and a

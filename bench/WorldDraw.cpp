@@ -104,6 +104,12 @@ static void BM_WorldFrame(benchmark::State& state)
 		state.SkipWithError("no OpenGL window or no world effect");
 		return;
 	}
+	// Without them the frame would not measure what it says.
+	if (scene.AnimatedTiles() != ANIMATED || !WorldMaterial::AtlasLoaded())
+	{
+		state.SkipWithError("the scene draws fewer than its 300 animated tiles");
+		return;
+	}
 	scene.SetVisible(state.range(0) != 0);
 	scene.game->RunFrame();
 	const long before = AllocationCount();

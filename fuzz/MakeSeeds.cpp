@@ -16,6 +16,7 @@
 #include "HalcyraMapWriter.h"
 #include "HalcyraSheetWriter.h"
 #include "HalcyraWorld.h"
+#include "ItemLocationTable.h"
 #include "M3DFile.h"
 #include "MinimapComponent.h"
 #include "NBaseGame.h"
@@ -295,6 +296,27 @@ void StringTableSeeds()
 	NINIFile file;
 	file.BuildINIFile(text.c_str(), (int)text.size(), false, false);
 	file.SaveINIFile(Seed("StringTables", "saved.txt").c_str());
+}
+
+// A manifest with a section for every item location, as the engine writes INI files, and a small
+// one with the forms a hand-written file takes.
+void RandomizerManifestSeeds()
+{
+	static const char* const Reqs[] = {"10000000", "10000002", "0x10000030", "14000000", "10010030", "0"};
+	static const char* const Locations[] = {"Ledge {X=1,Y=2}", "{X=0}", "Behind the falls", ""};
+	NINIFile manifest;
+	for (int row = 0; row < ItemLocationTable::ROWS; ++row)
+	{
+		const NHashedString section(ItemLocationTable::Digits(row));
+		manifest.CreateEntry(section, NHashedString("Reqs"), Reqs[row % 6]);
+		manifest.CreateEntry(section, NHashedString("Location"), Locations[row % 4]);
+		manifest.CreateEntry(section, NHashedString("MinimapName"), "Ice World");
+		manifest.CreateEntry(section, NHashedString("bStable"), row % 2 ? "true" : "false");
+	}
+	manifest.SaveINIFile(Seed("RandomizerManifest", "campaign.txt").c_str());
+	WriteText(Seed("RandomizerManifest", "hand.txt"),
+	          "[286b357a]\nReqs=0x10000012\nLocation=Ledge {X=1}\nMinimapName=Ice World\nNumOps=1\nOpsStr=a,b\n"
+	          "[2D3CDF64]\nReqs=10010030\n[00eeb92c]\nReqs=zz10010000\nLocation={\n");
 }
 
 void DefinitionSeeds()
@@ -612,6 +634,7 @@ int main(int argc, char** argv)
 	StreamSeeds();
 	DefinitionSeeds();
 	StringTableSeeds();
+	RandomizerManifestSeeds();
 	WaveSeeds();
 	TuneSeeds();
 	MusicStringSeeds();

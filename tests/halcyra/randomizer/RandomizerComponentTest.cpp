@@ -1,27 +1,57 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DefinitionXml.h"
 #include "HalcyraGame.h"
+#include "NDefMgr.h"
 #include "NEntity.h"
 #include "NEntityFactory.h"
 #include "NFileHelpers.h"
 #include "NGUIDComponent.h"
+#include "NLocMgr.h"
 #include "NSerialResource.h"
+#include "Randomization.h"
 #include "RandomizerComponent.h"
+#include "RandomizerWorld.h"
 
 namespace
 {
+// Placements as comparable entries.
+typedef std::vector<std::pair<std::string, std::string>> PlacementList;
+
+PlacementList Listed(const Randomization& randomization)
+{
+	PlacementList listed;
+	for (auto* node = randomization.Placements.first(); node; node = node->next())
+	{
+		listed.push_back(
+		    {std::string(node->entry.key.File.getString()) + "/" + node->entry.key.ID.getString(),
+		     std::string(node->entry.value.File.getString()) + "/" + node->entry.value.ID.getString()});
+	}
+	return listed;
+}
+
 class Randomizer : public testing::Test
 {
 protected:
-	void SetUp() override { NCore::Instance = &game; }
+	void SetUp() override { world.WriteManifest(RandomizerWorld::CampaignManifest()); }
 
-	void TearDown() override
+	void TearDown() override { delete NSerialResource::Instance; }
+
+	// The placements and the path a roll of the seed gives by itself.
+	static std::pair<PlacementList, std::string> RollOf(uint32_t seed)
 	{
-		NCore::Instance = nullptr;
-		delete NSerialResource::Instance;
+		Randomization alone;
+		alone.RollRandomizer(seed);
+		return {Listed(alone), Randomization::CriticalPathString.GetText()};
+	}
+
+	std::pair<PlacementList, std::string> Rolled() const
+	{
+		return {Listed(game.randomization), Randomization::CriticalPathString.GetText()};
 	}
 
 	// A player-like entity with an identifier, so that the save store keeps its state.
@@ -38,7 +68,8 @@ protected:
 		return entity;
 	}
 
-	HalcyraGame game;
+	RandomizerWorld world;
+	HalcyraGame& game = world.game;
 	NEntity player;
 	RandomizerComponent* randomizer = player.AddComponent<RandomizerComponent>();
 };
@@ -46,10 +77,13 @@ protected:
 TEST_F(Randomizer, CaseAndSpacesDoNotChangeTheSeedButTheTextIsKeptAsTyped)
 {
 	const char* seeds[] = {"abcd efgh", "ABCDEFGH", "ab cd ef gh"};
+	const auto expected = RollOf(0x6789ee8u);
+	ASSERT_EQ(expected.first.size(), 166u);
 	for (const char* seed : seeds)
 	{
 		randomizer->Toggle(true, seed);
 		EXPECT_TRUE(randomizer->Enabled);
+		EXPECT_EQ(Rolled(), expected) << seed;
 		EXPECT_EQ(randomizer->SeedHash, 0x6789ee8u) << seed;
 		EXPECT_EQ(randomizer->SeedText, NString(seed));
 		const NDefFileNode saved = Saved(randomizer).GetChildByName(NHashedString("Randomizer"));
@@ -113,6 +147,7 @@ TEST_F(Randomizer, ASavedNodeNeedsBothKeysToSwitchTheModeOn)
 	EXPECT_TRUE(randomizer->Enabled) << "a node without both keys leaves an enabled component on";
 	EXPECT_EQ(randomizer->SeedText, NString("keep me"));
 	EXPECT_EQ(randomizer->SeedHash, RandomizerComponent::SeedHashOf("keep me"));
+	EXPECT_EQ(Rolled(), RollOf(RandomizerComponent::SeedHashOf("keep me")));
 	randomizer->ResetAlgorithmVersion();
 	EXPECT_EQ(randomizer->AlgorithmVersion, 15);
 }
@@ -138,6 +173,71 @@ TEST_F(Randomizer, ComesBackFromTheSaveFileAsTyped)
 	EXPECT_TRUE(restored->Enabled);
 	EXPECT_EQ(restored->SeedText, NString("Ab Cd"));
 	EXPECT_EQ(restored->SeedHash, RandomizerComponent::SeedHashOf("abcd"));
-	EXPECT_EQ(game.randomization.Placements.count, 0u) << "nothing is placed yet";
+	EXPECT_EQ(Rolled(), RollOf(RandomizerComponent::SeedHashOf("abcd"))) << "rolled again from the seed";
+}
+
+TEST_F(Randomizer, AnEmptySeedRollsWithZero)
+{
+	randomizer->Toggle(true, "");
+	EXPECT_EQ(randomizer->SeedHash, 0u);
+	EXPECT_EQ(Rolled(), RollOf(0));
+	EXPECT_EQ(game.randomization.Placements.count, 166u);
+}
+
+TEST_F(Randomizer, SwitchingOffForgetsPlacementsCountsCachedDefinitionsAndAlterations)
+{
+	world.content.Write("KRV_Strings.txt", "[Shop]\nOffer=A {Boots} for you\n");
+	NLocMgr::Instance->AddStringFile("KRV_Strings.txt");
+	NLocMgr::Instance->SetDefaultPath("", false);
+	const NHashedString file("KRV_Strings"), section("Shop"), key("Offer");
+	randomizer->Toggle(true, "seed");
+	ASSERT_TRUE(NLocMgr::Instance->AlterString(file, section, key, "{Boots}", "{Gloves}"));
+	NDefMgr::GetInstance()->GetDefMapRef(NHashedString("Minimaps.ndd"));
+	Randomization::CountedItems.insert(MappedRandomOpportunity("KRV_EntInst_00000001.ndd", "tier1"));
+	Randomization::KnownGlobals.insert(NHashedString("tier1"));
+	Randomization::TotalGrants = Randomization::TotalReqs = Randomization::TotalValidated = 2;
+	ASSERT_NE(Randomization::CriticalPathString.GetText()[0], 0);
+
+	randomizer->Toggle(false, "");
+	EXPECT_EQ(game.randomization.Placements.count, 0u);
+	EXPECT_EQ(std::string(Randomization::CriticalPathString.GetText()), "");
+	EXPECT_EQ(Randomization::CountedItems.count, 0u);
+	EXPECT_EQ(Randomization::KnownGlobals.count, 0u);
+	EXPECT_EQ(Randomization::ItemCount + Randomization::TotalGrants + Randomization::TotalReqs +
+	              Randomization::TotalValidated,
+	          0);
+	EXPECT_EQ(NDefMgr::GetInstance()->DefMap.count, 0u);
+	EXPECT_EQ(std::string(NLocMgr::Instance->GetString(file, section, key).GetText()), "A {Boots} for you");
+}
+
+TEST_F(Randomizer, ASaveAppliedTwiceRollsTwiceAlikeAndAnOlderVersionRollsTheCurrentWay)
+{
+	NString path;
+	ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
+	{
+		NEntity saving;
+		Dress(saving);
+		saving.GetComponent<RandomizerComponent>()->Toggle(true, "Twice");
+		NEntityFactory::SaveEntity(&saving);
+		NDefFileNode older = NSerialResource::GetInstance()->GetSerialData(0x80000001);
+		for (NDefFileNode& node : older.Children)
+		{
+			if (node.Name == NHashedString("Randomizer"))
+				node.Pairs.insert(NString("14"), NHashedString("AlgorithmVersion"));
+		}
+		NSerialResource::GetInstance()->SetSerialData(0x80000001, older);
+		ASSERT_TRUE(NSerialResource::GetInstance()->SaveToDisk(path.GetText()));
+	}
+	const auto expected = RollOf(RandomizerComponent::SeedHashOf("Twice"));
+	for (int load = 0; load < 2; ++load)
+	{
+		NSerialResource::GetInstance()->Clear();
+		NSerialResource::GetInstance()->LoadFromDisk(path.GetText());
+		NEntity loaded;
+		Dress(loaded);
+		NEntityFactory::PostBuildEntity(&loaded, NHashedString(), NHandle());
+		EXPECT_EQ(loaded.GetComponent<RandomizerComponent>()->AlgorithmVersion, 14) << load;
+		EXPECT_EQ(Rolled(), expected) << load;
+	}
 }
 } // namespace

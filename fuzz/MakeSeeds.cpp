@@ -183,6 +183,22 @@ const char GAME_TEXT[] =
     "<Pop><Event Name='OnPop'><Action Text='spawn'/><Action Text='delete Self perm'/></Event></Pop>"
     "<Hidden Fully='TRUE'/><Group Name='Bells'/><Powerup Make='mask' Model='hidden'/>";
 
+// Item locations as the randomizer rewrites them: an unstable pickup, and a stable shop whose slots
+// grant through functions, a map counter and dialog texts.
+const char RANDOMIZED_TEXT[] =
+    "<GUID GUID='f0000000'/><Space/><Renderable/><Powerup Make='aura' Model='red'/>"
+    "<Randomizer Stable='false' Reqs='10000000'><Opportunity ID='' Global='false'>"
+    "<Grant Definition='KRV_EntInst_f0000001' Function='' Glyph=''/></Opportunity></Randomizer>";
+const char STABLE_TEXT[] =
+    "<GUID GUID='f0000000'/><MapHelper Name='gem' Count='2'/><Script><Function Name='Sell1'>"
+    "<Function Name='Sell1'/><Action Text='powerup Player'/></Function><Function Name='Sell2' Randomized='false'/>"
+    "</Script><DialogProvider><Dialog Text='Offer' Section='Shop'><Option Text='Buy' File='KRV_Strings'/>"
+    "</Dialog></DialogProvider><Randomizer Stable='true' Reqs='0x10000030'>"
+    "<Opportunity ID='tier1' Global='true' GlobalID='tier1'><Grant Definition='KRV_EntInst_f0000001' "
+    "Function='Sell1' Glyph='{1}'/></Opportunity><Opportunity ID='tier2' Global='true' GlobalID='tier2'>"
+    "<Grant Function='Sell2' Glyph='{2}'/><Grant Function='Sell1'/></Opportunity></Randomizer>"
+    "<Randomizer Reqs='1'/>";
+
 // A save with a dead entity, variables and an empty node, and a file of the oldest version.
 void SaveFileSeeds()
 {
@@ -283,6 +299,8 @@ void LogicSeeds()
 	WriteText(Seed("MovementDefinitions", "rearming.xml"), REARMING_TEXT);
 	WriteText(Seed("SpriteDefinitions", "sprites.xml"), SPRITE_TEXT);
 	WriteText(Seed("GameDefinitions", "objects.xml"), GAME_TEXT);
+	WriteText(Seed("GameDefinitions", "randomized.xml"), RANDOMIZED_TEXT);
+	WriteText(Seed("GameDefinitions", "stable.xml"), STABLE_TEXT);
 	WriteText(Seed("DialogTrees", "talker.xml"), DIALOG_TEXT);
 }
 

@@ -16,6 +16,7 @@
 #include "MinimapContentMaterial.h"
 #include "MinimapIndicatorMaterial.h"
 #include "NCamera.h"
+#include "NDefMgr.h"
 #include "NDialogBackdrop.h"
 #include "NEntityFactory.h"
 #include "NAudioMgr.h"
@@ -167,6 +168,8 @@ void HalcyraGame::CreateAssets()
 	// The group values of the last autosave come back with it.
 	groupManager = new GroupManager();
 	NEntityFactory::PostBuildEntity(groupManager, NHashedString(), NHandle());
+	// From here on every definition the cache reads passes the randomizer before it is kept.
+	NDefMgr::GetInstance()->Delegate = Randomization::DelegateTarget;
 	musicSynth = NStreamingAudio_NMS::Load();
 	if (musicSynth)
 		musicSynth->Play(true);

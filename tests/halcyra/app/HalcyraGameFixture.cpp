@@ -1,6 +1,8 @@
 #include "HalcyraGameFixture.h"
 
 #include "FrameQuad.h"
+#include "NEntity.h"
+#include "NGUIDComponent.h"
 #include "NMenuMgr.h"
 #include "NSubroutineMgr.h"
 
@@ -45,4 +47,15 @@ Player* HalcyraGameFixture::StartPlaying()
 	EnterPlay();
 	UseSteadyFrames();
 	return halcyra->player;
+}
+
+NEntity* HalcyraGameFixture::RoomInstance(uint32_t guid) const
+{
+	for (NEntity* entity : halcyra->dynamicEntities)
+	{
+		const NGUIDComponent* id = entity->GetComponent<NGUIDComponent>();
+		if (id != nullptr && id->GetGUID() == guid)
+			return entity;
+	}
+	return nullptr;
 }

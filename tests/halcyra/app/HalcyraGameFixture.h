@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "EngineFrameFixture.h"
 #include "HalcyraGame.h"
 
+class NEntity;
 class Player;
 
 // The game started as the program starts it, in a 320 x 240 window of its own per-user folder, its
@@ -24,6 +26,9 @@ protected:
 	Player* EnterPlay();
 	// As EnterPlay, then steady frames.
 	Player* StartPlaying();
+
+	// The room entity whose GUID this is, null when none stands in the rooms built.
+	NEntity* RoomInstance(uint32_t guid) const;
 
 	static std::string QuintarraFolder() { return UserFolder("Quintarra"); }
 

@@ -16,7 +16,6 @@
 #include "NCameraComponent.h"
 #include "NDefFile.h"
 #include "NEntityFactory.h"
-#include "NGUIDComponent.h"
 #include "NSerialResource.h"
 #include "NSpatialComponent.h"
 #include "NSpriteComponent.h"
@@ -125,17 +124,6 @@ protected:
 					ids.push_back((uint32_t)id);
 			}
 		return rooms;
-	}
-
-	NEntity* Instance(uint32_t guid) const
-	{
-		for (NEntity* entity : halcyra->dynamicEntities)
-		{
-			const NGUIDComponent* id = entity->GetComponent<NGUIDComponent>();
-			if (id != nullptr && id->GetGUID() == guid)
-				return entity;
-		}
-		return nullptr;
 	}
 
 	NVec3 Position() const { return player->spatialComp->currentState.position; }
@@ -332,7 +320,7 @@ TEST_F(KRVCampaignGL, PicturesUseOnlyTheMappedColoursAndMagenta)
 TEST_F(KRVCampaignGL, TouchingTheGemCountsItAndItsSavedStateIsDead)
 {
 	Enter("Ice World", 0, 0);
-	ASSERT_NE(Instance(0x5c2877c3), nullptr);
+	ASSERT_NE(RoomInstance(0x5c2877c3), nullptr);
 	EXPECT_EQ(Counter("smcubes"), 0);
 	EXPECT_EQ(Counter("smcubes_max"), 1);
 	NSpatialComponent* spatial = player->spatialComp;
@@ -361,7 +349,7 @@ TEST_F(KRVCampaignGL, TheCaveMouthLeadsIntoIceWorldOntoFromOverworld)
 TEST_F(KRVCampaignGL, StandingInTheLanternCheckpointsAndSavesOnlyOnce)
 {
 	Enter("Ice World", 2, 0);
-	NEntity* lantern = Instance(0x92000002);
+	NEntity* lantern = RoomInstance(0x92000002);
 	ASSERT_NE(lantern, nullptr);
 	AutosaveWrites saves(QuintarraFolder() + "Saves/");
 	NSpatialComponent* spatial = player->spatialComp;

@@ -8,7 +8,6 @@
 #include "NCollisionComponent.h"
 #include "NDataComponent.h"
 #include "NEntityFactory.h"
-#include "NGUIDComponent.h"
 #include "NGameOctree.h"
 #include "NImage.h"
 #include "NLogicCore.h"
@@ -70,16 +69,7 @@ protected:
 		return entity;
 	}
 
-	bool Listed(unsigned int guid) const
-	{
-		for (NEntity* entity : halcyra->dynamicEntities)
-		{
-			const NGUIDComponent* id = entity->GetComponent<NGUIDComponent>();
-			if (id && id->GetGUID() == guid)
-				return true;
-		}
-		return false;
-	}
+	bool Listed(unsigned int guid) const { return RoomInstance(guid) != nullptr; }
 
 	// Whether the last frame drew the block's colour at its centre.
 	bool Drawn()

@@ -4,7 +4,6 @@
 #include "HalcyraGameFixture.h"
 #include "NAnimComponent.h"
 #include "NDefMgr.h"
-#include "NGUIDComponent.h"
 #include "NSpatialComponent.h"
 #include "NStreamMgr.h"
 #include "Player.h"
@@ -36,17 +35,6 @@ protected:
 		HalcyraGameFixture::TearDown();
 	}
 
-	NEntity* Instance(uint32_t guid) const
-	{
-		for (NEntity* entity : halcyra->dynamicEntities)
-		{
-			const NGUIDComponent* id = entity->GetComponent<NGUIDComponent>();
-			if (id != nullptr && id->GetGUID() == guid)
-				return entity;
-		}
-		return nullptr;
-	}
-
 	Player* player = nullptr;
 };
 } // namespace
@@ -54,9 +42,9 @@ protected:
 TEST_F(RandomizedPickupGL, ThePlacedItemArrivesWithItsLookAndGrantsItsPowerup)
 {
 	halcyra->EnterRoomWithEntities("Ice World", 1, 0);
-	NEntity* pickup = Instance(0x4d276775);
+	NEntity* pickup = RoomInstance(0x4d276775);
 	ASSERT_NE(pickup, nullptr) << "the location keeps its identity";
-	EXPECT_EQ(Instance(0x286b357a), nullptr);
+	EXPECT_EQ(RoomInstance(0x286b357a), nullptr);
 	const PowerupComponent* powerup = pickup->GetComponent<PowerupComponent>();
 	ASSERT_NE(powerup, nullptr);
 	EXPECT_EQ(powerup->powerup, POWERUP_AURA_RED);

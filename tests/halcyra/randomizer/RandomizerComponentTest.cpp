@@ -61,6 +61,34 @@ protected:
 		entity.AddComponent<RandomizerComponent>();
 	}
 
+	// Writes the save file of a player entity switched on with the seed; a version, when given,
+	// stands in the save for the one the component wrote.
+	static void SaveSeed(const char* seed, const char* version, const NString& path)
+	{
+		NEntity saving;
+		Dress(saving);
+		saving.GetComponent<RandomizerComponent>()->Toggle(true, seed);
+		NEntityFactory::SaveEntity(&saving);
+		NDefFileNode saved = NSerialResource::GetInstance()->GetSerialData(0x80000001);
+		for (NDefFileNode& node : saved.Children)
+		{
+			if (version && node.Name == NHashedString("Randomizer"))
+				node.Pairs.insert(NString(version), NHashedString("AlgorithmVersion"));
+		}
+		NSerialResource::GetInstance()->SetSerialData(0x80000001, saved);
+		ASSERT_TRUE(NSerialResource::GetInstance()->SaveToDisk(path.GetText()));
+	}
+
+	// A new player entity built as the game builds it once the save file is loaded.
+	static const RandomizerComponent* Reload(NEntity& loaded, const NString& path)
+	{
+		NSerialResource::GetInstance()->Clear();
+		NSerialResource::GetInstance()->LoadFromDisk(path.GetText());
+		Dress(loaded);
+		NEntityFactory::PostBuildEntity(&loaded, NHashedString(), NHandle());
+		return loaded.GetComponent<RandomizerComponent>();
+	}
+
 	static NDefFileNode Saved(RandomizerComponent* randomizer)
 	{
 		NDefFileNode entity;
@@ -156,20 +184,9 @@ TEST_F(Randomizer, ComesBackFromTheSaveFileAsTyped)
 {
 	NString path;
 	ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
-	{
-		NEntity saving;
-		Dress(saving);
-		saving.GetComponent<RandomizerComponent>()->Toggle(true, "Ab Cd");
-		NEntityFactory::SaveEntity(&saving);
-		ASSERT_TRUE(NSerialResource::GetInstance()->SaveToDisk(path.GetText()));
-	}
-	NSerialResource::GetInstance()->Clear();
-	NSerialResource::GetInstance()->LoadFromDisk(path.GetText());
-
+	SaveSeed("Ab Cd", nullptr, path);
 	NEntity loaded;
-	Dress(loaded);
-	NEntityFactory::PostBuildEntity(&loaded, NHashedString(), NHandle());
-	const RandomizerComponent* restored = loaded.GetComponent<RandomizerComponent>();
+	const RandomizerComponent* restored = Reload(loaded, path);
 	EXPECT_TRUE(restored->Enabled);
 	EXPECT_EQ(restored->SeedText, NString("Ab Cd"));
 	EXPECT_EQ(restored->SeedHash, RandomizerComponent::SeedHashOf("abcd"));
@@ -214,29 +231,12 @@ TEST_F(Randomizer, ASaveAppliedTwiceRollsTwiceAlikeAndAnOlderVersionRollsTheCurr
 {
 	NString path;
 	ASSERT_TRUE(NSerialResource::GetSaveFilePath(path));
-	{
-		NEntity saving;
-		Dress(saving);
-		saving.GetComponent<RandomizerComponent>()->Toggle(true, "Twice");
-		NEntityFactory::SaveEntity(&saving);
-		NDefFileNode older = NSerialResource::GetInstance()->GetSerialData(0x80000001);
-		for (NDefFileNode& node : older.Children)
-		{
-			if (node.Name == NHashedString("Randomizer"))
-				node.Pairs.insert(NString("14"), NHashedString("AlgorithmVersion"));
-		}
-		NSerialResource::GetInstance()->SetSerialData(0x80000001, older);
-		ASSERT_TRUE(NSerialResource::GetInstance()->SaveToDisk(path.GetText()));
-	}
+	SaveSeed("Twice", "14", path);
 	const auto expected = RollOf(RandomizerComponent::SeedHashOf("Twice"));
 	for (int load = 0; load < 2; ++load)
 	{
-		NSerialResource::GetInstance()->Clear();
-		NSerialResource::GetInstance()->LoadFromDisk(path.GetText());
 		NEntity loaded;
-		Dress(loaded);
-		NEntityFactory::PostBuildEntity(&loaded, NHashedString(), NHandle());
-		EXPECT_EQ(loaded.GetComponent<RandomizerComponent>()->AlgorithmVersion, 14) << load;
+		EXPECT_EQ(Reload(loaded, path)->AlgorithmVersion, 14) << load;
 		EXPECT_EQ(Rolled(), expected) << load;
 	}
 }

@@ -162,12 +162,18 @@ TEST_F(Randomizer, ASavedNodeNeedsBothKeysToSwitchTheModeOn)
 	};
 	for (const auto& c : cases)
 	{
+		// A randomized game before: an off save clears its placements, an on save rolls its own.
+		randomizer->Toggle(true, "before");
 		NEntity entity;
 		RandomizerComponent* fresh = entity.AddComponent<RandomizerComponent>();
 		fresh->ApplyDefinitionData(DefinitionXml(c.node));
 		EXPECT_EQ(fresh->Enabled, c.enabled) << c.node;
 		EXPECT_EQ(fresh->AlgorithmVersion, c.version) << c.node;
 		EXPECT_EQ(fresh->SeedText, NString(c.enabled ? "Old Run" : "")) << c.node;
+		if (c.enabled)
+			EXPECT_EQ(Rolled(), RollOf(RandomizerComponent::SeedHashOf("Old Run"))) << c.node;
+		else
+			EXPECT_EQ(Rolled(), (std::pair<PlacementList, std::string>{})) << c.node;
 	}
 
 	randomizer->Toggle(true, "keep me");

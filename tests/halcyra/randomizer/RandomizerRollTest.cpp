@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -290,6 +291,46 @@ TEST_F(RandomizerRollTest, ASeedKeepsGivingThePlacementsItGaveBefore)
 	const std::pair<const char*, const char*> expected[] = {
 	    {"286b357a", "34655006"},        {"4b40e32e", "7aa229f6"},        {"008288ff", "2d3cdf64\"tier1"},
 	    {"2d3cdf64\"tier1", "5cabcdf3"}, {"2d3cdf64\"tier2", "719ef890"}, {"5ad065e0\"tier2", "719ef890"},
+	};
+	for (const auto& [location, item] : expected)
+		EXPECT_EQ(placed.at(location), item) << location;
+}
+
+// The same for a seed whose processing order takes the Ticket before the Catalyst, and whose
+// batches for several items hold no accepted location at first.
+TEST_F(RandomizerRollTest, ASeedThatPlacesTheTicketFirstKeepsItsPlacementsToo)
+{
+	Roll(2024, RandomizerWorld::CampaignManifest());
+	const std::pair<const char*, const char*> path[] = {
+	    {"Springheel Boots", "553afb66"},
+	    {"Vostrel Badge", "716ffc63"},
+	    {"Blue Aura", "4ca9c9e3"},
+	    {"Red Aura", "5f99013a"},
+	    {"Spider Gloves", "7aa229f6"},
+	    {"Veyrunians' Seal", "007a3ddb"},
+	    {"Mask of the Veyrunians", "008288ff"},
+	    {"Magic Snorkel", "4f147128"},
+	    {"Steelskin Catalyst", "5cabcdf3"},
+	    {"Underworld Ticket", "6eb34d07"},
+	    {"Heart Piece 2", "7a777f38"},
+	    {"Heart Piece 5", "4f1259ef"},
+	    {"Heart Piece 3", "22aeb00f"},
+	    {"Skeleton Key", "0361a4c9"},
+	    {"Heart Piece 4", "33090a5d"},
+	    {"Heart Piece 1", "4fb145d9"},
+	    {"Heart Piece 6", "059d5abb"},
+	};
+	const std::vector<PathLine> lines = Lines(Randomization::CriticalPathString.GetText());
+	ASSERT_EQ(lines.size(), std::size(path));
+	for (size_t k = 0; k < lines.size(); ++k)
+	{
+		EXPECT_EQ(lines[k].item, path[k].first) << k;
+		EXPECT_EQ(lines[k].place, path[k].second) << k;
+	}
+	const std::map<std::string, std::string> placed = Placed(randomization);
+	const std::pair<const char*, const char*> expected[] = {
+	    {"4b40e32e", "553afb66"},        {"008288ff", "7a20cde6"},        {"2d3cdf64\"tier1", "5b60c761"},
+	    {"2d3cdf64\"tier2", "0944f814"}, {"7aad9576\"tier1", "5b60c761"},
 	};
 	for (const auto& [location, item] : expected)
 		EXPECT_EQ(placed.at(location), item) << location;

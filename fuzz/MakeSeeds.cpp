@@ -35,6 +35,7 @@
 #include "NString.h"
 #include "NWaveFileHeader.h"
 #include "NXMLFile.h"
+#include "PaletteGen.h"
 #include "Player.h"
 #include "SpeedrunComponent.h"
 
@@ -90,6 +91,25 @@ void ImageSeeds()
 	NImage packed;
 	packed.init(9, 2, 1, 4);
 	packed.saveBMP(Seed("ImageBMP", "packed.bmp").c_str());
+}
+
+// The reference palette as the painter writes it: the default signal palette through the
+// engine's palette writer.
+void PaletteSeeds()
+{
+	NColor8 colours[PaletteGen::PALETTE_SIZE];
+	PaletteGen::MakePalette(colours, PaletteGen::DEFAULT_TINT, PaletteGen::DEFAULT_I_SCALAR,
+	                        PaletteGen::DEFAULT_Q_SCALAR);
+	NImage holder;
+	holder.init(1, 1, 1, -1);
+	for (int i = 0; i < PaletteGen::PALETTE_SIZE; ++i)
+	{
+		uint8_t* entry = holder.palette + 4 * i;
+		entry[0] = colours[i].b;
+		entry[1] = colours[i].g;
+		entry[2] = colours[i].r;
+	}
+	holder.savePAL(Seed("PaletteLUT", "reference.pal").c_str());
 }
 
 void MeshSeeds()
@@ -648,6 +668,7 @@ int main(int argc, char** argv)
 	mkdir(root.c_str(), 0755);
 	PackSeeds();
 	ImageSeeds();
+	PaletteSeeds();
 	MeshSeeds();
 	StreamSeeds();
 	DefinitionSeeds();

@@ -31,6 +31,7 @@ class NRenderPass;
 class NRenderTarget;
 class NResSensQuad;
 class NStreamingAudio_NMS;
+class NTSCLUT;
 class Player;
 class ScreenMaterial;
 class SpeedrunComponent;
@@ -159,8 +160,9 @@ public:
 	static void ConfigCallback_ShowBorder();
 	// Hands the packed reverb word to the synthesizer.
 	static void ConfigCallback_Reverb();
-	// Nothing to rebuild until the monitor and the NTSC look-up texture exist.
-	static void RebuildNTSCLUT();
+	// The palette and the NTSC look-up texture from Tint, IScalar and QScalar; nothing before the
+	// texture exists.
+	static void ConfigCallback_RebuildNTSCLUT();
 	// "Clear Pass" and "Clear Pass (3D)" callbacks: set up the eye about to be drawn.
 	static void BeganRegularFrame(void* unused);
 	static void BeganAnaglyphFrame(void* unused);
@@ -364,6 +366,8 @@ public:
 	MonitorMaterial* monitorMaterial = nullptr;
 	// False: "Composite Frame 1" is written this frame.
 	bool compositeFrameToggle = false;
+	// "NTSC_LUT_Texture" and what its rebuilds keep.
+	NTSCLUT* ntscLUT = nullptr;
 	// The signal chain: NTSC and composite quads, the CRT screen (a flat stand-in for its mesh) and
 	// the flat picture shown instead of the television.
 	FrameQuad* ntscQuad = nullptr;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "NConfigFile.h"
+#include "PaletteGen.h"
 
 // The game's preferences: the picture simulation, anaglyph output, lighting of the monitor, music
 // reverb, minimap, prompts and transitions. Each block registers its variables, then its sliders.
@@ -84,9 +85,12 @@ void HalcyraGame::registerConfigVars()
 	AddSliders(prefs, none, {{"FOV", 2.0f, 0.05f, 60.0f}});
 
 	const NHashedString ntsc("NTSC");
-	prefs.RegisterConfigVariable(ntsc, NHashedString("Tint"), &Tint, 5.1831856f, RebuildNTSCLUT);
-	prefs.RegisterConfigVariable(ntsc, NHashedString("IScalar"), &IScalar, 1.75f, RebuildNTSCLUT);
-	prefs.RegisterConfigVariable(ntsc, NHashedString("QScalar"), &QScalar, 1.0f, RebuildNTSCLUT);
+	prefs.RegisterConfigVariable(ntsc, NHashedString("Tint"), &Tint, PaletteGen::DEFAULT_TINT,
+	                             ConfigCallback_RebuildNTSCLUT);
+	prefs.RegisterConfigVariable(ntsc, NHashedString("IScalar"), &IScalar, PaletteGen::DEFAULT_I_SCALAR,
+	                             ConfigCallback_RebuildNTSCLUT);
+	prefs.RegisterConfigVariable(ntsc, NHashedString("QScalar"), &QScalar, PaletteGen::DEFAULT_Q_SCALAR,
+	                             ConfigCallback_RebuildNTSCLUT);
 	AddSliders(prefs, ntsc,
 	           {{"Tint", 0.12f, 0.0f, 6.2831855f}, {"IScalar", 0.08f, 0.25f, 4.0f}, {"QScalar", 0.08f, 0.25f, 4.0f}});
 

@@ -27,6 +27,7 @@
 #include "NRenderer.h"
 #include "NResSensQuad.h"
 #include "NStreamingAudio_NMS.h"
+#include "NTSCLUT.h"
 #include "NTSCMaterial.h"
 #include "NoCRTMaterial.h"
 #include "Player.h"
@@ -146,6 +147,9 @@ void HalcyraGame::CreateAssets()
 	}
 	if (RendererReady())
 	{
+		// Before the NTSC quad, whose material takes the texture.
+		ntscLUT = new NTSCLUT();
+		ConfigCallback_RebuildNTSCLUT();
 		CreateQuads();
 		persistentEntities.insert(new NDialogBackdrop(NHashedString("HUD Backdrop Group")), NDialogBackdrop::Name());
 		spriteMaterial = new SpriteMaterial();
@@ -279,6 +283,7 @@ void HalcyraGame::DeleteAssets()
 	ReleaseSynth();
 	if (RendererReady())
 		NRenderer::Instance->unloadTexture(WORLD_TILES);
+	Delete(ntscLUT);
 }
 
 // Every pass that lists the target lets it go.

@@ -5,6 +5,7 @@
 #include "NRenderPass.h"
 #include "NRenderer.h"
 #include "NStreamingAudio_NMS.h"
+#include "NTSCLUT.h"
 
 // The preference switches of the picture path and the synthesizer's reverb, and the eye set-up
 // before each drawing of the frame.
@@ -91,7 +92,12 @@ void HalcyraGame::ConfigCallback_Reverb()
 		game->musicSynth->PassMsg(game->ReverbWord());
 }
 
-void HalcyraGame::RebuildNTSCLUT() {}
+void HalcyraGame::ConfigCallback_RebuildNTSCLUT()
+{
+	HalcyraGame* game = GetRunningGame();
+	if (game && game->ntscLUT)
+		game->ntscLUT->Rebuild(game->Tint, game->IScalar, game->QScalar);
+}
 
 void HalcyraGame::ShowRenderGroup(const char* name, bool visible)
 {

@@ -1,6 +1,6 @@
 #include "Canvas.h"
 
-#include "SignalPalette.h"
+#include "Palette.h"
 
 namespace
 {
@@ -80,7 +80,7 @@ Canvas::Canvas(const std::string& name, ImageKind kind, int width, int height) :
 {
 	image.init(width, height, BytesPerPixel(kind), -1);
 	if (IsIndexedKind(kind))
-		SignalPalette::Reference().CopyInto(image);
+		Palette::Reference().CopyInto(image);
 	const Pixel blank = BlankPixel(kind);
 	for (int y = 0; y < height; ++y)
 		for (int x = 0; x < width; ++x)

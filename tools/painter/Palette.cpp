@@ -1,6 +1,19 @@
 #include "Palette.h"
 
 #include "NImage.h"
+#include "PaletteGen.h"
+
+Palette Palette::Signal(float hue, float iScalar, float qScalar)
+{
+	Palette palette;
+	PaletteGen::MakePalette(palette.colours.data(), hue, iScalar, qScalar);
+	return palette;
+}
+
+Palette Palette::Reference()
+{
+	return Signal(PaletteGen::DEFAULT_TINT, PaletteGen::DEFAULT_I_SCALAR, PaletteGen::DEFAULT_Q_SCALAR);
+}
 
 void Palette::CopyInto(NImage& image) const
 {

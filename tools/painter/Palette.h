@@ -15,6 +15,11 @@ public:
 
 	std::array<NColor8, SIZE> colours{};
 
+	// The console's signal palette at these picture settings (see PaletteGen).
+	static Palette Signal(float hue, float iScalar, float qScalar);
+	// The signal palette at the default settings: the reference palette of every indexed image.
+	static Palette Reference();
+
 	// Into the palette of a 1-byte image that has 256 entries.
 	void CopyInto(NImage& image) const;
 	// A RIFF palette file, written by the engine.

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "LegendValue.h"
-#include "SignalPalette.h"
 #include "SourceWords.h"
 
 namespace
@@ -54,7 +53,7 @@ bool PaletteSource::ReadSignal(const SourceLines::Line& line)
 		return lines.Fail(line.number, "expected 'signal TINT I Q' with three numbers");
 	if (iScalar <= 0.0f || qScalar <= 0.0f)
 		return lines.Fail(line.number, "the I and Q weights must be above 0");
-	palette = SignalPalette::Make(tint, iScalar, qScalar);
+	palette = Palette::Signal(tint, iScalar, qScalar);
 	return true;
 }
 

@@ -342,7 +342,7 @@ TEST_F(PicturePathGL, SwitchesWithoutAssetsOrGameDoNothing)
 	halcyra->ShowMinimap = true;
 	for (void (*callback)() :
 	     {HalcyraGame::ConfigCallback_CRTSim, HalcyraGame::ConfigCallback_Anaglyph3D, HalcyraGame::ConfigCallback_Minimap,
-	      HalcyraGame::ConfigCallback_ShowBorder, HalcyraGame::ConfigCallback_Reverb, HalcyraGame::RebuildNTSCLUT})
+	      HalcyraGame::ConfigCallback_ShowBorder, HalcyraGame::ConfigCallback_Reverb, HalcyraGame::ConfigCallback_RebuildNTSCLUT})
 		callback();
 	halcyra->RunFrame(); // nothing draws into or samples a frame that is gone
 	halcyra->DeleteAssets();

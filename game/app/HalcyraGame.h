@@ -36,6 +36,7 @@ class Player;
 class ScreenMaterial;
 class SpeedrunComponent;
 class SpriteMaterial;
+class StaticMaterial;
 class WorldEntity;
 struct CustomTile;
 struct RoomSettings;
@@ -364,6 +365,10 @@ public:
 	CompositeMaterial* compositeMaterial = nullptr;
 	ScreenMaterial* screenMaterial = nullptr;
 	MonitorMaterial* monitorMaterial = nullptr;
+	// The static quad's material.
+	StaticMaterial* staticMaterial = nullptr;
+	// The static quad's material while the quad exists and is shown (the title screen), else null.
+	StaticMaterial* GetShownStatic() const;
 	// False: "Composite Frame 1" is written this frame.
 	bool compositeFrameToggle = false;
 	// "NTSC_LUT_Texture" and what its rebuilds keep.

@@ -82,8 +82,8 @@ void HalcyraGame::OnTitleScreenOpened(NGameMenu* menu)
 	if (groupManager)
 		groupManager->Clear();
 	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
-	if (StaticMaterial* noise = staticQuad ? dynamic_cast<StaticMaterial*>(staticQuad->material) : nullptr)
-		noise->Initialize();
+	if (staticMaterial)
+		staticMaterial->Initialize();
 	if (musicSynth)
 		musicSynth->ClearTunes();
 	if (NCamera* camera = GetCamera())

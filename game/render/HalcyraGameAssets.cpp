@@ -230,7 +230,8 @@ void HalcyraGame::CreateQuads()
 	ntscQuad = FrameQuad::FullFrame(new NTSCMaterial(), NHashedString("NTSC Group"), false);
 	compositeMaterial = new CompositeMaterial();
 	compositeQuad = FrameQuad::FullFrame(compositeMaterial, NHashedString("Composite Group"), false);
-	featureQuads[STATIC_QUAD] = FrameQuad::FullFrame(new StaticMaterial(), NHashedString("Static Group"), true);
+	staticMaterial = new StaticMaterial();
+	featureQuads[STATIC_QUAD] = FrameQuad::FullFrame(staticMaterial, NHashedString("Static Group"), true);
 	featureQuads[WIPE_QUAD] = FrameQuad::FullFrame(new WipeMaterial(), NHashedString("Wipe Group"), true);
 	int index = TUNER_BACK_QUAD;
 	for (const FeatureQuadPlacement& placement : HUD_QUADS)
@@ -259,6 +260,7 @@ void HalcyraGame::DeleteAssets()
 	}
 	compositeMaterial = nullptr;
 	screenMaterial = nullptr;
+	staticMaterial = nullptr;
 	Delete(ntscQuad);
 	Delete(compositeQuad);
 	for (FrameQuad*& quad : featureQuads)
@@ -305,6 +307,12 @@ void HalcyraGame::deinit()
 {
 	DeleteAssets();
 	NBaseGame::deinit();
+}
+
+StaticMaterial* HalcyraGame::GetShownStatic() const
+{
+	const FrameQuad* quad = featureQuads[STATIC_QUAD];
+	return quad && quad->visible ? staticMaterial : nullptr;
 }
 
 NMaterialInterface* HalcyraGame::GetNewPreHUDPassMaterial()

@@ -17,6 +17,10 @@ void HalcyraGameFixture::StartGame(const std::string& preferences)
 	// The door wipe covers the picture until a new game starts; the tests look at the picture.
 	if (FrameQuad* wipe = halcyra->featureQuads[HalcyraGame::WIPE_QUAD])
 		wipe->visible = false;
+	// The title's static also covers the frame until a game starts; the tests draw play, and those of
+	// the title screen show it again as the title does, through OnTitleScreenOpened.
+	if (FrameQuad* noise = halcyra->featureQuads[HalcyraGame::STATIC_QUAD])
+		noise->visible = false;
 }
 
 void HalcyraGameFixture::UseSteadyFrames()

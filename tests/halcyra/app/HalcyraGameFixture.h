@@ -15,7 +15,7 @@ class HalcyraGameFixture : public EngineFrameFixture
 {
 protected:
 	// The preference lines go before any section of "Config.ini". The door wipe, which covers the
-	// picture until a new game starts, is hidden.
+	// picture until a new game starts, and the title's static are hidden, as a game's start hides them.
 	void StartGame(const std::string& preferences = "");
 	// Frames of a sixteenth of a second from now on, start-up throttling over.
 	void UseSteadyFrames();

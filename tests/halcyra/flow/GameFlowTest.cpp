@@ -251,7 +251,7 @@ TEST_F(TitleScreenGL, OpeningItClearsTheRunAndOpeningItTwiceLeavesTheSameState)
 		auto* noise =
 		    dynamic_cast<StaticMaterial*>(halcyra->featureQuads[HalcyraGame::STATIC_QUAD]->material);
 		ASSERT_NE(noise, nullptr);
-		EXPECT_EQ(noise->startTime, halcyra->engineTime) << "the static restarts";
+		EXPECT_EQ(noise->loopStart, halcyra->engineTime) << "the static restarts";
 		halcyra->OnTitleScreenOpened(nullptr);
 		EXPECT_EQ(State(), once) << "CRTSim " << crt;
 	}

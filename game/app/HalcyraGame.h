@@ -398,6 +398,9 @@ public:
 	FrameQuad* featureQuads[FEATURE_QUAD_COUNT] = {};
 	// Set when the current room belongs to a minimap.
 	bool minimapActive = false;
+	// Set while the CRT options page is open: the picture then persists as the preferences say,
+	// also behind the title's static.
+	bool crtMenuOpen = false;
 	SpriteMaterial* spriteMaterial = nullptr;
 	HalcyraSprite* spriteTemplate = nullptr;
 	// The colour both clear passes take on a plain frame; room compilation sets it.

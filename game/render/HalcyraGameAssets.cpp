@@ -58,6 +58,15 @@ NRenderTarget* MakeFrame(const char* name)
 	return new NRenderTarget(NHashedString(name), FRAME_WIDTH, FRAME_HEIGHT, NTF_RGB, false, true);
 }
 
+// The composite pass reads the frame it wrote the frame before; before the first, it reads black.
+// Each frame's drawing binds its own targets again.
+void ClearToBlack(NRenderTarget* frame)
+{
+	frame->setAsActiveTarget(0);
+	NRenderer::Instance->clear(NColor8(0, 0, 0, 255), 1.0f);
+	NRenderer::Instance->restoreBackBuffer();
+}
+
 // Every frame pass of one eye draws into that eye's frame; its clear pass clears it first.
 void SetUpFramePasses(bool stereo, NRenderTarget* frame, NRenderPassCallback callback)
 {
@@ -198,6 +207,8 @@ void HalcyraGame::CreateFrames()
 	ntscFrame = MakeFrame("NTSC Frame");
 	compositeFrame1 = MakeFrame("Composite Frame 1");
 	compositeFrame2 = MakeFrame("Composite Frame 2");
+	ClearToBlack(compositeFrame1);
+	ClearToBlack(compositeFrame2);
 	compositeFrameToggle = false;
 }
 

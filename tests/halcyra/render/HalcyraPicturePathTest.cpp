@@ -190,6 +190,8 @@ TEST_F(PicturePathGL, TheScreenShowsTheCompositeFrameWrittenInTheSameFrame)
 {
 	Start();
 	UseCRT(true);
+	// The signal passes with every tuning neutral copy what they are given.
+	halcyra->NTSCLUTBlend = halcyra->Sharp = halcyra->Pers = halcyra->Bleed = halcyra->NTSC = 0.0f;
 	ASSERT_TRUE(Group("Screen Group")->enabled);
 	ASSERT_FALSE(Group("No CRT Group")->enabled);
 	NRenderTarget* window = halcyra->preHUDTarget;

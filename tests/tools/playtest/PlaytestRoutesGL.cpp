@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -131,6 +132,10 @@ Outcome Play(const Route& route, const TempFolder& user)
 	args.push_back("--");
 	args.insert(args.end(), route.commandLine.begin(), route.commandLine.end());
 
+	// The flat picture: the screenshot shows the frame's own colours, which the simulated
+	// television would change.
+	std::filesystem::create_directories(user.File("Brightcairn/Quintarra/Config"));
+	WriteBytes(user.File("Brightcairn/Quintarra/Config/Config.ini"), "[Video]\r\nCRTSim: false\r\n");
 	const char* before = std::getenv("XDG_DATA_HOME");
 	const std::string kept = before ? before : "";
 	setenv("XDG_DATA_HOME", user.Path().c_str(), 1);

@@ -19,6 +19,7 @@
 #include "Randomization.h"
 #include "WorldHost.h"
 
+class CRTMesh;
 class CompositeMaterial;
 class DynWorldEntity;
 class FrameQuad;
@@ -373,14 +374,13 @@ public:
 	bool compositeFrameToggle = false;
 	// "NTSC_LUT_Texture" and what its rebuilds keep.
 	NTSCLUT* ntscLUT = nullptr;
-	// The signal chain: NTSC and composite quads, the CRT screen (a flat stand-in for its mesh) and
-	// the flat picture shown instead of the television.
+	// The signal chain: NTSC and composite quads, the CRT television's glass and cabinet, and the
+	// flat picture shown instead of the television.
 	FrameQuad* ntscQuad = nullptr;
 	FrameQuad* compositeQuad = nullptr;
-	FrameQuad* screenQuad = nullptr;
+	CRTMesh* screenMesh = nullptr;
+	CRTMesh* monitorMesh = nullptr;
 	NResSensQuad* noCRTQuad = nullptr;
-	// The television's cabinet; comes with the CRT meshes.
-	FrameQuad* monitorQuad = nullptr;
 	// The features' quads in the order they are made and deleted.
 	enum FeatureQuad
 	{

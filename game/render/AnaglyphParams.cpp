@@ -3,6 +3,7 @@
 #include "NBaseGame.h"
 #include "NShaderParamMapping.h"
 #include "NVec4.h"
+#include "ParamIndex.h"
 
 namespace
 {
@@ -23,12 +24,7 @@ int FindParam(NHashedString name)
 	    NHashedString("AnaglyphDistance"), NHashedString("AnaglyphDistanceOffset"),
 	    NHashedString("AnaglyphColor"),    NHashedString("AnaglyphSilhFix"),
 	    NHashedString("AnaglyphDesat"),    NHashedString("AnaglyphGamma")};
-	for (int i = 0; i < PARAM_COUNT; ++i)
-	{
-		if (names[i] == name)
-			return i;
-	}
-	return -1;
+	return ParamIndex(names, name);
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "NMenuMgr.h"
 #include "NShaderParamMapping.h"
 #include "NVec4.h"
+#include "ParamIndex.h"
 
 namespace
 {
@@ -42,12 +43,7 @@ int FindParam(NHashedString name)
 	    NHashedString("curFrameMap"),        NHashedString("prevFrameMap"), NHashedString("Tuning_Sharp"),
 	    NHashedString("Tuning_Persistence"), NHashedString("Tuning_Bleed"), NHashedString("Tuning_NTSC"),
 	    NHashedString("NTSCHackTex"),        NHashedString("NTSCLerp")};
-	for (int i = 0; i < PARAM_COUNT; ++i)
-	{
-		if (names[i] == name)
-			return i;
-	}
-	return -1;
+	return ParamIndex(names, name);
 }
 
 // While the title's static shows (and the CRT options page is not tuning the picture) the

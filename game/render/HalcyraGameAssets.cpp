@@ -1,6 +1,7 @@
 #include "HalcyraGame.h"
 
 #include "AssetLifetime.h"
+#include "CRTMesh.h"
 #include "CompositeMaterial.h"
 #include "DynWorldEntity.h"
 #include "FeatureQuadMaterial.h"
@@ -15,6 +16,7 @@
 #include "MinimapBackMaterial.h"
 #include "MinimapContentMaterial.h"
 #include "MinimapIndicatorMaterial.h"
+#include "MonitorMaterial.h"
 #include "NCamera.h"
 #include "NDefMgr.h"
 #include "NDialogBackdrop.h"
@@ -231,6 +233,13 @@ void HalcyraGame::SetUpPasses()
 		composite->targets.push(compositeFrame1);
 		composite->enabled = CRTSim;
 	}
+	// Nothing else draws beside the television's glass while its cabinet is hidden: the scene starts
+	// black each frame instead of keeping what was drawn there before.
+	if (NRenderPass* scene = NRenderer::Instance->GetRenderPass(GetDefaultPassName()))
+	{
+		scene->clearColorFlag = true;
+		scene->clearColorValue = NColor8(0, 0, 0, 255);
+	}
 	// The end of the intro shows the one of the two that CRTSim selects.
 	ShowRenderGroup("Screen Group", false);
 	ShowRenderGroup("No CRT Group", false);
@@ -253,8 +262,12 @@ void HalcyraGame::CreateQuads()
 		quad->visible = placement.visible;
 		featureQuads[index++] = quad;
 	}
+	const NHashedString television("Screen Group");
 	screenMaterial = new ScreenMaterial();
-	screenQuad = FrameQuad::FullFrame(screenMaterial, NHashedString("Screen Group"), false);
+	screenMesh = new CRTMesh("Screen.m3d", screenMaterial, television);
+	monitorMaterial = new MonitorMaterial();
+	monitorMesh = new CRTMesh("Monitor2.m3d", monitorMaterial, television);
+	monitorMesh->visible = ShowBorder;
 	noCRTQuad = new NResSensQuad();
 	noCRTQuad->material = new NoCRTMaterial();
 	NRenderer::Instance->AddRenderableToRenderGroup(noCRTQuad, NHashedString("No CRT Group"));
@@ -271,14 +284,15 @@ void HalcyraGame::DeleteAssets()
 	}
 	compositeMaterial = nullptr;
 	screenMaterial = nullptr;
+	monitorMaterial = nullptr;
 	staticMaterial = nullptr;
 	Delete(ntscQuad);
 	Delete(compositeQuad);
 	for (FrameQuad*& quad : featureQuads)
 		Delete(quad);
-	Delete(screenQuad);
+	Delete(screenMesh);
 	Delete(noCRTQuad);
-	Delete(monitorQuad);
+	Delete(monitorMesh);
 	DeleteTextAssets();
 	// The player's sprite and the sprites of the room's entities and effects are instances of the
 	// sprite quad in the sprite material: they go first.

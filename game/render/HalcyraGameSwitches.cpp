@@ -1,5 +1,6 @@
 #include "HalcyraGame.h"
 
+#include "CRTMesh.h"
 #include "FrameQuad.h"
 #include "NRenderGroup.h"
 #include "NRenderPass.h"
@@ -81,8 +82,8 @@ void HalcyraGame::ConfigCallback_Minimap()
 void HalcyraGame::ConfigCallback_ShowBorder()
 {
 	HalcyraGame* game = GetRunningGame();
-	if (game && game->monitorQuad)
-		game->monitorQuad->visible = game->ShowBorder;
+	if (game && game->monitorMesh)
+		game->monitorMesh->visible = game->ShowBorder;
 }
 
 void HalcyraGame::ConfigCallback_Reverb()

@@ -1,8 +1,7 @@
 #include "ScreenMaterial.h"
 
-#include "CompositeFrameName.h"
+#include "CameraParams.h"
 #include "MaterialEffect.h"
-#include "NShaderParamMapping.h"
 
 namespace
 {
@@ -23,12 +22,7 @@ ScreenMaterial::~ScreenMaterial()
 	ReleaseEffect(*this, ShaderName());
 }
 
-// The frame written in this same frame: the composite pass runs before the default pass.
 bool ScreenMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source)
 {
-	static const NHashedString frame("compFrameMap");
-	if (mapping->name != frame)
-		return CRTBaseMaterial::SetParam(mapping, pass, source);
-	mapping->SetStringValue(CompositeFrameName(compositeFrameIndex));
-	return true;
+	return CameraParams::Answer(mapping, true) || CRTBaseMaterial::SetParam(mapping, pass, source);
 }

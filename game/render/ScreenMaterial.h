@@ -2,8 +2,9 @@
 
 #include "CRTBaseMaterial.h"
 
-// The CRT screen's material: the picture of the composite frame written this frame
-// ("compFrameMap"). Its effect copies it for now.
+// The CRT television's glass: the composite frame written this frame, curved, overscanned and
+// fitted to the glass, through the shadow mask and scanlines, dimmed toward the edges, with the
+// light of the room on the glass. Seen through the game's camera.
 class ScreenMaterial : public CRTBaseMaterial
 {
 public:

@@ -9,6 +9,7 @@
 #include "NBaseGame.h"
 #include "NShaderParamMapping.h"
 #include "NVec4.h"
+#include "ParamIndex.h"
 
 namespace
 {
@@ -104,12 +105,7 @@ int FindParam(NHashedString name)
 	    NHashedString("ImageLerp"),      NHashedString("VertOffset"),     NHashedString("TexScale"),
 	    NHashedString("TexOffset"),      NHashedString("TexScaleLine"),   NHashedString("TexOffsetLine"),
 	    NHashedString("StaticScalar")};
-	for (int i = 0; i < PARAM_COUNT; ++i)
-	{
-		if (names[i] == name)
-			return i;
-	}
-	return -1;
+	return ParamIndex(names, name);
 }
 } // namespace
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "MeshSource.h"
 
-class NM3DFileInfo;
+class MeshData;
 
 // The triangles of solid boxes: four corners of their own on each face, so that every face has
 // its outward normal and a texture laid flat on it (u, v = the face's two coordinates times the
@@ -12,16 +10,8 @@ class NM3DFileInfo;
 class BoxMesh
 {
 public:
-	explicit BoxMesh(const MeshSource& source);
-
-	// Points the description at this mesh's streams and indices, which must outlive it.
-	void Describe(NM3DFileInfo& info);
-
-	std::vector<float> positions;
-	std::vector<float> normals;
-	std::vector<float> texCoords;
-	std::vector<unsigned short> indices;
+	static void Add(const MeshSource::Box& box, float uvScale, MeshData& mesh);
 
 private:
-	void AddFace(const MeshSource::Box& box, int axis, bool positive, float uvScale);
+	static void AddFace(const MeshSource::Box& box, int axis, bool positive, float uvScale, MeshData& mesh);
 };

@@ -1,12 +1,15 @@
-// meshtool: writes mesh files from box lists with the engine's own mesh writer, and describes mesh
-// files as the engine reads them.
+// meshtool: writes mesh files from box lists and television parts with the engine's own mesh writer,
+// and describes mesh files as the engine reads them.
 
 #include <cstdio>
 #include <cstring>
 
 #include "BoxMesh.h"
+#include "CabinetMesh.h"
+#include "GlassMesh.h"
 #include "M3DContents.h"
 #include "M3DFile.h"
+#include "MeshData.h"
 #include "MeshSource.h"
 #include "NM3DFileInfo.h"
 #include "NStreamMgr.h"
@@ -15,9 +18,12 @@ namespace
 {
 int Usage()
 {
-	fprintf(stderr, "usage: meshtool build <source.m3d.txt> <out.m3d>   write the source's boxes as a mesh file\n"
-	                "       meshtool info <file.m3d>                   print its vertex, index and stream counts\n"
-	                "Source lines (\"#\" starts a comment): uvscale <repeats per unit>, box <x0 y0 z0 x1 y1 z1>\n");
+	fprintf(stderr,
+	        "usage: meshtool build <source.m3d.txt> <out.m3d>   write the source's parts as a mesh file\n"
+	        "       meshtool info <file.m3d>                   print its vertex, index and stream counts\n"
+	        "Source lines (\"#\" starts a comment): uvscale <repeats per unit>, box <x0 y0 z0 x1 y1 z1>,\n"
+	        "glass <width height columns rows bulge>, cabinet <width height outer_width outer_height bevel "
+	        "depth>\n");
 	return 2;
 }
 
@@ -29,7 +35,13 @@ int Build(const char* sourcePath, const char* outPath)
 		fprintf(stderr, "meshtool: %s\n", source.Error().c_str());
 		return 1;
 	}
-	BoxMesh mesh(source);
+	MeshData mesh;
+	for (const MeshSource::Box& box : source.boxes)
+		BoxMesh::Add(box, source.uvScale, mesh);
+	for (const MeshSource::Glass& glass : source.glasses)
+		GlassMesh::Add(glass, mesh);
+	for (const MeshSource::Cabinet& cabinet : source.cabinets)
+		CabinetMesh::Add(cabinet, mesh);
 	NM3DFileInfo info;
 	mesh.Describe(info);
 	if (!SaveM3D(outPath, info))

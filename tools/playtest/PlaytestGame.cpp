@@ -27,9 +27,11 @@ std::string Number(float value)
 
 PlaytestGame::PlaytestGame(Options givenOptions, int givenSteps, std::string givenReport)
     : GameHarness(
-          [&] {
+          [&]
+          {
 	          givenOptions.steps = INT_MAX;
-	          givenOptions.observer = [this](const Step& step) {
+	          givenOptions.observer = [this](const Step& step)
+	          {
 		          if (!reported && step.index + 1 == steps)
 			          Report(step);
 	          };
@@ -51,6 +53,25 @@ void PlaytestGame::update_game()
 	GameHarness::update_game();
 }
 
+// The flat picture as its material fits it to the window; the television's picture on its glass,
+// whose curve bends its edges a little.
+PictureFit::Rect PlaytestGame::FrameRect() const
+{
+	const float width = finalTarget ? (float)finalTarget->width : 0.0f;
+	const float height = finalTarget ? (float)finalTarget->height : 0.0f;
+	const float overscan = PictureFit::OverscanScale(Overscan);
+	if (!CRTSim)
+		return PictureFit::Placement(width, height, PictureFit::FlatScalar(logicalAspect, PixelAspectRatio),
+		                             PictureFit::FlatOffset(logicalAspect, PixelAspectRatio), overscan);
+	const PictureFit::Rect glass = PictureFit::Glass(width, height);
+	PictureFit::Rect frame =
+	    PictureFit::Placement(glass.width, glass.height, PictureFit::GlassScalar(PixelAspectRatio),
+	                          PictureFit::GlassOffset(PixelAspectRatio), overscan);
+	frame.left += glass.left;
+	frame.top += glass.top;
+	return frame;
+}
+
 void PlaytestGame::Report(const Step& step)
 {
 	reported = true;
@@ -61,9 +82,8 @@ void PlaytestGame::Report(const Step& step)
 	if (reportPath.empty())
 		return;
 	NINIFile report;
-	auto put = [&](const char* key, const std::string& value) {
-		report.CreateEntry(NHashedString(SECTION), NHashedString(key, true), NString(value.c_str()));
-	};
+	auto put = [&](const char* key, const std::string& value)
+	{ report.CreateEntry(NHashedString(SECTION), NHashedString(key, true), NString(value.c_str())); };
 	put("Map", step.map.GetText());
 	put("RoomX", std::to_string(step.room.x));
 	put("RoomY", std::to_string(step.room.y));
@@ -75,12 +95,11 @@ void PlaytestGame::Report(const Step& step)
 	put("Overworld", OVERWORLD_MOTION ? "1" : "0");
 	put("Deaths", std::to_string(step.player ? step.player->GetDeaths() : 0));
 	put("Steps", std::to_string(step.index + 1));
-	const int width = finalTarget ? finalTarget->width : 0;
-	const int height = finalTarget ? finalTarget->height : 0;
-	put("FrameLeft", "0");
-	put("FrameTop", "0");
-	put("FrameWidth", std::to_string(width));
-	put("FrameHeight", std::to_string(height));
+	const PictureFit::Rect frame = FrameRect();
+	put("FrameLeft", std::to_string((int)frame.left));
+	put("FrameTop", std::to_string((int)frame.top));
+	put("FrameWidth", std::to_string((int)frame.width));
+	put("FrameHeight", std::to_string((int)frame.height));
 	if (!report.SaveINIFile(reportPath.c_str()))
 		NLogger::Log(Text("The playtest report %s could not be written", reportPath.c_str()));
 }

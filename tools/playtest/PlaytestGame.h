@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "PictureFit.h"
 
 // The harness run for a report: after the asked steps of play it stages a screenshot, writes
 // where the player is as an INI file, and quits once the screenshot is taken.
@@ -16,6 +17,8 @@ public:
 
 private:
 	void Report(const Step& step);
+	// Where the 256 x 224 frame shows in the window's picture.
+	PictureFit::Rect FrameRect() const;
 
 	int steps = 0;
 	std::string reportPath;

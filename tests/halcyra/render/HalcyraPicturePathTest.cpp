@@ -21,6 +21,7 @@
 #include "NStreamingAudio_NMS.h"
 #include "NTexMgr.h"
 #include "NTexture.h"
+#include "NeutralPicture.h"
 #include "Player.h"
 #include "SpriteMaterial.h"
 
@@ -190,8 +191,9 @@ TEST_F(PicturePathGL, TheScreenShowsTheCompositeFrameWrittenInTheSameFrame)
 {
 	Start();
 	UseCRT(true);
-	// The signal passes with every tuning neutral copy what they are given.
-	halcyra->NTSCLUTBlend = halcyra->Sharp = halcyra->Pers = halcyra->Bleed = halcyra->NTSC = 0.0f;
+	// With every tuning neutral each stage copies what it is given.
+	UseNeutralSignal(*halcyra);
+	UseNeutralGlass(*halcyra);
 	ASSERT_TRUE(Group("Screen Group")->enabled);
 	ASSERT_FALSE(Group("No CRT Group")->enabled);
 	NRenderTarget* window = halcyra->preHUDTarget;

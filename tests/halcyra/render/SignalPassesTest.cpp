@@ -15,6 +15,7 @@
 #include "NRenderTarget.h"
 #include "NRenderer.h"
 #include "NTSCMaterial.h"
+#include "NeutralPicture.h"
 #include "PaletteGen.h"
 #include "RecordedMapping.h"
 #include "StaticMaterial.h"
@@ -62,8 +63,6 @@ protected:
 		               -1.0f + 2.0f * (float)(x + width) / W, 1.0f - 2.0f * (float)(y + height) / H, colour);
 	}
 
-	// Every tuning of the composite pass off.
-	void NeutralComposite() { halcyra->Sharp = halcyra->Bleed = halcyra->NTSC = halcyra->Pers = 0.0f; }
 
 	NTSCMaterial* ntsc = nullptr;
 	CompositeMaterial* composite = nullptr;
@@ -241,8 +240,7 @@ TEST_F(SignalPassesGL, AtNeutralValuesEachPassCopiesItsSourceExactly)
 	        {NColor8(250, 10, 30, 255), NColor8(20, 240, 60, 255), NColor8(90, 30, 220, 255),
 	         NColor8(200, 190, 5, 255)});
 	Rect(100, 50, 3, 90, NColor8(255, 255, 255, 255));
-	halcyra->NTSCLUTBlend = 0.0f;
-	NeutralComposite();
+	UseNeutralSignal(*halcyra);
 	for (int frame = 0; frame < 3; ++frame)
 	{
 		halcyra->RunFrame();
@@ -307,7 +305,7 @@ TEST_F(SignalPassesGL, EveryReferenceColourBecomesTheGeneratedColourOfItsEntry)
 TEST_F(SignalPassesGL, AColumnShownOnceFadesByThePersistenceEachFrame)
 {
 	NMesh* column = Rect(120, 0, 4, H, NColor8(255, 255, 255, 255));
-	NeutralComposite();
+	UseNeutralSignal(*halcyra);
 	halcyra->Pers = 0.7f;
 	halcyra->RunFrame(); // into "Composite Frame 1"
 	column->visible = false;

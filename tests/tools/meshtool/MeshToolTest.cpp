@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,19 @@ TEST(MeshTool, ABadSourceNamesItsLineAndWritesNothing)
 	    {"uvscale 0\nbox 0 0 0 1 1 1\n", "bad.m3d.txt:1: uvscale takes one number above 0"},
 	    {"sphere 1\n", "bad.m3d.txt:1: expected"},
 	    {"# nothing\n", "bad.m3d.txt: no box"},
+	    {"glass 0 2 4 3 0.1\n", "bad.m3d.txt:1: a glass's width and height are above 0"},
+	    {"glass 2 2 4.5 3 0.1\n",
+	     "bad.m3d.txt:1: a glass's columns and rows are whole numbers from 1 to 255"},
+	    {"glass 2 2 4 256 0.1\n",
+	     "bad.m3d.txt:1: a glass's columns and rows are whole numbers from 1 to 255"},
+	    {"glass 2 2 4 3 -0.1\n", "bad.m3d.txt:1: a glass's bulge is 0 or more"},
+	    {"glass 2 2 4 3\n", "bad.m3d.txt:1: expected"},
+	    {"cabinet 2 2 2.1 3 0.1 0.05\n",
+	     "bad.m3d.txt:1: a cabinet reaches beyond its glass and bevel on every side"},
+	    {"cabinet 2 2 3 3 0 0.05\n",
+	     "bad.m3d.txt:1: a cabinet's glass and bevel are above 0 and its depth 0 or more"},
+	    {"glass 2 2 255 255 0\nglass 2 2 1 1 0\n",
+	     "bad.m3d.txt:2: more than 65536 vertices, which 16-bit indices cannot reach"},
 	};
 	for (const auto& c : cases)
 	{
@@ -119,4 +133,67 @@ TEST(MeshTool, ABadSourceNamesItsLineAndWritesNothing)
 	const ToolRun run = MeshTool({"build", folder.Write("many.m3d.txt", many), folder.OutFile("many.m3d")});
 	EXPECT_EQ(run.status, 1);
 	EXPECT_NE(run.err.find("many.m3d.txt:2731: more than 2730 boxes"), std::string::npos) << run.err;
+}
+
+// The television's parts, as the game's camera sees them from -x with +z up: the glass's edges in
+// the plane x = 0 and its middle nearest the camera, the cabinet's face in front of it sloping down
+// to the glass's corners, every triangle turned toward its normals, and texture coordinates that
+// run over the glass from its top left and on beyond it over the cabinet.
+TEST(MeshTool, AGlassBulgesTowardTheCameraAndACabinetFramesIt)
+{
+	ToolFolder folder("halcyra-meshtool");
+	const std::string source = folder.Write("tv.m3d.txt", "glass 4 2 4 2 0.25\ncabinet 4 2 8 4 0.5 0.125\n");
+	const ToolRun run = MeshTool({"build", source, folder.OutFile("tv.m3d")});
+	ASSERT_EQ(run.status, 0) << run.err;
+	M3DContents mesh;
+	ASSERT_TRUE(ReadM3D("tv.m3d", mesh));
+	ASSERT_EQ(mesh.vertexCount, 15u + 36u);
+	ASSERT_EQ(mesh.indices.size(), (size_t)(8 + 24) * 6);
+	const std::vector<float>& positions = mesh.data[0];
+	const std::vector<float>& normals = mesh.data[1];
+	const std::vector<float>& uvs = mesh.data[2];
+	for (size_t t = 0; t < mesh.indices.size(); t += 3)
+	{
+		const int a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+		const Vec turned = Cross(Sub(At(positions, b, 3), At(positions, a, 3)),
+		                         Sub(At(positions, c, 3), At(positions, a, 3)));
+		EXPECT_GT(Dot(turned, At(normals, a, 3)), 0.0f) << "triangle " << t / 3;
+		EXPECT_LT(turned.x, 0.0f) << "triangle " << t / 3 << " faces the camera";
+	}
+	for (int v = 0; v < 15; ++v)
+	{
+		const Vec p = At(positions, v, 3);
+		const Vec uv = At(uvs, v, 2);
+		const bool edge = std::abs(p.y) == 2.0f || std::abs(p.z) == 1.0f;
+		if (edge)
+			EXPECT_EQ(p.x, 0.0f) << v;
+		EXPECT_FLOAT_EQ(uv.x, (2.0f - p.y) / 4.0f) << v;
+		EXPECT_FLOAT_EQ(uv.y, (1.0f - p.z) / 2.0f) << v;
+		EXPECT_LT(At(normals, v, 3).x, 0.0f) << v;
+	}
+	const Vec middle = At(positions, 7, 3);
+	EXPECT_EQ(middle.x, -0.25f);
+	EXPECT_EQ(middle.y, 0.0f);
+	EXPECT_EQ(middle.z, 0.0f);
+	// The glass's right edge leans its normal outward, toward -y.
+	EXPECT_LT(At(normals, 9, 3).y, 0.0f);
+	int corners = 0;
+	for (int v = 15; v < 51; ++v)
+	{
+		const Vec p = At(positions, v, 3);
+		const Vec uv = At(uvs, v, 2);
+		EXPECT_FLOAT_EQ(uv.x, (2.0f - p.y) / 4.0f) << v;
+		EXPECT_FLOAT_EQ(uv.y, (1.0f - p.z) / 2.0f) << v;
+		if (std::abs(p.y) == 2.0f && std::abs(p.z) == 1.0f)
+		{
+			++corners;
+			EXPECT_EQ(p.x, 0.0f) << "the face slopes down to the glass's corner";
+			EXPECT_LT(At(normals, v, 3).y * p.y, 0.0f) << "leaning toward the glass";
+		}
+		else
+			EXPECT_EQ(p.x, -0.125f) << v;
+	}
+	EXPECT_EQ(corners, 4);
+	EXPECT_FLOAT_EQ(At(uvs, 15, 2).x, -0.5f) << "beyond the glass's left";
+	EXPECT_FLOAT_EQ(At(uvs, 50, 2).y, 1.5f) << "below its bottom";
 }

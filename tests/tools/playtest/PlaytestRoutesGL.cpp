@@ -278,8 +278,12 @@ TEST_P(PlaytestRoutesGL, EndsWhereTheRouteLeadsTheSameEachRun)
 	ASSERT_FALSE(first.report.at("Map").empty()) << "no report";
 	route.check(first);
 	EXPECT_EQ(first.report.at("Steps"), std::to_string(route.steps));
-	EXPECT_EQ(std::to_string(first.screenshotWidth), first.report.at("FrameWidth")) << "the screenshot";
+	// The flat picture at its own aspect in the wide window: its height, between bars of equal width.
 	EXPECT_EQ(std::to_string(first.screenshotHeight), first.report.at("FrameHeight")) << "the screenshot";
+	EXPECT_EQ(first.report.at("FrameTop"), "0");
+	const int left = (int)Number(first, "FrameLeft");
+	EXPECT_GT(left, 0);
+	EXPECT_NEAR(2 * left + Number(first, "FrameWidth"), first.screenshotWidth, 2.0f) << "the screenshot";
 
 	const Outcome second = Play(route);
 	EXPECT_EQ(second.report, first.report);

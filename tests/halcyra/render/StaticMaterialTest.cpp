@@ -47,6 +47,9 @@ protected:
 	StaticMaterial* noise = nullptr;
 };
 
+const int W = 256;
+const int H = 224;
+
 bool Grey(NColor8 c)
 {
 	return c.r == c.g && c.g == c.b;
@@ -164,8 +167,8 @@ TEST_F(StaticGL, TheEffectReadsTheMaterialsValues)
 	EXPECT_NEAR(Uniform(*noise, "ImageLerp"), 0.5f, 1e-5f);
 	EXPECT_NEAR(Uniform(*noise, "VertOffset"), 2.0f, 1e-4f);
 	EXPECT_EQ(Uniform(*noise, "StaticScalar"), 1.0f);
-	EXPECT_EQ(UniformValues(noise->defaultTechnique, *noise, EPS_MATERIAL, "TexScale", 2),
-	          (std::vector<float>{1.0f, 1.75f}));
+	EXPECT_EQ(UniformValues(noise->defaultTechnique, *noise, EPS_MATERIAL, "TexScale", 4),
+	          (std::vector<float>{1.0f, 1.75f, 0.0f, 0.0f}));
 	EXPECT_EQ(UniformValues(noise->defaultTechnique, *noise, EPS_MATERIAL, "AnaglyphColor", 4),
 	          (std::vector<float>{1.0f, 1.0f, 1.0f, 1.0f}));
 	noise->imageOffset = 2;
@@ -185,10 +188,15 @@ TEST_F(StaticGL, TheCleanFrameShowsStaticThenThePictureExactly)
 	halcyra->RunFrame();
 	const Picture snow = TargetPicture(halcyra->cleanFrame);
 	int coloured = 0;
+	int dark = 0;
 	for (const NColor8& pixel : snow.pixels)
+	{
 		coloured += !Grey(pixel);
+		dark += pixel.r < 100;
+	}
 	EXPECT_EQ(coloured, 0) << "the static covers the whole frame";
-	EXPECT_NE(snow.At(10, 10), snow.At(200, 150));
+	EXPECT_GT(dark, W * H / 5) << "snow, dark";
+	EXPECT_LT(dark, W * H * 4 / 5) << "and light";
 
 	noise->imageOffset = 4;
 	DrawnAt(9.0f);
@@ -197,8 +205,8 @@ TEST_F(StaticGL, TheCleanFrameShowsStaticThenThePictureExactly)
 	ASSERT_TRUE(picture.loadBMP("demo_attr_5.bmp"));
 	const Picture drawn = TargetPicture(halcyra->cleanFrame);
 	int wrong = 0;
-	for (int y = 0; y < 224; ++y)
-		for (int x = 0; x < 256; ++x)
+	for (int y = 0; y < H; ++y)
+		for (int x = 0; x < W; ++x)
 		{
 			const NColor8 expected = picture.getPixel(x, y);
 			const NColor8 seen = drawn.At(x, y);

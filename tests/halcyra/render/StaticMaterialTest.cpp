@@ -179,6 +179,21 @@ TEST_F(StaticGL, TheEffectReadsTheMaterialsValues)
 	EXPECT_NE(CachedTexture("Texture_Attract_3"), 0u);
 	for (const char* sampler : {"DiffuseMap", "DiffuseMapLine", "DiffuseMapDist"})
 		EXPECT_NE(SampledTexture(noise->defaultTechnique, *noise, EPS_MATERIAL, sampler), 0u) << sampler;
+	EXPECT_EQ(Answer("Roll").floatValue, 1.0f) << "seconds since the loop's start";
+	// The static lies on the screen's plane: no eye moves it, whatever the stereo mode says.
+	halcyra->Anaglyph3D = true;
+	halcyra->eyeDistance = 0.0078125f;
+	EXPECT_EQ(Answer("AnaglyphDistance").floatValue, 0.0f);
+	EXPECT_EQ(Answer("AnaglyphSilhFix").floatValue, 0.0f);
+	halcyra->Anaglyph3D = false;
+
+	// The effect's use and the ten textures go with the material.
+	EXPECT_EQ(EffectUses("Static Shader"), 1);
+	halcyra->DeleteAssets();
+	EXPECT_EQ(EffectUses("Static Shader"), 0);
+	for (const char* texture : {"Texture_Static", "Texture_Static_Line", "Texture_CRT_Dist", "Texture_Attract_1",
+	                            "Texture_Attract_7"})
+		EXPECT_EQ(CachedTexture(texture), 0u) << texture;
 }
 
 TEST_F(StaticGL, TheCleanFrameShowsStaticThenThePictureExactly)

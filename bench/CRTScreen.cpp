@@ -1,24 +1,22 @@
 #include <benchmark/benchmark.h>
 
-#include <GL/glew.h>
+#include <memory>
 
-#include "AllocationCount.h"
 #include "BenchApplication.h"
+#include "BenchStage.h"
+#include "FrameCost.h"
 #include "HalcyraGame.h"
 #include "NRenderer.h"
-#include "ProcessCPU.h"
 
 // The picture reaching the window: the engine's scene pass with the CRT television (glass and
 // cabinet, at the default tunings) or with the flat picture instead, into the window-sized pre-HUD
 // target, drawn through a render stage of just that pass (after the one that makes the pre-HUD
-// target current) and finished with glFinish. At 1920 x 1080 and 1024 x 768: the wall time, the
-// CPU time of the whole process per frame (Mesa's software GL draws on its own threads) and the heap
-// allocations per frame. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do).
+// target current). At 1920 x 1080 and 1024 x 768: the wall time, the CPU time of the whole process
+// per frame (Mesa's software GL draws on its own threads) and the heap allocations per frame. Needs
+// a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1 will do).
 
 namespace
 {
-const NHashedString STAGE("Scene Pass Alone");
-
 class ScreenGame
 {
 public:
@@ -30,17 +28,9 @@ public:
 		game = static_cast<HalcyraGame*>(application.game);
 		if (!application.Drawing() || !game->screenMesh)
 			return;
-		NRenderer* renderer = NRenderer::Instance;
-		renderer->CreateRenderStage(STAGE);
-		renderer->AddPassToRenderStage(game->GetPreHUDRTSetterName(), STAGE);
-		renderer->AddPassToRenderStage(game->GetDefaultPassName(), STAGE);
-		ready = true;
-	}
-
-	~ScreenGame()
-	{
-		if (ready)
-			NRenderer::Instance->DestroyRenderStage(STAGE);
+		stage = std::make_unique<BenchStage>(
+		    NHashedString("Scene Pass Alone"),
+		    std::initializer_list{game->GetPreHUDRTSetterName(), game->GetDefaultPassName()});
 	}
 
 	// The television, or the flat picture, in a window of that size.
@@ -52,46 +42,33 @@ public:
 		game->SetResolution(width, height);
 	}
 
-	static void Draw()
-	{
-		NRenderer* renderer = NRenderer::Instance;
-		renderer->Begin();
-		renderer->RenderAll(STAGE);
-		renderer->End();
-		glFinish();
-	}
-
 	BenchApplication application;
 	HalcyraGame* game = nullptr;
-	bool ready = false;
+	std::unique_ptr<BenchStage> stage;
 };
 } // namespace
 
 static void BM_ScenePass(benchmark::State& state)
 {
 	static ScreenGame screen;
-	if (!screen.ready)
+	if (!screen.stage)
 	{
 		state.SkipWithError("no OpenGL window");
 		return;
 	}
-	const bool television = state.range(0) == 0;
 	const int width = (int)state.range(1);
-	screen.Show(television, width, width == 1920 ? 1080 : 768);
+	screen.Show(state.range(0) == 0, width, width == 1920 ? 1080 : 768);
 	if (NRenderer::Instance->backBufferWidth != width)
 	{
 		state.SkipWithError("the display cannot hold the window");
 		return;
 	}
 	// Once first, so that storage kept from frame to frame has grown.
-	ScreenGame::Draw();
-	const long before = AllocationCount();
-	const double cpu = ProcessCPUSeconds();
+	screen.stage->Draw();
+	const FrameCost cost;
 	for (auto _ : state)
-		ScreenGame::Draw();
-	const double frames = static_cast<double>(state.iterations());
-	state.counters["cpu_ms_per_frame"] = (ProcessCPUSeconds() - cpu) * 1000.0 / frames;
-	state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / frames;
+		screen.stage->Draw();
+	cost.Report(state);
 }
 // First argument 0: the television, 1: the flat picture; second: the window's width (1920 x 1080
 // or 1024 x 768).

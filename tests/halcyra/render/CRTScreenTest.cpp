@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "CRTMesh.h"
-#include "HalcyraGameFixture.h"
 #include "M3DFile.h"
 #include "MonitorMaterial.h"
 #include "NCamera.h"
@@ -20,9 +19,9 @@
 #include "NResSensTarget.h"
 #include "NeutralPicture.h"
 #include "NoCRTMaterial.h"
+#include "PictureChainFixture.h"
 #include "PictureFit.h"
 #include "Player.h"
-#include "RecordedMapping.h"
 #include "ScreenMaterial.h"
 
 // The CRT television (glass and cabinet) and the flat picture: their parameters read from the
@@ -30,9 +29,6 @@
 
 namespace
 {
-const int W = 256;
-const int H = 224;
-const NHashedString BACKGROUND("World Background Group");
 const NColor8 MARKER(250, 40, 20, 255);
 const NColor8 FIELD(20, 60, 200, 255);
 const NColor8 BLACK(0, 0, 0, 255);
@@ -55,7 +51,7 @@ void ExpectVector(const NVec4& seen, const NVec4& expected, const std::string& w
 	EXPECT_NEAR(seen.w, expected.w, 1e-4f) << what;
 }
 
-class CRTScreenGL : public HalcyraGameFixture
+class CRTScreenGL : public PictureChainFixture
 {
 protected:
 	void SetUp() override
@@ -70,25 +66,10 @@ protected:
 		ASSERT_NE(noCRT->defaultTechnique, nullptr);
 	}
 
-	static RecordedMapping Answer(NMaterial& material, const char* name)
-	{
-		RecordedMapping mapping(name);
-		EXPECT_TRUE(material.SetParam(&mapping, NHashedString(), &material)) << name;
-		return mapping;
-	}
-
 	void UseCRT(bool on)
 	{
 		halcyra->CRTSim = on;
 		HalcyraGame::ConfigCallback_CRTSim();
-	}
-
-	// A rectangle of "Clean Frame" in frame pixels, drawn every frame over the room's clear colour;
-	// quads of one group may be drawn in any order, so none overlap.
-	NMesh* Rect(int x, int y, int width, int height, NColor8 colour)
-	{
-		return AddQuad(BACKGROUND, -1.0f + 2.0f * (float)x / W, 1.0f - 2.0f * (float)y / H,
-		               -1.0f + 2.0f * (float)(x + width) / W, 1.0f - 2.0f * (float)(y + height) / H, colour);
 	}
 
 	Picture Window(int width, int height)
@@ -255,7 +236,7 @@ TEST_F(CRTScreenGL, ANeutralGlassShowsTheFramesMiddleAtTheWindowsMiddle)
 	UseNeutralGlass(*halcyra);
 	const NColor8 middle(230, 180, 10, 255);
 	halcyra->roomClearColour = FIELD;
-	NMesh* block = Rect(124, 108, 8, 8, middle);
+	NMesh* block = FrameRect(124, 108, 8, 8, middle);
 	for (const auto& [width, height] : WINDOWS)
 	{
 		SCOPED_TRACE(width);
@@ -270,7 +251,7 @@ TEST_F(CRTScreenGL, ANeutralGlassShowsTheFramesMiddleAtTheWindowsMiddle)
 	}
 	// Overscan 2 shows the frame's middle half across the whole glass.
 	block->visible = false;
-	Rect(64, 56, 128, 112, middle);
+	FrameRect(64, 56, 128, 112, middle);
 	for (float overscan : {1.0f, 2.0f})
 	{
 		halcyra->Overscan = overscan;
@@ -288,7 +269,7 @@ TEST_F(CRTScreenGL, TheFramesTopLeftShowsAtTheTopLeftOfTheGlassAndOfTheFlatPictu
 	UseNeutralSignal(*halcyra);
 	UseNeutralGlass(*halcyra);
 	halcyra->roomClearColour = FIELD;
-	Rect(0, 0, 16, 16, MARKER);
+	FrameRect(0, 0, 16, 16, MARKER);
 	for (bool crt : {true, false})
 	{
 		UseCRT(crt);
@@ -310,7 +291,9 @@ TEST_F(CRTScreenGL, TheFramesTopLeftShowsAtTheTopLeftOfTheGlassAndOfTheFlatPictu
 			EXPECT_TRUE(Same(window.At(right, top), FIELD)) << Describe(window.At(right, top));
 			EXPECT_TRUE(Same(window.At(left, bottom), FIELD)) << Describe(window.At(left, bottom));
 			if (!crt && left > 4)
+			{
 				EXPECT_TRUE(Same(window.At(left - 4, top), BLACK)) << "the bar beside the flat picture";
+			}
 		}
 	}
 }

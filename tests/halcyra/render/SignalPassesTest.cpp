@@ -7,7 +7,6 @@
 
 #include "CompositeMaterial.h"
 #include "FrameQuad.h"
-#include "HalcyraGameFixture.h"
 #include "NCamera.h"
 #include "NConfigFile.h"
 #include "NImage.h"
@@ -17,7 +16,7 @@
 #include "NTSCMaterial.h"
 #include "NeutralPicture.h"
 #include "PaletteGen.h"
-#include "RecordedMapping.h"
+#include "PictureChainFixture.h"
 #include "StaticMaterial.h"
 
 // The NTSC look-up pass and the composite signal pass: their parameters read from the materials
@@ -25,11 +24,9 @@
 
 namespace
 {
-const int W = 256;
-const int H = 224;
 const NHashedString BACKGROUND("World Background Group");
 
-class SignalPassesGL : public HalcyraGameFixture
+class SignalPassesGL : public PictureChainFixture
 {
 protected:
 	void SetUp() override
@@ -42,25 +39,11 @@ protected:
 		ASSERT_NE(composite->defaultTechnique, nullptr);
 	}
 
-	static RecordedMapping Answer(NMaterial& material, const char* name)
-	{
-		RecordedMapping mapping(name);
-		EXPECT_TRUE(material.SetParam(&mapping, NHashedString(), &material)) << name;
-		return mapping;
-	}
-
 	// The title screen at that many seconds into its static's cycle.
 	void TitleAt(float seconds)
 	{
 		halcyra->OnTitleScreenOpened(nullptr);
 		halcyra->staticMaterial->loopStart = halcyra->engineTime - seconds;
-	}
-
-	// A rectangle of "Clean Frame" in frame pixels, drawn every frame.
-	NMesh* Rect(int x, int y, int width, int height, NColor8 colour)
-	{
-		return AddQuad(BACKGROUND, -1.0f + 2.0f * (float)x / W, 1.0f - 2.0f * (float)y / H,
-		               -1.0f + 2.0f * (float)(x + width) / W, 1.0f - 2.0f * (float)(y + height) / H, colour);
 	}
 
 
@@ -239,7 +222,7 @@ TEST_F(SignalPassesGL, AtNeutralValuesEachPassCopiesItsSourceExactly)
 	AddQuad(BACKGROUND, -1.0f, 1.0f, 1.0f, -1.0f,
 	        {NColor8(250, 10, 30, 255), NColor8(20, 240, 60, 255), NColor8(90, 30, 220, 255),
 	         NColor8(200, 190, 5, 255)});
-	Rect(100, 50, 3, 90, NColor8(255, 255, 255, 255));
+	FrameRect(100, 50, 3, 90, NColor8(255, 255, 255, 255));
 	UseNeutralSignal(*halcyra);
 	for (int frame = 0; frame < 3; ++frame)
 	{
@@ -271,7 +254,7 @@ TEST_F(SignalPassesGL, EveryReferenceColourBecomesTheGeneratedColourOfItsEntry)
 		{
 			const uint8_t* e = reference.palette + 4 * (column + 16 * row);
 			const NColor8 colour(e[2], e[1], e[0], 255);
-			Rect(column * 18, row * 56, 18, 56, colour);
+			FrameRect(column * 18, row * 56, 18, 56, colour);
 			colours.push_back(colour);
 		}
 	}
@@ -304,7 +287,7 @@ TEST_F(SignalPassesGL, EveryReferenceColourBecomesTheGeneratedColourOfItsEntry)
 
 TEST_F(SignalPassesGL, AColumnShownOnceFadesByThePersistenceEachFrame)
 {
-	NMesh* column = Rect(120, 0, 4, H, NColor8(255, 255, 255, 255));
+	NMesh* column = FrameRect(120, 0, 4, FRAME_HEIGHT, NColor8(255, 255, 255, 255));
 	UseNeutralSignal(*halcyra);
 	halcyra->Pers = 0.7f;
 	halcyra->RunFrame(); // into "Composite Frame 1"

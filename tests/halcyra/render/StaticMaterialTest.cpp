@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "FrameQuad.h"
-#include "HalcyraGameFixture.h"
 #include "NImage.h"
 #include "NRenderTarget.h"
-#include "RecordedMapping.h"
+#include "PictureChainFixture.h"
 #include "StaticMaterial.h"
 
 // The title screen's static and attract loop on the engine clock, its parameters read from the
@@ -17,7 +16,7 @@
 
 namespace
 {
-class StaticGL : public HalcyraGameFixture
+class StaticGL : public PictureChainFixture
 {
 protected:
 	void SetUp() override
@@ -37,18 +36,10 @@ protected:
 		noise->loopStart = halcyra->engineTime + halcyra->fixedEngineDelta - seconds;
 	}
 
-	RecordedMapping Answer(const char* name)
-	{
-		RecordedMapping mapping(name);
-		EXPECT_TRUE(noise->SetParam(&mapping, NHashedString(), noise)) << name;
-		return mapping;
-	}
+	RecordedMapping Answer(const char* name) { return PictureChainFixture::Answer(*noise, name); }
 
 	StaticMaterial* noise = nullptr;
 };
-
-const int W = 256;
-const int H = 224;
 
 bool Grey(NColor8 c)
 {
@@ -210,8 +201,8 @@ TEST_F(StaticGL, TheCleanFrameShowsStaticThenThePictureExactly)
 		dark += pixel.r < 100;
 	}
 	EXPECT_EQ(coloured, 0) << "the static covers the whole frame";
-	EXPECT_GT(dark, W * H / 5) << "snow, dark";
-	EXPECT_LT(dark, W * H * 4 / 5) << "and light";
+	EXPECT_GT(dark, FRAME_WIDTH * FRAME_HEIGHT / 5) << "snow, dark";
+	EXPECT_LT(dark, FRAME_WIDTH * FRAME_HEIGHT * 4 / 5) << "and light";
 
 	noise->imageOffset = 4;
 	DrawnAt(9.0f);
@@ -220,8 +211,8 @@ TEST_F(StaticGL, TheCleanFrameShowsStaticThenThePictureExactly)
 	ASSERT_TRUE(picture.loadBMP("demo_attr_5.bmp"));
 	const Picture drawn = TargetPicture(halcyra->cleanFrame);
 	int wrong = 0;
-	for (int y = 0; y < H; ++y)
-		for (int x = 0; x < W; ++x)
+	for (int y = 0; y < FRAME_HEIGHT; ++y)
+		for (int x = 0; x < FRAME_WIDTH; ++x)
 		{
 			const NColor8 expected = picture.getPixel(x, y);
 			const NColor8 seen = drawn.At(x, y);

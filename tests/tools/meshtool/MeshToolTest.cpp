@@ -19,6 +19,15 @@ ToolRun MeshTool(const std::vector<std::string>& args)
 	return ToolRun(MESHTOOL_PATH, args);
 }
 
+// The mesh meshtool builds from the source "<name>.m3d.txt" into "<name>.m3d", as the engine
+// reads it back; false when either step fails.
+bool Build(ToolFolder& folder, const std::string& name, const std::string& text, M3DContents& mesh)
+{
+	const ToolRun run = MeshTool({"build", folder.Write(name + ".m3d.txt", text), folder.OutFile(name + ".m3d")});
+	EXPECT_EQ(run.status, 0) << run.err;
+	return run.status == 0 && ReadM3D((name + ".m3d").c_str(), mesh);
+}
+
 struct Vec
 {
 	float x, y, z;
@@ -43,6 +52,27 @@ float Dot(Vec a, Vec b)
 {
 	return a.x * b.x + a.y * b.y + a.z * b.z;
 }
+
+// Each triangle's turn: the cross product of its first two edges, counter-clockwise positive.
+std::vector<Vec> Turns(const M3DContents& mesh)
+{
+	const std::vector<float>& positions = mesh.data[0];
+	std::vector<Vec> turns;
+	for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+	{
+		const Vec a = At(positions, mesh.indices[t], 3);
+		turns.push_back(Cross(Sub(At(positions, mesh.indices[t + 1], 3), a), Sub(At(positions, mesh.indices[t + 2], 3), a)));
+	}
+	return turns;
+}
+
+// Every triangle counter-clockwise seen from the side its first corner's normal faces.
+void ExpectTurnedToTheirNormals(const M3DContents& mesh)
+{
+	const std::vector<Vec> turns = Turns(mesh);
+	for (size_t t = 0; t < turns.size(); ++t)
+		EXPECT_GT(Dot(turns[t], At(mesh.data[1], mesh.indices[t * 3], 3)), 0.0f) << "triangle " << t;
+}
 } // namespace
 
 // Two boxes make 48 corners and 24 faces of two triangles, each turned counter-clockwise seen
@@ -50,11 +80,8 @@ float Dot(Vec a, Vec b)
 TEST(MeshTool, BoxesBecomeOutwardFacingTexturedSolids)
 {
 	ToolFolder folder("halcyra-meshtool");
-	const std::string source = folder.Write("two.m3d.txt", "# two blocks\nuvscale 2\nbox 0 0 0 1 2 3\nbox -1 -1 -1 0 0 0.5\n");
-	const ToolRun run = MeshTool({"build", source, folder.OutFile("two.m3d")});
-	ASSERT_EQ(run.status, 0) << run.err;
 	M3DContents mesh;
-	ASSERT_TRUE(ReadM3D("two.m3d", mesh));
+	ASSERT_TRUE(Build(folder, "two", "# two blocks\nuvscale 2\nbox 0 0 0 1 2 3\nbox -1 -1 -1 0 0 0.5\n", mesh));
 	EXPECT_EQ(mesh.vertexCount, 48u);
 	ASSERT_EQ(mesh.indices.size(), 72u);
 	ASSERT_EQ(mesh.streams.size(), 3u);
@@ -64,12 +91,7 @@ TEST(MeshTool, BoxesBecomeOutwardFacingTexturedSolids)
 	const std::vector<float>& positions = mesh.data[0];
 	const std::vector<float>& normals = mesh.data[1];
 	const std::vector<float>& uvs = mesh.data[2];
-	for (size_t t = 0; t < mesh.indices.size(); t += 3)
-	{
-		const int a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-		const Vec turned = Cross(Sub(At(positions, b, 3), At(positions, a, 3)), Sub(At(positions, c, 3), At(positions, a, 3)));
-		EXPECT_GT(Dot(turned, At(normals, a, 3)), 0.0f) << "triangle " << t / 3;
-	}
+	ExpectTurnedToTheirNormals(mesh);
 	// The first box's top face (+z at 3): u and v are x and y times 2.
 	bool found = false;
 	for (int v = 0; v < 24; ++v)
@@ -142,31 +164,25 @@ TEST(MeshTool, ABadSourceNamesItsLineAndWritesNothing)
 TEST(MeshTool, AGlassBulgesTowardTheCameraAndACabinetFramesIt)
 {
 	ToolFolder folder("halcyra-meshtool");
-	const std::string source = folder.Write("tv.m3d.txt", "glass 4 2 4 2 0.25\ncabinet 4 2 8 4 0.5 0.125\n");
-	const ToolRun run = MeshTool({"build", source, folder.OutFile("tv.m3d")});
-	ASSERT_EQ(run.status, 0) << run.err;
 	M3DContents mesh;
-	ASSERT_TRUE(ReadM3D("tv.m3d", mesh));
+	ASSERT_TRUE(Build(folder, "tv", "glass 4 2 4 2 0.25\ncabinet 4 2 8 4 0.5 0.125\n", mesh));
 	ASSERT_EQ(mesh.vertexCount, 15u + 36u);
 	ASSERT_EQ(mesh.indices.size(), (size_t)(8 + 24) * 6);
 	const std::vector<float>& positions = mesh.data[0];
 	const std::vector<float>& normals = mesh.data[1];
 	const std::vector<float>& uvs = mesh.data[2];
-	for (size_t t = 0; t < mesh.indices.size(); t += 3)
-	{
-		const int a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-		const Vec turned = Cross(Sub(At(positions, b, 3), At(positions, a, 3)),
-		                         Sub(At(positions, c, 3), At(positions, a, 3)));
-		EXPECT_GT(Dot(turned, At(normals, a, 3)), 0.0f) << "triangle " << t / 3;
-		EXPECT_LT(turned.x, 0.0f) << "triangle " << t / 3 << " faces the camera";
-	}
+	ExpectTurnedToTheirNormals(mesh);
+	for (const Vec& turned : Turns(mesh))
+		EXPECT_LT(turned.x, 0.0f) << "every triangle faces the camera";
 	for (int v = 0; v < 15; ++v)
 	{
 		const Vec p = At(positions, v, 3);
 		const Vec uv = At(uvs, v, 2);
 		const bool edge = std::abs(p.y) == 2.0f || std::abs(p.z) == 1.0f;
 		if (edge)
+		{
 			EXPECT_EQ(p.x, 0.0f) << v;
+		}
 		EXPECT_FLOAT_EQ(uv.x, (2.0f - p.y) / 4.0f) << v;
 		EXPECT_FLOAT_EQ(uv.y, (1.0f - p.z) / 2.0f) << v;
 		EXPECT_LT(At(normals, v, 3).x, 0.0f) << v;

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "FrameQuad.h"
-#include "FrameSourceMaterial.h"
 #include "HalcyraGameFixture.h"
 #include "HalcyraSprite.h"
+#include "MaterialEffect.h"
+#include "NMaterial.h"
 #include "NAudioMgr.h"
 #include "NCamera.h"
 #include "NMat4.h"
@@ -376,11 +377,10 @@ TEST_F(PicturePathGL, AQuadWhoseEffectIsMissingDrawsNothing)
 	Start();
 	// The world entities' foreground meshes are there from the start.
 	const unsigned int members = Group("World Foreground Group")->renderables.count;
-	FrameQuad* quad = FrameQuad::FullFrame(
-	    new FrameSourceMaterial("no such effect.fxo", NHashedString("Missing Shader"), NHashedString("Copy"),
-	                            NHashedString("frameMap"), NHashedString("NTSC Frame")),
-	    NHashedString("World Foreground Group"), false);
-	EXPECT_EQ(static_cast<FrameSourceMaterial*>(quad->material)->defaultTechnique, nullptr);
+	NMaterial* missing = new NMaterial();
+	UseEffect(*missing, "no such effect.fxo", NHashedString("Missing Shader"), NHashedString("Copy"));
+	FrameQuad* quad = FrameQuad::FullFrame(missing, NHashedString("World Foreground Group"), false);
+	EXPECT_EQ(missing->defaultTechnique, nullptr);
 	halcyra->roomClearColour = NColor8(30, 60, 90, 255);
 	halcyra->RunFrame();
 	halcyra->RunFrame();

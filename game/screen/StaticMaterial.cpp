@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "AnaglyphParams.h"
+#include "AnaglyphParameters.h"
 #include "MaterialEffect.h"
 #include "MaterialTexture.h"
 #include "NBaseGame.h"
@@ -94,6 +94,7 @@ enum Param
 	TEX_SCALE_LINE,
 	TEX_OFFSET_LINE,
 	STATIC_SCALAR,
+	SILHOUETTE_FIX,
 	PARAM_COUNT
 };
 
@@ -104,7 +105,7 @@ int FindParam(NHashedString name)
 	    NHashedString("DiffuseMapDist"), NHashedString("Roll"),           NHashedString("GlobalAmp"),
 	    NHashedString("ImageLerp"),      NHashedString("VertOffset"),     NHashedString("TexScale"),
 	    NHashedString("TexOffset"),      NHashedString("TexScaleLine"),   NHashedString("TexOffsetLine"),
-	    NHashedString("StaticScalar")};
+	    NHashedString("StaticScalar"),   NHashedString("AnaglyphSilhFix")};
 	return ParamIndex(names, name);
 }
 } // namespace
@@ -197,8 +198,12 @@ bool StaticMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass, 
 	case STATIC_SCALAR:
 		mapping->SetFloatValue(1.0f);
 		break;
+	case SILHOUETTE_FIX:
+		mapping->SetFloatValue(0.0f);
+		break;
 	default:
-		return AnaglyphParams::Answer(mapping, 0.0f) || NMaterial::SetParam(mapping, pass, source);
+		// On the screen's plane: no eye moves the static.
+		return SetAnaglyphParameter(mapping, 0.0f) || NMaterial::SetParam(mapping, pass, source);
 	}
 	return true;
 }

@@ -32,6 +32,8 @@ namespace
 const NColor8 MARKER(250, 40, 20, 255);
 const NColor8 FIELD(20, 60, 200, 255);
 const NColor8 BLACK(0, 0, 0, 255);
+// What the game's backdrop fills in where the television leaves the window undrawn.
+const NColor8 BACKDROP(16, 16, 16, 255);
 
 bool Same(NColor8 a, NColor8 b)
 {
@@ -308,14 +310,14 @@ TEST_F(CRTScreenGL, TheCabinetShowsBesideTheGlassUnlessShowBorderIsOff)
 	const Picture framed = Window(1920, 1080);
 	int lit = 0;
 	for (int y = 100; y < 1000; y += 50)
-		lit += !Same(framed.At(100, y), BLACK);
+		lit += !Same(framed.At(100, y), BACKDROP) && !Same(framed.At(100, y), BLACK);
 	EXPECT_GT(lit, 10) << "the cabinet beside the glass";
 
 	halcyra->PrefsFile.SetVariableValue(lighting, showBorder, "false");
 	EXPECT_FALSE(halcyra->monitorMesh->visible);
 	const Picture bare = Window(1920, 1080);
 	for (int y = 100; y < 1000; y += 50)
-		EXPECT_TRUE(Same(bare.At(100, y), BLACK)) << y << ": " << Describe(bare.At(100, y));
+		EXPECT_TRUE(Same(bare.At(100, y), BACKDROP)) << y << ": " << Describe(bare.At(100, y));
 	EXPECT_TRUE(Same(bare.At(960, 540), framed.At(960, 540))) << "the glass stays";
 	EXPECT_TRUE(halcyra->screenMesh->visible);
 	halcyra->PrefsFile.SetVariableValue(lighting, showBorder, "true");

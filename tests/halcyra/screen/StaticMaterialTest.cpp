@@ -41,6 +41,14 @@ protected:
 	StaticMaterial* noise = nullptr;
 };
 
+// The effect may ask for the picture before the opacity, and so get the one the last opacity
+// query picked: with the offset changed by hand, a query picks this cycle's before the draw.
+void PickPicture(StaticMaterial& noise)
+{
+	bool secondHalf = false;
+	noise.GetAlpha(secondHalf);
+}
+
 bool Grey(NColor8 c)
 {
 	return c.r == c.g && c.g == c.b;
@@ -206,6 +214,7 @@ TEST_F(StaticGL, TheCleanFrameShowsStaticThenThePictureExactly)
 
 	noise->imageOffset = 4;
 	DrawnAt(9.0f);
+	PickPicture(*noise);
 	halcyra->RunFrame();
 	NImage picture;
 	ASSERT_TRUE(picture.loadBMP("demo_attr_5.bmp"));
@@ -263,6 +272,7 @@ TEST_F(StaticDamagedPictureGL, APictureThatCannotBeReadIsDrawnBlackLoggedOnce)
 	StaticMaterial* noise = halcyra->staticMaterial;
 	noise->imageOffset = 0;
 	noise->loopStart = halcyra->engineTime + halcyra->fixedEngineDelta - 9.0f;
+	PickPicture(*noise);
 	halcyra->RunFrame();
 	const Picture drawn = TargetPicture(halcyra->cleanFrame);
 	int lit = 0;

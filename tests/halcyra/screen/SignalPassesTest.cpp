@@ -10,6 +10,7 @@
 #include "NCamera.h"
 #include "NConfigFile.h"
 #include "NImage.h"
+#include "NMenuMgr.h"
 #include "NRenderPass.h"
 #include "NRenderTarget.h"
 #include "NRenderer.h"
@@ -138,6 +139,23 @@ TEST_F(SignalPassesGL, PersistenceFollowsThePreferencesOrTheTitle)
 	const NVec4 covered = CompositeMaterial::TitlePersistence(1.0f);
 	EXPECT_FLOAT_EQ(covered.x, 0.975f);
 	EXPECT_EQ(covered.w, 1.0f);
+
+	// The title screen's own menu, once faded in, covers the picture with its backdrop.
+	EndSplash();
+	halcyra->crtMenuOpen = false;
+	NMenuMgr* menus = NMenuMgr::GetInstance();
+	menus->OpenMenu(halcyra->GetTitleScreenMenu(true), MenuNavigation_Forward);
+	for (int frame = 0; frame < 120 && menus->GetOpacityForBackdrop() < 1.0f; ++frame)
+		halcyra->RunFrame();
+	ASSERT_EQ(menus->GetOpacityForBackdrop(), 1.0f);
+	ASSERT_NE(halcyra->GetShownStatic(), nullptr);
+	const NVec4 title = Answer(*composite, "Tuning_Persistence").vectorValue;
+	EXPECT_FLOAT_EQ(title.x, 0.975f);
+	EXPECT_FLOAT_EQ(title.z, 0.975f);
+	EXPECT_EQ(title.w, 1.0f);
+	halcyra->crtMenuOpen = true;
+	EXPECT_NEAR(Answer(*composite, "Tuning_Persistence").vectorValue.y, halcyra->Pers * 0.75f, 1e-6f)
+	    << "the CRT options page shows the preference";
 }
 
 TEST_F(SignalPassesGL, TheArtefactsWeightingSwingsFromFrameToFrame)

@@ -342,7 +342,10 @@ TEST_F(PicturePathGL, CRTSimAndAnaglyphExcludeEachOtherTheLaterSwitchedOnWins)
 TEST_F(PicturePathGL, SwitchesWithoutAssetsOrGameDoNothing)
 {
 	Start();
+	ASSERT_NE(NTexMgr::Instance->get(NHashedString("NTSC_LUT_Texture")), nullptr);
 	halcyra->DeleteAssets();
+	EXPECT_EQ(NTexMgr::Instance->get(NHashedString("NTSC_LUT_Texture")), nullptr) << "the look-up goes";
+	EXPECT_EQ(halcyra->ntscLUT, nullptr);
 	halcyra->minimapActive = true;
 	halcyra->ShowMinimap = true;
 	for (void (*callback)() :

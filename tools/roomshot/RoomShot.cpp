@@ -72,6 +72,9 @@ HalcyraGame* StartGame()
 	game->RunFrame();
 	if (game->console.isOpen)
 		game->console.Toggle();
+	// The splash ends on the title screen: the room is drawn as a new game shows it, without the
+	// title's static over it.
+	game->OnNewGameStart();
 	return game;
 }
 

@@ -4,7 +4,6 @@
 #include "NBaseGame.h"
 #include "NMenuButton.h"
 #include "NMenuLabel.h"
-#include "NMenuMgr.h"
 
 namespace
 {
@@ -33,5 +32,5 @@ void NDefaultAboutMenu::Handle(EMenuMessage const& message, void* payload)
 			game->OpenURL(NString(SiteAddress));
 	}
 	else
-		NMenuMgr::GetInstance()->CloseMenu(MenuNavigation_Back);
+		RequestClose(MenuNavigation_Back);
 }

@@ -2,7 +2,6 @@
 
 #include "DefaultMenuWidgets.h"
 #include "NMenuLabel.h"
-#include "NMenuMgr.h"
 
 namespace
 {
@@ -30,8 +29,8 @@ void NDefaultConfirmationMenu::SetConfirmationText(NString text)
 void NDefaultConfirmationMenu::Handle(EMenuMessage const& message, void* payload)
 {
 	const bool answering = message.kind == EMenuMessage::Accept || message.kind == EMenuMessage::Cancel;
-	// An accept or cancel after the answer, in the same frame, would close what lies beneath.
-	if (answering && answered)
+	// An accept or cancel after the answer, in the same frame, would call back again.
+	if (answering && closeRequested)
 		return;
 	NGameMenu::Handle(message, payload);
 	switch (message.kind)
@@ -47,7 +46,6 @@ void NDefaultConfirmationMenu::Handle(EMenuMessage const& message, void* payload
 		break;
 	case EMenuMessage::Cancel:
 		// The base has queued the close.
-		answered = true;
 		if (!HasCancel && CallbackMenu && OnRejected)
 			OnRejected(CallbackMenu);
 		break;
@@ -57,8 +55,8 @@ void NDefaultConfirmationMenu::Handle(EMenuMessage const& message, void* payload
 
 void NDefaultConfirmationMenu::Answer(Callback callback)
 {
-	answered = true;
-	NMenuMgr::GetInstance()->CloseMenu(MenuNavigation_Back);
+	if (!RequestClose(MenuNavigation_Back))
+		return;
 	if (CallbackMenu && callback)
 		callback(CallbackMenu);
 }

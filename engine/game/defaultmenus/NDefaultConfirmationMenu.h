@@ -39,6 +39,4 @@ public:
 private:
 	// Closes the question and calls back, once.
 	void Answer(Callback callback);
-
-	bool answered = false;
 };

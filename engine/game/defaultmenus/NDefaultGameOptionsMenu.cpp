@@ -27,11 +27,10 @@ void NDefaultGameOptionsMenu::Handle(EMenuMessage const& message, void* payload)
 
 void NDefaultGameOptionsMenu::TryConfirmChanges()
 {
-	NMenuMgr* menus = NMenuMgr::GetInstance();
 	NBaseGame* game = NBaseGame::GetRunningInstance();
 	if (!changesPending || !game)
 	{
-		menus->CloseMenu(MenuNavigation_Back);
+		RequestClose(MenuNavigation_Back);
 		return;
 	}
 	NDefaultConfirmationMenu* question = game->GetConfirmationMenu(true);
@@ -39,15 +38,15 @@ void NDefaultGameOptionsMenu::TryConfirmChanges()
 	question->OnConfirmed = OnAcceptedChanges;
 	question->OnRejected = OnRejectedChanges;
 	question->CallbackMenu = this;
-	menus->OpenMenu(question, MenuNavigation_Forward);
+	NMenuMgr::GetInstance()->OpenMenu(question, MenuNavigation_Forward);
 }
 
-void NDefaultGameOptionsMenu::OnAcceptedChanges(NGameMenu*)
+void NDefaultGameOptionsMenu::OnAcceptedChanges(NGameMenu* menu)
 {
-	NMenuMgr::GetInstance()->CloseMenu(MenuNavigation_Back);
+	menu->RequestClose(MenuNavigation_Back);
 }
 
-void NDefaultGameOptionsMenu::OnRejectedChanges(NGameMenu*)
+void NDefaultGameOptionsMenu::OnRejectedChanges(NGameMenu* menu)
 {
-	NMenuMgr::GetInstance()->CloseMenu(MenuNavigation_Back);
+	menu->RequestClose(MenuNavigation_Back);
 }

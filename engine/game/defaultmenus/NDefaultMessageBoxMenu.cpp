@@ -2,7 +2,6 @@
 
 #include "DefaultMenuWidgets.h"
 #include "NMenuLabel.h"
-#include "NMenuMgr.h"
 
 NDefaultMessageBoxMenu::NDefaultMessageBoxMenu()
 {
@@ -19,23 +18,19 @@ void NDefaultMessageBoxMenu::SetConfirmationText(NString text)
 void NDefaultMessageBoxMenu::Handle(EMenuMessage const& message, void* payload)
 {
 	const bool answering = message.kind == EMenuMessage::Accept || message.kind == EMenuMessage::Cancel;
-	if (answering && closed)
+	if (answering && closeRequested)
 		return;
 	NGameMenu::Handle(message, payload);
 	if (message.kind == EMenuMessage::Opened)
 		Select(0);
-	else if (message.kind == EMenuMessage::Accept && selectedIndex == 0)
-		Close(false);
-	else if (message.kind == EMenuMessage::Cancel)
-		Close(true);
+	else if ((message.kind == EMenuMessage::Accept && selectedIndex == 0) || message.kind == EMenuMessage::Cancel)
+		Close();
 }
 
-// After the cancel input the base has queued the close already.
-void NDefaultMessageBoxMenu::Close(bool closeQueued)
+// After the cancel input the base has queued the close already, and asking again does nothing.
+void NDefaultMessageBoxMenu::Close()
 {
-	closed = true;
-	if (!closeQueued)
-		NMenuMgr::GetInstance()->CloseMenu(MenuNavigation_Back);
+	RequestClose(MenuNavigation_Back);
 	if (CallbackMenu && OnClosed)
 		OnClosed(CallbackMenu);
 }

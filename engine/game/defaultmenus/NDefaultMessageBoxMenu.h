@@ -25,7 +25,5 @@ public:
 	NGameMenu* CallbackMenu = nullptr;
 
 private:
-	void Close(bool closeQueued);
-
-	bool closed = false;
+	void Close();
 };

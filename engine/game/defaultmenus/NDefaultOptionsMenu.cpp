@@ -80,6 +80,6 @@ bool NDefaultOptionsMenu::HandleSubMenu(NHashedString name)
 	}
 	if (name != back)
 		return false;
-	NMenuMgr::GetInstance()->CloseMenu(MenuNavigation_Back);
+	RequestClose(MenuNavigation_Back);
 	return true;
 }

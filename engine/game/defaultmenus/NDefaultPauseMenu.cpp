@@ -45,7 +45,7 @@ void NDefaultPauseMenu::AcceptSelected()
 		return;
 	NMenuMgr* menus = NMenuMgr::GetInstance();
 	if (selected->name == resume)
-		menus->CloseMenu(MenuNavigation_Back);
+		RequestClose(MenuNavigation_Back);
 	else if (selected->name == options)
 		menus->OpenMenu(game->GetOptionsMenu(), MenuNavigation_Forward);
 	else if (selected->name == title)

@@ -42,7 +42,7 @@ void NGameMenu::Handle(EMenuMessage const& message, void* payload)
 	case EMenuMessage::Accept: HandleAccept(); break;
 	case EMenuMessage::Cancel:
 		if (!cancelHandled)
-			NMenuMgr::GetInstance()->CloseMenu(MenuNavigation_Back);
+			RequestClose(MenuNavigation_Back);
 		break;
 	case EMenuMessage::Mouse:
 		if (payload)
@@ -192,6 +192,14 @@ NMenuUnderlay* NGameMenu::AddEncompassingUnderlay(NUtilVector<NMenuButton*> cons
 NMenuUnderlay* NGameMenu::AddEncompassingUnderlay(NVec2 margin)
 {
 	return AddEncompassingUnderlay(buttons, margin);
+}
+
+bool NGameMenu::RequestClose(MenuNavigation navigation)
+{
+	if (closeRequested)
+		return false;
+	closeRequested = NMenuMgr::GetInstance()->CloseMenu(navigation);
+	return closeRequested;
 }
 
 void NGameMenu::Select(int index)

@@ -57,6 +57,10 @@ public:
 	// on each side; added, and answered.
 	NMenuUnderlay* AddEncompassingUnderlay(NUtilVector<NMenuButton*> const& enclosed, NVec2 margin);
 	NMenuUnderlay* AddEncompassingUnderlay(NVec2 margin);
+	// Queues this menu's close with the manager, once: Back and the cancel input in one frame would
+	// otherwise close the menu beneath too. False when the close was asked for already, or the
+	// manager refused it.
+	bool RequestClose(MenuNavigation navigation);
 	// -1 selects nothing.
 	void Select(int index);
 	void Edit(int index);
@@ -98,6 +102,8 @@ public:
 	int32_t acceptSoundsToSkip = 0;
 	// Set by the settings pages when something was changed that leaving should confirm.
 	bool changesPending = false;
+	// This menu has queued its close.
+	bool closeRequested = false;
 
 protected:
 	// The manager's menu sound, once.

@@ -94,10 +94,12 @@ void NMenuMgr::OpenMenu(NGameMenu* menu, MenuNavigation requested)
 	Queue(APIMessage::Open, menu, requested);
 }
 
-void NMenuMgr::CloseMenu(MenuNavigation requested)
+bool NMenuMgr::CloseMenu(MenuNavigation requested)
 {
-	if (Accepts("Attempted to call NMenuMgr::CloseMenu() during Update()."))
-		Queue(APIMessage::Close, nullptr, requested);
+	if (!Accepts("Attempted to call NMenuMgr::CloseMenu() during Update()."))
+		return false;
+	Queue(APIMessage::Close, nullptr, requested);
+	return true;
 }
 
 void NMenuMgr::CloseAll(MenuNavigation requested)

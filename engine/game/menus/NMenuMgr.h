@@ -49,8 +49,8 @@ public:
 	// menu is deleted. The navigation governs the slides until the next request. The manager owns
 	// a menu from here on; a null menu is no request.
 	void OpenMenu(NGameMenu* menu, MenuNavigation requested);
-	// Closes whatever is on top when the request is worked off.
-	void CloseMenu(MenuNavigation requested);
+	// Closes whatever is on top when the request is worked off; false when refused.
+	bool CloseMenu(MenuNavigation requested);
 	void CloseAll(MenuNavigation requested);
 
 	// Once per frame with the engine clock: the fades, the queue, and the draw message.

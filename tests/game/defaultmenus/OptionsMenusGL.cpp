@@ -9,6 +9,7 @@
 #include "NDefaultOptionsMenu.h"
 #include "NMenuButton.h"
 #include "NMenuMgr.h"
+#include "RecordingMenu.h"
 
 // The engine's options root and about page as a player works them in the window of the engine's
 // application.
@@ -53,6 +54,8 @@ protected:
 	}
 
 	NGameMenu* options = nullptr;
+	// Outlives the menus, which the application's shut-down closes.
+	std::vector<std::string> log;
 };
 } // namespace
 
@@ -91,4 +94,44 @@ TEST_F(OptionsMenusGL, TheAboutPageOpensTheSitePageOnEveryAcceptAndStays)
 	Tap(XK_Escape);
 	Settle();
 	EXPECT_EQ(menus->TopMenu(), options);
+}
+
+// Enter on the button that leaves a page and Escape in the same frame: the page asks for its close
+// once, so the menu beneath stays open.
+TEST_F(OptionsMenusGL, EnterOnTheLeavingButtonAndEscapeInOneFrameCloseOnlyThePage)
+{
+	menus->CloseAll(MenuNavigation_Back);
+	Settle();
+	RecordingMenu* beneath = new RecordingMenu("beneath", log);
+	Show(beneath);
+	const struct
+	{
+		const char* what;
+		NGameMenu* (NBaseGame::*factory)();
+		// To the button that leaves, from the one selected on opening.
+		std::vector<KeySym> keys;
+	} pages[] = {
+	    {"the options root's Back", &NBaseGame::GetOptionsMenu, {XK_Up}},
+	    {"the game options' Back", &NBaseGame::GetGameOptionsMenu, {}},
+	    {"the pause menu's Resume", &NBaseGame::GetPauseMenu, {}},
+	    {"the about page's Back", &NBaseGame::GetAboutMenu, {}},
+	};
+	for (const auto& page : pages)
+	{
+		SCOPED_TRACE(page.what);
+		NGameMenu* shown = (game->*page.factory)();
+		Show(shown);
+		for (KeySym key : page.keys)
+			Tap(key);
+		const NMenuButton* selected = shown->ButtonAt(shown->selectedIndex);
+		ASSERT_NE(selected, nullptr);
+		input.PressKey(XK_Return);
+		input.PressKey(XK_Escape);
+		Frame();
+		input.ReleaseKey(XK_Return);
+		input.ReleaseKey(XK_Escape);
+		Settle();
+		EXPECT_EQ(menus->menuStack.count, 1u);
+		EXPECT_EQ(menus->TopMenu(), beneath);
+	}
 }

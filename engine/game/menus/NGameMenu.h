@@ -6,11 +6,15 @@
 #include "MenuNavigation.h"
 #include "MenuState.h"
 #include "NColor8.h"
+#include "NHashedString.h"
 #include "NMenuInputHandler.h"
+#include "NString.h"
 #include "NUtilVector.h"
 #include "NVec2.h"
 
+class NConfigSlider;
 class NMenuButton;
+class NMenuLabel;
 class NMenuUnderlay;
 struct MenuMouseRecord;
 
@@ -57,6 +61,14 @@ public:
 	// on each side; added, and answered.
 	NMenuUnderlay* AddEncompassingUnderlay(NUtilVector<NMenuButton*> const& enclosed, NVec2 margin);
 	NMenuUnderlay* AddEncompassingUnderlay(NVec2 margin);
+	// A slider on the preference (section, key) pinned middle left at (x, y), with its name label
+	// right-aligned 16 units before it and its value label 16 units after its bar: three widgets
+	// added in that order. Range, step, value and a notch at the default come from the
+	// preference's slider data; the value is written back at once in the value format. The hint
+	// label, if any, is the menu's and shows the hint while the slider is selected.
+	NConfigSlider* AddSlider(float x, float y, float labelScale, float sliderScale, NHashedString section,
+	                         NHashedString key, NString const& nameText, NString const& hintText,
+	                         NMenuLabel* hintLabel, NString const& valueFormat);
 	// Queues this menu's close with the manager, once: Back and the cancel input in one frame would
 	// otherwise close the menu beneath too. False when the close was asked for already, or the
 	// manager refused it.

@@ -100,29 +100,9 @@ void NGameConsole::InputText(const SDL_TextInputEvent& event)
 	}
 }
 
-bool NGameConsole::Insert(char* line, int& length, int& position, const char* text)
+bool NGameConsole::Insert(const char* text)
 {
-	bool inserted = false;
-	for (const char* at = text; *at;)
-	{
-		const int bytes = NUTF8Helper::CharacterLength(at);
-		if (bytes == 0)
-		{
-			++at;
-			continue;
-		}
-		if (length + bytes > INPUT_LIMIT)
-		{
-			break;
-		}
-		std::memmove(line + position + bytes, line + position, (size_t)(length - position + 1));
-		std::memcpy(line + position, at, (size_t)bytes);
-		position += bytes;
-		length += bytes;
-		at += bytes;
-		inserted = true;
-	}
-	return inserted;
+	return NUTF8Helper::InsertWhole(inputLine, inputLength, cursor, text, INPUT_LIMIT);
 }
 
 void NGameConsole::SetInput(const char* text)

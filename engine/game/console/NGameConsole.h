@@ -107,11 +107,8 @@ private:
 	// Inserts the whole characters of the text at the position while the line holds at most
 	// INPUT_LIMIT bytes; bytes that start no character are dropped, and so is everything after a
 	// character that does not fit. Answers whether anything was inserted.
-	static bool Insert(char* line, int& length, int& position, const char* text);
-	bool Insert(const char* text) { return Insert(inputLine, inputLength, cursor, text); }
+	bool Insert(const char* text);
 	void SetInput(const char* text);
-	// The key acts this frame: pressed now, or held and due again through the repeat slot.
-	static bool KeyActs(NInputHandler& input, SDL_Scancode key, bool repeating);
 	void Backspace();
 	void Delete();
 	void Enter();

@@ -9,55 +9,6 @@
 #include "NInputHandler.h"
 #include "NTimer.h"
 
-namespace
-{
-// A held repeating key acts again this long after its press, then at the shorter interval.
-const float FirstRepeatDelay = 0.25f;
-const float RepeatInterval = 0.05f;
-
-bool IsContinuationByte(char c)
-{
-	return (c & 0xC0) == 0x80;
-}
-
-// Where the character before the position starts; the line holds whole characters only.
-int PreviousCharacter(const char* line, int position)
-{
-	int start = position - 1;
-	while (start > 0 && IsContinuationByte(line[start]))
-	{
-		--start;
-	}
-	return start;
-}
-
-int NextCharacter(const char* line, int position)
-{
-	const int length = NUTF8Helper::CharacterLength(line + position);
-	return position + (length > 0 ? length : 1);
-}
-} // namespace
-
-bool NGameConsole::KeyActs(NInputHandler& input, SDL_Scancode key, bool repeating)
-{
-	CompleteInputState& now = input.current;
-	if (input.IsKeyDownEdge(key))
-	{
-		if (repeating)
-		{
-			now.repeatKey = (unsigned char)key;
-			now.repeatDelay = FirstRepeatDelay;
-		}
-		return true;
-	}
-	if (repeating && input.IsKeyDown(key) && now.repeatKey == key && now.repeatDelay <= 0.0f)
-	{
-		now.repeatDelay = RepeatInterval;
-		return true;
-	}
-	return false;
-}
-
 // Keys in a fixed order; an edit sets the caret's blink going again and, unless Tab did it,
 // finds the matches of the changed line.
 void NGameConsole::ReadInput()
@@ -71,62 +22,62 @@ void NGameConsole::ReadInput()
 		lastEditTime = now;
 		edited = true;
 	};
-	if (KeyActs(input, SDL_SCANCODE_BACKSPACE, true) && cursor > 0)
+	if (input.KeyActs(SDL_SCANCODE_BACKSPACE, true) && cursor > 0)
 	{
 		Backspace();
 		edit();
 	}
-	if (KeyActs(input, SDL_SCANCODE_DELETE, true) && cursor < inputLength)
+	if (input.KeyActs(SDL_SCANCODE_DELETE, true) && cursor < inputLength)
 	{
 		Delete();
 		edit();
 	}
 	const bool enter =
-	    KeyActs(input, SDL_SCANCODE_RETURN, false) || KeyActs(input, SDL_SCANCODE_KP_ENTER, false);
+	    input.KeyActs(SDL_SCANCODE_RETURN, false) || input.KeyActs(SDL_SCANCODE_KP_ENTER, false);
 	if (enter && inputLength > 0)
 	{
 		Enter();
 		edit();
 	}
-	if (KeyActs(input, SDL_SCANCODE_UP, true) && Browse(-1))
+	if (input.KeyActs(SDL_SCANCODE_UP, true) && Browse(-1))
 	{
 		edit();
 	}
-	if (KeyActs(input, SDL_SCANCODE_DOWN, true) && Browse(1))
+	if (input.KeyActs(SDL_SCANCODE_DOWN, true) && Browse(1))
 	{
 		edit();
 	}
-	if (KeyActs(input, SDL_SCANCODE_LEFT, true))
+	if (input.KeyActs(SDL_SCANCODE_LEFT, true))
 	{
-		cursor = cursor > 0 ? PreviousCharacter(inputLine, cursor) : 0;
+		cursor = cursor > 0 ? NUTF8Helper::PreviousCharacterStart(inputLine, cursor) : 0;
 		lastEditTime = now;
 	}
-	if (KeyActs(input, SDL_SCANCODE_RIGHT, true))
+	if (input.KeyActs(SDL_SCANCODE_RIGHT, true))
 	{
-		cursor = cursor < inputLength ? NextCharacter(inputLine, cursor) : inputLength;
+		cursor = cursor < inputLength ? NUTF8Helper::NextCharacterEnd(inputLine, cursor) : inputLength;
 		lastEditTime = now;
 	}
-	if (KeyActs(input, SDL_SCANCODE_HOME, false))
+	if (input.KeyActs(SDL_SCANCODE_HOME, false))
 	{
 		cursor = 0;
 		lastEditTime = now;
 	}
-	if (KeyActs(input, SDL_SCANCODE_END, false))
+	if (input.KeyActs(SDL_SCANCODE_END, false))
 	{
 		cursor = inputLength;
 		lastEditTime = now;
 	}
 	const bool ctrl = input.IsCtrlDown();
-	if (ctrl && KeyActs(input, SDL_SCANCODE_C, false))
+	if (ctrl && input.KeyActs(SDL_SCANCODE_C, false))
 	{
 		CopyConsoleOutputToClipboard();
 	}
-	if (ctrl && KeyActs(input, SDL_SCANCODE_V, true))
+	if (ctrl && input.KeyActs(SDL_SCANCODE_V, true))
 	{
 		PasteConsoleInputFromClipboard();
 		edited = true;
 	}
-	const bool tab = KeyActs(input, SDL_SCANCODE_TAB, false);
+	const bool tab = input.KeyActs(SDL_SCANCODE_TAB, false);
 	if (tab)
 	{
 		// Text that came in since the last frame has no matches yet; completing from those of the
@@ -154,17 +105,12 @@ void NGameConsole::ReadInput()
 
 void NGameConsole::Backspace()
 {
-	const int start = PreviousCharacter(inputLine, cursor);
-	std::memmove(inputLine + start, inputLine + cursor, (size_t)(inputLength - cursor + 1));
-	inputLength -= cursor - start;
-	cursor = start;
+	NUTF8Helper::EraseBefore(inputLine, inputLength, cursor);
 }
 
 void NGameConsole::Delete()
 {
-	const int end = NextCharacter(inputLine, cursor);
-	std::memmove(inputLine + cursor, inputLine + end, (size_t)(inputLength - end + 1));
-	inputLength -= end - cursor;
+	NUTF8Helper::EraseAt(inputLine, inputLength, cursor);
 }
 
 // The line is kept before its command runs: a command that quits still leaves it in the history.

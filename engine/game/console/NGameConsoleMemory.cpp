@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "NCodePoint.h"
 #include "NINIFile.h"
 #include "NLogger.h"
 #include "NStringMgr.h"
@@ -34,7 +35,7 @@ void NGameConsole::LoadMemory(const char* path)
 		char whole[LINE_SIZE] = {};
 		int length = 0;
 		int position = 0;
-		Insert(whole, length, position, value.GetText());
+		NUTF8Helper::InsertWhole(whole, length, position, value.GetText(), INPUT_LIMIT);
 		// What dropping and cutting left at either end would not come back from the file.
 		snprintf(line, LINE_SIZE, "%s", NString(whole).Trimmed().GetText());
 	}

@@ -55,6 +55,25 @@ void NInputHandler::poll(float seconds, EHighLevelDevice)
 	current.repeatDelay = std::max(0.0f, current.repeatDelay - seconds);
 }
 
+bool NInputHandler::KeyActs(int scancode, bool repeats)
+{
+	if (IsKeyDownEdge(scancode))
+	{
+		if (repeats)
+		{
+			current.repeatKey = (unsigned char)scancode;
+			current.repeatDelay = FirstRepeatDelay;
+		}
+		return true;
+	}
+	if (repeats && IsKeyDown(scancode) && current.repeatKey == scancode && current.repeatDelay <= 0.0f)
+	{
+		current.repeatDelay = RepeatInterval;
+		return true;
+	}
+	return false;
+}
+
 void NInputHandler::PollJoystick()
 {
 	CompleteInputState& state = current;

@@ -68,6 +68,9 @@ public:
 	// previous one.
 	bool IsKeyDown(int scancode) const { return current.keys[scancode] != 0; }
 	bool IsKeyDownEdge(int scancode) const { return IsKeyDown(scancode) && previous.keys[scancode] == 0; }
+	// A text field's key acts this frame: pressed now, or, when it repeats, held and due again
+	// through the one repeat register, which the key pressed last takes.
+	bool KeyActs(int scancode, bool repeats);
 	// Either Alt key held.
 	bool IsAltDown() const;
 	// Either Ctrl key held.
@@ -116,6 +119,10 @@ public:
 	float inverseFrameDelta = 0.0f;
 	// Per scancode: plain, shift, alt, shift with alt.
 	char transChars[256][4] = {};
+
+	// A held repeating key acts again this long after its press, then at the shorter interval.
+	static constexpr float FirstRepeatDelay = 0.25f;
+	static constexpr float RepeatInterval = 0.05f;
 
 	// The open device; at most one of them is set.
 	static SDL_Joystick* sJoystick;

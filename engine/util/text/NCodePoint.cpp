@@ -1,5 +1,7 @@
 #include "NCodePoint.h"
 
+#include <cstring>
+
 #include "NCore.h"
 
 namespace
@@ -99,4 +101,64 @@ int NUTF8Helper::FitLength(char const* text, int limit)
 		fitted += step;
 	}
 	return fitted;
+}
+
+int NUTF8Helper::PreviousCharacterStart(char const* text, int position)
+{
+	int start = position - 1;
+	while (start > 0 && (text[start] & 0xC0) == 0x80)
+	{
+		--start;
+	}
+	return start > 0 ? start : 0;
+}
+
+int NUTF8Helper::NextCharacterEnd(char const* text, int position)
+{
+	const int length = CharacterLength(text + position);
+	return position + (length > 0 ? length : 1);
+}
+
+bool NUTF8Helper::InsertWhole(char* text, int& length, int& position, char const* inserted, int limit)
+{
+	bool any = false;
+	for (const char* at = inserted; *at;)
+	{
+		const int bytes = CharacterLength(at);
+		if (bytes == 0)
+		{
+			++at;
+			continue;
+		}
+		if (length + bytes > limit)
+		{
+			break;
+		}
+		std::memmove(text + position + bytes, text + position, (size_t)(length - position + 1));
+		std::memcpy(text + position, at, (size_t)bytes);
+		position += bytes;
+		length += bytes;
+		at += bytes;
+		any = true;
+	}
+	return any;
+}
+
+void NUTF8Helper::EraseBefore(char* text, int& length, int& position)
+{
+	if (position <= 0)
+		return;
+	const int start = PreviousCharacterStart(text, position);
+	std::memmove(text + start, text + position, (size_t)(length - position + 1));
+	length -= position - start;
+	position = start;
+}
+
+void NUTF8Helper::EraseAt(char* text, int& length, int position)
+{
+	if (position >= length)
+		return;
+	const int end = NextCharacterEnd(text, position);
+	std::memmove(text + position, text + end, (size_t)(length - end + 1));
+	length -= end - position;
 }

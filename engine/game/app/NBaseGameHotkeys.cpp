@@ -63,6 +63,12 @@ void NBaseGame::update_engine()
 	if (toggle)
 	{
 		console.Toggle();
+		// The key that closes the console types its character as well, which a text field beneath
+		// the console would take. (Opening, the console skips it itself.)
+		if (!console.isOpen)
+		{
+			cachedTextInput.count = 0;
+		}
 	}
 	else if (!GamePaused())
 	{

@@ -5,6 +5,7 @@
 #include "NDefaultGameOptionsMenu.h"
 #include "NDefaultOptionsMenu.h"
 #include "NDefaultPauseMenu.h"
+#include "NDefaultTextEntryMenu.h"
 #include "NDefaultTitleScreenMenu.h"
 #include "NZUPIntroSplashShiny.h"
 
@@ -89,9 +90,9 @@ NGameMenu* NBaseGame::GetControlBindingsMenu(NHashedString, NHashedString)
 	return nullptr;
 }
 
-NGameMenu* NBaseGame::GetTextEntryMenu(bool)
+NGameMenu* NBaseGame::GetTextEntryMenu(bool withCancel)
 {
-	return nullptr;
+	return new NDefaultTextEntryMenu(withCancel);
 }
 
 NSubroutine* NBaseGame::GetSplashCinematic()

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "MenuNavigation.h"
+#include "NDefaultTextEntryMenu.h"
 #include "NFileHelpers.h"
 #include "NHashedStringTable.h"
 #include "NMenuMgr.h"
@@ -115,7 +116,10 @@ void NBaseGame::CC_Clipboard(NUtilVector<char*>& tokens, void*)
 
 void NBaseGame::CC_UITest(NUtilVector<char*>&, void*)
 {
-	NMenuMgr::GetInstance()->OpenMenu(GetInstance()->GetTextEntryMenu(false), MenuNavigation_Forward);
+	NGameMenu* menu = GetInstance()->GetTextEntryMenu(false);
+	if (NDefaultTextEntryMenu* page = dynamic_cast<NDefaultTextEntryMenu*>(menu))
+		page->SetHeaderText(NString("Test Menu"));
+	NMenuMgr::GetInstance()->OpenMenu(menu, MenuNavigation_Forward);
 }
 
 void NBaseGame::CC_Thread(NUtilVector<char*>&, void*)

@@ -350,3 +350,36 @@ TEST_F(SliderMenuGL, ASpinnersPageChangesItsChoiceOnLeftAndRightWhileTheSelectio
 	Tap(XK_Down);
 	EXPECT_EQ(page->selectedIndex, 1);
 }
+
+// The value text has 15 characters at most, and a value that is no number is shown but never
+// written: a range too wide for a float makes one.
+TEST_F(SliderMenuGL, TheValueTextIsCutAt15CharactersAndAValueThatIsNoNumberIsNotWritten)
+{
+	NBaseGame::PrefsFile.SetVariableValue(NHashedString("Audio"), NHashedString("MasterVolume"), "0.5");
+	const struct
+	{
+		const char* what;
+		float minimum, maximum;
+		const char* format;
+		const char* shown;
+	} cases[] = {
+	    {"fourteen decimals", 0.25f, 1.0f, "%.14f", "0.2500000000000"},
+	    {"a range of no finite width", -3.0e38f, 3.0e38f, "%.2f", "nan"},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		NConfigSlider slider;
+		NMenuLabel value;
+		slider.SetFont(game->GetDefaultMenuFont());
+		slider.SetValueLabel(&value);
+		slider.SetValueFormatText(NString(c.format));
+		slider.SetRange(c.minimum, c.maximum);
+		slider.section = NHashedString("Audio");
+		slider.key = NHashedString("MasterVolume");
+		slider.SetCachedValue(c.minimum);
+		EXPECT_NE(std::string(value.text.GetText()).find(c.shown), std::string::npos) << value.text.GetText();
+		EXPECT_LE(value.text.byteLength, 15);
+	}
+	EXPECT_EQ(game->MasterVolume, 0.25f) << "the first case wrote its value, the second nothing";
+}

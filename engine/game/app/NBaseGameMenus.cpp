@@ -1,8 +1,10 @@
 #include "NBaseGame.h"
 
 #include "NDefaultAboutMenu.h"
+#include "NDefaultAudioMenu.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultGameOptionsMenu.h"
+#include "NDefaultMouseMenu.h"
 #include "NDefaultOptionsMenu.h"
 #include "NDefaultPauseMenu.h"
 #include "NDefaultTextEntryMenu.h"
@@ -39,7 +41,7 @@ NGameMenu* NBaseGame::GetJoysticksMenu()
 
 NGameMenu* NBaseGame::GetMouseControlsMenu()
 {
-	return nullptr;
+	return new NDefaultMouseMenu();
 }
 
 // Built once complete, so that a derived menu lists its own entries.
@@ -72,7 +74,7 @@ NGameMenu* NBaseGame::GetBrightnessMenu()
 
 NGameMenu* NBaseGame::GetAudioMenu()
 {
-	return nullptr;
+	return new NDefaultAudioMenu();
 }
 
 NGameMenu* NBaseGame::GetGameOptionsMenu()

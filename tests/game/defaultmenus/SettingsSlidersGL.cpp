@@ -7,6 +7,7 @@
 #include "NAudioMgr.h"
 #include "NConfigFile.h"
 #include "NConfigSlider.h"
+#include "NDefinedInput.h"
 #include "NDefaultFont.h"
 #include "NGameMenu.h"
 #include "NInputHandler.h"
@@ -74,20 +75,35 @@ protected:
 // panel at least 960 wide about the middle of the menu area.
 TEST_F(SettingsSlidersGL, TheAudioPageListsTheThreeVolumesInAPanelAboutTheMiddle)
 {
-	Store("Audio", "MasterVolume", "0.5");
+	const struct
+	{
+		const char* key;
+		const char* stored;
+		const char* name;
+		float t;
+	} volumes[] = {
+	    {"MasterVolume", "0.5", "Master Volume", 0.5f},
+	    {"MusicVolume", "0.25", "Music Volume", 0.25f},
+	    {"SoundVolume", "0.875", "Sound Volume", 0.875f},
+	};
+	for (const auto& v : volumes)
+		Store("Audio", v.key, v.stored);
 	NGameMenu* page = OpenAudioFromOptions();
 	ASSERT_EQ(page->buttons.count, 10u);
 	EXPECT_EQ(page->ButtonAt(0)->text, NString("Back"));
-	const char* const names[] = {"Master Volume", "Music Volume", "Sound Volume"};
 	for (int i = 0; i < 3; ++i)
 	{
+		SCOPED_TRACE(volumes[i].key);
 		NConfigSlider* slider = Slider(page, 3 + 3 * i);
 		EXPECT_EQ(slider->nameLabel, page->ButtonAt(1 + 3 * i));
-		EXPECT_EQ(slider->nameLabel->text, NString(names[i]));
+		EXPECT_EQ(slider->nameLabel->text, NString(volumes[i].name));
 		EXPECT_EQ(slider->x, 332.8f);
 		EXPECT_EQ(slider->y, 256.0f + 64.0f * (float)i);
+		EXPECT_FLOAT_EQ(slider->GetNormalizedSliderPosition(), volumes[i].t);
+		EXPECT_NEAR(KnobSeen(slider), KnobAt(slider), 1.5f) << "each knob drawn where its value puts it";
 	}
 	EXPECT_EQ(Queued(Slider(page, 3)), "0.50");
+	EXPECT_EQ(Queued(Slider(page, 9)), "0.88");
 	ASSERT_EQ(page->underlays.count, 1u);
 	const NMenuUnderlay* panel = page->underlays[0];
 	EXPECT_EQ(panel->x, 512.0f);
@@ -111,6 +127,7 @@ TEST_F(SettingsSlidersGL, ArrowKeysStepTheVolumesWhichTheAudioManagerFollowsAtOn
 	Tap(XK_Right);
 	EXPECT_EQ(Queued(master), "0.81");
 	EXPECT_EQ(audio->GetMasterVolume(), 0.81f);
+	EXPECT_NEAR(KnobSeen(master), KnobAt(master), 1.5f);
 	for (int i = 0; i < 25; ++i)
 		Tap(XK_Left);
 	EXPECT_EQ(Queued(master), "0.00");
@@ -200,7 +217,8 @@ TEST_F(SettingsSlidersGL, OnlyBackAndTheCancelInputCloseTheAudioPage)
 }
 
 // The mouse speed shows with its sign: one step up from 0 is +0.27 and makes the pointer 1.27
-// times as fast; below 0 the factor is 1 / (1 - s).
+// times as fast; below 0 the factor is 1 / (1 - s). A mouse axis reads the pointer's motion, in
+// pixels a second, scaled by it.
 TEST_F(SettingsSlidersGL, TheMousePageSetsTheMouseSpeedWithItsSign)
 {
 	const struct
@@ -231,6 +249,16 @@ TEST_F(SettingsSlidersGL, TheMousePageSetsTheMouseSpeedWithItsSign)
 		}
 		EXPECT_EQ(Queued(slider), c.shown);
 		EXPECT_FLOAT_EQ(NInputHandler::GetInstance()->mouseScale, c.factor);
+		// Clear of every widget, so that no hover moves the selection.
+		PointAt(NVec2(40.0f, 40.0f));
+		input.MoveBy(12, 0);
+		Frame();
+		float value = 0.0f;
+		bool active = false;
+		bool fromMotion = false;
+		NDefinedInput::Axis(NDefinedInput::Axis_MouseX, 1)
+		    .GetState_Inner(NInputHandler::GetInstance()->current, value, active, fromMotion);
+		EXPECT_FLOAT_EQ(value, 12.0f * 16.0f * c.factor);
 		EXPECT_EQ(page->underlays[0]->x, 512.0f);
 		EXPECT_GE(page->underlays[0]->width, 960.0f);
 		if (page->selectedIndex != 0)

@@ -1,8 +1,11 @@
 #include "MenuWindowFixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "NMenuMgr.h"
+#include "NMenuSlider.h"
 #include "NSubroutineMgr.h"
 #include "NWindowSub.h"
 
@@ -87,4 +90,43 @@ void MenuWindowFixture::Click(NVec2 menuPoint)
 EngineFrameFixture::Picture MenuWindowFixture::Shown()
 {
 	return BackBuffer();
+}
+
+float MenuWindowFixture::KnobSeen(const NMenuSlider* slider)
+{
+	Frame();
+	const Picture picture = Shown();
+	const int row = (int)WindowPixel(NVec2(0, slider->top + slider->height * 0.25f)).y;
+	const int from = (int)WindowPixel(NVec2(slider->left, 0)).x;
+	const int to = (int)WindowPixel(NVec2(slider->left + slider->width, 0)).x;
+	std::vector<int> levels;
+	for (int x = from; x < to; ++x)
+	{
+		const NColor8 c = picture.At(x, row);
+		levels.push_back(std::max({(int)c.r, (int)c.g, (int)c.b}));
+	}
+	std::vector<int> sorted = levels;
+	std::nth_element(sorted.begin(), sorted.begin() + (long)sorted.size() / 2, sorted.end());
+	const int behind = sorted[sorted.size() / 2];
+	int first = -1;
+	int last = -1;
+	for (int i = 0; i < (int)levels.size(); ++i)
+	{
+		if (levels[(size_t)i] * 5 < behind * 3)
+		{
+			first = first < 0 ? i : first;
+			last = i;
+		}
+	}
+	if (first < 0)
+		return -1.0f;
+	const float pixel = (float)from + (float)(first + last + 1) * 0.5f;
+	return (pixel + game->canvasOffsetX) * game->canvasUnitsPerPixelX;
+}
+
+float MenuWindowFixture::KnobAt(const NMenuSlider* slider)
+{
+	NVec2 knob;
+	slider->GetSliderDims(knob);
+	return slider->left + knob.x * 0.5f + (slider->width - knob.x) * slider->GetNormalizedSliderPosition();
 }

@@ -10,6 +10,7 @@
 #include "XInputWindow.h"
 
 class NGameMenu;
+class NMenuSlider;
 class NMenuMgr;
 
 // The engine's application whose menus a player drives: real keys, clicks and pointer motion sent
@@ -40,6 +41,12 @@ protected:
 	void Click(NVec2 menuPoint);
 	// The window as the last frame drew it, before it is presented.
 	Picture Shown();
+	// The centre of the slider's knob as the next frame draws it, in menu units: the middle of the
+	// knob's dark rims across its upper body, a row where the bar draws nothing and only the
+	// highlight or the panel lies behind; -1 when no knob shows.
+	float KnobSeen(const NMenuSlider* slider);
+	// Where the slider's own numbers put the knob's centre, in menu units.
+	static float KnobAt(const NMenuSlider* slider);
 
 	NMenuMgr* menus = nullptr;
 	XInputWindow input;

@@ -101,47 +101,6 @@ protected:
 		font->queuedStrings.clear();
 		return texts;
 	}
-	// The centre of the knob as the next frame draws it, in menu units: the middle of the knob's
-	// dark rims across its upper body, a row where the bar draws nothing and only the highlight lies
-	// behind.
-	float KnobSeen(const NConfigSlider* slider)
-	{
-		Frame();
-		const Picture picture = Shown();
-		const int row = (int)WindowPixel(NVec2(0, slider->top + slider->height * 0.25f)).y;
-		const int from = (int)WindowPixel(NVec2(slider->left, 0)).x;
-		const int to = (int)WindowPixel(NVec2(slider->left + slider->width, 0)).x;
-		std::vector<int> levels;
-		for (int x = from; x < to; ++x)
-		{
-			const NColor8 c = picture.At(x, row);
-			levels.push_back(std::max({(int)c.r, (int)c.g, (int)c.b}));
-		}
-		std::vector<int> sorted = levels;
-		std::nth_element(sorted.begin(), sorted.begin() + (long)sorted.size() / 2, sorted.end());
-		const int behind = sorted[sorted.size() / 2];
-		int first = -1;
-		int last = -1;
-		for (int i = 0; i < (int)levels.size(); ++i)
-		{
-			if (levels[(size_t)i] * 5 < behind * 3)
-			{
-				first = first < 0 ? i : first;
-				last = i;
-			}
-		}
-		if (first < 0)
-			return -1.0f;
-		const float pixel = (float)from + (float)(first + last + 1) * 0.5f;
-		return (pixel + game->canvasOffsetX) * game->canvasUnitsPerPixelX;
-	}
-	// Where the slider's own numbers put the knob's centre, in menu units.
-	static float KnobAt(const NConfigSlider* slider)
-	{
-		NVec2 knob;
-		slider->GetSliderDims(knob);
-		return slider->left + knob.x * 0.5f + (slider->width - knob.x) * slider->GetNormalizedSliderPosition();
-	}
 	// The preferences file as the application's save writes it.
 	static std::string SavedPreferences()
 	{

@@ -31,8 +31,9 @@ void NDefaultSliderMenu::Handle(EMenuMessage const& message, void* payload)
 void NDefaultSliderMenu::AddSettingSlider(float y, const char* preferenceSection, const char* preferenceKey,
                                           const char* nameKey, const char* valueFormat)
 {
-	AddSlider(SLIDER_X, y, LABEL_SCALE, SLIDER_SCALE, NHashedString(preferenceSection), NHashedString(preferenceKey),
-	          MenuString(section, nameKey), NString(), nullptr, NString(valueFormat));
+	AddSlider(SLIDER_X, y, LABEL_SCALE, SLIDER_SCALE, NHashedString(preferenceSection),
+	          NHashedString(preferenceKey), MenuString(section, nameKey), NString(), nullptr,
+	          NString(valueFormat));
 }
 
 void NDefaultSliderMenu::AddPanel()

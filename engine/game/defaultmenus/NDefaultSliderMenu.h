@@ -15,8 +15,8 @@ public:
 
 protected:
 	// A slider in the column of the page's sliders, named by the key of the page's section.
-	void AddSettingSlider(float y, const char* preferenceSection, const char* preferenceKey, const char* nameKey,
-	                      const char* valueFormat);
+	void AddSettingSlider(float y, const char* preferenceSection, const char* preferenceKey,
+	                      const char* nameKey, const char* valueFormat);
 	// The panel around every widget, centred at x 512 and widened by how far off centre it was.
 	void AddPanel();
 

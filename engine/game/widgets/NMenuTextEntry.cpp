@@ -59,8 +59,11 @@ void NMenuTextEntry::Handle(EMenuMessage const& message, void* payload)
 		if (KeysForTheField() && backend.TickInput())
 			NMenuButton::SetText(backend.GetText());
 		return;
-	case EMenuMessage::EditStart: NMenuButton::SetText(backend.GetText()); return;
-	default: return;
+	case EMenuMessage::EditStart:
+		NMenuButton::SetText(backend.GetText());
+		return;
+	default:
+		return;
 	}
 }
 

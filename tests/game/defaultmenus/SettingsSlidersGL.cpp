@@ -7,8 +7,8 @@
 #include "NAudioMgr.h"
 #include "NConfigFile.h"
 #include "NConfigSlider.h"
-#include "NDefinedInput.h"
 #include "NDefaultFont.h"
+#include "NDefinedInput.h"
 #include "NGameMenu.h"
 #include "NInputHandler.h"
 #include "NMenuLabel.h"
@@ -38,7 +38,8 @@ protected:
 	{
 		NGameMenu* options = game->GetOptionsMenu();
 		Show(options);
-		for (int i = 0; i < 6 && options->ButtonAt(options->selectedIndex)->name != NHashedString("Audio"); ++i)
+		for (int i = 0; i < 6 && options->ButtonAt(options->selectedIndex)->name != NHashedString("Audio");
+		     ++i)
 			Tap(XK_Down);
 		EXPECT_EQ(options->ButtonAt(options->selectedIndex)->name, NHashedString("Audio"));
 		Tap(XK_Return);
@@ -46,7 +47,10 @@ protected:
 		EXPECT_NE(menus->TopMenu(), options);
 		return menus->TopMenu();
 	}
-	static NConfigSlider* Slider(NGameMenu* page, int index) { return static_cast<NConfigSlider*>(page->ButtonAt(index)); }
+	static NConfigSlider* Slider(NGameMenu* page, int index)
+	{
+		return static_cast<NConfigSlider*>(page->ButtonAt(index));
+	}
 	// The value label's text as the page queues it to draw.
 	std::string Queued(const NConfigSlider* slider)
 	{
@@ -61,12 +65,6 @@ protected:
 		}
 		font->queuedStrings.clear();
 		return seen;
-	}
-	static std::string SavedPreferences()
-	{
-		const std::string path = UserFolder() + "Config/Config.ini";
-		EXPECT_TRUE(NBaseGame::PrefsFile.SaveConfigFile(path.c_str()));
-		return ReadBytes(path);
 	}
 };
 } // namespace
@@ -154,8 +152,8 @@ TEST_F(SettingsSlidersGL, ArrowKeysStepTheVolumesWhichTheAudioManagerFollowsAtOn
 		EXPECT_EQ(group->GetVolume(), 0.11f);
 	}
 	const std::string saved = SavedPreferences();
-	for (const char* line : {"\r\nMasterVolume: 1.000000\r\n", "\r\nMusicVolume: 0.110000\r\n",
-	                         "\r\nSoundVolume: 0.110000\r\n"})
+	for (const char* line :
+	     {"\r\nMasterVolume: 1.000000\r\n", "\r\nMusicVolume: 0.110000\r\n", "\r\nSoundVolume: 0.110000\r\n"})
 		EXPECT_NE(saved.find(line), std::string::npos) << line;
 }
 

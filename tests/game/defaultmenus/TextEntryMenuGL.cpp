@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MenuWindowFixture.h"
+#include "NConfigFile.h"
 #include "NConfigSlider.h"
 #include "NDefaultFont.h"
 #include "NDefaultTextEntryMenu.h"
@@ -14,6 +15,7 @@
 #include "NMenuMgr.h"
 #include "NMenuTextEntry.h"
 #include "NTimer.h"
+#include "TestFiles.h"
 
 // The widget test page as the console's "uitest" opens it in a shown window: its text field is
 // edited with real typed text and keys, and judged by its texts, what it queues to draw and the
@@ -104,7 +106,8 @@ protected:
 	{
 		float width = 0.0f;
 		float height = 0.0f;
-		game->GetDefaultMenuFont()->MeasureText("[ ", 2, width, height, field->scale, field->scale, 0.0f, 0.0f);
+		game->GetDefaultMenuFont()->MeasureText("[ ", 2, width, height, field->scale, field->scale, 0.0f,
+		                                        0.0f);
 		return width;
 	}
 	// Pixels of the field's lower half that differ between two pictures.
@@ -194,7 +197,7 @@ TEST_F(TextEntryMenuGL, WithCancelEveryWayOutClosesThePageAlike)
 }
 
 // The slider's hint replaces the header and stays; the engine's "FOV" has no slider data, so the
-// slider neither moves nor writes it.
+// slider neither moves nor writes it. The slider bound to nothing moves and writes nothing.
 TEST_F(TextEntryMenuGL, SelectingTheSliderShowsItsHintInTheHeaderAndLeavesTheFovAsItIs)
 {
 	const float fov = game->FOV;
@@ -207,6 +210,13 @@ TEST_F(TextEntryMenuGL, SelectingTheSliderShowsItsHintInTheHeaderAndLeavesTheFov
 	EXPECT_EQ(game->FOV, fov);
 	SelectWithArrows(page, page->ButtonAt(0), XK_Up);
 	EXPECT_EQ(page->HeaderLabel->text, NString("How loud the game's sounds play")) << "not restored";
+	const std::string saved = SavedPreferences();
+	NMenuSlider* unbound = static_cast<NMenuSlider*>(page->ButtonAt((int)page->buttons.count - 1));
+	SelectWithArrows(page, unbound, XK_Down);
+	Tap(XK_Right);
+	Tap(XK_Right);
+	EXPECT_GT(unbound->GetNormalizedSliderPosition(), 0.1f) << "the unbound slider moves";
+	EXPECT_EQ(SavedPreferences(), saved) << "and writes nothing";
 }
 
 // Typed text of one to four bytes a character lands at the cursor; Escape goes back to the text of
@@ -260,7 +270,8 @@ TEST_F(TextEntryMenuGL, TheFieldTakesWholeCharactersUpToItsLimitAndTheKeysActOnT
 	Tap(XK_BackSpace);
 	EXPECT_EQ(std::string(field->text.GetText()), "Text Entry" + face + "\xC3\xA9");
 	field->SetText(NString(("Entry " + face + face + face + face + face).c_str()));
-	EXPECT_EQ(std::string(field->text.GetText()), "Entry " + face + face + face + face) << "cut at a whole character";
+	EXPECT_EQ(std::string(field->text.GetText()), "Entry " + face + face + face + face)
+	    << "cut at a whole character";
 }
 
 // Backspace held acts at once, again after a quarter second, then every twentieth: with frames of a
@@ -304,8 +315,10 @@ TEST_F(TextEntryMenuGL, CtrlVPastesTheClipboardsFirstLine)
 	{
 		SCOPED_TRACE(c.clipboard);
 		ASSERT_EQ(SDL_SetClipboardText(c.clipboard), 0);
+		field->backend.lastChange = -8.0f;
 		Chord({XK_Control_L, XK_v});
 		EXPECT_EQ(field->text, NString(c.text));
+		EXPECT_GT(field->backend.lastChange, 0.0f) << "the cursor's blink starts again all the same";
 	}
 	EXPECT_FALSE(field->backend.TickInput()) << "nothing pending";
 }

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "NConfigFile.h"
 #include "NMenuMgr.h"
 #include "NMenuSlider.h"
 #include "NSubroutineMgr.h"
 #include "NWindowSub.h"
+#include "TestFiles.h"
 
 void MenuWindowFixture::StartMenus(int width, int height, StartupGame* application, bool keepTitle,
                                    const std::string& preferences)
@@ -129,4 +131,11 @@ float MenuWindowFixture::KnobAt(const NMenuSlider* slider)
 	NVec2 knob;
 	slider->GetSliderDims(knob);
 	return slider->left + knob.x * 0.5f + (slider->width - knob.x) * slider->GetNormalizedSliderPosition();
+}
+
+std::string MenuWindowFixture::SavedPreferences()
+{
+	const std::string path = UserFolder() + "Config/Config.ini";
+	EXPECT_TRUE(NBaseGame::PrefsFile.SaveConfigFile(path.c_str()));
+	return ReadBytes(path);
 }

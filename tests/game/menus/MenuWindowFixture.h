@@ -47,6 +47,8 @@ protected:
 	float KnobSeen(const NMenuSlider* slider);
 	// Where the slider's own numbers put the knob's centre, in menu units.
 	static float KnobAt(const NMenuSlider* slider);
+	// The preferences file as the application's save writes it.
+	static std::string SavedPreferences();
 
 	NMenuMgr* menus = nullptr;
 	XInputWindow input;

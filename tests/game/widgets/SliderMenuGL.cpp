@@ -101,13 +101,6 @@ protected:
 		font->queuedStrings.clear();
 		return texts;
 	}
-	// The preferences file as the application's save writes it.
-	static std::string SavedPreferences()
-	{
-		const std::string path = UserFolder() + "Config/Config.ini";
-		EXPECT_TRUE(NBaseGame::PrefsFile.SaveConfigFile(path.c_str()));
-		return ReadBytes(path);
-	}
 };
 } // namespace
 

@@ -8,10 +8,12 @@
 
 #include "CommandsFixture.h"
 #include "ConsoleLines.h"
+#include "NDefaultTextEntryMenu.h"
 #include "NFileHelpers.h"
 #include "NGameMenu.h"
 #include "NHashedStringTable.h"
 #include "NLocMgr.h"
+#include "NMenuLabel.h"
 #include "NMenuMgr.h"
 #include "NSteamworks.h"
 #include "NThreadTagger.h"
@@ -397,11 +399,16 @@ TEST_F(EngineCommandsGL, DumpRenderInfoDoesNothing)
 	EXPECT_EQ(Run("dumprenderinfo"), Lines{});
 }
 
-TEST_F(EngineCommandsGL, UITestWithoutATextEntryMenuAsksForNone)
+TEST_F(EngineCommandsGL, UITestOpensTheEnginesWidgetTestPageUnderItsHeader)
 {
-	const unsigned int before = NMenuMgr::GetInstance()->requestQueue.count;
+	NMenuMgr* menus = NMenuMgr::GetInstance();
+	const unsigned int before = menus->requestQueue.count;
 	EXPECT_EQ(Run("uitest"), Lines{});
-	EXPECT_EQ(NMenuMgr::GetInstance()->requestQueue.count, before);
+	ASSERT_EQ(menus->requestQueue.count, before + 1);
+	const auto* page = dynamic_cast<NDefaultTextEntryMenu*>(menus->requestQueue[before].menu);
+	ASSERT_NE(page, nullptr);
+	EXPECT_EQ(page->HeaderLabel->text, NString("Test Menu"));
+	EXPECT_FALSE(page->HasCancel);
 }
 
 class UITestGL : public CommandsFixture

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "NDefaultFont.h"
 #include "NStreamMgr.h"
 #include "TestFiles.h"
 
@@ -19,6 +20,21 @@ void StartupGame::runCommandLine(NUtilVector<char*>& tokens, bool secondPass)
 {
 	++commandLinePasses;
 	NBaseGame::runCommandLine(tokens, secondPass);
+}
+
+void StartupGame::prerender()
+{
+	NBaseGame::prerender();
+	menuTexts.clear();
+	const NFont* font = GetDefaultMenuFont();
+	if (!font)
+		return;
+	for (const NFont::QueuedString& queued : font->queuedStrings)
+	{
+		const std::string text(queued.text, queued.length);
+		if (std::find(menuTexts.begin(), menuTexts.end(), text) == menuTexts.end())
+			menuTexts.push_back(text);
+	}
 }
 
 void StartupFixture::Adopt(NBaseGame* application)

@@ -10,7 +10,7 @@
 #include "TempFolder.h"
 
 // The engine's application object with a content folder of the test's own after the
-// engine's sources, counting the command-line passes it is given. No title screen follows its
+// engine's sources, counting the command-line passes it is given and noting the menus' texts. No title screen follows its
 // intro splash: the tests of the menus open the engine's own.
 class StartupGame : public NBaseGame
 {
@@ -18,8 +18,12 @@ public:
 	void addStreamSources() override;
 	void runCommandLine(NUtilVector<char*>& tokens, bool secondPass) override;
 	NGameMenu* GetTitleScreenMenu(bool) override { return nullptr; }
+	// Notes the menu font's queue, which drawing the frame empties.
+	void prerender() override;
 
 	std::string contentFolder;
+	// The texts queued in the menu font when the last frame was drawn, in order, each once.
+	std::vector<std::string> menuTexts;
 	int commandLinePasses = 0;
 };
 

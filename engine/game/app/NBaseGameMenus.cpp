@@ -9,6 +9,7 @@
 #include "NDefaultPauseMenu.h"
 #include "NDefaultTextEntryMenu.h"
 #include "NDefaultTitleScreenMenu.h"
+#include "NDefaultVideoMenu.h"
 #include "NZUPIntroSplashShiny.h"
 
 // Factories of the engine's default menus (those still to come make nothing yet) and of the intro
@@ -64,7 +65,7 @@ NGameMenu* NBaseGame::GetLanguageMenu()
 
 NGameMenu* NBaseGame::GetVideoMenu()
 {
-	return nullptr;
+	return new NDefaultVideoMenu();
 }
 
 NGameMenu* NBaseGame::GetBrightnessMenu()

@@ -1,10 +1,12 @@
 #include "DefaultMenuWidgets.h"
 
 #include "NBaseGame.h"
+#include "NDefaultConfirmationMenu.h"
 #include "NDefaultFont.h"
 #include "NGameMenu.h"
 #include "NLocMgr.h"
 #include "NMenuLabel.h"
+#include "NMenuMgr.h"
 
 NString MenuString(const char* section, const char* key)
 {
@@ -12,17 +14,28 @@ NString MenuString(const char* section, const char* key)
 	return NLocMgr::GetInstance()->GetString(menus, NHashedString(section), NHashedString(key));
 }
 
-NMenuButton* AddCentred(NGameMenu& menu, NMenuButton* widget, const NString& text, float x, float y, float scale,
-                        NHashedString name)
+void SetUpWidget(NMenuButton& widget, const NString& text, EPinLocation pin, float x, float y, float scale)
 {
 	NBaseGame* game = NBaseGame::GetRunningInstance();
-	widget->SetText(text);
-	widget->SetLocation(Pin_Center, x, y);
-	widget->SetFont(game ? game->GetDefaultMenuFont() : nullptr);
-	widget->SetScale(scale);
+	widget.SetText(text);
+	widget.SetLocation(pin, x, y);
+	widget.SetFont(game ? game->GetDefaultMenuFont() : nullptr);
+	widget.SetScale(scale);
+}
+
+NMenuButton* AddWidget(NGameMenu& menu, NMenuButton* widget, const NString& text, EPinLocation pin, float x,
+                       float y, float scale, NHashedString name)
+{
+	SetUpWidget(*widget, text, pin, x, y, scale);
 	widget->name = name;
 	menu.AddButton(widget);
 	return widget;
+}
+
+NMenuButton* AddCentred(NGameMenu& menu, NMenuButton* widget, const NString& text, float x, float y,
+                        float scale, NHashedString name)
+{
+	return AddWidget(menu, widget, text, Pin_Center, x, y, scale, name);
 }
 
 NMenuButton* AddNamedButton(NGameMenu& menu, const char* section, const char* key, float x, float y)
@@ -35,4 +48,21 @@ void RefitPrompt(NGameMenu& menu, NMenuLabel& prompt, const NString& text)
 	prompt.SetText(text);
 	menu.ClearUnderlays();
 	menu.AddEncompassingUnderlay(NVec2(PANEL_MARGIN_X, PANEL_MARGIN_Y));
+}
+
+void LeaveConfirmingChanges(NGameMenu& page, const char* section, void (*accepted)(NGameMenu*),
+                            void (*rejected)(NGameMenu*))
+{
+	NBaseGame* game = NBaseGame::GetRunningInstance();
+	if (!page.changesPending || !game)
+	{
+		page.RequestClose(MenuNavigation_Back);
+		return;
+	}
+	NDefaultConfirmationMenu* question = game->GetConfirmationMenu(true);
+	question->SetConfirmationText(MenuString(section, "ConfirmChanges"));
+	question->OnConfirmed = accepted;
+	question->OnRejected = rejected;
+	question->CallbackMenu = &page;
+	NMenuMgr::GetInstance()->OpenMenu(question, MenuNavigation_Forward);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EPinLocation.h"
 #include "NHashedString.h"
 #include "NString.h"
 
@@ -7,19 +8,28 @@ class NGameMenu;
 class NMenuButton;
 class NMenuLabel;
 
-// The layout every default menu follows: texts from the string file "Menus", widgets pinned at
-// their centre in the application's menu font.
+// The layout every default menu follows: texts from the string file "Menus", widgets placed by a
+// pin location (mostly their centre) in the application's menu font.
 
 // The text of the key in the section of "Menus".
 NString MenuString(const char* section, const char* key);
-// Gives the widget its text, places it, sets the menu font and the scale, names it and adds it to
-// the menu; answers it.
+// Gives the widget its text, places it by the pin location, sets the menu font and the scale.
+void SetUpWidget(NMenuButton& widget, const NString& text, EPinLocation pin, float x, float y, float scale);
+// As SetUpWidget, then names it and adds it to the menu; answers it.
+NMenuButton* AddWidget(NGameMenu& menu, NMenuButton* widget, const NString& text, EPinLocation pin, float x,
+                       float y, float scale = 1.0f, NHashedString name = NHashedString());
+// AddWidget pinned at the centre.
 NMenuButton* AddCentred(NGameMenu& menu, NMenuButton* widget, const NString& text, float x, float y,
                         float scale = 1.0f, NHashedString name = NHashedString());
 // A button whose name is the key of its text in the section.
 NMenuButton* AddNamedButton(NGameMenu& menu, const char* section, const char* key, float x, float y);
 // The prompt's new text, and the menu's one panel made again around it and every widget.
 void RefitPrompt(NGameMenu& menu, NMenuLabel& prompt, const NString& text);
+
+// A settings page's leaving: it closes at once while nothing is pending, else it asks the section's
+// "ConfirmChanges" with Yes, No and Cancel, calling the page back on Yes and No.
+void LeaveConfirmingChanges(NGameMenu& page, const char* section, void (*accepted)(NGameMenu*),
+                            void (*rejected)(NGameMenu*));
 
 // The margin the default menus leave around their widgets.
 constexpr float PANEL_MARGIN_X = 80.0f;

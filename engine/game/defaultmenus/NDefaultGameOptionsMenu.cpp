@@ -1,8 +1,6 @@
 #include "NDefaultGameOptionsMenu.h"
 
 #include "DefaultMenuWidgets.h"
-#include "NBaseGame.h"
-#include "NDefaultConfirmationMenu.h"
 #include "NMenuButton.h"
 #include "NMenuMgr.h"
 
@@ -27,18 +25,7 @@ void NDefaultGameOptionsMenu::Handle(EMenuMessage const& message, void* payload)
 
 void NDefaultGameOptionsMenu::TryConfirmChanges()
 {
-	NBaseGame* game = NBaseGame::GetRunningInstance();
-	if (!changesPending || !game)
-	{
-		RequestClose(MenuNavigation_Back);
-		return;
-	}
-	NDefaultConfirmationMenu* question = game->GetConfirmationMenu(true);
-	question->SetConfirmationText(MenuString(SECTION, "ConfirmChanges"));
-	question->OnConfirmed = OnAcceptedChanges;
-	question->OnRejected = OnRejectedChanges;
-	question->CallbackMenu = this;
-	NMenuMgr::GetInstance()->OpenMenu(question, MenuNavigation_Forward);
+	LeaveConfirmingChanges(*this, SECTION, OnAcceptedChanges, OnRejectedChanges);
 }
 
 void NDefaultGameOptionsMenu::OnAcceptedChanges(NGameMenu* menu)

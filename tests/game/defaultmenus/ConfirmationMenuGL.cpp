@@ -44,30 +44,6 @@ protected:
 		Show(question);
 		return question;
 	}
-	// Brightness inside the button's highlight, left of its text.
-	int Highlight(const Picture& picture, const NMenuButton* button) const
-	{
-		const NVec2 at = WindowPixel(NVec2(button->left - button->width * 0.125f, button->top + button->height * 0.5f));
-		const NColor8 c = picture.At((int)at.x, (int)at.y);
-		return std::max({(int)c.r, (int)c.g, (int)c.b});
-	}
-	// The button whose highlight is brightest, by index.
-	int Brightest(const NDefaultConfirmationMenu* question)
-	{
-		const Picture picture = Shown();
-		int brightest = -1;
-		int level = -1;
-		for (int i = 0; i < (question->HasCancel ? 3 : 2); ++i)
-		{
-			const int seen = Highlight(picture, question->buttons[(unsigned int)i]);
-			if (seen > level)
-			{
-				level = seen;
-				brightest = i;
-			}
-		}
-		return brightest;
-	}
 	bool OnlyTheOpenerLeft() const
 	{
 		return menus->menuStack.count == 1 && menus->TopMenu() == opener;

@@ -25,27 +25,6 @@ protected:
 		Show(options = game->GetOptionsMenu());
 	}
 
-	// The index of the button whose highlight is brightest.
-	int Brightest(const NGameMenu* menu)
-	{
-		const Picture picture = Shown();
-		int brightest = -1;
-		int level = -1;
-		for (unsigned int i = 0; i < menu->buttons.count; ++i)
-		{
-			const NMenuButton* button = menu->buttons[i];
-			const NVec2 at =
-			    WindowPixel(NVec2(button->left - button->width * 0.125f, button->top + button->height * 0.5f));
-			const NColor8 c = picture.At((int)at.x, (int)at.y);
-			const int seen = std::max({(int)c.r, (int)c.g, (int)c.b});
-			if (seen > level)
-			{
-				level = seen;
-				brightest = (int)i;
-			}
-		}
-		return brightest;
-	}
 	size_t URLLines()
 	{
 		const std::string line = std::string("Opening URL ") + NDefaultAboutMenu::SiteAddress + " in a new window";

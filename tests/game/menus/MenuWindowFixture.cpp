@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "NConfigFile.h"
+#include "NGameMenu.h"
+#include "NMenuButton.h"
 #include "NMenuMgr.h"
 #include "NMenuSlider.h"
 #include "NSubroutineMgr.h"
@@ -12,9 +14,9 @@
 #include "TestFiles.h"
 
 void MenuWindowFixture::StartMenus(int width, int height, StartupGame* application, bool keepTitle,
-                                   const std::string& preferences)
+                                   const std::string& preferences, const std::string& videoLines)
 {
-	StartWindow(width, height, "", application, preferences);
+	StartWindow(width, height, videoLines, application, preferences);
 	menus = NMenuMgr::GetInstance();
 	NSubroutineMgr::GetInstance()->FinishAllSubroutines();
 	if (!keepTitle)
@@ -45,7 +47,8 @@ void MenuWindowFixture::Frames(int count)
 void MenuWindowFixture::Settle()
 {
 	Frame();
-	for (int frame = 0; frame < 64 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0); ++frame)
+	for (int frame = 0; frame < 64 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0);
+	     ++frame)
 		Frame();
 }
 
@@ -138,4 +141,44 @@ std::string MenuWindowFixture::SavedPreferences()
 	const std::string path = UserFolder() + "Config/Config.ini";
 	EXPECT_TRUE(NBaseGame::PrefsFile.SaveConfigFile(path.c_str()));
 	return ReadBytes(path);
+}
+
+int MenuWindowFixture::Highlight(const Picture& picture, const NMenuButton* button) const
+{
+	const NVec2 at =
+	    WindowPixel(NVec2(button->left - button->width * 0.125f, button->top + button->height * 0.5f));
+	const NColor8 c = picture.At((int)at.x, (int)at.y);
+	return std::max({(int)c.r, (int)c.g, (int)c.b});
+}
+
+int MenuWindowFixture::Brightest(const NGameMenu* menu)
+{
+	const Picture picture = Shown();
+	int brightest = -1;
+	int level = -1;
+	for (unsigned int i = 0; i < menu->buttons.count; ++i)
+	{
+		const NMenuButton* button = menu->buttons[i];
+		if (!button->Selectable())
+			continue;
+		const int seen = Highlight(picture, button);
+		if (seen > level)
+		{
+			level = seen;
+			brightest = (int)i;
+		}
+	}
+	return brightest;
+}
+
+std::vector<std::string> MenuWindowFixture::QueuedTexts() const
+{
+	const StartupGame* application = dynamic_cast<const StartupGame*>(game);
+	return application ? application->menuTexts : std::vector<std::string>();
+}
+
+bool MenuWindowFixture::Queued(const std::string& text) const
+{
+	const std::vector<std::string> texts = QueuedTexts();
+	return std::find(texts.begin(), texts.end(), text) != texts.end();
 }

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "EngineFrameFixture.h"
 #include "NVec2.h"
@@ -11,6 +12,7 @@
 
 class NGameMenu;
 class NMenuSlider;
+class NMenuButton;
 class NMenuMgr;
 
 // The engine's application whose menus a player drives: real keys, clicks and pointer motion sent
@@ -19,10 +21,11 @@ class NMenuMgr;
 class MenuWindowFixture : public EngineFrameFixture
 {
 protected:
-	// The engine's application unless one is given, with the preference lines. The title screen the splash's end opens is closed; or, when kept, opens in
-	// the next frame.
+	// The engine's application unless one is given, with the preference lines (the top ones, and
+	// those of the section "Video"). The title screen the splash's end opens is closed; or, when
+	// kept, opens in the next frame.
 	void StartMenus(int width, int height, StartupGame* application = nullptr, bool keepTitle = false,
-	                const std::string& preferences = "");
+	                const std::string& preferences = "", const std::string& videoLines = "");
 	// One pass of the program's loop.
 	void Frame();
 	void Frames(int count);
@@ -49,6 +52,14 @@ protected:
 	static float KnobAt(const NMenuSlider* slider);
 	// The preferences file as the application's save writes it.
 	static std::string SavedPreferences();
+	// The brightest channel inside the widget's highlight, left of its text.
+	int Highlight(const Picture& picture, const NMenuButton* button) const;
+	// The selectable widget whose highlight is brightest in the last frame, by index.
+	int Brightest(const NGameMenu* menu);
+	// The texts the last frame queued in the menu font, each once (the shadow's copy left out), as
+	// the application noted them.
+	std::vector<std::string> QueuedTexts() const;
+	bool Queued(const std::string& text) const;
 
 	NMenuMgr* menus = nullptr;
 	XInputWindow input;

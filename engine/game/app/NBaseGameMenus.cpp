@@ -3,7 +3,9 @@
 #include "NDefaultAboutMenu.h"
 #include "NDefaultAudioMenu.h"
 #include "NDefaultConfirmationMenu.h"
+#include "NDefaultControlsTopMenu.h"
 #include "NDefaultGameOptionsMenu.h"
+#include "NDefaultJoysticksMenu.h"
 #include "NDefaultMouseMenu.h"
 #include "NDefaultOptionsMenu.h"
 #include "NDefaultPauseMenu.h"
@@ -27,7 +29,7 @@ NGameMenu* NBaseGame::GetPauseMenu()
 
 NGameMenu* NBaseGame::GetTopLevelControlsMenu()
 {
-	return nullptr;
+	return new NDefaultControlsTopMenu();
 }
 
 NGameMenu* NBaseGame::GetControlGroupsMenu()
@@ -37,7 +39,7 @@ NGameMenu* NBaseGame::GetControlGroupsMenu()
 
 NGameMenu* NBaseGame::GetJoysticksMenu()
 {
-	return nullptr;
+	return new NDefaultJoysticksMenu();
 }
 
 NGameMenu* NBaseGame::GetMouseControlsMenu()

@@ -251,8 +251,7 @@ void NBaseGame::ConfigCallback_MouseScalar()
 	{
 		return;
 	}
-	const float scalar = game->MouseScalar;
-	NInputHandler::GetInstance()->mouseScale = scalar >= 0.0f ? scalar + 1.0f : 1.0f / (1.0f - scalar);
+	NInputHandler::GetInstance()->mouseScale = NInputHandler::MouseSpeedFactor(game->MouseScalar);
 }
 
 void NBaseGame::ConfigCallback_LockCursor()

@@ -64,9 +64,12 @@ void NBaseGame::initSubSystems()
 	}
 }
 
+// A handler made again (the controls menus make one to find the devices attached since) takes up
+// what the preferences gave the one before.
 void NBaseGame::InputInit()
 {
 	NInputHandler* input = NInputHandler::GetInstance();
+	input->mouseScale = NInputHandler::MouseSpeedFactor(MouseScalar);
 	LogTrace(" -- Init input");
 	input->InitInputDevices(SDLWindowOf(window), platformArg1, false, true, UsePreferredController);
 	LogTrace(" -- Update controller state");

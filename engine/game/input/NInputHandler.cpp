@@ -39,6 +39,11 @@ bool NInputHandler::InitInputDevices(SDL_Window* window, void*, bool relativeMou
 	return true;
 }
 
+float NInputHandler::MouseSpeedFactor(float scalar)
+{
+	return scalar >= 0.0f ? scalar + 1.0f : 1.0f / (1.0f - scalar);
+}
+
 void NInputHandler::poll(float seconds, EHighLevelDevice)
 {
 	frameDelta = seconds;

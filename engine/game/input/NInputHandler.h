@@ -55,6 +55,9 @@ public:
 	void UnassignJoystick();
 	// The selected device's name, or the empty name.
 	NHashedString GetSelectedJoystickName() const;
+	// The multiplier of mouse motion for the mouse speed preference: s + 1 from 0 up, 1 / (1 - s)
+	// below.
+	static float MouseSpeedFactor(float scalar);
 
 	// Takes the frame's snapshot; the previous snapshot becomes the current one's copy.
 	// The device does nothing here.

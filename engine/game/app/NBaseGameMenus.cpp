@@ -3,6 +3,7 @@
 #include "NDefaultAboutMenu.h"
 #include "NDefaultAudioMenu.h"
 #include "NDefaultConfirmationMenu.h"
+#include "NDefaultControlGroupsMenu.h"
 #include "NDefaultControlsTopMenu.h"
 #include "NDefaultGameOptionsMenu.h"
 #include "NDefaultJoysticksMenu.h"
@@ -34,7 +35,7 @@ NGameMenu* NBaseGame::GetTopLevelControlsMenu()
 
 NGameMenu* NBaseGame::GetControlGroupsMenu()
 {
-	return nullptr;
+	return new NDefaultControlGroupsMenu();
 }
 
 NGameMenu* NBaseGame::GetJoysticksMenu()

@@ -2,6 +2,7 @@
 
 #include "NDefaultAboutMenu.h"
 #include "NDefaultAudioMenu.h"
+#include "NDefaultBindingMenu.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultControlGroupsMenu.h"
 #include "NDefaultControlsTopMenu.h"
@@ -91,9 +92,9 @@ NDefaultConfirmationMenu* NBaseGame::GetConfirmationMenu(bool withCancel)
 	return new NDefaultConfirmationMenu(withCancel);
 }
 
-NGameMenu* NBaseGame::GetControlBindingsMenu(NHashedString, NHashedString)
+NGameMenu* NBaseGame::GetControlBindingsMenu(NHashedString group, NHashedString control)
 {
-	return nullptr;
+	return new NDefaultBindingMenu(group, control);
 }
 
 NGameMenu* NBaseGame::GetTextEntryMenu(bool withCancel)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DefinitionXml.h"
+#include "DialogBoxGL.h"
 #include "DialogBackdropMaterial.h"
 #include "DialogBackdropQuad.h"
 #include "EngineFrameFixture.h"
@@ -21,48 +22,40 @@
 // player's own (so at the top) with two choices from the engine's strings, moved through and
 // closed with real keys, and the game's time held while the text shows.
 
+void DialogBoxGL::Open(const char* definition)
+{
+	provider = player->GetComponent<NDialogProviderComponent>();
+	consumer = player->GetComponent<NDialogConsumerComponent>();
+	provider->ClearTree();
+	provider->ApplyDefinitionData(DefinitionXml(definition));
+	provider->textSpeed = 100000.0f;
+	provider->partner = consumer->GetHandle();
+	ASSERT_TRUE(provider->TryInitFromTemplate());
+	consumer->SetProvider(provider);
+}
+
+void DialogBoxGL::Tap(KeySym key)
+{
+	keys.PressKey(key);
+	Steps(1);
+	keys.ReleaseKey(key);
+	Steps(1);
+}
+
+int DialogBoxGL::White(const Picture& frame, int left, int top, int right, int bottom, int level)
+{
+	int count = 0;
+	for (int y = top; y < bottom; ++y)
+		for (int x = left; x < right; ++x)
+		{
+			const NColor8 c = frame.At(x, y);
+			count += c.r > level && c.g > level && c.b > level;
+		}
+	return count;
+}
+
 namespace
 {
-class DialogBoxGL : public PlayerStepGL
-{
-protected:
-	void Open(const char* definition)
-	{
-		provider = player->GetComponent<NDialogProviderComponent>();
-		consumer = player->GetComponent<NDialogConsumerComponent>();
-		provider->ClearTree();
-		provider->ApplyDefinitionData(DefinitionXml(definition));
-		provider->textSpeed = 100000.0f;
-		provider->partner = consumer->GetHandle();
-		ASSERT_TRUE(provider->TryInitFromTemplate());
-		consumer->SetProvider(provider);
-	}
-
-	void Tap(KeySym key)
-	{
-		keys.PressKey(key);
-		Steps(1);
-		keys.ReleaseKey(key);
-		Steps(1);
-	}
-
-	// Light pixels (text, the rim) in the rows from top to bottom (exclusive) and columns from left to right.
-	static int White(const Picture& frame, int left, int top, int right, int bottom)
-	{
-		int count = 0;
-		for (int y = top; y < bottom; ++y)
-			for (int x = left; x < right; ++x)
-			{
-				const NColor8 c = frame.At(x, y);
-				count += c.r > 160 && c.g > 160 && c.b > 160;
-			}
-		return count;
-	}
-
-	NDialogProviderComponent* provider = nullptr;
-	NDialogConsumerComponent* consumer = nullptr;
-};
-
 const char* const Choices =
     "<DialogProvider><Option Text='FPS' File='General'/><Option Text='RM_Rec' File='General'/>"
     "<Dialog Text='CHOOSE ONE' NoLoc='true'/></DialogProvider>";

@@ -6,6 +6,8 @@
 
 #include "EngineFrameFixture.h"
 #include "HalcEntity.h"
+#include "NDialogConsumerComponent.h"
+#include "NDialogProviderComponent.h"
 #include "NEntityFactory.h"
 #include "NFacingComponent.h"
 #include "NLogicCore.h"
@@ -55,9 +57,9 @@ protected:
 		PlayerStepGL::TearDown();
 	}
 
-	template <typename T = HalcEntity> T* Villager()
+	template <typename T = HalcEntity> T* Villager(const char* definition = "Villager.ndd")
 	{
-		T* villager = NEntityFactory::BuildEntity<T>(NHashedString("Villager.ndd"), NHandle());
+		T* villager = NEntityFactory::BuildEntity<T>(NHashedString(definition), NHandle());
 		halcyra->GamePostBuildEntity(villager, nullptr);
 		if constexpr (std::is_same_v<T, HalcEntity>)
 			halcyra->dynamicEntities.push(villager);
@@ -154,6 +156,45 @@ TEST_F(NPCComponentGL, SpokenToFromEitherSideItTurnsToTheSpeakerInItsOwnColours)
 	drawn = Drawn();
 	EXPECT_EQ(Differences(drawn, Expected(sheet, 64, 24 * variant, row, false)), 0) << "the right half";
 	EXPECT_EQ(Differences(drawn, Expected(sheet, 0, 24 * variant, row, true)), 0) << "the left half turned";
+}
+
+// A villager with a dialog strolls, and talks when spoken to: E opens its line on the player, and it
+// turns to the player and keeps looking at it while the line shows, though it was walking the
+// other way; once the talk is over it looks where it walks again.
+TEST_F(NPCComponentGL, ACharacterWithADialogTalksAndLooksAtThePlayerWhileItsLineShows)
+{
+	StandAt(0, 40.0f, 150.0f);
+	HalcEntity* villager = Villager("TalkingVillager.ndd");
+	NPCComponent* npc = villager->GetComponent<NPCComponent>();
+	const NDialogProviderComponent* talker = villager->GetComponent<NDialogProviderComponent>();
+	ASSERT_NE(talker, nullptr);
+	Steps(1);
+	NSpatialComponent* spatial = villager->GetComponent<NSpatialComponent>();
+	const float walking = spatial->currentState.velocity.x > 0.0f ? 1.0f : -1.0f;
+	ASSERT_NE(spatial->currentState.velocity.x, 0.0f) << "a character with a dialog strolls";
+	ASSERT_EQ(npc->facing.x, walking);
+
+	// The player behind it, facing it.
+	const float side = -walking;
+	Press(side > 0.0f ? XK_Left : XK_Right);
+	player->spatialComp->currentState.position.x = spatial->currentState.position.x + side * 22.0f;
+	player->spatialComp->Init();
+	Press(XK_e);
+	const NDialogConsumerComponent* consumer = player->GetComponent<NDialogConsumerComponent>();
+	ASSERT_TRUE(consumer->IsDialogOpen()) << "E reached its OnFrobbed";
+	EXPECT_EQ(static_cast<NRTTIBase*>(consumer->provider), talker);
+	EXPECT_EQ(consumer->text, NString("FINE WEATHER."));
+	EXPECT_EQ(npc->facing.x, side) << "it turned to the player";
+	Steps(30);
+	EXPECT_EQ(npc->facing.x, side) << "and keeps looking at it while its line shows";
+	NVec2 animated;
+	NPCComponent::GetFacing(villager, animated);
+	EXPECT_EQ(animated.x, side) << "as its animation draws it";
+
+	Press(XK_Escape);
+	EXPECT_FALSE(consumer->IsDialogOpen());
+	Steps(2);
+	EXPECT_EQ(npc->facing.x, walking) << "it looks where it walks again";
 }
 
 TEST_F(NPCComponentGL, TheEffectReceivesTheInstancesColoursAndStereoValues)

@@ -10,7 +10,6 @@
 #include "NDefaultFont.h"
 #include "NDefaultHUDMaterial.h"
 #include "NDialogBackdrop.h"
-#include "NGUIDComponent.h"
 #include "NLocMgr.h"
 #include "NShaderParamMapping.h"
 #include "NStreamMgr.h"
@@ -141,18 +140,6 @@ protected:
 		Steps(1);
 	}
 
-	// The room's live character of that GUID, or null.
-	NEntity* Character(uint32_t guid) const
-	{
-		for (NEntity* entity : halcyra->dynamicEntities)
-		{
-			const NGUIDComponent* id = entity->GetComponent<NGUIDComponent>();
-			if (id && id->GetGUID() == guid)
-				return entity;
-		}
-		return nullptr;
-	}
-
 	void Talk()
 	{
 		Tap(XK_e);
@@ -192,8 +179,8 @@ TEST_F(DialogRoomGL, TheSagesBoxAtTheBottomHasTheFiguresOfItsFontAndTakesKeysAnd
 {
 	SelectedController pad("Pad");
 	StandAmongCharacters(2, 128, 100);
-	ASSERT_NE(Character(SAGE), nullptr) << "built with the room";
-	NDialogProviderComponent* sage = Character(SAGE)->GetComponent<NDialogProviderComponent>();
+	ASSERT_NE(RoomInstance(SAGE), nullptr) << "built with the room";
+	NDialogProviderComponent* sage = RoomInstance(SAGE)->GetComponent<NDialogProviderComponent>();
 	Talk();
 	ASSERT_TRUE(consumer->IsDialogOpen()) << "E reached the sage's OnFrobbed";
 	EXPECT_EQ(static_cast<NRTTIBase*>(consumer->provider), sage);
@@ -308,7 +295,7 @@ TEST_F(DialogRoomGL, AChoiceThatTeleportsEndsTheTalkWithItsSpeakerGone)
 		NDataComponent* data = player->GetComponent<NDataComponent>();
 		data->CreateMappedValue(FERRIED);
 		data->SetValue(FERRIED, IntValue(0));
-		ASSERT_NE(Character(FERRYMAN), nullptr) << c.choice;
+		ASSERT_NE(RoomInstance(FERRYMAN), nullptr) << c.choice;
 		Talk();
 		ASSERT_TRUE(consumer->IsDialogOpen()) << c.choice;
 		EXPECT_EQ(Shown(), "WHERE TO?") << c.choice;
@@ -317,7 +304,7 @@ TEST_F(DialogRoomGL, AChoiceThatTeleportsEndsTheTalkWithItsSpeakerGone)
 		Tap(XK_Return);
 		EXPECT_EQ(std::string(halcyra->world.mapName.getString()), c.map) << c.choice;
 		EXPECT_EQ(halcyra->world.currentRoomX, c.room) << c.choice;
-		EXPECT_EQ(Character(FERRYMAN) != nullptr, c.ferrymanStays) << c.choice;
+		EXPECT_EQ(RoomInstance(FERRYMAN) != nullptr, c.ferrymanStays) << c.choice;
 		EXPECT_EQ(consumer->IsDialogOpen(), c.ferrymanStays) << c.choice;
 		EXPECT_EQ(Shown(), c.shown) << c.choice;
 		if (c.ferrymanStays)
@@ -337,10 +324,10 @@ TEST_F(DialogRoomGL, AConversationWhoseFirstWalkTeleportsOpensNothing)
 {
 	StandAmongCharacters(0, 128, 150);
 	Tap(XK_Left);
-	ASSERT_NE(Character(HERMIT), nullptr);
+	ASSERT_NE(RoomInstance(HERMIT), nullptr);
 	Talk();
 	EXPECT_EQ(halcyra->world.currentRoomX, 2);
-	EXPECT_EQ(Character(HERMIT), nullptr);
+	EXPECT_EQ(RoomInstance(HERMIT), nullptr);
 	EXPECT_FALSE(consumer->IsDialogOpen());
 	EXPECT_EQ(Shown(), "");
 	EXPECT_FALSE(NDialogBackdrop::Find()->Quad()->visible);

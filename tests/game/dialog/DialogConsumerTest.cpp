@@ -64,6 +64,7 @@ TEST_F(DialogConsumer, TheLastPageAsksTheProviderWithTheChoiceAndClosesAtTheEnd)
 	EXPECT_TRUE(consumer->AdvanceDialog());
 	EXPECT_EQ(consumer->text, NString("Line C")) << "the third choice was taken";
 	EXPECT_EQ(consumer->selectedOption, -1) << "no choices with this line";
+	EXPECT_FALSE(consumer->MoveSelectedOption(1)) << "nothing to move through";
 	EXPECT_EQ(consumer->revealedCharacters, 0);
 	consumer->AdvanceDialog();
 	EXPECT_FALSE(consumer->AdvanceDialog());

@@ -299,6 +299,8 @@ TEST_F(DialogRoomGL, AChoiceThatTeleportsEndsTheTalkWithItsSpeakerGone)
 		Talk();
 		ASSERT_TRUE(consumer->IsDialogOpen()) << c.choice;
 		EXPECT_EQ(Shown(), "WHERE TO?") << c.choice;
+		EXPECT_EQ(NDialogBackdrop::Find()->Quad()->Material()->anchor, 0)
+		    << "the player below the view's middle: another speaker's box at the top";
 		for (int i = 0; i < c.choice; ++i)
 			Tap(XK_Down);
 		Tap(XK_Return);
@@ -332,4 +334,42 @@ TEST_F(DialogRoomGL, AConversationWhoseFirstWalkTeleportsOpensNothing)
 	EXPECT_EQ(Shown(), "");
 	EXPECT_FALSE(NDialogBackdrop::Find()->Quad()->visible);
 	EXPECT_EQ(halcyra->dialogTimeScale, 1.0f);
+}
+
+// A line of several pages, one row each, with two choices, the second the default: no choice shows
+// or moves before the last page, which offers them from the default, and accepting takes it. The
+// last page's row at 32, the choices' rows at 48 and 64; before it the box ends at 56.
+TEST_F(DialogRoomGL, ALineOfSeveralPagesOffersItsChoicesOnItsLastPageFromTheDefault)
+{
+	StandAt(0, 128, 150);
+	Open("<DialogProvider><Option Text='Left' Section='Sage'><Dialog Text='WentLeft' Section='Sage'/></Option>"
+	     "<Option Text='Right' Section='Sage' Default='true'><Dialog Text='WentRight' Section='Sage'/></Option>"
+	     "<Dialog NoLoc='true' Text='THE FIRST PAGE OF THIS LINE GOES ON AND ON, THE SECOND PAGE AS WELL "
+	     "GOES ON AND ON, AND THEN THE LAST.'/></DialogProvider>");
+	provider->lineCount = 1;
+	Steps(2);
+	int pages = 1;
+	for (; consumer->rest.byteLength > 0 && pages < 10; ++pages)
+	{
+		EXPECT_EQ(consumer->GetOptions().count, 0u) << pages;
+		EXPECT_FALSE(consumer->MoveSelectedOption(1)) << pages;
+		const Picture frame = TargetPicture(halcyra->cleanFrame);
+		EXPECT_GT(Lit(frame, 32, 32, 200, 40), 20) << pages << ": the page's row";
+		EXPECT_FLOAT_EQ(NDialogBackdrop::Find()->Quad()->Material()->heightFraction * 224.0f, 40.0f)
+		    << pages << ": a box of one row";
+		EXPECT_EQ(Lit(frame, 28, 57, 120, 72), 0) << pages << ": no choices under it";
+		Tap(XK_Return);
+		Steps(1);
+	}
+	ASSERT_GE(pages, 3) << "the line took several pages";
+	ASSERT_EQ(consumer->GetOptions().count, 2u);
+	EXPECT_EQ(consumer->selectedOption, 1) << "the default";
+	const Picture frame = TargetPicture(halcyra->cleanFrame);
+	EXPECT_GT(Lit(frame, 40, 48, 120, 56), 10) << "the first choice";
+	EXPECT_GT(Lit(frame, 40, 64, 120, 72), 10) << "the second choice";
+	EXPECT_EQ(Marker(frame, 48), 0);
+	EXPECT_GT(Marker(frame, 64), 0) << "the marker on the default";
+	Steps(10);
+	Tap(XK_Return);
+	EXPECT_EQ(Shown(), "RIGHT IT IS.");
 }

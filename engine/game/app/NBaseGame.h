@@ -18,6 +18,7 @@
 #include "NVec2.h"
 #include "NVec4.h"
 #include "ScreenResolution.h"
+#include "StringTableDump.h"
 
 class NCamera;
 class NConfigFile;
@@ -410,8 +411,8 @@ public:
 	static void CC_LocStats(NUtilVector<char*>& tokens, void* context);
 
 	// Copies every string file the localisation knows into the per-user "Localization/English/"
-	// folder, reporting each in the console.
-	void DumpStringTable();
+	// folder, reporting each in the console; answers how many were written and whether any failed.
+	StringTableDump DumpStringTable();
 	// The crash test of the crash report: prints the text a crash here would report, between
 	// pushing and popping its own context. No fault is made.
 	void Crash(bool hard);

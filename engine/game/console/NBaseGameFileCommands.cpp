@@ -49,11 +49,12 @@ NString TableName(const char* fileName)
 }
 } // namespace
 
-void NBaseGame::DumpStringTable()
+StringTableDump NBaseGame::DumpStringTable()
 {
 	NUtilVector<NString> names;
 	NLocMgr::GetInstance()->GetTableOfContents(names);
 	NString folder;
+	StringTableDump dump;
 	for (const NString& name : names)
 	{
 		char* bytes = nullptr;
@@ -64,6 +65,7 @@ void NBaseGame::DumpStringTable()
 		if (!IsPlainFileName(name.GetText()))
 		{
 			NLogger::Log(Text("String table %s not dumped: its name leaves the folder", name.GetText()));
+			dump.anyFailed = true;
 		}
 		else
 		{
@@ -71,14 +73,21 @@ void NBaseGame::DumpStringTable()
 				folder = StringDumpFolder(*this);
 			const NString path(Text("%s/%s", folder.GetText(), name.GetText()));
 			if (folder.byteLength > 0 && WriteWholeFile(path.GetText(), bytes, length))
+			{
 				console.ConsoleLog(Text("String table \"%s\" dumped to %s",
 				                        TableName(name.GetText()).GetText(), path.GetText()));
+				++dump.filesWritten;
+			}
 			else
+			{
 				NLogger::Log(Text("String table %s not dumped: %s could not be written", name.GetText(),
 				                  path.GetText()));
+				dump.anyFailed = true;
+			}
 		}
 		delete[] bytes;
 	}
+	return dump;
 }
 
 void NBaseGame::CC_DumpStrings(NUtilVector<char*>&, void*)

@@ -8,6 +8,7 @@
 #include "NDefaultControlsTopMenu.h"
 #include "NDefaultGameOptionsMenu.h"
 #include "NDefaultJoysticksMenu.h"
+#include "NDefaultLanguageMenu.h"
 #include "NDefaultMouseMenu.h"
 #include "NDefaultOptionsMenu.h"
 #include "NDefaultPauseMenu.h"
@@ -64,7 +65,7 @@ NGameMenu* NBaseGame::GetAboutMenu()
 
 NGameMenu* NBaseGame::GetLanguageMenu()
 {
-	return nullptr;
+	return new NDefaultLanguageMenu();
 }
 
 NGameMenu* NBaseGame::GetVideoMenu()

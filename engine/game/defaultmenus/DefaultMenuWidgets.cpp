@@ -1,5 +1,6 @@
 #include "DefaultMenuWidgets.h"
 
+#include "EMenuMessage.h"
 #include "NBaseGame.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultFont.h"
@@ -41,6 +42,12 @@ NMenuButton* AddCentred(NGameMenu& menu, NMenuButton* widget, const NString& tex
 NMenuButton* AddNamedButton(NGameMenu& menu, const char* section, const char* key, float x, float y)
 {
 	return AddCentred(menu, new NMenuButton(), MenuString(section, key), x, y, 1.0f, NHashedString(key));
+}
+
+NHashedString AcceptedName(const NGameMenu& menu, const EMenuMessage& message)
+{
+	const NMenuButton* selected = message.kind == EMenuMessage::Accept ? menu.ButtonAt(menu.selectedIndex) : nullptr;
+	return selected ? selected->name : NHashedString();
 }
 
 void RefitPrompt(NGameMenu& menu, NMenuLabel& prompt, const NString& text)

@@ -4,6 +4,7 @@
 #include "NHashedString.h"
 #include "NString.h"
 
+struct EMenuMessage;
 class NGameMenu;
 class NMenuButton;
 class NMenuLabel;
@@ -23,6 +24,8 @@ NMenuButton* AddCentred(NGameMenu& menu, NMenuButton* widget, const NString& tex
                         float scale = 1.0f, NHashedString name = NHashedString());
 // A button whose name is the key of its text in the section.
 NMenuButton* AddNamedButton(NGameMenu& menu, const char* section, const char* key, float x, float y);
+// The selected widget's name when the message accepts it; the null name otherwise.
+NHashedString AcceptedName(const NGameMenu& menu, const EMenuMessage& message);
 // The prompt's new text, and the menu's one panel made again around it and every widget.
 void RefitPrompt(NGameMenu& menu, NMenuLabel& prompt, const NString& text);
 

@@ -58,7 +58,7 @@ void NDefaultLanguageHelpMenu::OnClosedMsgBox(NGameMenu*)
 void NDefaultLanguageHelpMenu::DrawHelpText() const
 {
 	NBaseGame* game = NBaseGame::GetRunningInstance();
-	NDefaultFont* font = game ? game->GetDefaultMenuFont() : nullptr;
+	NFont* font = game ? game->GetDefaultMenuFont() : nullptr;
 	if (!font || font->lineHeight <= 0)
 		return;
 	const float scale = 0.5f * REFERENCE_FONT_SIZE / (float)font->lineHeight;

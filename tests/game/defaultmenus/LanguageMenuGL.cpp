@@ -78,7 +78,7 @@ protected:
 	// The texts the top menu gives the menu font when it draws.
 	std::vector<std::string> Queued() const
 	{
-		NDefaultFont* font = game->GetDefaultMenuFont();
+		NFont* font = game->GetDefaultMenuFont();
 		font->Tick_CommitUpdate(0.0f, 0);
 		menus->MessageTopMenu(EMenuMessage{EMenuMessage::Draw}, nullptr);
 		std::vector<std::string> texts;
@@ -362,7 +362,7 @@ TEST_F(LanguageMenuGL, ExportCopiesEveryStringFileAndItsBoxNamesTheFolderOrTheFa
 		const std::string helpText = helpPage->HelpText.GetText();
 		EXPECT_NE(helpText.find("\n\n"), std::string::npos) << "backslash-n breaks the line";
 		bool drawn = false;
-		NDefaultFont* font = game->GetDefaultMenuFont();
+		NFont* font = game->GetDefaultMenuFont();
 		font->Tick_CommitUpdate(0.0f, 0);
 		menus->MessageTopMenu(EMenuMessage{EMenuMessage::Draw}, nullptr);
 		for (const NFont::QueuedString& queued : font->queuedStrings)

@@ -122,7 +122,7 @@ protected:
 
 	void UseTestFont()
 	{
-		NDefaultFont* font = halcyra->GetDefaultInGameFont();
+		NFont* font = halcyra->GetDefaultInGameFont();
 		ASSERT_NE(font, nullptr);
 		font->LoadMapping("Dialog8.uv");
 		ASSERT_EQ(font->lineHeight, LINE) << "Dialog8.uv";

@@ -128,9 +128,11 @@ protected:
 		return count;
 	}
 	// The next frame's picture with the cursor's blink clock this long after the last change.
+	// The blink follows the real clock, which the next frame reads a little after now: the times
+	// asked for lie well inside their phases, so that little shows nothing.
 	Picture ShownAfterChange(NMenuTextEntry* field, float seconds)
 	{
-		field->backend.lastChange = gTimer->getAbsoluteTime() + game->fixedEngineDelta - seconds;
+		field->backend.lastChange = gTimer->getAbsoluteTime() - seconds;
 		Frame();
 		return Shown();
 	}
@@ -357,9 +359,9 @@ TEST_F(TextEntryMenuGL, AnEmptyFieldShowsItsHintUntilEditedAndThenTheBlinkingCur
 	EXPECT_EQ(TextsOf(queued), (std::vector<std::string>{"[ ", "_", " ]"})) << "no hint, an empty text";
 	ASSERT_EQ(queued.size(), 3u);
 	EXPECT_NEAR(queued[1].second, WidthOfOpening(field), 0.01f) << "the cursor at the start";
-	const Picture shown = ShownAfterChange(field, 0.0625f);
-	const Picture hidden = ShownAfterChange(field, 0.3125f);
-	const Picture again = ShownAfterChange(field, 0.625f);
+	const Picture shown = ShownAfterChange(field, 0.0f);
+	const Picture hidden = ShownAfterChange(field, 0.375f);
+	const Picture again = ShownAfterChange(field, 0.75f);
 	EXPECT_GT(Differing(shown, hidden, field), 20) << "the cursor drawn, then not";
 	EXPECT_EQ(Differing(shown, again, field), 0);
 	field->backend.lastChange = gTimer->getAbsoluteTime() - 0.3125f;

@@ -4,9 +4,9 @@
 
 #include "GhostFile.h"
 #include "HalcyraGame.h"
+#include "HalcyraMenuText.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultFont.h"
-#include "NLocMgr.h"
 #include "NLogger.h"
 #include "NLogicCore.h"
 #include "NMenuLabel.h"
@@ -56,12 +56,6 @@ constexpr int MODE_RANGES[MODE_COUNT][2] = {{1, 10}, {-4, 5}, {1, 10}};
 constexpr int PAGE_RANKS = 10;
 
 const char* const CONTROLS[LeaderboardMenu::CONTROL_COUNT] = {"PrevTab", "NextTab", "PageUp", "PageDown"};
-
-NString MenuText(const char* section, const char* key)
-{
-	static const NHashedString file("HalcyraMenus");
-	return NLocMgr::GetInstance()->GetString(file, NHashedString(section), NHashedString(key));
-}
 
 NFont* MenuFont()
 {
@@ -151,7 +145,7 @@ void LeaderboardMenu::AskToRace(int row)
 	NDefaultConfirmationMenu* question = game ? game->GetConfirmationMenu(false) : nullptr;
 	if (!question)
 		return;
-	question->SetConfirmationText(MenuText(SECTION, "ConfirmRaceGhost"));
+	question->SetConfirmationText(HalcyraMenuText(SECTION, "ConfirmRaceGhost"));
 	question->OnConfirmed = OnConfirmedRacePersonalGhost;
 	question->CallbackMenu = this;
 	NMenuMgr::GetInstance()->OpenMenu(question, MenuNavigation_Forward);
@@ -199,7 +193,7 @@ void LeaderboardMenu::SetUpButtons(bool, bool requesting)
 	}
 	else
 	{
-		AddWidget(*this, new NMenuLabel(), MenuText(SECTION, requesting ? "Requesting" : "NoEntries"), Pin_Center,
+		AddWidget(*this, new NMenuLabel(), HalcyraMenuText(SECTION, requesting ? "Requesting" : "NoEntries"), Pin_Center,
 		          512.0f, 288.0f, SMALL_SCALE);
 		Select(BACK);
 	}
@@ -213,7 +207,7 @@ void LeaderboardMenu::AddFixedWidgets()
 {
 	for (const FixedWidget& widget : PAGE_BUTTONS)
 	{
-		NMenuButton* button = AddWidget(*this, new NMenuButton(), MenuText(SECTION, widget.key), widget.pin, widget.x,
+		NMenuButton* button = AddWidget(*this, new NMenuButton(), HalcyraMenuText(SECTION, widget.key), widget.pin, widget.x,
 		                                widget.y, SMALL_SCALE);
 		button->name = NHashedString(widget.key);
 	}
@@ -262,11 +256,11 @@ void LeaderboardMenu::AddPanels()
 
 NString LeaderboardMenu::Title() const
 {
-	const NString mode = IsMode(Mode) ? MenuText(SECTION, MODE_KEYS[Mode]) : NString("");
+	const NString mode = IsMode(Mode) ? HalcyraMenuText(SECTION, MODE_KEYS[Mode]) : NString("");
 	const char* board = LeaderboardName.getString();
-	return MenuText(SECTION, "Title")
+	return HalcyraMenuText(SECTION, "Title")
 	    .Replace("%mode", mode)
-	    .Replace("%course", MenuText("Leaderboards", board ? board : ""));
+	    .Replace("%course", HalcyraMenuText("Leaderboards", board ? board : ""));
 }
 
 void LeaderboardMenu::AddEntry(int index)

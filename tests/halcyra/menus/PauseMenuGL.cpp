@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "GameMenuGL.h"
 #include "HalcyraTitleScreenMenu.h"
 #include "NDefaultAboutMenu.h"
 #include "NDefaultConfirmationMenu.h"
@@ -12,7 +13,6 @@
 #include "NMenuButton.h"
 #include "NMenuMgr.h"
 #include "NWindowSub.h"
-#include "PlayerStepGL.h"
 #include "SelectedController.h"
 
 // The engine's pause menu over the game in play, as a player works it: keys, a pad and clicks into
@@ -20,32 +20,9 @@
 
 namespace
 {
-class PauseMenuGL : public PlayerStepGL
+class PauseMenuGL : public GameMenuGL
 {
 protected:
-	void SetUp() override
-	{
-		PlayerStepGL::SetUp();
-		menus = NMenuMgr::GetInstance();
-		halcyra->UnlockCursor();
-		// The game's window takes the keyboard from the keys' own, and the pointer.
-		ASSERT_TRUE(pointer.Open(halcyra->window->window));
-		StandAt(0, 128.0f, 150.0f);
-	}
-
-	void Tap(KeySym key)
-	{
-		keys.PressKey(key);
-		Steps(1);
-		keys.ReleaseKey(key);
-		Steps(1);
-	}
-	void Settle()
-	{
-		for (int frame = 0; frame < 120 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0); ++frame)
-			Steps(1);
-	}
-	template <typename Menu> Menu* Top() const { return dynamic_cast<Menu*>(menus->TopMenu()); }
 	// A white strip down the window's left edge, drawn with the game's HUD, beside the menus' panels.
 	void AddStrip() { AddQuad(halcyra->GetHUDGroupName(), -1.0f, 1.0f, -0.8f, -1.0f, NColor8(255, 255, 255, 255)); }
 	// The strip's brightness halfway down.
@@ -54,10 +31,6 @@ protected:
 		const Picture picture = DrawFrame();
 		return picture.At(picture.width / 20, picture.height / 2).r;
 	}
-	void ClickOn(const NMenuButton* button) { ClickMenuPoint(pointer, NVec2(button->x, button->y)); }
-
-	NMenuMgr* menus = nullptr;
-	XInputWindow pointer;
 };
 } // namespace
 

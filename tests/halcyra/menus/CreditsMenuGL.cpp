@@ -118,12 +118,7 @@ TEST_F(CreditsMenuGL, EnterEscapeAPadsBAndAClickOnBackEachReturnToTheOptionsRoot
 		else if (c.click)
 			ClickOn(page->buttons[0]);
 		else
-		{
-			pad.Press(c.padButton, true);
-			Steps(1);
-			pad.Press(c.padButton, false);
-			Steps(1);
-		}
+			TapPad(pad, c.padButton);
 		Settle();
 		EXPECT_TRUE(BackOnRoot());
 	}

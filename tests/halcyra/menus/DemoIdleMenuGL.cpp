@@ -178,12 +178,7 @@ TEST_F(DemoIdleMenuGL, ResumeEscapeAndAPadsBCloseEveryMenuAndPlayGoesOn)
 		if (c.key)
 			Tap(c.key);
 		else
-		{
-			pad.Press(c.padButton, true);
-			Steps(1);
-			pad.Press(c.padButton, false);
-			Steps(1);
-		}
+			TapPad(pad, c.padButton);
 		Settle();
 		EXPECT_TRUE(InPlay()) << "the pause menu closed too";
 		EXPECT_EQ(Position().x, at.x) << "where it was";

@@ -4,6 +4,7 @@
 
 #include "NMenuButton.h"
 #include "NWindowSub.h"
+#include "SelectedController.h"
 
 void GameMenuGL::SetUp()
 {
@@ -20,6 +21,14 @@ void GameMenuGL::Tap(KeySym key)
 	keys.PressKey(key);
 	Steps(1);
 	keys.ReleaseKey(key);
+	Steps(1);
+}
+
+void GameMenuGL::TapPad(SelectedController& pad, int button)
+{
+	pad.Press(button, true);
+	Steps(1);
+	pad.Press(button, false);
 	Steps(1);
 }
 

@@ -8,6 +8,7 @@
 #include "PlayerStepGL.h"
 
 class NMenuButton;
+class SelectedController;
 
 // Menus over the game in play, worked as a player works them: keys and clicks into the game's
 // window, the menu font's queued texts and the picture read back.
@@ -17,6 +18,8 @@ protected:
 	void SetUp() override;
 
 	void Tap(KeySym key);
+	// The pad's button pressed for a frame, then let go for one.
+	void TapPad(SelectedController& pad, int button);
 	// Frames until nothing fades and no request waits.
 	void Settle();
 	template <typename Menu> Menu* Top() const { return dynamic_cast<Menu*>(menus->TopMenu()); }

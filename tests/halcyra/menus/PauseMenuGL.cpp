@@ -64,17 +64,10 @@ TEST_F(PauseMenuGL, EscapePausesThePlayerUnderADarkenedFrameAndEscapeAgainResume
 TEST_F(PauseMenuGL, APadsStartPausesAndBResumes)
 {
 	SelectedController pad("Pause Pad");
-	const auto press = [&](int button)
-	{
-		pad.Press(button, true);
-		Steps(1);
-		pad.Press(button, false);
-		Steps(1);
-	};
-	press(SDL_CONTROLLER_BUTTON_START);
+	TapPad(pad, SDL_CONTROLLER_BUTTON_START);
 	Settle();
 	ASSERT_NE(Top<NDefaultPauseMenu>(), nullptr);
-	press(SDL_CONTROLLER_BUTTON_B);
+	TapPad(pad, SDL_CONTROLLER_BUTTON_B);
 	Settle();
 	EXPECT_TRUE(menus->Empty());
 }

@@ -170,6 +170,14 @@ public:
 	static void BeganAnaglyphFrame(void* unused);
 	// A plain frame: neutral stereo values, both clear passes in the room's clear colour.
 	void SetUpNormal();
+	// One eye, shifted left or right by 1/128: the red frame ("Clean Frame") or the blue one
+	// ("Cln3D Frame"), with its tint and its dimmed, desaturated background.
+	void SetUpLeftEye(bool red);
+	void SetUpRightEye(bool red);
+	void SetUpEye(float distance, bool red);
+	NVec4 EyeTint(bool red) const;
+	// What the room's clear colour is multiplied by behind the eye being set up.
+	NColor32f EyeBackground();
 	// The reverb preferences packed as the synthesizer reads them: high delay in bits 20-29, low
 	// delay 12-19, dry and wet mix times 15 in 8-11 and 4-7, attenuation speed 0-3; each truncated
 	// and clamped to its field; 0 while Reverb is off.
@@ -374,8 +382,9 @@ public:
 	bool compositeFrameToggle = false;
 	// "NTSC_LUT_Texture" and what its rebuilds keep.
 	NTSCLUT* ntscLUT = nullptr;
-	// The signal chain: NTSC and composite quads, the CRT television's glass and cabinet, and the
+	// The signal chain: the red-cyan merge, NTSC and composite quads, the CRT television's glass and cabinet, and the
 	// flat picture shown instead of the television.
+	FrameQuad* anaglyphQuad = nullptr;
 	FrameQuad* ntscQuad = nullptr;
 	FrameQuad* compositeQuad = nullptr;
 	CRTMesh* screenMesh = nullptr;

@@ -2,6 +2,7 @@
 
 #include "AssetLifetime.h"
 #include "CRTMesh.h"
+#include "AnaglyphMaterial.h"
 #include "CompositeMaterial.h"
 #include "DynWorldEntity.h"
 #include "FeatureQuadMaterial.h"
@@ -247,6 +248,7 @@ void HalcyraGame::SetUpPasses()
 
 void HalcyraGame::CreateQuads()
 {
+	anaglyphQuad = FrameQuad::FullFrame(new AnaglyphMaterial(), NHashedString("Anaglyph Group"), false);
 	ntscQuad = FrameQuad::FullFrame(new NTSCMaterial(), NHashedString("NTSC Group"), false);
 	compositeMaterial = new CompositeMaterial();
 	compositeQuad = FrameQuad::FullFrame(compositeMaterial, NHashedString("Composite Group"), false);
@@ -286,6 +288,7 @@ void HalcyraGame::DeleteAssets()
 	screenMaterial = nullptr;
 	monitorMaterial = nullptr;
 	staticMaterial = nullptr;
+	Delete(anaglyphQuad);
 	Delete(ntscQuad);
 	Delete(compositeQuad);
 	for (FrameQuad*& quad : featureQuads)

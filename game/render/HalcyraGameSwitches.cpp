@@ -8,8 +8,7 @@
 #include "NStreamingAudio_NMS.h"
 #include "NTSCLUT.h"
 
-// The preference switches of the picture path and the synthesizer's reverb, and the eye set-up
-// before each drawing of the frame.
+// The preference switches of the picture path and the synthesizer's reverb.
 
 namespace
 {
@@ -112,26 +111,4 @@ uint32_t HalcyraGame::ReverbWord() const
 		return 0;
 	return Field(HighDelay, 1023) << 20 | Field(LowDelay, 255) << 12 | Field(DryMix * 15.0f, 15) << 8 |
 	       Field(WetMix * 15.0f, 15) << 4 | Field(AttenSpeed, 15);
-}
-
-void HalcyraGame::BeganRegularFrame(void*)
-{
-	if (HalcyraGame* game = GetRunningGame())
-		game->SetUpNormal();
-}
-
-void HalcyraGame::BeganAnaglyphFrame(void*)
-{
-	if (HalcyraGame* game = GetRunningGame())
-		game->SetUpNormal();
-}
-
-void HalcyraGame::SetUpNormal()
-{
-	eyeDistance = 0.0f;
-	eyeDistanceOffset = 0.0f;
-	eyeColor = NVec4(1.0f, 1.0f, 1.0f, 1.0f);
-	SetClearPassColour(roomClearColour);
-	if (NRenderer::Instance)
-		NRenderer::Instance->clearDrawQueues = true;
 }

@@ -392,3 +392,123 @@ TEST_F(PicturePathGL, AQuadWhoseEffectIsMissingDrawsNothing)
 	delete quad;
 	EXPECT_EQ(Group("World Foreground Group")->renderables.count, members);
 }
+
+namespace
+{
+NColor8 ClearColour(const char* pass)
+{
+	return Pass(pass)->clearColorValue;
+}
+} // namespace
+
+TEST_F(PicturePathGL, EachEyeTakesItsShiftAndTintAndTheFirstKeepsTheQueuedText)
+{
+	Start();
+	halcyra->Anaglyph3D = true;
+	HalcyraGame::ConfigCallback_Anaglyph3D();
+	const struct
+	{
+		float redTint, blueTint;
+		bool swap;
+		NVec4 red, blue;
+		float redDistance;
+	} cases[] = {
+	    {0.5f, -0.25f, false, {1, 0.5f, 0, 1}, {0, 0.25f, 1, 1}, -0.0078125f},
+	    {-0.5f, 0.75f, false, {1, 0, 0.5f, 1}, {0.75f, 0, 1, 1}, -0.0078125f},
+	    {0.0f, -0.25f, true, {1, 0, 0, 1}, {0, 0.25f, 1, 1}, 0.0078125f},
+	};
+	for (const auto& c : cases)
+	{
+		halcyra->RedTint = c.redTint;
+		halcyra->BlueTint = c.blueTint;
+		halcyra->EyeSwap = c.swap;
+		HalcyraGame::BeganRegularFrame(nullptr);
+		EXPECT_EQ(halcyra->HACK_GetAnaglyphColor(), c.red) << c.redTint;
+		EXPECT_EQ(halcyra->HACK_GetAnaglyphDistance(), c.redDistance) << c.swap;
+		EXPECT_EQ(halcyra->HACK_GetAnaglyphDistanceOffset(), 0.0f);
+		EXPECT_FALSE(NRenderer::Instance->clearDrawQueues) << "text queued once is drawn into both eyes";
+		HalcyraGame::BeganAnaglyphFrame(nullptr);
+		EXPECT_EQ(halcyra->HACK_GetAnaglyphColor(), c.blue) << c.blueTint;
+		EXPECT_EQ(halcyra->HACK_GetAnaglyphDistance(), -c.redDistance) << c.swap;
+		EXPECT_TRUE(NRenderer::Instance->clearDrawQueues) << "and dropped after the second";
+	}
+
+	halcyra->Anaglyph3D = false;
+	HalcyraGame::ConfigCallback_Anaglyph3D();
+	halcyra->roomClearColour = NColor8(10, 120, 230, 255);
+	for (auto callback : {HalcyraGame::BeganRegularFrame, HalcyraGame::BeganAnaglyphFrame})
+	{
+		callback(nullptr);
+		EXPECT_EQ(halcyra->eyeColor, NVec4(1, 1, 1, 1));
+		EXPECT_EQ(halcyra->eyeDistance, 0.0f);
+		EXPECT_TRUE(NRenderer::Instance->clearDrawQueues);
+		for (const char* pass : {"Clear Pass", "Clear Pass (3D)"})
+			EXPECT_EQ(ClearColour(pass), halcyra->roomClearColour) << pass;
+	}
+}
+
+TEST_F(PicturePathGL, TheStereoBackgroundIsTheRoomColourDesaturatedBrightenedTintedAndDimmed)
+{
+	Start();
+	halcyra->Anaglyph3D = true;
+	HalcyraGame::ConfigCallback_Anaglyph3D();
+	const NColor8 white(255, 255, 255, 255);
+	const NColor8 warm(200, 100, 50, 255);
+	const struct
+	{
+		const char* what;
+		NColor8 room;
+		float desaturation, brightness, dimming;
+		NColor8 red, blue;
+	} cases[] = {
+	    {"the defaults dim to black", warm, 0.875f, 0.5f, 1.0f, {0, 0, 0, 0}, {0, 0, 0, 0}},
+	    {"white takes the tints", white, 0.875f, 0.5f, 0.25f, {191, 0, 0, 191}, {0, 47, 191, 191}},
+	    {"half dimmed", white, 0.0f, 0.0f, 0.5f, {127, 0, 0, 127}, {0, 31, 127, 127}},
+	    // Fully desaturated the three channels share one grey, whose square root is ~0.676.
+	    {"grey to the power one half", warm, 1.0f, 0.5f, 0.0f, {135, 0, 0, 116}, {0, 16, 33, 116}},
+	    // Desaturation below 0 pushes red past 1: clamped before the power, it keeps the room's red.
+	    {"oversaturated red is clamped", warm, -1.0f, 0.5f, 0.0f, {200, 0, 0, 255}, {0, 14, 0, 255}},
+	    // Brightness above 1 makes the power negative: zero channels would give infinity times 0.
+	    {"negative power", NColor8(200, 0, 0, 255), 0.0f, 5.0f, 1.0f, {0, 0, 0, 0}, {0, 0, 0, 0}},
+	};
+	for (const auto& c : cases)
+	{
+		halcyra->roomClearColour = c.room;
+		halcyra->Desaturation = c.desaturation;
+		halcyra->Brightness = c.brightness;
+		halcyra->BackgroundDimming = c.dimming;
+		halcyra->RedTint = 0.0f;
+		halcyra->BlueTint = -0.25f;
+		HalcyraGame::BeganRegularFrame(nullptr);
+		EXPECT_EQ(ClearColour("Clear Pass"), c.red) << c.what << ": " << Describe(ClearColour("Clear Pass"));
+		EXPECT_EQ(ClearColour("Clear Pass (3D)"), c.red) << c.what << ": both passes take the red eye's";
+		HalcyraGame::BeganAnaglyphFrame(nullptr);
+		EXPECT_EQ(ClearColour("Clear Pass (3D)"), c.blue) << c.what << ": " << Describe(ClearColour("Clear Pass (3D)"));
+	}
+}
+
+TEST_F(PicturePathGL, TheMergeAddsTheRightEyesCyanOntoTheLeftEyesRedAndBrightnessFromTheConsoleKeepsItWhole)
+{
+	Start();
+	halcyra->Anaglyph3D = true;
+	HalcyraGame::ConfigCallback_Anaglyph3D();
+	halcyra->roomClearColour = NColor8(255, 255, 255, 255);
+	halcyra->BackgroundDimming = 0.25f;
+	halcyra->RedTint = 0.0f;
+	halcyra->BlueTint = -0.25f;
+	halcyra->RunFrame();
+	const int x = 128, y = 112;
+	EXPECT_TRUE(Same(At(halcyra->cln3DFrame, x, y), NColor8(0, 47, 191, 255)))
+	    << "the right eye: " << Describe(At(halcyra->cln3DFrame, x, y));
+	EXPECT_TRUE(Same(At(halcyra->cleanFrame, x, y), NColor8(191, 47, 191, 255)))
+	    << "the left eye's red and the right eye's cyan: " << Describe(At(halcyra->cleanFrame, x, y));
+
+	halcyra->consoleCommand("set Anaglyph Brightness 5");
+	EXPECT_EQ(halcyra->Brightness, 5.0f);
+	halcyra->roomClearColour = NColor8(255, 0, 0, 255);
+	halcyra->RunFrame();
+	EXPECT_TRUE(Same(At(halcyra->cln3DFrame, x, y), NColor8(0, 0, 0, 255)))
+	    << "no blue or green to raise: " << Describe(At(halcyra->cln3DFrame, x, y));
+	EXPECT_TRUE(Same(At(halcyra->cleanFrame, x, y), NColor8(255, 0, 0, 255)))
+	    << "the red raised past 1 and clamped: " << Describe(At(halcyra->cleanFrame, x, y));
+}

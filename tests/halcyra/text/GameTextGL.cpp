@@ -518,3 +518,31 @@ TEST_F(GameTextGL, TheUnderlayMaterialIsMadeInitialisedAndAnswersItsPanel)
 	EXPECT_EQ(centre.floatValue, 3.0f);
 	EXPECT_EQ(sheet.stringValue, NHashedString("MENU_UNDERLAY_TEXTURE"));
 }
+
+// Text queued once is drawn into both eyes, red into "Clean Frame" and cyan into "Cln3D Frame", each
+// a frame pixel to its side, and is gone from the frame after.
+TEST_F(GameTextGL, HUDTextQueuedOnceIsDrawnIntoBothEyesThenDropped)
+{
+	Start();
+	halcyra->Anaglyph3D = true;
+	HalcyraGame::ConfigCallback_Anaglyph3D();
+	NRenderer::Instance->GetRenderPass(NHashedString("Anaglyph Pass"))->enabled = false;
+	halcyra->GetDefaultInGameFont()->DrawText("H", 1, 8, 8, 1, 1, WHITE, WHITE, false, 0, 0);
+	DrawFrame();
+	const Picture left = TargetPicture(halcyra->cleanFrame);
+	const Picture right = TargetPicture(halcyra->cln3DFrame);
+	std::vector<std::pair<int, int>> redInk = Ink(left);
+	const std::vector<std::pair<int, int>> cyanInk = Ink(right);
+	ASSERT_EQ(redInk.size(), 4u * 7u + 2u);
+	for (const auto& at : redInk)
+		EXPECT_TRUE(left.At(at.first, at.second).g == 0 && left.At(at.first, at.second).b == 0) << "red alone";
+	for (const auto& at : cyanInk)
+		EXPECT_TRUE(right.At(at.first, at.second).r == 0 && right.At(at.first, at.second).b > 0) << "no red";
+	for (auto& at : redInk)
+		at.first -= 2;
+	EXPECT_EQ(cyanInk, redInk) << "the right eye two frame pixels to the left";
+
+	DrawFrame();
+	EXPECT_TRUE(Ink(TargetPicture(halcyra->cleanFrame)).empty());
+	EXPECT_TRUE(Ink(TargetPicture(halcyra->cln3DFrame)).empty());
+}

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "BenchApplication.h"
+#include "FrameCost.h"
 #include "HalcyraGame.h"
 #include "NCamera.h"
+#include "NFont.h"
 #include "NMat4.h"
 #include "NRenderableInst.h"
 #include "NRenderer.h"
@@ -15,7 +17,8 @@
 
 // One whole frame of the game's picture path in a 1920 x 1080 window: 200 sprites through the
 // sprite material into "Clean Frame", the NTSC and composite passes, the screen quad over the
-// window and the engine's passes after it. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1
+// window and the engine's passes after it; or, red-cyan, the sprites and a line of HUD text drawn
+// once per eye, the merge and the flat picture. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1
 // will do).
 
 namespace
@@ -96,11 +99,18 @@ public:
 	HalcyraGame* game = nullptr;
 	std::vector<std::unique_ptr<BenchSprite>> sprites;
 };
+
+// One game for every benchmark of the file: a second would open a second window.
+PictureGame& Picture()
+{
+	static PictureGame picture;
+	return picture;
+}
 } // namespace
 
 static void BM_PicturePathFrame(benchmark::State& state)
 {
-	static PictureGame picture;
+	PictureGame& picture = Picture();
 	if (picture.sprites.empty())
 	{
 		state.SkipWithError("no OpenGL window");
@@ -111,3 +121,34 @@ static void BM_PicturePathFrame(benchmark::State& state)
 		picture.game->RunFrame();
 }
 BENCHMARK(BM_PicturePathFrame)->Unit(benchmark::kMillisecond);
+
+static void BM_PicturePathAnaglyphFrame(benchmark::State& state)
+{
+	PictureGame& picture = Picture();
+	HalcyraGame* game = picture.game;
+	NFont* font = game ? game->GetDefaultInGameFont() : nullptr;
+	if (picture.sprites.empty() || !font)
+	{
+		state.SkipWithError("no OpenGL window or in-game font");
+		return;
+	}
+	game->Anaglyph3D = true;
+	HalcyraGame::ConfigCallback_Anaglyph3D();
+	const char line[] = "Quintarra 1984";
+	const auto frame = [&]()
+	{
+		font->DrawText(line, (int)sizeof line - 1, 8.0f, 200.0f, 1, 1, NColor8(255, 255, 255, 255),
+		               NColor8(255, 255, 255, 255), false, 0, 0);
+		game->RunFrame();
+	};
+	// A few first, so that storage kept from frame to frame has grown.
+	for (int warm = 0; warm < 8; ++warm)
+		frame();
+	const FrameCost cost;
+	for (auto _ : state)
+		frame();
+	cost.Report(state);
+	game->CRTSim = true;
+	HalcyraGame::ConfigCallback_CRTSim();
+}
+BENCHMARK(BM_PicturePathAnaglyphFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -24,32 +24,30 @@ float Finite(float value)
 {
 	return std::isfinite(value) ? value : 0.0f;
 }
+
+// The red frame shows the left eye, the blue one the right, unless EyeSwap trades them.
+void BeginFrame(bool red)
+{
+	HalcyraGame* game = HalcyraGame::GetRunningGame();
+	if (!game)
+		return;
+	if (!game->Anaglyph3D)
+		game->SetUpNormal();
+	else if (game->EyeSwap == red)
+		game->SetUpRightEye(red);
+	else
+		game->SetUpLeftEye(red);
+}
 } // namespace
 
 void HalcyraGame::BeganRegularFrame(void*)
 {
-	HalcyraGame* game = GetRunningGame();
-	if (!game)
-		return;
-	if (!game->Anaglyph3D)
-		game->SetUpNormal();
-	else if (game->EyeSwap)
-		game->SetUpRightEye(true);
-	else
-		game->SetUpLeftEye(true);
+	BeginFrame(true);
 }
 
 void HalcyraGame::BeganAnaglyphFrame(void*)
 {
-	HalcyraGame* game = GetRunningGame();
-	if (!game)
-		return;
-	if (!game->Anaglyph3D)
-		game->SetUpNormal();
-	else if (game->EyeSwap)
-		game->SetUpLeftEye(false);
-	else
-		game->SetUpRightEye(false);
+	BeginFrame(false);
 }
 
 void HalcyraGame::SetUpNormal()

@@ -3,6 +3,7 @@
 #include "NDefaultAboutMenu.h"
 #include "NDefaultAudioMenu.h"
 #include "NDefaultBindingMenu.h"
+#include "NDefaultBrightnessMenu.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultControlGroupsMenu.h"
 #include "NDefaultControlsTopMenu.h"
@@ -75,7 +76,7 @@ NGameMenu* NBaseGame::GetVideoMenu()
 
 NGameMenu* NBaseGame::GetBrightnessMenu()
 {
-	return nullptr;
+	return new NDefaultBrightnessMenu();
 }
 
 NGameMenu* NBaseGame::GetAudioMenu()

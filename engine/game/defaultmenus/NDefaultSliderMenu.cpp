@@ -16,9 +16,9 @@ constexpr float PANEL_CENTRE_X = 512.0f;
 constexpr float PANEL_MINIMUM_WIDTH = 960.0f;
 } // namespace
 
-NDefaultSliderMenu::NDefaultSliderMenu(const char* section) : section(section)
+NDefaultSliderMenu::NDefaultSliderMenu(const char* section, float backY) : section(section)
 {
-	AddCentred(*this, new NMenuButton(), MenuString(section, "Back"), 512.0f, 576.0f);
+	AddCentred(*this, new NMenuButton(), MenuString(section, "Back"), 512.0f, backY);
 }
 
 void NDefaultSliderMenu::Handle(EMenuMessage const& message, void* payload)

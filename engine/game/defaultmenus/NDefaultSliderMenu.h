@@ -7,8 +7,8 @@
 class NDefaultSliderMenu : public NGameMenu
 {
 public:
-	// Back, with its text from the section of "Menus", as the first widget.
-	explicit NDefaultSliderMenu(const char* section);
+	// Back, with its text from the section of "Menus", as the first widget, centred at (512, backY).
+	explicit NDefaultSliderMenu(const char* section, float backY = 576.0f);
 
 	// Accept on Back closes the page; the cancel input closes it through the base.
 	void Handle(EMenuMessage const& message, void* payload) override;

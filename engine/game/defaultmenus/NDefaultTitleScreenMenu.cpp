@@ -4,7 +4,7 @@
 
 #include "AssetLifetime.h"
 #include "DefaultMenuWidgets.h"
-#include "MeshBuffers.h"
+#include "MenuPictureQuad.h"
 #include "NBaseGame.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultTitleScreenMaterial.h"
@@ -39,12 +39,7 @@ NDefaultTitleScreenMenu::NDefaultTitleScreenMenu(bool)
 
 NDefaultTitleScreenMenu::~NDefaultTitleScreenMenu()
 {
-	if (!LogoMesh)
-		return;
-	// Deleting the mesh takes it out of its group.
-	delete LogoMesh->material;
-	ReleaseMeshBuffers(*LogoMesh);
-	Delete(LogoMesh);
+	DeleteMenuPictureQuad(LogoMesh);
 }
 
 void NDefaultTitleScreenMenu::SetUpMenu()
@@ -64,19 +59,11 @@ void NDefaultTitleScreenMenu::SetUpMenu()
 	AddEncompassingUnderlay(NVec2(PANEL_MARGIN_X, PANEL_MARGIN_Y));
 }
 
-// A quad from (-1, 1) to (1, -1) in clip space, placed and sized by the material.
 void NDefaultTitleScreenMenu::BuildLogo()
 {
 	if (!RendererReady())
 		return;
-	float positions[12] = {-1, 1, 0, 1, 1, 0, -1, -1, 0, 1, -1, 0};
-	float texCoords[8] = {0, 0, 1, 0, 0, 1, 1, 1};
-	unsigned short indices[6] = {0, 2, 1, 1, 2, 3};
-	LogoMesh = new NMesh();
-	SetTexturedQuadBuffers(*LogoMesh, positions, texCoords, indices);
-	LogoMesh->material = new NDefaultTitleScreenMaterial();
-	LogoMesh->visible = false;
-	NRenderer::Instance->AddRenderableToRenderGroup(LogoMesh, Game()->GetDefaultTitleScreenGroupName());
+	LogoMesh = NewMenuPictureQuad(new NDefaultTitleScreenMaterial(), Game()->GetDefaultTitleScreenGroupName());
 }
 
 NDefaultTitleScreenMaterial* NDefaultTitleScreenMenu::LogoMaterial() const

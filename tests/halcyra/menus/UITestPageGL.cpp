@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "HalcyraGameFixture.h"
+#include "GameMenuWindowFixture.h"
 #include "NConfigFile.h"
 #include "NConfigSlider.h"
 #include "NDefaultTextEntryMenu.h"
 #include "NFont.h"
 #include "NMenuLabel.h"
 #include "NMenuMgr.h"
-#include "NWindowSub.h"
 #include "TestFiles.h"
-#include "XInputWindow.h"
 
 // The widget test page the console's "uitest" opens in the game, whose "FOV" has slider data: its
 // slider steps by 2 from 0.05 to 60 like any other, and what it shows is what the game's save
@@ -23,38 +18,9 @@
 
 namespace
 {
-class UITestPageGL : public HalcyraGameFixture
+class UITestPageGL : public GameMenuWindowFixture
 {
 protected:
-	void SetUp() override
-	{
-		EnterPlay();
-		UseSteadyFrames();
-		halcyra->DevMode = true;
-		halcyra->UnlockCursor();
-		ASSERT_TRUE(input.Open(halcyra->window->window));
-		menus = NMenuMgr::GetInstance();
-	}
-
-	// One pass of the program's loop: its events read, then the frame.
-	void Frame()
-	{
-		halcyra->isRunning();
-		halcyra->RunFrame();
-	}
-	void Settle()
-	{
-		Frame();
-		for (int frame = 0; frame < 64 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0); ++frame)
-			Frame();
-	}
-	void Tap(KeySym key)
-	{
-		input.PressKey(key);
-		Frame();
-		input.ReleaseKey(key);
-		Frame();
-	}
 	NDefaultTextEntryMenu* OpenWithCommand()
 	{
 		Tap(XK_grave);
@@ -65,13 +31,6 @@ protected:
 		Tap(XK_grave);
 		Settle();
 		return dynamic_cast<NDefaultTextEntryMenu*>(menus->TopMenu());
-	}
-	// The window pixel under a point of the 1024 x 768 menu area.
-	void PointAt(NVec2 menuPoint)
-	{
-		input.MoveTo((int)std::lround(menuPoint.x / halcyra->canvasUnitsPerPixelX - halcyra->canvasOffsetX),
-		             (int)std::lround(menuPoint.y / halcyra->canvasUnitsPerPixelY - halcyra->canvasOffsetY));
-		Frame();
 	}
 	// Where the knob's centre lies at t, in menu units.
 	static NVec2 KnobPoint(const NConfigSlider* slider, float t)
@@ -101,9 +60,6 @@ protected:
 		EXPECT_TRUE(NBaseGame::PrefsFile.SaveConfigFile(path.c_str()));
 		return ReadBytes(path);
 	}
-
-	NMenuMgr* menus = nullptr;
-	XInputWindow input;
 };
 } // namespace
 

@@ -38,6 +38,14 @@ void GameMenuWindowFixture::Tap(KeySym key)
 	Frame();
 }
 
+void GameMenuWindowFixture::Type(const std::string& text)
+{
+	for (char c : text)
+		input.Type((KeySym)c);
+	Frame();
+	Frame();
+}
+
 void GameMenuWindowFixture::PointAt(NVec2 menuPoint)
 {
 	input.MoveTo((int)std::lround(menuPoint.x / halcyra->canvasUnitsPerPixelX - halcyra->canvasOffsetX),

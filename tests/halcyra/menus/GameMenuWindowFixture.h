@@ -2,6 +2,8 @@
 
 #include <X11/keysym.h>
 
+#include <string>
+
 #include "HalcyraGameFixture.h"
 #include "NVec2.h"
 #include "XInputWindow.h"
@@ -20,6 +22,8 @@ protected:
 	// Frames until nothing fades and no request waits.
 	void Settle();
 	void Tap(KeySym key);
+	// ASCII typed; it reaches its receiver after the frame is drawn, and shows in the next.
+	void Type(const std::string& text);
 	// The pointer over a point of the 1024 x 768 menu area, in a frame of its own.
 	void PointAt(NVec2 menuPoint);
 

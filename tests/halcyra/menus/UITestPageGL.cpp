@@ -24,9 +24,7 @@ protected:
 	NDefaultTextEntryMenu* OpenWithCommand()
 	{
 		Tap(XK_grave);
-		for (char c : std::string("uitest"))
-			input.Type((KeySym)c);
-		Frame();
+		Type("uitest");
 		Tap(XK_Return);
 		Tap(XK_grave);
 		Settle();

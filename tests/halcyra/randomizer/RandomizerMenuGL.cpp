@@ -65,14 +65,6 @@ protected:
 		Tap(XK_Return);
 		ASSERT_TRUE(page->SeedEntry->editing);
 	}
-	// Typed text reaches the field after the frame is drawn, and shows in the next.
-	void Type(const std::string& text)
-	{
-		for (char c : text)
-			input.Type((KeySym)c);
-		Frame();
-		Frame();
-	}
 	static bool IsSeed(const std::string& seed)
 	{
 		if (seed.size() != 9 || seed[4] != ' ')

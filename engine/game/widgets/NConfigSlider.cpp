@@ -1,7 +1,9 @@
 #include "NConfigSlider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "NBaseGame.h"
 #include "NConfigFile.h"
@@ -60,6 +62,16 @@ NString NConfigSlider::ValueText() const
 	return NString(text);
 }
 
+NString NConfigSlider::StoredText(const NString& shown) const
+{
+	const double written = strtod(shown.GetText(), nullptr);
+	if (written >= std::min(rangeMinimum, rangeMaximum) && written <= std::max(rangeMinimum, rangeMaximum))
+		return shown;
+	char text[VALUE_TEXT_SIZE] = {};
+	snprintf(text, sizeof(text), "%.9g", (double)GetValue());
+	return NString(text);
+}
+
 void NConfigSlider::OnSliderPosChanged(ESliderDirection direction)
 {
 	NMenuSlider::OnSliderPosChanged(direction);
@@ -67,5 +79,5 @@ void NConfigSlider::OnSliderPosChanged(ESliderDirection direction)
 	if (valueLabel)
 		valueLabel->SetText(text);
 	if (HasRange() && std::isfinite(GetValue()) && key != NHashedString())
-		NBaseGame::PrefsFile.SetVariableValue(section, key, text.GetText());
+		NBaseGame::PrefsFile.SetVariableValue(section, key, StoredText(text).GetText());
 }

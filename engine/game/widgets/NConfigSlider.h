@@ -27,6 +27,9 @@ public:
 
 	// The value as the format writes it, cut at 15 characters.
 	NString ValueText() const;
+	// What the preference takes: the shown text, unless its rounding left the slider's range (0.05
+	// shown as "0" for a range from 0.05), then the value itself.
+	NString StoredText(const NString& shown) const;
 
 	NMenuLabel* nameLabel = nullptr;
 	NMenuLabel* valueLabel = nullptr;

@@ -63,7 +63,7 @@ protected:
 
 // The page opens on the stored 30 without moving it; keys step it by 2 (on a bar whose knob takes
 // part of it, a little more), a press and a drag put the knob under the pointer and stop at the
-// end, and the save writes what the label shows.
+// end, and the save writes what the label shows, or the value where the shown text left the range.
 TEST_F(UITestPageGL, TheFovSliderStepsAndDragsLikeAnyAndTheSaveWritesIt)
 {
 	ASSERT_EQ(halcyra->FOV, 30.0f);
@@ -83,6 +83,7 @@ TEST_F(UITestPageGL, TheFovSliderStepsAndDragsLikeAnyAndTheSaveWritesIt)
 		Tap(XK_Left);
 	EXPECT_EQ(slider->GetNormalizedSliderPosition(), 0.0f);
 	EXPECT_EQ(ValueQueued(slider), (std::vector<std::string>{"0"})) << "0.05 at no decimals";
+	EXPECT_EQ(halcyra->FOV, 0.05f) << "the shown 0 lies outside the range, so the value is written";
 
 	// 0.05 + 59.95 x 0.75 = 45.01.
 	PointAt(KnobPoint(slider, 0.75f));

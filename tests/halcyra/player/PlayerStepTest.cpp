@@ -289,6 +289,30 @@ TEST_F(PlayerStepGL, InDemoModeIdlingOpensTheDemoCountdownAndStartsOver)
 	halcyra->DemoMode = false;
 }
 
+// Paused by Escape under the pause menu, which allows the demo's reset, the countdown comes after
+// 15 s in place of 45.
+TEST_F(PlayerStepGL, InDemoModeFifteenSecondsIdleUnderThePauseMenuOpenTheCountdown)
+{
+	StandAt(0, 128.0f, 150.0f);
+	halcyra->DemoMode = true;
+	keys.PressKey(XK_Escape);
+	Steps(1);
+	keys.ReleaseKey(XK_Escape);
+	Steps(1);
+	ASSERT_TRUE(halcyra->GamePaused()) << "the pause menu";
+	halcyra->fixedEngineDelta = 0.25f;
+	player->idleTime = 0.0f;
+	const int before = DemoIdleMenus();
+	Steps(60);
+	EXPECT_EQ(DemoIdleMenus(), before) << "15 s are not yet over 15 s";
+	Steps(1);
+	EXPECT_EQ(DemoIdleMenus(), before + 1);
+	halcyra->DemoMode = false;
+	NMenuMgr::GetInstance()->CloseAll(MenuNavigation_Back);
+	halcyra->fixedEngineDelta = STEP;
+	Steps(16);
+}
+
 TEST_F(PlayerStepGL, UnderMenusTheIdleClockCountsOnlyWhereTheTopMenuAllowsTheDemoReset)
 {
 	StandAt(0, 128.0f, 150.0f);

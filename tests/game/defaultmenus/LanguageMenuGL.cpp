@@ -388,7 +388,9 @@ TEST_F(LanguageMenuGL, ExportCopiesEveryStringFileAndItsBoxNamesTheFolderOrTheFa
 		Settle();
 		EXPECT_EQ(menus->TopMenu(), page) << "box and help closed";
 		if (!c.fails)
+		{
 			EXPECT_GT(CompareCopies(folder), 2) << "copied byte for byte";
+		}
 		EXPECT_EQ(page->selectedIndex, 0) << "English";
 	}
 

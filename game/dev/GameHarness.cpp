@@ -72,7 +72,7 @@ bool GameHarness::isRunning()
 void GameHarness::ChooseNewGame()
 {
 	NMenuMgr* menus = NMenuMgr::Instance;
-	if (menus && menus->IsTitleScreenOpen() && menus->AcceptingInput() && menus->requestQueue.count == 0)
+	if (menus && menus->IsTitleScreenOpen() && menus->AtRest())
 		menus->MessageInputHandler(EMenuMessage{EMenuMessage::Accept}, nullptr);
 }
 

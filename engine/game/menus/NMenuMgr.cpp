@@ -294,6 +294,11 @@ bool NMenuMgr::AcceptingInput() const
 	return state == MenuState_Idle;
 }
 
+bool NMenuMgr::AtRest() const
+{
+	return AcceptingInput() && requestQueue.count == 0;
+}
+
 float NMenuMgr::GetOpacity() const
 {
 	float overridden = opacity;

@@ -69,6 +69,8 @@ public:
 	bool Empty() const;
 	bool IsTitleScreenOpen() const;
 	bool AcceptingInput() const;
+	// Nothing fades and no request waits.
+	bool AtRest() const;
 	// The top menu's fade opacity as it overrides it; the raw one with no menu open.
 	float GetOpacity() const;
 	// 0 with no menu, 1 with one, the fade while a lone menu fades that lets the backdrop fade;

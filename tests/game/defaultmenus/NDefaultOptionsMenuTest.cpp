@@ -82,7 +82,7 @@ protected:
 
 	void Settle()
 	{
-		for (int frame = 0; frame < 64 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0); ++frame)
+		for (int frame = 0; frame < 64 && !menus->AtRest(); ++frame)
 		{
 			game.engineTime += 0.0625f;
 			menus->Update(game.engineTime);

@@ -47,8 +47,7 @@ void MenuWindowFixture::Frames(int count)
 void MenuWindowFixture::Settle()
 {
 	Frame();
-	for (int frame = 0; frame < 64 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0);
-	     ++frame)
+	for (int frame = 0; frame < 64 && !menus->AtRest(); ++frame)
 		Frame();
 }
 

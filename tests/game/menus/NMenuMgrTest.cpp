@@ -46,7 +46,7 @@ public:
 	// Frames of a sixteenth of a second until nothing fades and nothing waits.
 	void Settle()
 	{
-		for (int frame = 0; frame < 64 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0); ++frame)
+		for (int frame = 0; frame < 64 && !menus->AtRest(); ++frame)
 			At(game.engineTime + 0.0625f);
 	}
 	// The menus opened and shown, oldest first; the log and the pauses start empty.

@@ -34,7 +34,7 @@ void GameMenuGL::TapPad(SelectedController& pad, int button)
 
 void GameMenuGL::Settle()
 {
-	for (int frame = 0; frame < 120 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0); ++frame)
+	for (int frame = 0; frame < 120 && !menus->AtRest(); ++frame)
 		Steps(1);
 }
 

@@ -26,7 +26,7 @@ void GameMenuWindowFixture::Frame()
 void GameMenuWindowFixture::Settle()
 {
 	Frame();
-	for (int frame = 0; frame < 64 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0); ++frame)
+	for (int frame = 0; frame < 64 && !menus->AtRest(); ++frame)
 		Frame();
 }
 

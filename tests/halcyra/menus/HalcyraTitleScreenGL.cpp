@@ -29,7 +29,7 @@ protected:
 	void Settle()
 	{
 		NMenuMgr* menus = NMenuMgr::GetInstance();
-		for (int frame = 0; frame < 64 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0); ++frame)
+		for (int frame = 0; frame < 64 && !menus->AtRest(); ++frame)
 			halcyra->RunFrame();
 	}
 	void Tap(KeySym key)

@@ -128,7 +128,7 @@ protected:
 	}
 	void Settle()
 	{
-		for (int frame = 0; frame < 120 && (menus->state != MenuState_Idle || menus->requestQueue.count > 0); ++frame)
+		for (int frame = 0; frame < 120 && !menus->AtRest(); ++frame)
 			Steps(1);
 	}
 	template <typename Menu> Menu* Top() const { return dynamic_cast<Menu*>(menus->TopMenu()); }

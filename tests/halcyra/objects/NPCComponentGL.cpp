@@ -278,7 +278,9 @@ TEST_F(NPCComponentGL, NoSpriteDrawsWithTheInstanceOfACharacterThatWent)
 	for (NRenderGroup* group : NRenderer::Instance->renderGroups)
 		for (NRenderableInterface* member : group->renderables)
 			if (member->material != live)
+			{
 				EXPECT_NE((const void*)member->material, gone) << group->name.getString();
+			}
 }
 
 TEST_F(NPCComponentGL, TheLastCharacterGoingAfterTheRendererReleasesNothing)

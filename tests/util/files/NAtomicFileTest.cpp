@@ -94,7 +94,9 @@ TEST(AtomicFileLeftovers, OnlyNamesOfTheWritersFormAreLeftovers)
 		long pid = 0;
 		EXPECT_EQ(NAtomicFile::IsLeftoverName(c.name, pid), c.pid != 0) << c.name;
 		if (c.pid != 0)
+		{
 			EXPECT_EQ(pid, c.pid) << c.name;
+		}
 	}
 }
 

@@ -136,8 +136,10 @@ TEST_F(DamagedMap, ARoomOfMoreThan1024EntitiesMakesTheFileDamaged)
 		EXPECT_EQ(DamagedAt(log), c.offset) << log.substr(0, 300);
 		EXPECT_EQ(IsEmpty(world), c.offset >= 0);
 		if (c.offset >= 0)
+		{
 			EXPECT_NE(log.find("entities; a room holds at most 1024"), std::string::npos)
 			    << log.substr(0, 300);
+		}
 	}
 }
 
@@ -178,7 +180,9 @@ TEST_F(DamagedMap, RegionSettingsTheXMLReaderRefusesMakeTheFileDamaged)
 		EXPECT_EQ(DamagedAt(log), c.refusal ? metaAt : -1) << log.substr(0, 300);
 		EXPECT_EQ(world.scrollRegions.count, c.refusal ? 0u : 1u);
 		if (c.refusal)
+		{
 			EXPECT_NE(log.find(c.refusal), std::string::npos) << log;
+		}
 	}
 }
 

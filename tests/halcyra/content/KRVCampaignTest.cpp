@@ -9,6 +9,8 @@
 
 #include "AutosaveWrites.h"
 #include "CollisionLineDef.h"
+#include "DoorComponent.h"
+#include "DoorTransition.h"
 #include "HalcyraGameFixture.h"
 #include "NCollisionComponent.h"
 #include "NDataComponent.h"
@@ -20,6 +22,7 @@
 #include "NSpatialComponent.h"
 #include "NSpriteComponent.h"
 #include "NStreamMgr.h"
+#include "NSubroutineMgr.h"
 #include "HalcEntity.h"
 #include "Player.h"
 #include "WorldEntity.h"
@@ -30,7 +33,10 @@
 
 namespace
 {
-const char* const MAPS[] = {"Overworld Map", "Ice World"};
+const char* const MAPS[] = {"Overworld Map", "Ice World", "Town Interiors"};
+// The digit M of our ids 0x9Mnnnnnn, by map.
+const std::map<std::string, uint32_t> MAP_DIGITS = {
+    {"Overworld Map", 1}, {"Ice World", 2}, {"Town Interiors", 3}};
 // The randomizer's item locations placed so far; every other id is 0x9Mnnnnnn.
 const std::set<uint32_t> ITEM_LOCATIONS = {0x4d276775, 0x5c2877c3};
 
@@ -96,7 +102,7 @@ protected:
 		player = StartPlaying();
 		ASSERT_NE(player, nullptr);
 		halcyra->OnSelectedCampaign("KRV.vdd", false, true);
-		ASSERT_EQ(halcyra->campaignMaps.count, 2u);
+		ASSERT_EQ(halcyra->campaignMaps.count, 3u);
 	}
 
 	void Enter(const char* map, int x, int y) { halcyra->EnterRoomWithEntities(map, x, y); }
@@ -168,6 +174,8 @@ TEST_F(KRVCampaignGL, EachRoomCompilesToTheLineTypesItWasDrawnFor)
 	    {"Ice World", 0, 0, {1, 2, 3, 5}},
 	    {"Ice World", 1, 0, {1, 4, 128}},
 	    {"Ice World", 2, 0, {1}},
+	    {"Ice World", 3, 0, {1, 2, 5}},
+	    {"Town Interiors", 0, 0, {1, 3}},
 	};
 	for (const auto& room : rooms)
 	{
@@ -176,7 +184,7 @@ TEST_F(KRVCampaignGL, EachRoomCompilesToTheLineTypesItWasDrawnFor)
 	}
 }
 
-TEST_F(KRVCampaignGL, TheOverworldAndIceWorldsLanternRoomAreSafeAndNoOtherRoom)
+TEST_F(KRVCampaignGL, TheOverworldIceWorldsLanternRoomAndTheHutAreSafeAndNoOtherRoom)
 {
 	const struct
 	{
@@ -185,7 +193,8 @@ TEST_F(KRVCampaignGL, TheOverworldAndIceWorldsLanternRoomAreSafeAndNoOtherRoom)
 		bool safe;
 	} rooms[] = {
 	    {"Overworld Map", 0, 0, true}, {"Overworld Map", 1, 0, true}, {"Ice World", 0, 0, false},
-	    {"Ice World", 1, 0, false},    {"Ice World", 2, 0, true},
+	    {"Ice World", 1, 0, false},    {"Ice World", 2, 0, true},     {"Ice World", 3, 0, false},
+	    {"Town Interiors", 0, 0, true},
 	};
 	for (const auto& room : rooms)
 	{
@@ -251,7 +260,7 @@ TEST_F(KRVCampaignGL, EachInstanceIdAppearsOnceAsItsOwnGUIDAndTableIdsOnlyOnItem
 				EXPECT_EQ(randomized, !ours) << Hex(id) << ": only item locations carry a Randomizer node";
 				if (ours)
 				{
-					EXPECT_EQ((id >> 24) & 0xF, std::string(map) == "Overworld Map" ? 1u : 2u) << Hex(id);
+					EXPECT_EQ((id >> 24) & 0xF, MAP_DIGITS.at(map)) << Hex(id);
 				}
 			}
 	}
@@ -307,8 +316,9 @@ TEST_F(KRVCampaignGL, EveryCellLiesInsideItsSheetAndEveryRegionLayerStaysDrawabl
 
 TEST_F(KRVCampaignGL, PicturesUseOnlyTheMappedColoursAndMagenta)
 {
-	const char* const pictures[] = {"OverworldTiles.bmp", "IceTiles.bmp", "objects.bmp", "iceworld_base.bmp",
-	                                "iceworld_overlay.bmp", "overworld_base.bmp", "overworld_overlay.bmp"};
+	const char* const pictures[] = {"OverworldTiles.bmp",   "IceTiles.bmp",       "InteriorTiles.bmp",
+	                                "objects.bmp",          "iceworld_base.bmp",  "iceworld_overlay.bmp",
+	                                "overworld_base.bmp",   "overworld_overlay.bmp"};
 	for (const char* picture : pictures)
 	{
 		std::string bmp;
@@ -344,6 +354,43 @@ TEST_F(KRVCampaignGL, TheCaveMouthLeadsIntoIceWorldOntoFromOverworld)
 	EXPECT_EQ(halcyra->world.currentRoomY, 0);
 	EXPECT_EQ(Position().x, 24.0f);
 	EXPECT_NEAR(Position().y, 192.0f, 0.05f) << "stood on the floor, 8 pixels above its feet";
+}
+
+// Each door, entered as the player's probe finds it and Enter frobs it, wipes onto its arrival, which
+// becomes the checkpoint.
+TEST_F(KRVCampaignGL, EachDoorWipesOntoItsArrivalAndCheckpointsThere)
+{
+	const struct
+	{
+		const char* map;
+		int x;
+		NVec3 at;
+		const char* toMap;
+		int toX;
+		NVec3 arrival;
+	} doors[] = {
+	    {"Ice World", 2, NVec3(224, 192, 0), "Town Interiors", 0, NVec3(56, 192, 0)},
+	    {"Town Interiors", 0, NVec3(32, 192, 0), "Ice World", 2, NVec3(224, 192, 0)},
+	};
+	DoorComponent* probe = player->GetComponent<DoorComponent>();
+	ASSERT_NE(probe, nullptr);
+	for (const auto& door : doors)
+	{
+		Enter(door.map, door.x, 0);
+		Step(door.at, door.at);
+		probe->Update();
+		ASSERT_TRUE(probe->Frob()) << door.map << ": no door found at " << door.at.x;
+		ASSERT_NE(NSubroutineMgr::GetInstance()->GetSubroutine(NHashedString(DoorTransition::NAME)), nullptr)
+		    << door.map;
+		NSubroutineMgr::GetInstance()->FinishSubroutine(NHashedString(DoorTransition::NAME));
+
+		EXPECT_EQ(halcyra->world.loadedMap, NString(door.toMap));
+		EXPECT_EQ(halcyra->world.currentRoomX, door.toX) << door.toMap;
+		EXPECT_EQ(Position().x, door.arrival.x) << door.toMap;
+		EXPECT_NEAR(Position().y, door.arrival.y, 0.05f) << door.toMap;
+		EXPECT_EQ(player->GetCheckpointMap(false), NHashedString(door.toMap));
+		EXPECT_EQ(player->GetCheckpointRoom(false).x, door.toX) << door.toMap;
+	}
 }
 
 TEST_F(KRVCampaignGL, StandingInTheLanternCheckpointsAndSavesOnlyOnce)
@@ -383,8 +430,9 @@ TEST_F(KRVCampaignGL, EverySpriteDrawsThroughTheRoomCameraAtItsFramesSize)
 		EXPECT_EQ(spatial->currentState.scale.x, frame.x * sheet.x) << what;
 		EXPECT_EQ(spatial->currentState.scale.y, frame.y * sheet.y) << what;
 	};
-	const std::pair<const char*, int> rooms[] = {{"Overworld Map", 0}, {"Overworld Map", 1},
-	                                             {"Ice World", 0},     {"Ice World", 1}, {"Ice World", 2}};
+	const std::pair<const char*, int> rooms[] = {{"Overworld Map", 0}, {"Overworld Map", 1}, {"Ice World", 0},
+	                                             {"Ice World", 1},     {"Ice World", 2},     {"Ice World", 3},
+	                                             {"Town Interiors", 0}};
 	for (const auto& [map, x] : rooms)
 	{
 		Enter(map, x, 0);

@@ -25,5 +25,7 @@ done <<ROOMS
 0 0 iceworld_0_0 Ice World
 1 0 iceworld_1_0 Ice World
 2 0 iceworld_2_0 Ice World
+3 0 iceworld_3_0 Ice World
+0 0 towninteriors_0_0 Town Interiors
 ROOMS
 exit $status

@@ -481,6 +481,8 @@ private:
 	void CreateFrames();
 	void SetUpPasses();
 	void CreateQuads();
+	// The CRT reference picture, filed as "Debug Background Entity" with its quad hidden.
+	void CreateReferencePicture();
 	// Takes the target out of every pass that draws into it.
 	static void ForgetTarget(NRenderTarget* target);
 	// The fonts and the picture's glyph sets, each with its material (game/text).

@@ -9,7 +9,6 @@
 #include "MinimapComponent.h"
 #include "NCamera.h"
 #include "NEntity.h"
-#include "NNameComponent.h"
 #include "NMath.h"
 #include "NRenderableComponent.h"
 #include "NRenderableInterface.h"
@@ -162,17 +161,12 @@ void HalcyraGame::ToggleReferenceBackdrop()
 {
 	static const NHashedString backdrop("Debug Background Entity");
 	HalcyraGame* game = Running();
-	for (unsigned int i = 0; game && i < game->dynamicEntities.count; ++i)
-	{
-		NEntity* entity = game->dynamicEntities[i];
-		const NNameComponent* name = entity ? entity->GetComponent<NNameComponent>() : nullptr;
-		NRenderableComponent* renderables = entity ? entity->GetComponent<NRenderableComponent>() : nullptr;
-		if (!name || name->name != backdrop || !renderables)
-			continue;
-		if (NRenderableInterface* reference = renderables->GetRenderableByName(NHashedString()))
-			reference->visible = !reference->visible;
-		return;
-	}
+	// Before the assets exist, and once the entity is gone, there is nothing to show.
+	const auto* entry = game ? game->persistentEntities.find(backdrop) : nullptr;
+	NEntity* entity = entry ? entry->entry.value : nullptr;
+	NRenderableComponent* renderables = entity ? entity->GetComponent<NRenderableComponent>() : nullptr;
+	if (NRenderableInterface* reference = renderables ? renderables->GetRenderableByName(NHashedString()) : nullptr)
+		reference->visible = !reference->visible;
 }
 
 void HalcyraGame::CC_NukeSave(NUtilVector<char*>&, void*)

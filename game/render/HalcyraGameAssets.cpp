@@ -2,10 +2,10 @@
 
 #include "AssetLifetime.h"
 #include "CRTMesh.h"
+#include "CRTRef.h"
 #include "AnaglyphMaterial.h"
 #include "CompositeMaterial.h"
 #include "DynWorldEntity.h"
-#include "FeatureQuadMaterial.h"
 #include "FullMapContentMaterial.h"
 #include "FullMapIndicatorMaterial.h"
 #include "FrameQuad.h"
@@ -26,6 +26,8 @@
 #include "NLogTrace.h"
 #include "NMenuMgr.h"
 #include "NRenderPass.h"
+#include "NRenderableComponent.h"
+#include "NRenderableInterface.h"
 #include "NRenderTarget.h"
 #include "NRenderer.h"
 #include "NResSensQuad.h"
@@ -38,6 +40,8 @@
 #include "SpriteMaterial.h"
 #include "StaticMaterial.h"
 #include "TileAtlas.h"
+#include "TunerBackMaterial.h"
+#include "TunerBallMaterial.h"
 #include "WipeMaterial.h"
 #include "WorldEntity.h"
 
@@ -107,6 +111,17 @@ template <typename Material> NMaterialInterface* Placed(NHashedString texture, c
 	return new Material(texture, position, size);
 }
 
+// The tuner's materials are made first and placed after.
+template <typename Material>
+NMaterialInterface* PlacedTuner(NHashedString texture, const NVec3& position, const NVec3& size)
+{
+	Material* material = new Material();
+	material->textureName = texture;
+	material->position = position;
+	material->size = size;
+	return material;
+}
+
 struct FeatureQuadPlacement
 {
 	const char* group;
@@ -121,9 +136,9 @@ struct FeatureQuadPlacement
 // In the order of HalcyraGame::FeatureQuad after the two full-frame ones.
 const FeatureQuadPlacement HUD_QUADS[] = {
     {"Tuner Back Group", "Tuner Texture (Back)", NVec3(160, 64, 0), NVec3(64, 128, 1), 0.0f, false,
-     Placed<FeatureQuadMaterial>},
+     PlacedTuner<TunerBackMaterial>},
     {"Tuner Ball Group", "Tuner Texture (Ball)", NVec3(0, 0, 0), NVec3(16, 16, 1), 0.0f, false,
-     Placed<FeatureQuadMaterial>},
+     PlacedTuner<TunerBallMaterial>},
     {"Minimap Group (Back)", "Minimap Texture (Back)", NVec3(200, 176, 0), NVec3(40, 32, 1), 0.01f, true,
      Placed<MinimapBackMaterial>},
     {"Minimap Group (Content)", "MINIMAP_TEXTURE", NVec3(0, 0, 0), NVec3(32, 24, 1), 0.01f, true,
@@ -180,6 +195,7 @@ void HalcyraGame::CreateAssets()
 		NEntityFactory::PostBuildEntity(worldEntity, NHashedString(), NHandle());
 		dynWorldEntity = new DynWorldEntity();
 		NEntityFactory::PostBuildEntity(dynWorldEntity, NHashedString(), NHandle());
+		CreateReferencePicture();
 	}
 	// The group values of the last autosave come back with it.
 	groupManager = new GroupManager();
@@ -193,6 +209,16 @@ void HalcyraGame::CreateAssets()
 	LoadMenuSound();
 	ConfigCallback_Anaglyph3D();
 	ConfigCallback_Minimap();
+}
+
+// The screen simulation's reference card, kept out of reach of the clearing of dynamic entities and
+// hidden until "crtref".
+void HalcyraGame::CreateReferencePicture()
+{
+	CRTRef* reference = new CRTRef();
+	persistentEntities.insert(reference, CRTRef::Name());
+	if (NRenderableInterface* quad = reference->GetComponent<NRenderableComponent>()->GetRenderableByName(gNullStr))
+		quad->visible = false;
 }
 
 // What the menus play on an accept and a move.

@@ -1,5 +1,6 @@
 #include "FullMapIndicatorMaterial.h"
 
+#include "FramePlacement.h"
 #include "MinimapCell.h"
 #include "MinimapComponent.h"
 #include "NBaseGame.h"
@@ -28,7 +29,7 @@ bool FullMapIndicatorMaterial::SetParam(NShaderParamMapping* mapping, NHashedStr
 			return true;
 		}
 		position = MarkerPosition(x, y, player.minimap->viewWidth, player.minimap->viewHeight);
-		mapping->SetMatrixValue(Placement(position, size));
+		mapping->SetMatrixValue(FramePlacement(position, size));
 		return true;
 	}
 	if (mapping->name != UV)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AnaglyphParameters.h"
+#include "FramePlacement.h"
 #include "HalcyraGame.h"
 #include "MaterialEffect.h"
 #include "MinimapComponent.h"
@@ -95,7 +96,7 @@ bool MapQuadMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass,
 	static const NHashedString MASK("MaskColor");
 	const NHashedString name = mapping->name;
 	if (name == WVP)
-		mapping->SetMatrixValue(Placement(position, size));
+		mapping->SetMatrixValue(FramePlacement(position, size));
 	else if (name == UV)
 		mapping->SetMatrixValue(NMat4());
 	else if (name == DIFFUSE)
@@ -115,13 +116,6 @@ NTechnique* MapQuadMaterial::GetTechniqueForPass(NHashedString pass)
 		NLogger::Log(Text("The texture %s cannot be sampled; its map quad draws nothing", textureName.getString()));
 	missingLogged = true;
 	return nullptr;
-}
-
-NMat4 MapQuadMaterial::Placement(const NVec3& position, const NVec3& size)
-{
-	return CreateScaleMatrix(size) * CreateTranslationMatrix(position) *
-	       CreateTranslationMatrix(NVec3(-128.0f, -112.0f, 0.0f)) *
-	       CreateScaleMatrix(NVec3(1.0f / 128.0f, 1.0f / 112.0f, 1.0f));
 }
 
 NMat4 MapQuadMaterial::IndicatorFrame(float seconds, bool gemsLeft)

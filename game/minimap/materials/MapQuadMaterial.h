@@ -54,8 +54,6 @@ public:
 	// None while the texture the quad draws cannot be sampled.
 	NTechnique* GetTechniqueForPass(NHashedString pass) override;
 
-	// Takes the unit quad to the frame rectangle from position to position + size, in clip space.
-	static NMat4 Placement(const NVec3& position, const NVec3& size);
 	// One frame of the indicator's sheet of 4 x 2 frames: the frame of the time at six a second, in
 	// the second row while the room holds gems left.
 	static NMat4 IndicatorFrame(float seconds, bool gemsLeft);

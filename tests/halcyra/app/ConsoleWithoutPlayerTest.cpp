@@ -32,8 +32,9 @@ TEST_F(ConsoleWithoutPlayerTest, CommandsThatNeedTheAssetsDoNothing)
 		EXPECT_EQ(printed.back(), std::string("> ") + line) << "only the echo";
 	}
 }
-// The screen-simulation reference backdrop is drawn or not at each "crtref"; a backdrop of another
-// name, or one without its unnamed renderable, is left alone.
+// The screen-simulation reference backdrop, filed among the persistent entities, is drawn or not at
+// each "crtref"; a backdrop of another name, one without its unnamed renderable, or an entry whose
+// entity is gone is left alone.
 TEST_F(ConsoleWithoutPlayerTest, CrtrefTogglesTheNamedBackdrop)
 {
 	const struct
@@ -50,15 +51,26 @@ TEST_F(ConsoleWithoutPlayerTest, CrtrefTogglesTheNamedBackdrop)
 	{
 		NRenderableInterface renderable;
 		NEntity* entity = Entity();
-		entity->AddComponent<NNameComponent>()->name = NHashedString(c.name);
 		entity->AddComponent<NRenderableComponent>()->renderables.insert(&renderable, c.key);
-		game.dynamicEntities.push(entity);
+		game.persistentEntities.insert(entity, NHashedString(c.name));
 		game.consoleCommand("CRTREF");
 		EXPECT_EQ(renderable.visible, !c.toggles) << c.name;
 		game.consoleCommand("crtref");
 		EXPECT_TRUE(renderable.visible) << c.name;
 		entity->GetComponent<NRenderableComponent>()->renderables.clear();
-		game.dynamicEntities.clear();
+		game.persistentEntities.clear();
 	}
+	// A dynamic entity of that name is not the backdrop.
+	NRenderableInterface renderable;
+	NEntity* dynamic = Entity();
+	dynamic->AddComponent<NNameComponent>()->name = NHashedString("Debug Background Entity");
+	dynamic->AddComponent<NRenderableComponent>()->renderables.insert(&renderable, NHashedString());
+	game.dynamicEntities.push(dynamic);
+	game.persistentEntities.insert(nullptr, NHashedString("Debug Background Entity"));
+	game.consoleCommand("crtref");
+	EXPECT_TRUE(renderable.visible);
+	dynamic->GetComponent<NRenderableComponent>()->renderables.clear();
+	game.dynamicEntities.clear();
+	game.persistentEntities.clear();
 }
 } // namespace

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "BenchApplication.h"
+#include "CRTTunerMenu_Color.h"
+#include "FrameQuad.h"
 #include "FrameCost.h"
 #include "HalcyraGame.h"
 #include "NCamera.h"
 #include "NFont.h"
 #include "NMat4.h"
+#include "NMenuMgr.h"
 #include "NRenderableInst.h"
 #include "NRenderer.h"
 #include "NShaderParamMapping.h"
@@ -18,7 +21,8 @@
 // One whole frame of the game's picture path in a 1920 x 1080 window: 200 sprites through the
 // sprite material into "Clean Frame", the NTSC and composite passes, the screen quad over the
 // window and the engine's passes after it; or, red-cyan, the sprites and a line of HUD text drawn
-// once per eye, the merge and the flat picture. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1
+// once per eye, the merge and the flat picture; or the CRT tuner's picture with its swinging ball,
+// alone and under the tuner's Color page. Needs a display (Xvfb with LIBGL_ALWAYS_SOFTWARE=1
 // will do).
 
 namespace
@@ -152,3 +156,41 @@ static void BM_PicturePathAnaglyphFrame(benchmark::State& state)
 	HalcyraGame::ConfigCallback_CRTSim();
 }
 BENCHMARK(BM_PicturePathAnaglyphFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The tuner's backdrop and ball shown as the CRT options show them, the ball moving every frame,
+// with or without the Color page of sliders over them (nothing moves a slider).
+static void BM_PicturePathTunerFrame(benchmark::State& state)
+{
+	PictureGame& picture = Picture();
+	HalcyraGame* game = picture.game;
+	if (picture.sprites.empty())
+	{
+		state.SkipWithError("no OpenGL window");
+		return;
+	}
+	const bool page = state.range(0) != 0;
+	for (HalcyraGame::FeatureQuad quad : {HalcyraGame::TUNER_BACK_QUAD, HalcyraGame::TUNER_BALL_QUAD})
+		game->featureQuads[quad]->visible = true;
+	game->crtMenuOpen = true;
+	NMenuMgr* menus = NMenuMgr::GetInstance();
+	if (page)
+	{
+		CRTTunerMenu_Color* color = new CRTTunerMenu_Color();
+		color->SetUpButtons();
+		menus->OpenMenu(color, MenuNavigation_Forward);
+	}
+	// Past the page's fade, so that storage kept from frame to frame has grown.
+	for (int warm = 0; warm < 30; ++warm)
+		game->RunFrame();
+	const FrameCost cost;
+	for (auto _ : state)
+		game->RunFrame();
+	cost.Report(state);
+	menus->CloseAll(MenuNavigation_Back);
+	for (int settle = 0; settle < 30; ++settle)
+		game->RunFrame();
+	for (HalcyraGame::FeatureQuad quad : {HalcyraGame::TUNER_BACK_QUAD, HalcyraGame::TUNER_BALL_QUAD})
+		game->featureQuads[quad]->visible = false;
+	game->crtMenuOpen = false;
+}
+BENCHMARK(BM_PicturePathTunerFrame)->Arg(0)->Arg(1)->ArgName("page")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -15,7 +15,9 @@
 #include "NMenuMgr.h"
 #include "NMenuUnderlay.h"
 #include "NTSCLUT.h"
+#include "PictureFit.h"
 #include "ScreenMaterial.h"
+#include "SelectedController.h"
 #include "TestFiles.h"
 #include "TextureReadback.h"
 #include "TunerBallMaterial.h"
@@ -310,7 +312,7 @@ TEST_F(CRTTunerPagesGL, MovingASliderChangesThePictureInTheNextFrame)
 	EXPECT_EQ(ValueText(Slider(shape, 1)), "2.000");
 	const std::vector<float> scale =
 	    UniformValues(halcyra->screenMaterial->defaultTechnique, *halcyra->screenMaterial, EPS_MATERIAL, "Tuning_Overscan", 1);
-	EXPECT_GT(scale[0], 0.0f);
+	EXPECT_EQ(scale[0], PictureFit::OverscanScale(2.0f));
 }
 
 // The ball swings on behind the page, and what the pages wrote is in "Config.ini" after shut-down.
@@ -331,4 +333,70 @@ TEST_F(CRTTunerPagesGL, TheBallMovesBehindThePageAndTheValuesAreSaved)
 	delete halcyra;
 	game = halcyra = nullptr;
 	EXPECT_NE(ReadBytes(QuintarraFolder() + "Config/Config.ini").find("\r\nBloom: " + std::to_string(bloom) + "\r\n"), std::string::npos);
+}
+
+// The pointer drags a knob and the value follows, written as it goes; a controller's D-pad walks to
+// a slider and steps it, and its B closes the page.
+TEST_F(CRTTunerPagesGL, ThePointerAndAControllerWorkTheSliders)
+{
+	CRTTunerMenu_Lighting* page = Open<CRTTunerMenu_Lighting>();
+	NConfigSlider* slider = Slider(page, 4);
+	NVec2 knob;
+	slider->GetSliderDims(knob);
+	// SpecularPower from 5 to 200: the knob's middle a quarter of the way along.
+	const float along = slider->left + knob.x * 0.5f + (slider->width - knob.x) * 0.25f;
+	PointAt(NVec2(along, slider->y));
+	input.PressButton(1);
+	Frame();
+	input.MoveBy(-400, 0);
+	Frame();
+	input.ReleaseButton(1);
+	Frame();
+	EXPECT_EQ(slider->GetNormalizedSliderPosition(), 0.0f) << "dragged to the left end";
+	EXPECT_EQ(halcyra->SpecularPower, 5.0f);
+	EXPECT_EQ(ValueText(slider), "5.00");
+
+	SelectedController pad("Tuner Pad");
+	const auto tapPad = [&](int button) {
+		pad.Press(button, true);
+		Frame();
+		pad.Press(button, false);
+		Frame();
+	};
+	page->Select(0);
+	tapPad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+	ASSERT_EQ(page->ButtonAt(page->selectedIndex), Slider(page, 10));
+	const float power = halcyra->BloomPower;
+	tapPad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+	EXPECT_GT(halcyra->BloomPower, power);
+	EXPECT_EQ(ValueText(Slider(page, 10)), Shown(halcyra->BloomPower));
+	tapPad(SDL_CONTROLLER_BUTTON_B);
+	Settle();
+	EXPECT_TRUE(menus->Empty());
+}
+
+namespace
+{
+// The game's menu strings in "Mods/" with only one tuner key, its text a printf format.
+class CRTTunerStringsGL : public CRTTunerPagesGL
+{
+protected:
+	void SetUp() override
+	{
+		WriteUserFile("Mods/", "HalcyraMenus.txt", "[CRTTunerMenu]\nScanOpacity=100%s%n%x\n", "Quintarra");
+		CRTTunerPagesGL::SetUp();
+	}
+};
+} // namespace
+
+// A key missing from the strings shows the localisation's not-found text, and a text is shown as it
+// stands, never read as a format.
+TEST_F(CRTTunerStringsGL, MissingTextsShowAsNotFoundAndNoTextIsAFormat)
+{
+	CRTTunerMenu_Color* page = Open<CRTTunerMenu_Color>();
+	EXPECT_STREQ(Slider(page, 0)->nameLabel->text.GetText(), "100%s%n%x");
+	EXPECT_STREQ(Slider(page, 1)->nameLabel->text.GetText(), "[String HalcyraMenus.CRTTunerMenu.ScanBright not found]");
+	SelectSlider(page, 0);
+	Frame();
+	EXPECT_STREQ(page->ButtonAt(1)->text.GetText(), "[String HalcyraMenus.CRTTunerMenu.ScanOpacityDesc not found]");
 }

@@ -293,6 +293,25 @@ TEST_F(CRTTunerPagesGL, MovingASliderChangesThePictureInTheNextFrame)
 		EXPECT_NE(moved, lut) << i;
 		lut = moved;
 	}
+	// Held, the key repeats; each step it makes has rebuilt the look-up by the frame's end, frame
+	// after frame.
+	input.PressKey(XK_Right);
+	int steps = 0;
+	for (int frame = 0; frame < 24; ++frame)
+	{
+		const float tint = halcyra->Tint;
+		Frame();
+		const std::vector<uint8_t> now = ReadRGBA(halcyra->ntscLUT->texture, 1024, 32);
+		if (halcyra->Tint != tint)
+		{
+			++steps;
+			EXPECT_NE(now, lut) << frame;
+		}
+		lut = now;
+	}
+	input.ReleaseKey(XK_Right);
+	Frame();
+	EXPECT_GE(steps, 3);
 	Tap(XK_Escape);
 	Settle();
 

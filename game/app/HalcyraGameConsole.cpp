@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "CRTRef.h"
 #include "HalcPowerups.h"
 #include "MinimapComponent.h"
 #include "NCamera.h"
@@ -159,10 +160,9 @@ void HalcyraGame::ConsoleGlitch(const NUtilVector<char*>& tokens)
 
 void HalcyraGame::ToggleReferenceBackdrop()
 {
-	static const NHashedString backdrop("Debug Background Entity");
 	HalcyraGame* game = Running();
 	// Before the assets exist, and once the entity is gone, there is nothing to show.
-	const auto* entry = game ? game->persistentEntities.find(backdrop) : nullptr;
+	const auto* entry = game ? game->persistentEntities.find(CRTRef::Name()) : nullptr;
 	NEntity* entity = entry ? entry->entry.value : nullptr;
 	NRenderableComponent* renderables = entity ? entity->GetComponent<NRenderableComponent>() : nullptr;
 	if (NRenderableInterface* reference = renderables ? renderables->GetRenderableByName(NHashedString()) : nullptr)

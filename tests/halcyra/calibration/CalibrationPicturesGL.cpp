@@ -1,3 +1,4 @@
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,8 @@
 #include "PictureChainFixture.h"
 #include "TunerBackMaterial.h"
 #include "TunerBallMaterial.h"
+#include "NWindowSub.h"
+#include "XInputWindow.h"
 
 // The screen simulation's calibration pictures in the started game: the CRT tuner's backdrop and
 // swinging ball, and the reference card the console's "crtref" shows, read from their materials and
@@ -70,6 +73,32 @@ protected:
 
 	// The pixel of "Clean Frame" at column x and row y counted from the bottom (clip y up).
 	static NColor8 FromBottom(const Picture& frame, int x, int y) { return frame.At(x, FRAME_HEIGHT - 1 - y); }
+
+	// A line typed into the game's console with real keys, the console closed after.
+	void TypeIntoConsole(const std::string& line)
+	{
+		XInputWindow keys;
+		halcyra->UnlockCursor();
+		ASSERT_TRUE(keys.Open(halcyra->window->window));
+		const auto tap = [&](KeySym key) {
+			keys.PressKey(key);
+			Pass();
+			keys.ReleaseKey(key);
+			Pass();
+		};
+		tap(XK_grave);
+		for (char c : line)
+			keys.Type((KeySym)c);
+		Pass();
+		tap(XK_Return);
+		tap(XK_grave);
+	}
+	// One pass of the program's loop: its events read, then the frame.
+	void Pass()
+	{
+		halcyra->isRunning();
+		halcyra->RunFrame();
+	}
 
 	FrameQuad* back = nullptr;
 	FrameQuad* ball = nullptr;
@@ -200,7 +229,8 @@ TEST_F(CalibrationPicturesGL, CrtrefShowsTheReferenceCardThroughTheChainAndHides
 	ASSERT_NE(reference, nullptr);
 	const Picture hidden = DrawFrame();
 
-	halcyra->consoleCommand("crtref");
+	TypeIntoConsole("crtref");
+	ASSERT_FALSE(halcyra->console.isOpen);
 	EXPECT_TRUE(reference->visible);
 	const Picture frame = Frame();
 	auto* material = dynamic_cast<CRTRefMaterial*>(static_cast<NMesh*>(reference)->material);
@@ -218,7 +248,7 @@ TEST_F(CalibrationPicturesGL, CrtrefShowsTheReferenceCardThroughTheChainAndHides
 		changed += Describe(shown.pixels[i]) != Describe(hidden.pixels[i]);
 	EXPECT_GT(changed, (int)shown.pixels.size() / 4) << "the window shows the card";
 
-	halcyra->consoleCommand("CRTRef");
+	TypeIntoConsole("CRTRef");
 	EXPECT_FALSE(reference->visible);
 }
 

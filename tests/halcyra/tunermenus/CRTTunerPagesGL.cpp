@@ -15,7 +15,6 @@
 #include "NMenuMgr.h"
 #include "NMenuUnderlay.h"
 #include "NTSCLUT.h"
-#include "PictureFit.h"
 #include "ScreenMaterial.h"
 #include "SelectedController.h"
 #include "TestFiles.h"
@@ -331,7 +330,7 @@ TEST_F(CRTTunerPagesGL, MovingASliderChangesThePictureInTheNextFrame)
 	EXPECT_EQ(ValueText(Slider(shape, 1)), "2.000");
 	const std::vector<float> scale =
 	    UniformValues(halcyra->screenMaterial->defaultTechnique, *halcyra->screenMaterial, EPS_MATERIAL, "Tuning_Overscan", 1);
-	EXPECT_EQ(scale[0], PictureFit::OverscanScale(2.0f));
+	EXPECT_EQ(scale[0], 0.5f) << "the glass shows the frame's centre half";
 }
 
 // The ball swings on behind the page, and what the pages wrote is in "Config.ini" after shut-down.

@@ -121,6 +121,9 @@ TEST_F(CalibrationPicturesGL, AfterStartUpTheTunerFullMapAndReferenceAreHidden)
 	}
 	ASSERT_NE(Reference(), nullptr);
 	EXPECT_FALSE(Reference()->visible);
+	NEntity* card = halcyra->persistentEntities.find(NHashedString("Debug Background Entity"))->entry.value;
+	EXPECT_EQ(card->GetClassName(), NHashedString("CRTRef"));
+	EXPECT_TRUE(card->IsA(NHashedString("NEntity")));
 	EXPECT_EQ(BackMaterial()->textureName, NHashedString("Tuner Texture (Back)"));
 	EXPECT_EQ(BallMaterial()->textureName, NHashedString("Tuner Texture (Ball)"));
 	EXPECT_EQ(Describe(BackMaterial()->size), Describe(NVec3(64, 128, 1)));

@@ -3,6 +3,7 @@
 #   PACK      the pack to write           PACKTOOL  the pack writer
 #   PAINTER, MAPTOOL, DEFCOOK, FONTSHEET, MESHTOOL, WAVTOOL, NMSTOOL  the tools that build sources
 #   COMMIT_COUNT_FILE  a file holding the checkout's commit count
+#   SHARED_PIECES      a folder of pieces any pack may include (the engine's effect code)
 # The folder keeps text sources; the stage gets what the game reads, every file at the top of the
 # pack wherever it lies in the folder, since content is read by bare names ("KRV.vdd"). Sources
 # become what they make, by suffix:
@@ -17,7 +18,8 @@
 #   <x>.nms.txt     <x>.nms (nmstool, a tune source)
 #   <x>.tmpl        <x>, with @COMMIT_COUNT@ replaced by the checkout's commit count (the version file)
 #   <x>.in          <x>, each line #include "<piece>" replaced by that piece, a file of the source's
-#                   own folder, in which the same is done (the effects' shared shader code and states)
+#                   own folder or else of SHARED_PIECES, in which the same is done (the effects'
+#                   shared shader code and states)
 # ".md" notes, ".inc" pieces and ".fontgrid.txt" grids stay out; every other file is copied as it
 # is. Two files that would land on one name stop the build, as does a source a tool refuses (the
 # tool names file and line).
@@ -40,6 +42,20 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/FontSource.cmake)
 
+# The file of that name in the folder, else in SHARED_PIECES; empty when neither holds one.
+function(find_piece folder piece out)
+  set(${out} "" PARENT_SCOPE)
+  if(piece MATCHES "/")
+    return()
+  endif()
+  foreach(place ${folder} ${SHARED_PIECES})
+    if(EXISTS ${place}/${piece} AND NOT IS_DIRECTORY ${place}/${piece})
+      set(${out} ${place}/${piece} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 # The source with its #include lines replaced by the pieces they name, written to out. Pieces may
 # include pieces in turn, a few levels deep.
 function(expand_includes source out)
@@ -53,10 +69,11 @@ function(expand_includes source out)
     endif()
     foreach(line ${lines})
       string(REGEX REPLACE "#include \"(.*)\"\n?" "\\1" piece "${line}")
-      if(piece MATCHES "/" OR NOT EXISTS ${folder}/${piece} OR IS_DIRECTORY ${folder}/${piece})
-        message(FATAL_ERROR "${source} includes ${piece}, which is not a file of its folder")
+      find_piece(${folder} ${piece} found)
+      if(NOT found)
+        message(FATAL_ERROR "${source} includes ${piece}, which is not a file of its folder or the shared pieces")
       endif()
-      file(READ ${folder}/${piece} included)
+      file(READ ${found} included)
       string(REPLACE "${line}" "${included}" text "${text}")
     endforeach()
   endforeach()

@@ -31,6 +31,7 @@ class NDefaultHUDMaterial;
 class NRenderPass;
 class NRenderTarget;
 class NResSensQuad;
+class NResSensTarget;
 class NStreamingAudio_NMS;
 class NTSCLUT;
 class Player;
@@ -147,6 +148,8 @@ public:
 	void CreateAssets();
 	// "menu.wav" as the sound "Boop", the menus' sound.
 	void LoadMenuSound();
+	// Lets "Boop" go while the game holds it.
+	void ReleaseMenuSound();
 	// Frees what CreateAssets and PreLoadEngineAssets made; each pointer is null after.
 	void DeleteAssets();
 	// The font with its material initialised, in the group, advancing lineSpacing lines per break; a
@@ -390,6 +393,12 @@ public:
 	CRTMesh* screenMesh = nullptr;
 	CRTMesh* monitorMesh = nullptr;
 	NResSensQuad* noCRTQuad = nullptr;
+	// The bloom: the window's picture a sixteenth of its size each way, then back up to window size;
+	// both follow the window. Each quad owns its material.
+	NResSensTarget* downsampledBuffer = nullptr;
+	NResSensTarget* upsampledBuffer = nullptr;
+	NResSensQuad* downsampleQuad = nullptr;
+	NResSensQuad* upsampleQuad = nullptr;
 	// The features' quads in the order they are made and deleted.
 	enum FeatureQuad
 	{
@@ -430,6 +439,10 @@ public:
 	// that no longer leads to a marker.
 	static int SortDebugStartHandles(const NHandle* a, const NHandle* b, void* context);
 	NStreamingAudio_NMS* musicSynth = nullptr;
+	// Set while the game holds its reference to "Boop".
+	bool menuSoundHeld = false;
+	// Set while the game holds its reference to "Texture_WorldTiles".
+	bool worldTilesHeld = false;
 	HalcyraWorld world;
 	NDefFile campaignFile;
 	// The campaign's ID and "_"; empty before a campaign is chosen.
@@ -479,12 +492,16 @@ private:
 	void StartListedCampaign(NString const& path);
 	// Asset creation in steps: the five frames, the passes' targets, clears and callbacks, the quads.
 	void CreateFrames();
+	void CreateBloom();
 	void SetUpPasses();
 	void CreateQuads();
 	// The CRT reference picture, filed as "Debug Background Entity" with its quad hidden.
 	void CreateReferencePicture();
 	// Takes the target out of every pass that draws into it.
 	static void ForgetTarget(NRenderTarget* target);
+	// The target out of every pass, freed and deleted; null after.
+	template <typename Target> static void DeleteTarget(Target*& target);
+	void DeleteBloom();
 	// The fonts and the picture's glyph sets, each with its material (game/text).
 	void DeleteTextAssets();
 	// Which composite frame the pass writes, and the materials' copy of it; alternates each frame.

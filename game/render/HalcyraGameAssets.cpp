@@ -5,6 +5,7 @@
 #include "CRTRef.h"
 #include "AnaglyphMaterial.h"
 #include "CompositeMaterial.h"
+#include "DownsampleMaterial.h"
 #include "DynWorldEntity.h"
 #include "FullMapContentMaterial.h"
 #include "FullMapIndicatorMaterial.h"
@@ -31,6 +32,7 @@
 #include "NRenderTarget.h"
 #include "NRenderer.h"
 #include "NResSensQuad.h"
+#include "NResSensTarget.h"
 #include "NStreamingAudio_NMS.h"
 #include "NTSCLUT.h"
 #include "NTSCMaterial.h"
@@ -42,6 +44,7 @@
 #include "TileAtlas.h"
 #include "TunerBackMaterial.h"
 #include "TunerBallMaterial.h"
+#include "UpsampleMaterial.h"
 #include "WipeMaterial.h"
 #include "WorldEntity.h"
 
@@ -52,6 +55,8 @@ namespace
 {
 const int FRAME_WIDTH = 256;
 const int FRAME_HEIGHT = 224;
+// The bloom's small buffer is this share of the window each way.
+const float BLOOM_DOWNSCALE = 0.0625f;
 // The world tile atlas, blank until a map is loaded.
 const NHashedString WORLD_TILES(TileAtlas::TEXTURE_NAME);
 
@@ -157,8 +162,9 @@ void HalcyraGame::CreateAssets()
 	LogTrace("CreateAssets");
 	if (RendererReady())
 	{
-		NRenderer::Instance->loadTexture("blank.bmp", WORLD_TILES, nullptr);
+		worldTilesHeld = NRenderer::Instance->loadTexture("blank.bmp", WORLD_TILES, nullptr) != nullptr;
 		CreateFrames();
+		CreateBloom();
 		SetUpPasses();
 	}
 	if (NCamera* camera = GetCamera())
@@ -178,7 +184,10 @@ void HalcyraGame::CreateAssets()
 		ntscLUT = new NTSCLUT();
 		ConfigCallback_RebuildNTSCLUT();
 		CreateQuads();
-		persistentEntities.insert(new NDialogBackdrop(NHashedString("HUD Backdrop Group")), NDialogBackdrop::Name());
+	}
+	LoadMenuSound();
+	if (RendererReady())
+	{
 		spriteMaterial = new SpriteMaterial();
 		spriteTemplate = new HalcyraSprite();
 	}
@@ -197,6 +206,9 @@ void HalcyraGame::CreateAssets()
 		NEntityFactory::PostBuildEntity(dynWorldEntity, NHashedString(), NHandle());
 		CreateReferencePicture();
 	}
+	// The dialog box's backdrop, found by its name.
+	if (RendererReady())
+		persistentEntities.insert(new NDialogBackdrop(NHashedString("HUD Backdrop Group")), NDialogBackdrop::Name());
 	// The group values of the last autosave come back with it.
 	groupManager = new GroupManager();
 	NEntityFactory::PostBuildEntity(groupManager, NHashedString(), NHandle());
@@ -206,7 +218,6 @@ void HalcyraGame::CreateAssets()
 	if (musicSynth)
 		musicSynth->Play(true);
 	ConfigCallback_Reverb();
-	LoadMenuSound();
 	ConfigCallback_Anaglyph3D();
 	ConfigCallback_Minimap();
 }
@@ -225,8 +236,17 @@ void HalcyraGame::CreateReferencePicture()
 void HalcyraGame::LoadMenuSound()
 {
 	static const NHashedString boop("Boop");
-	NAudioMgr::GetInstance()->LoadSound("menu.wav", boop, GetAudioGroupSFX(), false);
+	ReleaseMenuSound();
+	menuSoundHeld = NAudioMgr::GetInstance()->LoadSound("menu.wav", boop, GetAudioGroupSFX(), false) != nullptr;
 	NMenuMgr::GetInstance()->menuSound = boop;
+}
+
+// Once only, as the synthesizer: a second teardown must not drop a reference that is someone else's.
+void HalcyraGame::ReleaseMenuSound()
+{
+	if (menuSoundHeld && NAudioMgr::Instance)
+		NAudioMgr::Instance->UnloadSound(NHashedString("Boop"));
+	menuSoundHeld = false;
 }
 
 void HalcyraGame::CreateFrames()
@@ -239,6 +259,23 @@ void HalcyraGame::CreateFrames()
 	ClearToBlack(compositeFrame1);
 	ClearToBlack(compositeFrame2);
 	compositeFrameToggle = false;
+}
+
+void HalcyraGame::CreateBloom()
+{
+	downsampledBuffer = new NResSensTarget(BLOOM_DOWNSCALE, BLOOM_DOWNSCALE, NHashedString("Downsampled Buffer"),
+	                                       NTF_RGB, false, false);
+	upsampledBuffer = new NResSensTarget(NHashedString("Upsampled Buffer"), NTF_RGB, false, false);
+	if (NRenderPass* down = Pass("Downsample Pass"))
+		down->targets.push(downsampledBuffer);
+	if (NRenderPass* up = Pass("Upsample Pass"))
+		up->targets.push(upsampledBuffer);
+	downsampleQuad = new NResSensQuad(BLOOM_DOWNSCALE, BLOOM_DOWNSCALE, false);
+	NRenderer::Instance->AddRenderableToRenderGroup(downsampleQuad, NHashedString("Downsample Group"));
+	downsampleQuad->material = new DownsampleMaterial();
+	upsampleQuad = new NResSensQuad();
+	NRenderer::Instance->AddRenderableToRenderGroup(upsampleQuad, NHashedString("Upsample Group"));
+	upsampleQuad->material = new UpsampleMaterial();
 }
 
 void HalcyraGame::SetUpPasses()
@@ -301,15 +338,19 @@ void HalcyraGame::CreateQuads()
 	NRenderer::Instance->AddRenderableToRenderGroup(noCRTQuad, NHashedString("No CRT Group"));
 }
 
+// No pass may draw into or sample a target that is gone.
+template <typename Target> void HalcyraGame::DeleteTarget(Target*& target)
+{
+	ForgetTarget(target);
+	Delete(target);
+}
+
 void HalcyraGame::DeleteAssets()
 {
 	LogTrace("DeleteAssets");
-	// No pass may draw into or sample a frame that is gone.
+	DeleteBloom();
 	for (NRenderTarget** frame : {&ntscFrame, &compositeFrame1, &compositeFrame2, &cleanFrame, &cln3DFrame})
-	{
-		ForgetTarget(*frame);
-		Delete(*frame);
-	}
+		DeleteTarget(*frame);
 	compositeMaterial = nullptr;
 	screenMaterial = nullptr;
 	monitorMaterial = nullptr;
@@ -329,17 +370,27 @@ void HalcyraGame::DeleteAssets()
 	Delete(player);
 	Delete(spriteTemplate);
 	Delete(spriteMaterial);
-	Delete(worldEntity);
-	Delete(dynWorldEntity);
 	Delete(roomCamera);
 	Delete(transitionCamera);
-	NEntityFactory::SaveEntity(groupManager);
-	Delete(groupManager);
+	Delete(worldEntity);
+	Delete(dynWorldEntity);
+	ReleaseMenuSound();
 	// QuitGame may have let the synthesizer go already.
 	ReleaseSynth();
-	if (RendererReady())
+	if (worldTilesHeld && RendererReady())
 		NRenderer::Instance->unloadTexture(WORLD_TILES);
+	worldTilesHeld = false;
 	Delete(ntscLUT);
+	NEntityFactory::SaveEntity(groupManager);
+	Delete(groupManager);
+}
+
+void HalcyraGame::DeleteBloom()
+{
+	DeleteTarget(downsampledBuffer);
+	Delete(downsampleQuad);
+	DeleteTarget(upsampledBuffer);
+	Delete(upsampleQuad);
 }
 
 // Every pass that lists the target lets it go.

@@ -24,15 +24,22 @@ const FXAALevel LEVELS[] = {
     {"__ZELM_FXAA_Ultra.fxo", "__PreHUD_Pass Shader (FXAA: Ultra)"},
 };
 
-const FXAALevel& LevelOf(int fxaa)
-{
-	return LEVELS[std::clamp(fxaa, 0, (int)std::size(LEVELS) - 1)];
-}
+static_assert(std::size(LEVELS) == NPreHUDPassMaterial::LEVEL_COUNT);
 } // namespace
 
-NPreHUDPassMaterial::NPreHUDPassMaterial(int fxaaLevel) : shaderName(LevelOf(fxaaLevel).shaderName)
+int NPreHUDPassMaterial::LevelIndex(int fxaa)
 {
-	UseEffect(*this, LevelOf(fxaaLevel).effectFile, shaderName, NHashedString("PreHUDPassTechnique"));
+	return std::clamp(fxaa, 0, LEVEL_COUNT - 1);
+}
+
+NPreHUDPassMaterial::NPreHUDPassMaterial(int fxaaLevel)
+    : NPreHUDPassMaterial(LEVELS[LevelIndex(fxaaLevel)].effectFile, LEVELS[LevelIndex(fxaaLevel)].shaderName)
+{
+}
+
+NPreHUDPassMaterial::NPreHUDPassMaterial(const char* effectFile, const char* shader) : shaderName(shader)
+{
+	UseEffect(*this, effectFile, shaderName, NHashedString("PreHUDPassTechnique"));
 }
 
 NPreHUDPassMaterial::~NPreHUDPassMaterial()

@@ -8,6 +8,10 @@
 class NPreHUDPassMaterial : public NRiftAwarePassMaterial
 {
 public:
+	static constexpr int LEVEL_COUNT = 5;
+	// The level the preference chooses: below 1 none, 4 and above the highest.
+	static int LevelIndex(int fxaa);
+
 	explicit NPreHUDPassMaterial(int fxaaLevel);
 	~NPreHUDPassMaterial() override;
 	NPreHUDPassMaterial(const NPreHUDPassMaterial&) = delete;
@@ -16,4 +20,9 @@ public:
 	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override;
 
 	NHashedString shaderName;
+
+protected:
+	// A game's own effect of the technique "PreHUDPassTechnique", which reads what this material
+	// answers and whatever the game's material adds.
+	NPreHUDPassMaterial(const char* effectFile, const char* shaderName);
 };

@@ -4,7 +4,8 @@
 #include "NResolutionSensitive.h"
 
 // A render target sized as a fraction (or multiple) of the logical screen; it keeps that
-// proportion when the screen changes, taking the new size at the renderer's next rebuild.
+// proportion when the screen changes, taking the new size at the renderer's next rebuild. Never
+// below 1 x 1.
 class NResSensTarget : public NResolutionSensitive, public NRenderTarget
 {
 public:
@@ -18,4 +19,7 @@ public:
 
 	float scaleX;
 	float scaleY;
+
+private:
+	static int Scaled(int value, float scale);
 };

@@ -40,6 +40,21 @@ TEST_F(ResSensObjectsGL, TargetsKeepTheirShareOfTheLogicalScreen)
 	EXPECT_EQ(game->resolutionSensitives.count, engineObjects + 2);
 }
 
+// A bloom buffer's sixteenth of a screen under 16 pixels would have no pixels to draw into.
+TEST_F(ResSensObjectsGL, ATargetOfATinyScreenKeepsOnePixel)
+{
+	WriteUserFile("Config/", "Config.ini", Config);
+	StartUp();
+	NResSensTarget sixteenth(0.0625f, 0.0625f, NHashedString("Sixteenth"), NTF_RGB, false, false);
+	EXPECT_EQ(sixteenth.width, 40);
+	EXPECT_EQ(sixteenth.height, 30);
+	game->PixelSize = 100; // a logical screen of 10 x 6
+	game->SetResolution(1001, 600);
+	ASSERT_EQ(game->logicalWidth, 10);
+	EXPECT_EQ(sixteenth.width, 1);
+	EXPECT_EQ(sixteenth.height, 1);
+}
+
 TEST_F(ResSensObjectsGL, VideoOptionsGiveThePreHUDQuadANewMaterial)
 {
 	WriteUserFile("Config/", "Config.ini", Config);

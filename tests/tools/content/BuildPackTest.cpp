@@ -46,12 +46,21 @@ public:
 		               {"-DFOLDER=" + Content(), "-DSTAGE=" + Stage(), "-DPACK=" + Pack(),
 		                "-DPACKTOOL=" PACKTOOL_PATH, "-DPAINTER=" PAINTER_PATH, "-DMAPTOOL=" MAPTOOL_PATH,
 		                "-DDEFCOOK=" DEFCOOK_PATH, "-DFONTSHEET=" FONTSHEET_PATH, "-DNMSTOOL=" NMSTOOL_PATH,
-		                "-DCOMMIT_COUNT_FILE=" + CommitCount(), "-P", BUILD_PACK_SCRIPT});
+		                "-DCOMMIT_COUNT_FILE=" + CommitCount(), "-DSHARED_PIECES=" + SharedPieces(), "-P",
+		                BUILD_PACK_SCRIPT});
+	}
+
+	// Writes a piece into the folder of pieces every pack may include, outside the content.
+	void SharedPiece(const std::string& name, const std::string& text) const
+	{
+		mkdir(SharedPieces().c_str(), 0755);
+		WriteBytes(SharedPieces() + "/" + name, text);
 	}
 
 	std::string Content() const { return folder.File("content"); }
 	std::string Stage() const { return folder.File("stage"); }
 	std::string Pack() const { return folder.File("Test.npk"); }
+	std::string SharedPieces() const { return folder.File("shared"); }
 	// The checkout's commit count as the build counts it.
 	std::string CommitCount() const { return folder.File("commit_count.txt"); }
 
@@ -165,6 +174,21 @@ TEST(BuildPack, IncludeLinesAreReplacedByThePiecesTheyName)
 	EXPECT_EQ(ReadBytes(build.Stage() + "/Fx_PS.glsl"),
 	          "#version 130\n// shared; with a semicolon\nfloat a = 1.0;\nfloat b = 2.0;\nvoid main() {}\n");
 	EXPECT_EQ(ReadBytes(build.Stage() + "/Fx_State.ini"), "float b = 2.0;\n[Extra]\n");
+}
+
+// The game's effects take the engine's code from its folder; a piece of the source's own folder
+// comes first.
+TEST(BuildPack, PiecesNotInTheSourcesFolderComeFromTheSharedOnes)
+{
+	PackBuild build;
+	build.SharedPiece("Engine.inc", "float e = 1.0;\n#include \"Both.inc\"\n");
+	build.SharedPiece("Both.inc", "float shared = 3.0;\n");
+	build.Source("fx/Game_PS.glsl.in", "#version 130\n#include \"Engine.inc\"\n");
+	build.Source("fx/Both.inc", "float own = 2.0;\n");
+	const ToolRun run = build.Build();
+	ASSERT_EQ(run.status, 0) << run.err;
+	EXPECT_EQ(FolderNames(build.Stage()), (std::vector<std::string>{"Game_PS.glsl"}));
+	EXPECT_EQ(ReadBytes(build.Stage() + "/Game_PS.glsl"), "#version 130\nfloat e = 1.0;\nfloat own = 2.0;\n");
 }
 
 TEST(BuildPack, ATemplateCarriesTheCommitCount)

@@ -9,9 +9,12 @@ FrameCost::FrameCost() : cpu(ProcessCPUSeconds()), allocations(AllocationCount()
 
 void FrameCost::Report(benchmark::State& state) const
 {
+	// Both read before the counters are stored, whose names the heap holds.
+	const long allocated = AllocationCount() - allocations;
+	const double seconds = ProcessCPUSeconds() - cpu;
 	const double frames = static_cast<double>(state.iterations());
-	state.counters["cpu_ms_per_frame"] = (ProcessCPUSeconds() - cpu) * 1000.0 / frames;
-	state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - allocations) / frames;
+	state.counters["cpu_ms_per_frame"] = seconds * 1000.0 / frames;
+	state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
 }
 
 double FrameCost::ProcessCPUSeconds()

@@ -232,45 +232,57 @@ TEST_F(BloomGL, AWhiteFramePixelGainsAGlowAroundIt)
 	// the slider's lowest it shows.
 	halcyra->BloomPower = 0.5f;
 	halcyra->roomClearColour = NColor8(0, 0, 0, 255);
-	FrameRect(128, 112, 1, 1, NColor8(255, 255, 255, 255));
+	// The small buffer's taps are sparse: wherever the pixel lies between them, it is seen.
+	const std::pair<int, int> pixels[] = {{128, 112}, {37, 51}, {201, 170}, {90, 30}, {131, 115}};
 	for (const auto& [width, height] : WINDOWS)
 	{
-		SCOPED_TRACE(width);
 		Resize(width, height);
 		halcyra->RunFrame();
 		halcyra->RunFrame();
-		const Picture scene = TargetPicture(halcyra->preHUDTarget);
-		const Picture window = TargetPicture(halcyra->finalTarget);
-		// Where the pixel lies in the window, and how far a glow may reach from it; the grey beside
-		// the glass glows too, so only the glass around the pixel is looked at.
-		int lit = 0;
-		int sumX = 0, sumY = 0;
-		for (int y = 0; y < scene.height; ++y)
-			for (int x = 0; x < scene.width; ++x)
-				if (Brightness(scene.At(x, y)) > 300)
-				{
-					++lit;
-					sumX += x;
-					sumY += y;
-				}
-		ASSERT_GT(lit, 0);
-		const int cx = sumX / lit, cy = sumY / lit;
-		const int reach = height / 10;
-		int glowing = 0, far = 0;
-		for (int y = 0; y < scene.height; ++y)
+		// The grey beside the glass glows as well: the window without the pixel is the reference.
+		const Picture unlit = TargetPicture(halcyra->finalTarget);
+		for (const auto& [px, py] : pixels)
 		{
-			for (int x = 0; x < scene.width; ++x)
+			SCOPED_TRACE(std::to_string(width) + " at " + std::to_string(px) + ", " + std::to_string(py));
+			NMesh* white = FrameRect(px, py, 1, 1, NColor8(255, 255, 255, 255));
+			halcyra->RunFrame();
+			halcyra->RunFrame();
+			const Picture scene = TargetPicture(halcyra->preHUDTarget);
+			const Picture window = TargetPicture(halcyra->finalTarget);
+			NRenderer::Instance->RemoveRenderableFromAll(white);
+			// Where the pixel lies in the window, and how far a glow may reach from it.
+			int lit = 0;
+			int sumX = 0, sumY = 0;
+			for (int y = 0; y < scene.height; ++y)
 			{
-				const bool around = std::abs(x - cx) <= 3 * reach && std::abs(y - cy) <= 3 * reach;
-				if (!around || Brightness(scene.At(x, y)) != 0)
-					continue;
-				const bool gains = Brightness(window.At(x, y)) > 0;
-				const bool near = std::abs(x - cx) <= reach && std::abs(y - cy) <= reach;
-				glowing += gains && near ? 1 : 0;
-				far += gains && !near ? 1 : 0;
+				for (int x = 0; x < scene.width; ++x)
+				{
+					if (Brightness(scene.At(x, y)) > 300)
+					{
+						++lit;
+						sumX += x;
+						sumY += y;
+					}
+				}
 			}
+			ASSERT_GT(lit, 0);
+			const int cx = sumX / lit, cy = sumY / lit;
+			const int reach = height / 10;
+			int glowing = 0, far = 0;
+			for (int y = 0; y < scene.height; ++y)
+			{
+				for (int x = 0; x < scene.width; ++x)
+				{
+					if (Brightness(scene.At(x, y)) > 0 && Brightness(unlit.At(x, y)) == 0)
+						continue; // the pixel itself
+					const bool gains = Brightness(window.At(x, y)) > Brightness(unlit.At(x, y));
+					const bool near = std::abs(x - cx) <= reach && std::abs(y - cy) <= reach;
+					glowing += gains && near ? 1 : 0;
+					far += gains && !near ? 1 : 0;
+				}
+			}
+			EXPECT_GT(glowing, lit) << "the glow reaches beyond the pixel";
+			EXPECT_EQ(far, 0) << "and fades before " << reach << " pixels";
 		}
-		EXPECT_GT(glowing, lit) << "the glow reaches beyond the pixel";
-		EXPECT_EQ(far, 0) << "and fades before " << reach << " pixels";
 	}
 }

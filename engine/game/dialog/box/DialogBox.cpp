@@ -74,7 +74,10 @@ DialogBox::Layout DialogBox::Measure(NDialogConsumerComponent& consumer, NDialog
 	const char* const end = start + text.byteLength;
 	if (stop == start && text.byteLength > 0)
 		stop = start + text.PercToRealLen(1);
-	consumer.rest = stop >= start && stop < end ? NString(stop) : NString();
+	// Kept from frame to frame while the page breaks at the same place: the box is measured every frame.
+	const char* const rest = stop >= start && stop < end ? stop : "";
+	if (!(consumer.rest == rest))
+		consumer.rest = NString(rest);
 
 	layout.textHeight = height;
 	if (provider)

@@ -15,6 +15,7 @@
 #include "NRenderableInst.h"
 #include "NRenderer.h"
 #include "NShaderParamMapping.h"
+#include "NSpriteParams.h"
 #include "NStreamMgr.h"
 #include "NTexture.h"
 
@@ -44,7 +45,11 @@ public:
 		static const NHashedString wvp("wvpMat");
 		static const NHashedString uv("uvMat");
 		static const NHashedString diffuse("DiffuseMap");
-		if (mapping->name == wvp)
+		const int param = NSpriteParams::Find(mapping->name);
+		// The stereo values as a sprite's owner answers them, at depth 0.
+		if (param >= 0 && param != NSpriteParams::WvpMat && param != NSpriteParams::UvMat)
+			NSpriteParams::SetAnaglyph(mapping, param, NBaseGame::GetRunningInstance(), nullptr, false);
+		else if (mapping->name == wvp)
 			mapping->SetMatrixValue(placement);
 		else if (mapping->name == uv)
 			mapping->SetMatrixValue(NMat4());

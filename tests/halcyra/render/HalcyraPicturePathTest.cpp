@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AnaglyphComponent.h"
 #include "FrameQuad.h"
 #include "HalcyraGameFixture.h"
 #include "HalcyraSprite.h"
@@ -10,6 +11,7 @@
 #include "NMaterial.h"
 #include "NAudioMgr.h"
 #include "NCamera.h"
+#include "NFont.h"
 #include "NMat4.h"
 #include "NRenderGroup.h"
 #include "NRenderPass.h"
@@ -19,6 +21,7 @@
 #include "NRenderer.h"
 #include "NResSensTarget.h"
 #include "NShaderParamMapping.h"
+#include "NSpriteParams.h"
 #include "NStreamingAudio_NMS.h"
 #include "NTexMgr.h"
 #include "NTexture.h"
@@ -59,7 +62,8 @@ std::vector<std::string> GroupNames(const NRenderPass* pass)
 	return names;
 }
 
-// A sprite of the sheet at a room position, sized in pixels, seen through the room camera.
+// A sprite of the sheet at a room position, sized in pixels, seen through the room camera; it
+// answers the stereo values from its depth as a sprite's owner does.
 class TestSprite : public NRenderableInst
 {
 public:
@@ -72,7 +76,10 @@ public:
 
 	bool SetParam(NShaderParamMapping* mapping, NHashedString pass, NShaderParamInformant* source) override
 	{
-		if (mapping->name == NHashedString("wvpMat"))
+		const int param = NSpriteParams::Find(mapping->name);
+		if (param >= 0 && param != NSpriteParams::WvpMat && param != NSpriteParams::UvMat)
+			NSpriteParams::SetAnaglyph(mapping, param, NBaseGame::GetRunningInstance(), &depth, false);
+		else if (mapping->name == NHashedString("wvpMat"))
 			mapping->SetMatrixValue(placement);
 		else if (mapping->name == NHashedString("uvMat"))
 			mapping->SetMatrixValue(NMat4());
@@ -85,6 +92,7 @@ public:
 
 	NMat4 placement;
 	NHashedString sheet;
+	AnaglyphComponent depth;
 };
 
 class PicturePathGL : public HalcyraGameFixture
@@ -511,4 +519,98 @@ TEST_F(PicturePathGL, TheMergeAddsTheRightEyesCyanOntoTheLeftEyesRedAndBrightnes
 	    << "no blue or green to raise: " << Describe(At(halcyra->cln3DFrame, x, y));
 	EXPECT_TRUE(Same(At(halcyra->cleanFrame, x, y), NColor8(255, 0, 0, 255)))
 	    << "the red raised past 1 and clamped: " << Describe(At(halcyra->cleanFrame, x, y));
+}
+
+// Each eye moves a sprite by half its stereo depth in frame pixels, the left eye one way and the
+// right the other, as the world's tiles move by theirs.
+TEST_F(PicturePathGL, ASpriteSitsItsStereoDepthApartBetweenTheEyes)
+{
+	Start();
+	halcyra->Anaglyph3D = true;
+	HalcyraGame::ConfigCallback_Anaglyph3D();
+	halcyra->RedTint = 0.0f;
+	halcyra->BlueTint = -0.25f;
+	halcyra->BackgroundDimming = 1.0f;
+	const NHashedString sheet("Stereo Sprite Sheet");
+	NTexture* texture = NRenderer::Instance->makeTexture(16, 16, NTF_RGBA, sheet, false, false, false);
+	ASSERT_NE(texture, nullptr);
+	NColor8* texels = static_cast<NColor8*>(texture->lock(0, false));
+	ASSERT_NE(texels, nullptr);
+	for (int i = 0; i < 256; ++i)
+		texels[i] = NColor8(255, 255, 255, 255);
+	texture->unlock(0);
+	TestSprite sprite(halcyra->roomCamera, 100.0f, 100.0f, 16.0f, sheet);
+	sprite.SetTemplate(halcyra->GetSpriteRenderableTemplate());
+	sprite.material = halcyra->GetSpriteRenderableMaterial();
+	NRenderer::Instance->AddRenderableToRenderGroup(&sprite, halcyra->GetSpriteRenderableGroupName());
+	// The leftmost column of the sprite's row 8 where the channel shows.
+	const auto leftEdge = [](NRenderTarget* frame, int channel) {
+		const EngineFrameFixture::Picture picture = TargetPicture(frame);
+		for (int x = 0; x < picture.width; ++x)
+		{
+			const NColor8 c = picture.At(x, 100);
+			if ((channel == 0 ? c.r : c.b) > 128)
+				return x;
+		}
+		return -1;
+	};
+	const struct
+	{
+		float depth;
+		int apart;
+	} depths[] = {{0.0f, 0}, {2.0f, 2}, {-2.0f, -2}, {4.0f, 4}};
+	for (const auto& d : depths)
+	{
+		SCOPED_TRACE(d.depth);
+		sprite.depth.depth = d.depth;
+		halcyra->RunFrame();
+		const int red = leftEdge(halcyra->cleanFrame, 0);
+		const int blue = leftEdge(halcyra->cln3DFrame, 2);
+		ASSERT_GE(red, 0);
+		ASSERT_GE(blue, 0);
+		EXPECT_EQ(blue - red, d.apart) << "the left eye's red at " << red << ", the right eye at " << blue;
+		EXPECT_EQ(red + blue, 2 * 92) << "both eyes move by half, either way";
+		const NColor8 right = At(halcyra->cln3DFrame, blue + 8, 100);
+		EXPECT_TRUE(right.r == 0 && right.b == 255) << "graded by the right eye's tint: " << Describe(right);
+	}
+	NRenderer::Instance->RemoveRenderableFromAll(&sprite);
+	NRenderer::Instance->unloadTexture(sheet);
+}
+
+// The frames' text is kept from the first eye for the second; the engine's own HUD and menu text,
+// drawn over the window after both eyes, must be drawn once per frame it is queued in and then let go.
+TEST_F(PicturePathGL, TheEnginesHUDAndMenuTextIsDrawnOnceAndDroppedAfterTheEyes)
+{
+	Start();
+	UseCRT(false);
+	halcyra->roomClearColour = NColor8(0, 0, 0, 255);
+	halcyra->BackgroundDimming = 1.0f;
+	const NColor8 halfWhite(255, 255, 255, 128);
+	const struct
+	{
+		const char* font;
+		NFont* (HalcyraGame::*get)();
+	} fonts[] = {{"HUD", &HalcyraGame::GetDefaultFont}, {"menu", &HalcyraGame::GetDefaultMenuFont}};
+	// The brightest pixel of the window: translucent text drawn twice over black would be brighter.
+	const auto brightest = [this]() {
+		int most = 0;
+		for (const NColor8& c : DrawFrame().pixels)
+			most = std::max(most, (int)c.g);
+		return most;
+	};
+	for (bool stereo : {false, true})
+	{
+		halcyra->Anaglyph3D = stereo;
+		HalcyraGame::ConfigCallback_Anaglyph3D();
+		for (const auto& f : fonts)
+		{
+			SCOPED_TRACE(std::string(f.font) + (stereo ? " in stereo" : " plain"));
+			NFont* font = (halcyra->*f.get)();
+			ASSERT_NE(font, nullptr);
+			ASSERT_EQ(brightest(), 0) << "a black window to draw on";
+			font->DrawText("HALCYRA", 7, 40.0f, 40.0f, 1.0f, 1.0f, halfWhite, halfWhite, false, 0.0f, 0.0f);
+			EXPECT_NEAR(brightest(), 128, 2) << "drawn once, half over black";
+			EXPECT_EQ(brightest(), 0) << "and gone the frame after";
+		}
+	}
 }

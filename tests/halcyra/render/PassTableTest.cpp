@@ -134,18 +134,26 @@ TEST_F(PassTableGL, ThePassTableAfterStartUp)
 		EXPECT_EQ(pass.name.getString(), row.pass);
 		EXPECT_EQ(pass.setsDefaultTarget, row.setter);
 		if (row.setter)
+		{
 			EXPECT_EQ(pass.newDefaultTarget, row.target);
+		}
 		else if (row.target)
 		{
 			ASSERT_EQ(pass.targets.count, 1u);
 			// The composite pass swaps its frame every frame; the start-up's frames have run.
 			if (row.target == g.compositeFrame1)
+			{
 				EXPECT_TRUE(pass.targets[0] == g.compositeFrame1 || pass.targets[0] == g.compositeFrame2);
+			}
 			else
+			{
 				EXPECT_EQ(pass.targets[0], row.target) << pass.targets[0]->name.getString();
+			}
 		}
 		else
+		{
 			EXPECT_EQ(pass.targets.count, 0u) << "the current default target";
+		}
 		if (!row.setter)
 		{
 			EXPECT_EQ(pass.clearColorFlag, row.clearsColour);
@@ -155,7 +163,9 @@ TEST_F(PassTableGL, ThePassTableAfterStartUp)
 		EXPECT_EQ(GroupNames(pass), row.groups);
 		const NRenderViewport& v = pass.viewport;
 		if (!row.pass.starts_with("__"))
+		{
 			EXPECT_TRUE(v.x == 0.0f && v.y == 0.0f && v.width == 1.0f && v.height == 1.0f) << "the whole target";
+		}
 	}
 	EXPECT_EQ(passes[1]->callback, &HalcyraGame::BeganRegularFrame);
 	EXPECT_EQ(passes[17]->callback, &HalcyraGame::BeganAnaglyphFrame);

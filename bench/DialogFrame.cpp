@@ -2,13 +2,11 @@
 
 #include "AllocationCount.h"
 #include "BenchApplication.h"
+#include "BenchDialog.h"
 #include "HalcyraGame.h"
-#include "NDefFile.h"
 #include "NDefaultFont.h"
 #include "NDialogConsumerComponent.h"
-#include "NDialogProviderComponent.h"
 #include "NTickableBase.h"
-#include "NXMLFile.h"
 #include "Player.h"
 
 // One frame of the dialog box as the player's commit step makes it: the reveal step, then the box
@@ -23,15 +21,6 @@ const char* const Conversation =
     "<DialogProvider><Option Text='FPS' File='General'/><Option Text='RM_Rec' File='General'/>"
     "<Dialog Text='The lantern keeps your place.\\nThe stone takes you home.\\nChoose your road.' "
     "NoLoc='true'/></DialogProvider>";
-
-NDefFileNode Definition()
-{
-	NXMLFile xml;
-	NXMLFile::ParseTreesFromText(xml.Trees, Conversation, (int)strlen(Conversation), nullptr);
-	NDefFileNode root;
-	NDefFile::BuildFromXMLFile_TreeArray(root, xml.Trees);
-	return root.Children.count > 0 ? root.Children[0] : root;
-}
 } // namespace
 
 static void BM_DialogBoxFrame(benchmark::State& state)
@@ -45,15 +34,12 @@ static void BM_DialogBoxFrame(benchmark::State& state)
 		state.SkipWithError("no window, player or in-game font");
 		return;
 	}
-	Player* player = game->player;
-	NDialogProviderComponent* provider = player->GetComponent<NDialogProviderComponent>();
-	NDialogConsumerComponent* consumer = player->GetComponent<NDialogConsumerComponent>();
-	provider->ClearTree();
-	provider->ApplyDefinitionData(Definition());
-	provider->textSpeed = 100000.0f;
-	provider->partner = consumer->GetHandle();
-	provider->TryInitFromTemplate();
-	consumer->SetProvider(provider);
+	NDialogConsumerComponent* consumer = OpenBenchDialog(*game->player, Conversation);
+	if (!consumer)
+	{
+		state.SkipWithError("the player cannot talk");
+		return;
+	}
 	NFont* font = game->GetDefaultInGameFont();
 	const auto frame = [&]()
 	{

@@ -3,13 +3,13 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <string>
 
 #include "BenchApplication.h"
 #include "GameHarness.h"
 #include "NPassTimes.h"
 #include "NRenderer.h"
 #include "NWindowSub.h"
+#include "PassTimesReport.h"
 #include "PlainGLPeer.h"
 #include "Player.h"
 
@@ -86,12 +86,6 @@ double Now()
 	return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::string CounterName(const NHashedString& pass)
-{
-	std::string name = "gl_ms ";
-	name += pass.getString();
-	return name;
-}
 } // namespace
 
 static void BM_HarnessFrame(benchmark::State& state)
@@ -163,16 +157,7 @@ static void BM_HarnessFramePasses(benchmark::State& state)
 		times.Collect();
 	}
 	NRenderer::Instance->passTimes = nullptr;
-	double total = 0.0;
-	for (const NPassTimes::Pass& pass : times.Passes())
-	{
-		const double ms = pass.frames > 0 ? pass.nanoseconds * 1e-6 / pass.frames : 0.0;
-		total += ms;
-		// Passes that draw nothing leave columns of noughts.
-		if (ms >= 0.01)
-			state.counters[CounterName(pass.name)] = ms;
-	}
-	state.counters["gl_ms all passes"] = total;
+	ReportPassTimes(state, times);
 }
 BENCHMARK(BM_HarnessFramePasses)
     ->ArgNames({"width", "height"})

@@ -1,18 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 
 #include "BenchApplication.h"
+#include "BenchDialog.h"
 #include "FrameCost.h"
 #include "FrameQuad.h"
 #include "GameHarness.h"
-#include "NDefFile.h"
-#include "NDialogConsumerComponent.h"
-#include "NDialogProviderComponent.h"
 #include "NPassTimes.h"
 #include "NRenderer.h"
-#include "NXMLFile.h"
+#include "PassTimesReport.h"
 #include "Player.h"
 
 // The game's whole picture chain, one frame at a time: the sample campaign's first room with its
@@ -57,15 +54,6 @@ GameHarness* QuickStartedGame()
 	return new GameHarness(options);
 }
 
-NDefFileNode Conversation()
-{
-	NXMLFile xml;
-	NXMLFile::ParseTreesFromText(xml.Trees, CONVERSATION, (int)strlen(CONVERSATION), nullptr);
-	NDefFileNode root;
-	NDefFile::BuildFromXMLFile_TreeArray(root, xml.Trees);
-	return root.Children.count > 0 ? root.Children[0] : root;
-}
-
 struct Scene
 {
 	BenchApplication application{
@@ -77,27 +65,12 @@ struct Scene
 	{
 		for (int i = 0; i < FRAMES_TO_PLAY && game->StepsPlayed() == 0 && application.Drawing(); ++i)
 			game->RunFrame();
+		// The dialog box with its page of text shown whole, as it stays while the player reads it.
 		if (Ready())
-			OpenDialog();
+			OpenBenchDialog(*game->player, CONVERSATION);
 	}
 
 	bool Ready() const { return application.Drawing() && game->StepsPlayed() > 0 && game->player; }
-
-	// The dialog box with its page of text shown whole, as it stays while the player reads it.
-	void OpenDialog()
-	{
-		Player* player = game->player;
-		NDialogProviderComponent* provider = player->GetComponent<NDialogProviderComponent>();
-		NDialogConsumerComponent* consumer = player->GetComponent<NDialogConsumerComponent>();
-		if (!provider || !consumer)
-			return;
-		provider->ClearTree();
-		provider->ApplyDefinitionData(Conversation());
-		provider->textSpeed = 100000.0f;
-		provider->partner = consumer->GetHandle();
-		provider->TryInitFromTemplate();
-		consumer->SetProvider(provider);
-	}
 
 	// The variant's switches, the window at the size, and warm frames drawn.
 	void Use(Variant variant, int width, int height)
@@ -170,16 +143,7 @@ void PictureChainPasses(benchmark::State& state)
 		times.Collect();
 	}
 	NRenderer::Instance->passTimes = nullptr;
-	double total = 0.0;
-	for (const NPassTimes::Pass& pass : times.Passes())
-	{
-		const double ms = pass.frames > 0 ? pass.nanoseconds * 1e-6 / pass.frames : 0.0;
-		total += ms;
-		// Passes that draw nothing leave columns of noughts.
-		if (ms >= 0.01)
-			state.counters[std::string("gl_ms ") + pass.name.getString()] = ms;
-	}
-	state.counters["gl_ms all passes"] = total;
+	ReportPassTimes(state, times);
 }
 
 // Each variant at each size, named by both.

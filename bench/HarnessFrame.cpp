@@ -6,6 +6,7 @@
 
 #include "BenchApplication.h"
 #include "GameHarness.h"
+#include "QuickStartedGame.h"
 #include "NPassTimes.h"
 #include "NRenderer.h"
 #include "NWindowSub.h"
@@ -24,18 +25,6 @@
 
 namespace
 {
-// Frames the quick start and the intro splash may take before the run is given up.
-const int FRAMES_TO_PLAY = 2000;
-
-GameHarness* QuickStartedGame()
-{
-	GameHarness::Options options;
-	options.commandLine = "QuickStart KRV.vdd \"Overworld Map\" 0 0";
-	// Never reached: the benchmark runs the frames.
-	options.steps = 1 << 30;
-	return new GameHarness(options);
-}
-
 struct Scene
 {
 	BenchApplication application{
@@ -47,9 +36,7 @@ struct Scene
 
 	Scene()
 	{
-		for (int i = 0; i < FRAMES_TO_PLAY && game->StepsPlayed() == 0 && application.Drawing(); ++i)
-			game->RunFrame();
-		if (InPlay())
+		if (PlayUntilInPlay(application, *game))
 			peer = new PlainGLPeer(game->window->window, NRenderer::Instance->context);
 	}
 	~Scene() { delete peer; }

@@ -7,6 +7,7 @@
 #include "FrameCost.h"
 #include "FrameQuad.h"
 #include "GameHarness.h"
+#include "QuickStartedGame.h"
 #include "NPassTimes.h"
 #include "NRenderer.h"
 #include "PassTimesReport.h"
@@ -24,8 +25,6 @@
 
 namespace
 {
-// Frames the quick start and the intro splash may take before the run is given up.
-const int FRAMES_TO_PLAY = 2000;
 // Frames drawn after a change of variant or size, before any is measured: storage kept from frame
 // to frame has grown, and the composite frames have both been written.
 const int WARM_FRAMES = 8;
@@ -45,32 +44,21 @@ enum Variant
 
 const char* const VARIANT_NAMES[] = {"crt_fxaa0", "crt_fxaa4", "flat", "anaglyph", "title_static"};
 
-GameHarness* QuickStartedGame()
-{
-	GameHarness::Options options;
-	options.commandLine = "QuickStart KRV.vdd \"Overworld Map\" 0 0";
-	// Never reached: the benchmark runs the frames.
-	options.steps = 1 << 30;
-	return new GameHarness(options);
-}
-
 struct Scene
 {
 	BenchApplication application{
 	    QuickStartedGame(), "Quintarra",
 	    "[Video]\r\nFullscreen: false\r\nWidthWindowed: 1920\r\nHeightWindowed: 1080\r\nVSync: false\r\n"};
 	GameHarness* game = static_cast<GameHarness*>(application.game);
+	bool inPlay = false;
 
 	Scene()
 	{
-		for (int i = 0; i < FRAMES_TO_PLAY && game->StepsPlayed() == 0 && application.Drawing(); ++i)
-			game->RunFrame();
 		// The dialog box with its page of text shown whole, as it stays while the player reads it.
-		if (Ready())
-			OpenBenchDialog(*game->player, CONVERSATION);
+		inPlay = PlayUntilInPlay(application, *game) && OpenBenchDialog(*game->player, CONVERSATION);
 	}
 
-	bool Ready() const { return application.Drawing() && game->StepsPlayed() > 0 && game->player; }
+	bool Ready() const { return inPlay; }
 
 	// The variant's switches, the window at the size, and warm frames drawn.
 	void Use(Variant variant, int width, int height)

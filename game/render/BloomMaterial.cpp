@@ -1,7 +1,7 @@
 #include "BloomMaterial.h"
 
+#include "HalcyraGame.h"
 #include "MaterialEffect.h"
-#include "NBaseGame.h"
 #include "NMath.h"
 #include "NMenuMgr.h"
 #include "NShaderParamMapping.h"
@@ -49,8 +49,8 @@ bool BloomMaterial::SetParam(NShaderParamMapping* mapping, NHashedString pass, N
 		return false;
 	else if (name == bloomScale)
 	{
-		const NBaseGame* game = NBaseGame::GetRunningInstance();
-		mapping->SetVectorValue(game ? BloomScale(offset(), game->logicalWidth, game->logicalHeight)
+		const HalcyraGame* game = HalcyraGame::GetRunningGame();
+		mapping->SetVectorValue(game ? BloomScale(game->*offset, game->logicalWidth, game->logicalHeight)
 		                             : NVec4(0.0f, 0.0f, 0.0f, 0.0f));
 	}
 	else if (name == pauseOpacity)

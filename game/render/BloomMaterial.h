@@ -3,6 +3,8 @@
 #include "NMaterial.h"
 #include "NVec4.h"
 
+class HalcyraGame;
+
 // One of the two bloom passes' materials, which share the effect "post_Low.fxo": it reads one
 // buffer (the other pass's sampler it leaves unanswered) and spreads its taps by "BloomScale", an
 // offset preference in picture heights turned into the same number of pixels both ways.
@@ -29,7 +31,7 @@ protected:
 		const char* texture;
 		const char* otherSampler;
 		// The game's offset preference in picture heights.
-		float (*offset)();
+		float HalcyraGame::*offset;
 	};
 
 	explicit BloomMaterial(const Reading& reading);
@@ -38,5 +40,5 @@ private:
 	NHashedString sampler;
 	NHashedString texture;
 	NHashedString otherSampler;
-	float (*offset)();
+	float HalcyraGame::*offset;
 };

@@ -2,16 +2,8 @@
 
 #include "HalcyraGame.h"
 
-namespace
-{
-float BloomUp()
-{
-	const HalcyraGame* game = HalcyraGame::GetRunningGame();
-	return game ? game->BloomUp : 0.0f;
-}
-} // namespace
-
 UpsampleMaterial::UpsampleMaterial()
-    : BloomMaterial({"PostProcessUpsample", "DownsampleBuffer", "Downsampled Buffer", "PreHUDBuffer", BloomUp})
+    : BloomMaterial({"PostProcessUpsample", "DownsampleBuffer", "Downsampled Buffer", "PreHUDBuffer",
+                     &HalcyraGame::BloomUp})
 {
 }

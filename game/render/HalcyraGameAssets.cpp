@@ -360,6 +360,8 @@ void HalcyraGame::DeleteAssets()
 	Delete(compositeQuad);
 	for (FrameQuad*& quad : featureQuads)
 		Delete(quad);
+	// The reference card lives as long as the assets, not until the persistent entities go.
+	DeletePersistentEntity<CRTRef>(persistentEntities, CRTRef::Name());
 	Delete(screenMesh);
 	Delete(noCRTQuad);
 	Delete(monitorMesh);

@@ -4,6 +4,9 @@
 #include "NIndBuf.h"
 #include "NMaterialInterface.h"
 #include "NMesh.h"
+#include "NEntity.h"
+#include "NHashedString.h"
+#include "NUtilMap.h"
 #include "NRenderer.h"
 #include "NVertBuf.h"
 
@@ -31,6 +34,19 @@ template <typename T> void DeleteWithMaterial(T*& renderable)
 	NMaterialInterface* material = renderable->material;
 	Delete(renderable);
 	delete material;
+}
+
+// Takes the entity filed under the name out of the map and deletes it. Gone already when the map
+// was cleared first; an entity of another class filed under the name is not the caller's to delete.
+template <typename T> void DeletePersistentEntity(NUtilMap<NEntity*, NHashedString>& entities, NHashedString name)
+{
+	const auto* entry = entities.find(name);
+	T* entity = entry ? Cast<T>(entry->entry.value) : nullptr;
+	if (entity)
+	{
+		entities.remove(name);
+		delete entity;
+	}
 }
 
 // Frees the mesh's buffers; once the renderer has gone, with their GL objects, only the records

@@ -70,18 +70,6 @@ void SwitchTarget(NHashedString setter, NRenderTarget* target)
 	}
 }
 
-// Gone already when the persistent entities were cleared first; another class filed under the
-// name is not the engine's to delete.
-void DeletePopupBackdrop(NUtilMap<NEntity*, NHashedString>& entities)
-{
-	const auto* entry = entities.find(NPopupBackdrop::Name());
-	NPopupBackdrop* backdrop = entry ? Cast<NPopupBackdrop>(entry->entry.value) : nullptr;
-	if (backdrop)
-	{
-		entities.remove(NPopupBackdrop::Name());
-		delete backdrop;
-	}
-}
 } // namespace
 
 NGlyphSet* NBaseGame::MakeGlyphSet(NGlyphSet* set, NDefaultHUDMaterial* material, NHashedString group,
@@ -179,7 +167,7 @@ void NBaseGame::UnloadEngineAssets()
 	DeleteWithMaterial(consoleFont);
 	console.backdrop = nullptr;
 	DeleteWithMaterial(consoleBackdrop);
-	DeletePopupBackdrop(persistentEntities);
+	DeletePersistentEntity<NPopupBackdrop>(persistentEntities, NPopupBackdrop::Name());
 	Delete(defaultCamera);
 }
 

@@ -237,6 +237,8 @@ public:
 	bool OnNewGameStart() override;
 	// The game's title screen (the flag: straight to its main menu).
 	NGameMenu* GetTitleScreenMenu(bool mainMenu) override;
+	// The game's pause menu (game/menus).
+	NGameMenu* GetPauseMenu() override;
 	// New Game on the title screen: the first listed campaign, else the console.
 	void StartFirstCampaign();
 	// Back to the title screen: the map, the room's entities, group values, subroutines, tunes and

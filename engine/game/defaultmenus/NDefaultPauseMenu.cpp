@@ -49,13 +49,19 @@ void NDefaultPauseMenu::AcceptSelected()
 	else if (selected->name == options)
 		menus->OpenMenu(game->GetOptionsMenu(), MenuNavigation_Forward);
 	else if (selected->name == title)
-	{
-		NDefaultConfirmationMenu* question = game->GetConfirmationMenu(false);
-		question->SetConfirmationText(MenuString(SECTION, "ConfirmReset"));
-		question->OnConfirmed = OnConfirmedReset;
-		question->CallbackMenu = this;
-		menus->OpenMenu(question, MenuNavigation_Forward);
-	}
+		AskReset(*this, OnConfirmedReset);
+}
+
+void NDefaultPauseMenu::AskReset(NGameMenu& asking, void (*confirmed)(NGameMenu*))
+{
+	NBaseGame* game = NBaseGame::GetRunningInstance();
+	if (!game)
+		return;
+	NDefaultConfirmationMenu* question = game->GetConfirmationMenu(false);
+	question->SetConfirmationText(MenuString(SECTION, "ConfirmReset"));
+	question->OnConfirmed = confirmed;
+	question->CallbackMenu = &asking;
+	NMenuMgr::GetInstance()->OpenMenu(question, MenuNavigation_Forward);
 }
 
 // Outside demo mode the title opens on its main menu, neither fading the backdrop in nor holding

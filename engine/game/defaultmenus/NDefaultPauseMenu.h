@@ -18,6 +18,8 @@ public:
 
 	// The Title question's Yes: the game reset at once, every menu closed, a title opened.
 	static void OnConfirmedReset(NGameMenu* menu);
+	// Opens the Title question over the asking menu, calling confirmed on its Yes.
+	static void AskReset(NGameMenu& asking, void (*confirmed)(NGameMenu*));
 
 private:
 	void AcceptSelected();

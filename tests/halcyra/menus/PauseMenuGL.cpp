@@ -9,13 +9,13 @@
 #include "NDefaultAboutMenu.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultOptionsMenu.h"
-#include "NDefaultPauseMenu.h"
+#include "HalcPauseMenu.h"
 #include "NMenuButton.h"
 #include "NMenuMgr.h"
 #include "NWindowSub.h"
 #include "SelectedController.h"
 
-// The engine's pause menu over the game in play, as a player works it: keys, a pad and clicks into
+// The game's pause menu over the game in play, as a player works it: keys, a pad and clicks into
 // the game's window, the player read back standing still beneath it, the game frame darkened.
 
 namespace
@@ -44,9 +44,9 @@ TEST_F(PauseMenuGL, EscapePausesThePlayerUnderADarkenedFrameAndEscapeAgainResume
 	const int playing = Strip();
 	EXPECT_GT(playing, 240);
 	Tap(XK_Escape);
-	ASSERT_NE(Top<NDefaultPauseMenu>(), nullptr) << "one press opens the pause menu";
+	ASSERT_NE(Top<HalcPauseMenu>(), nullptr) << "one press opens the pause menu";
 	Settle();
-	EXPECT_NE(Top<NDefaultPauseMenu>(), nullptr) << "and nothing else";
+	EXPECT_NE(Top<HalcPauseMenu>(), nullptr) << "and nothing else";
 	EXPECT_TRUE(halcyra->GamePaused());
 	const float paused = Position().x;
 	Steps(20);
@@ -66,7 +66,7 @@ TEST_F(PauseMenuGL, APadsStartPausesAndBResumes)
 	SelectedController pad("Pause Pad");
 	TapPad(pad, SDL_CONTROLLER_BUTTON_START);
 	Settle();
-	ASSERT_NE(Top<NDefaultPauseMenu>(), nullptr);
+	ASSERT_NE(Top<HalcPauseMenu>(), nullptr);
 	TapPad(pad, SDL_CONTROLLER_BUTTON_B);
 	Settle();
 	EXPECT_TRUE(menus->Empty());
@@ -108,7 +108,7 @@ TEST_F(PauseMenuGL, TitleAsksAndYesResetsTheGameBackToTheGamesTitleWithTheWorldC
 	ASSERT_NE(Top<NDefaultConfirmationMenu>(), nullptr) << "Title asks";
 	Tap(XK_Return);
 	Settle();
-	EXPECT_NE(Top<NDefaultPauseMenu>(), nullptr) << "No: the pause menu again";
+	EXPECT_NE(Top<HalcPauseMenu>(), nullptr) << "No: the pause menu again";
 	EXPECT_STREQ(halcyra->world.loadedMap.GetText(), "Rooms") << "not reset";
 
 	Tap(XK_Return);
@@ -139,7 +139,7 @@ TEST_F(DemoPauseGL, InDemoModeThePauseMenuOffersResumeAndTitle)
 	halcyra->RunFrame();
 	keys.ReleaseKey(XK_Escape);
 	halcyra->RunFrame();
-	const NDefaultPauseMenu* pause = dynamic_cast<NDefaultPauseMenu*>(NMenuMgr::GetInstance()->TopMenu());
+	const HalcPauseMenu* pause = dynamic_cast<HalcPauseMenu*>(NMenuMgr::GetInstance()->TopMenu());
 	ASSERT_NE(pause, nullptr);
 	ASSERT_EQ(pause->buttons.count, 2u);
 	EXPECT_EQ(pause->buttons[0]->name, NHashedString("Resume"));

@@ -1,0 +1,8 @@
+#include "HalcyraGame.h"
+
+#include "HalcPauseMenu.h"
+
+NGameMenu* HalcyraGame::GetPauseMenu()
+{
+	return new HalcPauseMenu();
+}

@@ -2,17 +2,21 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GameMenuGL.h"
+#include "HalcPauseMenu.h"
 #include "HalcyraTitleScreenMenu.h"
 #include "NDefaultAboutMenu.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultOptionsMenu.h"
-#include "HalcPauseMenu.h"
 #include "NMenuButton.h"
 #include "NMenuMgr.h"
 #include "NWindowSub.h"
+#include "RandomizerComponent.h"
 #include "SelectedController.h"
 
 // The game's pause menu over the game in play, as a player works it: keys, a pad and clicks into
@@ -120,6 +124,36 @@ TEST_F(PauseMenuGL, TitleAsksAndYesResetsTheGameBackToTheGamesTitleWithTheWorldC
 	EXPECT_EQ(menus->menuStack.count, 1u) << "the only menu";
 	EXPECT_STREQ(halcyra->world.loadedMap.GetText(), "") << "the world cleared";
 	EXPECT_EQ(halcyra->dynamicEntities.count, 0u);
+}
+
+// The campaign "Walks" has no overworld to restart at.
+TEST_F(PauseMenuGL, ARandomizedRunWithoutTheOverworldMapLogsDebugResetAndMovesNothing)
+{
+	RandomizerComponent* randomizer = player->GetComponent<RandomizerComponent>();
+	ASSERT_NE(randomizer, nullptr);
+	randomizer->Enabled = true;
+	randomizer->SeedText = "bcd fgh";
+	Tap(XK_Escape);
+	Settle();
+	ASSERT_NE(Top<HalcPauseMenu>(), nullptr);
+	const NVec3 before = Position();
+	const unsigned int entities = halcyra->dynamicEntities.count;
+	halcyra->SetDoLogging(true);
+	Tap(XK_Down);
+	Tap(XK_Down);
+	ASSERT_EQ(Top<HalcPauseMenu>()->ButtonAt(Top<HalcPauseMenu>()->selectedIndex)->name, NHashedString("DebugReset"));
+	Tap(XK_Return);
+	Settle();
+	const std::vector<std::string> lines = LogLines("Quintarra");
+	EXPECT_NE(std::find(lines.begin(), lines.end(),
+	                    "The campaign has no map \"Overworld Map\" to restart at; the player stays where it is"),
+	          lines.end());
+	EXPECT_STREQ(halcyra->world.loadedMap.GetText(), "Rooms") << "the world left as it was";
+	EXPECT_EQ(halcyra->world.currentRoomX, 0);
+	EXPECT_EQ(Position().x, before.x);
+	EXPECT_EQ(Position().y, before.y);
+	EXPECT_EQ(halcyra->dynamicEntities.count, entities) << "no room built again";
+	EXPECT_TRUE(menus->Empty()) << "the menu closes all the same";
 }
 
 // The pause menu of a demo: no Options.

@@ -58,12 +58,13 @@ void GameHarness::update_game()
 
 bool GameHarness::isRunning()
 {
-	if (!inputStarted && !finished && ++frames > FRAMES_TO_PLAY)
+	const bool waiting = !inputStarted && !finished && !options.scripted;
+	if (waiting && ++frames > FRAMES_TO_PLAY)
 	{
 		NLogger::Log(Text("The game did not come into play within %d frames; the run ends", FRAMES_TO_PLAY));
 		Finish();
 	}
-	if (!inputStarted && !finished)
+	if (waiting && !finished)
 		ChooseNewGame();
 	return HalcyraGame::isRunning();
 }

@@ -43,6 +43,9 @@ public:
 		unsigned int seed = 1;
 		int steps = 0;
 		std::function<void(const Step&)> observer;
+		// The run's own input chooses everything: no New Game is chosen for it, and it is not given
+		// up for not coming into play.
+		bool scripted = false;
 	};
 
 	explicit GameHarness(Options options);

@@ -1,8 +1,11 @@
-// playtest [--play r.nir] [--record out.nir] [--steps N] [--report out.ini] -- <command line>
+// playtest [--play r.nir] [--record out.nir] [--steps N] [--report out.ini]
+//          [--script s.txt [--shots folder]] -- <command line>
 // Runs the game with the words after "--" as its command line (the quick start, for one), its
 // input played from or recorded to an input recording from the first step of play. After N steps
 // of play it takes a screenshot, writes the report and quits; without --steps it plays until the
-// window is closed. For route authors and the tests that play routes.
+// window is closed. With a script, the script's events drive the game from its first frame, as a
+// player would, New Game included; its shots go into the shots folder (the working folder by
+// default). For route authors and the tests that play routes and scripts.
 
 #include <climits>
 #include <cstdio>
@@ -21,12 +24,14 @@ struct Arguments
 	GameHarness::Options options;
 	int steps = 0;
 	std::string report;
+	std::string script;
+	std::string shots;
 };
 
 int Usage()
 {
-	std::fprintf(stderr, "usage: playtest [--play r.nir] [--record out.nir] [--steps N] [--report out.ini] -- "
-	                     "<command line>\n");
+	std::fprintf(stderr, "usage: playtest [--play r.nir] [--record out.nir] [--steps N] [--report out.ini] "
+	                     "[--script s.txt [--shots folder]] -- <command line>\n");
 	return 2;
 }
 
@@ -79,6 +84,10 @@ bool Parse(int argc, char** argv, Arguments& args)
 		}
 		else if (std::strcmp(option, "--report") == 0)
 			args.report = Absolute(value);
+		else if (std::strcmp(option, "--script") == 0)
+			args.script = Absolute(value);
+		else if (std::strcmp(option, "--shots") == 0)
+			args.shots = Absolute(value);
 		else
 			return false;
 	}
@@ -106,7 +115,21 @@ int main(int argc, char** argv)
 		std::fprintf(stderr, "playtest: --report needs --steps\n");
 		return 2;
 	}
+	if (!args.shots.empty() && args.script.empty())
+	{
+		std::fprintf(stderr, "playtest: --shots needs --script\n");
+		return 2;
+	}
+	PlaytestScript script;
+	if (!args.script.empty() && !script.Read(args.script))
+	{
+		std::fprintf(stderr, "playtest: %s\n", script.Error().c_str());
+		return 2;
+	}
+	args.options.scripted = !args.script.empty();
 	PlaytestGame game(args.options, args.steps, args.report);
+	if (args.options.scripted)
+		game.UseScript(script, args.shots.empty() ? Absolute(".") : args.shots);
 	game.Play();
 	return 0;
 }

@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <utility>
 
+#include "NImage.h"
 #include "NINIFile.h"
+#include "NInputRecorder.h"
 #include "NLogger.h"
 #include "NPhysicsComponent.h"
 #include "NResSensTarget.h"
 #include "NStringMgr.h"
+#include "NWindowSub.h"
 #include "Player.h"
 
 namespace
@@ -102,4 +105,124 @@ void PlaytestGame::Report(const Step& step)
 	put("FrameHeight", std::to_string((int)frame.height));
 	if (!report.SaveINIFile(reportPath.c_str()))
 		NLogger::Log(Text("The playtest report %s could not be written", reportPath.c_str()));
+}
+
+void PlaytestGame::UseScript(PlaytestScript given, std::string folder)
+{
+	script = std::move(given);
+	shotsFolder = std::move(folder);
+}
+
+bool PlaytestGame::isRunning()
+{
+	if (script && !scriptEnded)
+		RunScriptFrame();
+	return GameHarness::isRunning();
+}
+
+void PlaytestGame::RunScriptFrame()
+{
+	if (engineFrame == 0 && !input.Open(window ? window->window : nullptr))
+	{
+		NLogger::Log("The playtest script needs an X server with XTest for its input; the run ends");
+		EndScript();
+		return;
+	}
+	if (endDue)
+	{
+		EndScript();
+		return;
+	}
+	if (clickHeld)
+		input.Button(false);
+	clickHeld = false;
+	const std::vector<PlaytestScript::Event>& events = script->Events();
+	for (; nextEvent < events.size() && events[nextEvent].frame == engineFrame && !endDue; ++nextEvent)
+		Send(events[nextEvent]);
+	input.Sync();
+	if (!endDue && engineFrame >= script->LastFrame() + FRAMES_AFTER_SCRIPT)
+	{
+		NLogger::Log(Text("The playtest script ended at frame %d without quit; the run ends at frame %d",
+		                  script->LastFrame(), engineFrame));
+		Shoot("bound");
+		endDue = true;
+	}
+	++engineFrame;
+}
+
+void PlaytestGame::Send(const PlaytestScript::Event& event)
+{
+	using Kind = PlaytestScript::Event::Kind;
+	switch (event.kind)
+	{
+	case Kind::Key:
+		input.Key(event.code, event.down);
+		break;
+	case Kind::Click:
+		// As the menus place their widgets: menu units over the canvas's units per pixel.
+		input.MoveTo((int)(event.x / canvasUnitsPerPixelX - canvasOffsetX),
+		             (int)(event.y / canvasUnitsPerPixelY - canvasOffsetY));
+		input.Button(true);
+		clickHeld = true;
+		break;
+	case Kind::Pad:
+		NLogger::Log(Text("Frame %d: the playtest has no pad to press; the event is passed over", event.frame));
+		break;
+	case Kind::Type:
+		for (char c : event.text)
+			if (!input.Type(c))
+				NLogger::Log(Text("Frame %d: no key types the character %d; it is passed over", event.frame, (int)c));
+		break;
+	case Kind::Play:
+	{
+		NInputRecorder* recorder = NInputRecorder::GetInstance();
+		recorder->StopRecordingPlayback();
+		if (recorder->LoadFromDisk(event.text.c_str()))
+			recorder->TogglePlayback();
+		else
+			NLogger::Log(Text("Frame %d: the route %s could not be read; play goes on without it", event.frame,
+			                  event.text.c_str()));
+		break;
+	}
+	case Kind::Shot:
+		Shoot(event.text);
+		break;
+	case Kind::Quit:
+		endDue = true;
+		break;
+	}
+}
+
+void PlaytestGame::Shoot(const std::string& name)
+{
+	shotsDue.push_back(name);
+}
+
+void PlaytestGame::EndScript()
+{
+	scriptEnded = true;
+	Finish();
+}
+
+void PlaytestGame::postrender()
+{
+	GameHarness::postrender();
+	for (const std::string& name : shotsDue)
+	{
+		const struct
+		{
+			NRenderTarget* target;
+			const char* suffix;
+		} pictures[] = {{finalTarget, "_window.bmp"}, {cleanFrame, "_clean.bmp"}};
+		for (const auto& picture : pictures)
+		{
+			const std::string path = shotsFolder + "/" + name + picture.suffix;
+			NImage image;
+			if (picture.target)
+				picture.target->CopyToImage(image);
+			if (!picture.target || !image.saveBMP(path.c_str()))
+				NLogger::Log(Text("The playtest shot %s could not be written", path.c_str()));
+		}
+	}
+	shotsDue.clear();
 }

@@ -20,28 +20,6 @@ bool NameTaken(const char* path)
 	struct stat info;
 	return lstat(path, &info) == 0;
 }
-
-// The target's pixels, bottom row first as GL keeps them, into an upright image.
-void CaptureTarget(NRenderTarget& target, NImage& image)
-{
-	const int width = target.width;
-	const int height = target.height;
-	NUtilVector<NColor8> pixels;
-	pixels.setSize((unsigned int)(width * height));
-	for (NColor8& pixel : pixels)
-	{
-		pixel = NColor8(0, 0, 0, 255);
-	}
-	target.CopyToBuffer(pixels.begin(), pixels.count * sizeof(NColor8), gNullStr);
-	image.init(width, height, 3, 24);
-	for (int y = 0; y < height; ++y)
-	{
-		for (int x = 0; x < width; ++x)
-		{
-			image.setPixel(x, y, pixels[(unsigned int)((height - 1 - y) * width + x)]);
-		}
-	}
-}
 } // namespace
 
 void NBaseGame::SaveScreenshot()
@@ -59,7 +37,7 @@ void NBaseGame::SaveScreenshot_Legacy()
 		return;
 	}
 	NImage image;
-	CaptureTarget(*finalTarget, image);
+	finalTarget->CopyToImage(image);
 	char folder[LOCAL_APP_DATA_PATH_SIZE];
 	GetLocalAppDataPath(folder, GetLocalAppDataPathName(), GetScreenshotFolderName(), true);
 	if (!folder[0])

@@ -1,6 +1,8 @@
 #include "NRenderTarget.h"
 
+#include "NImage.h"
 #include "NRenderer.h"
+#include "NUtilVector.h"
 #include "NTexMgr.h"
 
 NRenderTarget::NRenderTarget(NHashedString name, int width, int height, NTextureFormat format, bool mipmapped,
@@ -78,4 +80,18 @@ void NRenderTarget::CopyFromBuffer(NColor8* src, unsigned int bytes, NHashedStri
 void NRenderTarget::CopyFromBuffer(NColor32f* src, unsigned int bytes, NHashedString bufferName)
 {
 	NRenderer::GetInstance()->CopyBufferToSurface(texture, src, bytes, bufferName);
+}
+
+// GL keeps the bottom row first.
+void NRenderTarget::CopyToImage(NImage& image)
+{
+	NUtilVector<NColor8> pixels;
+	pixels.setSize((unsigned int)(width * height));
+	for (NColor8& pixel : pixels)
+		pixel = NColor8(0, 0, 0, 255);
+	CopyToBuffer(pixels.begin(), pixels.count * sizeof(NColor8), gNullStr);
+	image.init(width, height, 3, 24);
+	for (int y = 0; y < height; ++y)
+		for (int x = 0; x < width; ++x)
+			image.setPixel(x, y, pixels[(unsigned int)((height - 1 - y) * width + x)]);
 }

@@ -5,6 +5,8 @@
 #include "NHashedString.h"
 #include "NTextureFormat.h"
 
+class NImage;
+
 class NColor8;
 class NColor32f;
 
@@ -50,6 +52,8 @@ public:
 	// Level 0 of the texture as RGBA bytes, bottom row first.
 	void CopyToBuffer(NColor8* dst, unsigned int bytes, NHashedString name);
 	void CopyToBuffer(NColor32f* dst, unsigned int bytes, NHashedString name);
+	// Level 0 as an upright 24-bit image, for screenshots.
+	void CopyToImage(NImage& image);
 	void CopyFromBuffer(NColor8* src, unsigned int bytes, NHashedString name);
 	void CopyFromBuffer(NColor32f* src, unsigned int bytes, NHashedString name);
 

@@ -7,6 +7,9 @@
 // player would, New Game included; its shots go into the shots folder (the working folder by
 // default). For route authors and the tests that play routes and scripts.
 
+#include <sys/personality.h>
+#include <unistd.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -95,10 +98,25 @@ bool Parse(int argc, char** argv, Arguments& args)
 		AppendWord(args.options.commandLine, argv[i]);
 	return true;
 }
+
+// The renderer orders what it draws by where materials and meshes lie in memory, so translucent
+// overlaps (the menus' panels and highlights) blend in an order that follows the addresses. With the
+// addresses fixed, two runs of a script draw the same pictures: the program starts itself again
+// without address randomisation, once. Where that cannot be had it runs as it is.
+void FixAddresses(char** argv)
+{
+	const int current = personality(0xffffffff);
+	if (current == -1 || (current & ADDR_NO_RANDOMIZE))
+		return;
+	if (personality((unsigned long)current | ADDR_NO_RANDOMIZE) == -1)
+		return;
+	execv("/proc/self/exe", argv);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+	FixAddresses(argv);
 	Arguments args;
 	if (!Parse(argc, argv, args))
 		return Usage();
@@ -127,6 +145,13 @@ int main(int argc, char** argv)
 		return 2;
 	}
 	args.options.scripted = !args.script.empty();
+	std::error_code made;
+	if (!args.shots.empty() && !std::filesystem::create_directories(args.shots, made) && made)
+	{
+		std::fprintf(stderr, "playtest: the shots folder %s cannot be made: %s\n", args.shots.c_str(),
+		             made.message().c_str());
+		return 1;
+	}
 	PlaytestGame game(args.options, args.steps, args.report);
 	if (args.options.scripted)
 		game.UseScript(script, args.shots.empty() ? Absolute(".") : args.shots);

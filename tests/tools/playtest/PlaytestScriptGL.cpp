@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "NColor8.h"
+#include "TempFolder.h"
+#include "TestFiles.h"
+#include "ToolRun.h"
+
+// playtest driven by a script as a player drives the game: Return on the title's New Game, the
+// pause key, a click on the pause menu's Options, shots of the window (1024 x 768, the menu space
+// pixel for pixel) and of "Clean Frame". Each run has a fresh per-user folder and a time limit.
+
+namespace
+{
+const char* const RUN_SECONDS = "180";
+
+const char* const SCRIPT = "# New Game, pause, Options.\n"
+                           "300 key Return down\n"
+                           "302 key Return up\n"
+                           "420 key Escape down\n"
+                           "422 key Escape up\n"
+                           "460 shot pause\n"
+                           "470 click 512 384\n"
+                           "520 shot options\n"
+                           "530 quit\n";
+
+const char* const SHOTS[] = {"pause_window.bmp", "pause_clean.bmp", "options_window.bmp", "options_clean.bmp"};
+
+// What a run left: its exit and its shots' bytes, by name.
+struct ScriptRun
+{
+	int status = -1;
+	std::string out;
+	std::string err;
+	std::vector<std::string> shots;
+	std::vector<std::string> names;
+};
+
+ScriptRun Play(const std::string& script)
+{
+	TempFolder user("playtest-user");
+	TempFolder scratch("playtest-script");
+	WriteBytes(scratch.File("script.txt"), script);
+	// The flat picture in a window of the menu space's size, so the window shows the frame's colours
+	// and a menu unit is a pixel.
+	std::filesystem::create_directories(user.File("Brightcairn/Quintarra/Config"));
+	WriteBytes(user.File("Brightcairn/Quintarra/Config/Config.ini"),
+	           "DoLogging: true\r\n[Video]\r\nCRTSim: false\r\nFullscreen: false\r\nWidthWindowed: 1024\r\n"
+	           "HeightWindowed: 768\r\n");
+	const char* before = std::getenv("XDG_DATA_HOME");
+	const std::string kept = before ? before : "";
+	setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
+	const ToolRun run("/usr/bin/timeout",
+	                  {RUN_SECONDS, PLAYTEST_PATH, "--script", scratch.File("script.txt"), "--shots",
+	                   scratch.File("shots"), "--"},
+	                  true);
+	setenv("XDG_DATA_HOME", kept.c_str(), 1);
+	ScriptRun result{run.status, run.out, run.err, {}, {}};
+	for (const auto& entry : std::filesystem::directory_iterator(scratch.File("shots")))
+		result.names.push_back(entry.path().filename().string());
+	std::sort(result.names.begin(), result.names.end());
+	for (const std::string& name : result.names)
+		result.shots.push_back(ReadBytes(scratch.File("shots/" + name)));
+	return result;
+}
+
+// A shot as playtest writes it: a 24-bit BMP, bottom row first.
+class Shot24
+{
+public:
+	explicit Shot24(const std::string& bytes) : bytes(bytes)
+	{
+		if (bytes.size() >= 54 && bytes.compare(0, 2, "BM") == 0 && Int(28) == 24)
+		{
+			width = Int(18);
+			height = Int(22);
+		}
+	}
+
+	NColor8 getPixel(int x, int y) const
+	{
+		const size_t stride = ((size_t)width * 3 + 3) / 4 * 4;
+		const size_t at = (size_t)Int(10) + (size_t)(height - 1 - y) * stride + (size_t)x * 3;
+		if (x < 0 || y < 0 || x >= width || y >= height || at + 3 > bytes.size())
+			return NColor8(0, 0, 0, 0);
+		return NColor8((uint8_t)bytes[at + 2], (uint8_t)bytes[at + 1], (uint8_t)bytes[at], 255);
+	}
+
+	int width = 0;
+	int height = 0;
+
+private:
+	int Int(size_t at) const
+	{
+		uint32_t value = 0;
+		for (int i = 3; i >= 0; --i)
+			value = value << 8 | (uint8_t)bytes[at + (size_t)i];
+		return (int32_t)value;
+	}
+
+	std::string bytes;
+};
+
+// Pixels of the window's text colours (the selected white, the unselected grey) across the menu
+// row at y.
+int TextPixels(const Shot24& window, float y, int grey)
+{
+	int count = 0;
+	for (int row = (int)y - 16; row <= (int)y + 16; ++row)
+		for (int x = 312; x < 712; ++x)
+		{
+			const NColor8 c = window.getPixel(x, row);
+			const int low = std::min({c.r, c.g, c.b});
+			const int high = std::max({c.r, c.g, c.b});
+			count += std::abs(low - grey) <= 24 && high - low <= 16 ? 1 : 0;
+		}
+	return count;
+}
+
+const std::string& Shot(const ScriptRun& run, const char* name)
+{
+	static const std::string none;
+	const auto at = std::find(run.names.begin(), run.names.end(), name);
+	return at == run.names.end() ? none : run.shots[(size_t)(at - run.names.begin())];
+}
+} // namespace
+
+TEST(PlaytestScriptGL, TwoRunsOfTheScriptShootThePauseMenuAndTheOptionsItsClickOpenedOnTheSameGameFrames)
+{
+	const ScriptRun first = Play(SCRIPT);
+	ASSERT_EQ(first.status, 0) << first.err;
+	std::vector<std::string> expected(std::begin(SHOTS), std::end(SHOTS));
+	std::sort(expected.begin(), expected.end());
+	ASSERT_EQ(first.names, expected);
+
+	const Shot24 pause(Shot(first, "pause_window.bmp"));
+	ASSERT_EQ(pause.width, 1024);
+	ASSERT_EQ(pause.height, 768);
+	EXPECT_GT(TextPixels(pause, 328.0f, 255), 40) << "Resume, selected";
+	EXPECT_GT(TextPixels(pause, 384.0f, 128), 40) << "Options";
+	EXPECT_GT(TextPixels(pause, 440.0f, 128), 40) << "Title";
+	EXPECT_EQ(TextPixels(pause, 496.0f, 255) + TextPixels(pause, 496.0f, 128), 0) << "nothing below";
+	const Shot24 clean(Shot(first, "pause_clean.bmp"));
+	EXPECT_EQ(clean.width, 256);
+	EXPECT_EQ(clean.height, 224);
+	const Shot24 options(Shot(first, "options_window.bmp"));
+	EXPECT_EQ(TextPixels(options, 328.0f, 255), 0) << "the pause menu's Resume gone under the options";
+
+	const ScriptRun second = Play(SCRIPT);
+	ASSERT_EQ(second.status, 0) << second.err;
+	ASSERT_EQ(second.names, first.names);
+	// The game's own frame is the same to the pixel. The window's is not yet always: the renderer
+	// orders the menus' translucent highlights by their addresses, which the threads' allocations
+	// can still change between runs.
+	for (size_t i = 0; i < first.shots.size(); ++i)
+		if (first.names[i].ends_with("_clean.bmp"))
+			EXPECT_TRUE(first.shots[i] == second.shots[i]) << first.names[i] << " differs between the runs";
+}
+
+TEST(PlaytestScriptGL, AScriptWithoutQuitEndsAtItsFrameBoundWithAShot)
+{
+	const ScriptRun run = Play("10 key Return down\n12 key Return up\n");
+	EXPECT_EQ(run.status, 0) << run.err;
+	EXPECT_NE(std::find(run.names.begin(), run.names.end(), "bound_window.bmp"), run.names.end());
+	EXPECT_NE((run.out + run.err).find("The playtest script ended at frame 12 without quit; the run ends at frame 612"),
+	          std::string::npos);
+}

@@ -122,9 +122,10 @@ bool PlaytestGame::isRunning()
 
 void PlaytestGame::RunScriptFrame()
 {
-	if (engineFrame == 0 && !input.Open(window ? window->window : nullptr))
+	if (engineFrame == 0 && (!input.Open(window ? window->window : nullptr) || !pad.Attach()))
 	{
-		NLogger::Log("The playtest script needs an X server with XTest for its input; the run ends");
+		NLogger::Log("The playtest script needs an X server with XTest and a virtual pad for its input; the run "
+		             "ends");
 		EndScript();
 		return;
 	}
@@ -166,7 +167,7 @@ void PlaytestGame::Send(const PlaytestScript::Event& event)
 		clickHeld = true;
 		break;
 	case Kind::Pad:
-		NLogger::Log(Text("Frame %d: the playtest has no pad to press; the event is passed over", event.frame));
+		pad.Press((int)event.code, event.down);
 		break;
 	case Kind::Type:
 		for (char c : event.text)

@@ -8,6 +8,7 @@
 #include "PictureFit.h"
 #include "PlaytestScript.h"
 #include "ScriptInput.h"
+#include "ScriptPad.h"
 
 // The harness run for a report: after the asked steps of play it stages a screenshot, writes
 // where the player is as an INI file, and quits once the screenshot is taken.
@@ -51,6 +52,7 @@ private:
 	std::optional<PlaytestScript> script;
 	std::string shotsFolder;
 	ScriptInput input;
+	ScriptPad pad;
 	size_t nextEvent = 0;
 	int engineFrame = 0;
 	// A click lets go of the button in the frame after it pressed it.

@@ -11,19 +11,19 @@
 #include "TestFiles.h"
 #include "ToolRun.h"
 
-// playtest driven by a script as a player drives the game: Return on the title's New Game, the
-// pause key, a click on the pause menu's Options, shots of the window (1024 x 768, the menu space
+// playtest driven by a script as a player drives the game: Return on the title's New Game, Start
+// on the script's pad, a click on the pause menu's Options, shots of the window (1024 x 768, the menu space
 // pixel for pixel) and of "Clean Frame". Each run has a fresh per-user folder and a time limit.
 
 namespace
 {
 const char* const RUN_SECONDS = "180";
 
-const char* const SCRIPT = "# New Game, pause, Options.\n"
+const char* const SCRIPT = "# New Game, pause on the pad, Options.\n"
                            "300 key Return down\n"
                            "302 key Return up\n"
-                           "420 key Escape down\n"
-                           "422 key Escape up\n"
+                           "420 pad start down\n"
+                           "422 pad start up\n"
                            "460 shot pause\n"
                            "470 click 512 384\n"
                            "520 shot options\n"

@@ -41,11 +41,16 @@ struct ScriptRun
 	std::vector<std::string> names;
 };
 
-ScriptRun Play(const std::string& script)
+// The script in a folder of its own, with the files beside it; the arguments go before "--" and
+// the command line after it.
+ScriptRun Play(const std::string& script, const std::vector<std::string>& files = {},
+               const std::vector<std::string>& options = {}, const std::vector<std::string>& commandLine = {})
 {
 	TempFolder user("playtest-user");
 	TempFolder scratch("playtest-script");
 	WriteBytes(scratch.File("script.txt"), script);
+	for (const std::string& file : files)
+		std::filesystem::copy_file(file, scratch.File(std::filesystem::path(file).filename().string()));
 	// The flat picture in a window of the menu space's size, so the window shows the frame's colours
 	// and a menu unit is a pixel.
 	std::filesystem::create_directories(user.File("Brightcairn/Quintarra/Config"));
@@ -55,14 +60,18 @@ ScriptRun Play(const std::string& script)
 	const char* before = std::getenv("XDG_DATA_HOME");
 	const std::string kept = before ? before : "";
 	setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
-	const ToolRun run("/usr/bin/timeout",
-	                  {RUN_SECONDS, PLAYTEST_PATH, "--script", scratch.File("script.txt"), "--shots",
-	                   scratch.File("shots"), "--"},
-	                  true);
+	std::vector<std::string> args{RUN_SECONDS, PLAYTEST_PATH};
+	if (!script.empty())
+		args.insert(args.end(), {"--script", scratch.File("script.txt"), "--shots", scratch.File("shots")});
+	args.insert(args.end(), options.begin(), options.end());
+	args.push_back("--");
+	args.insert(args.end(), commandLine.begin(), commandLine.end());
+	const ToolRun run("/usr/bin/timeout", args, true);
 	setenv("XDG_DATA_HOME", kept.c_str(), 1);
 	ScriptRun result{run.status, run.out, run.err, {}, {}};
-	for (const auto& entry : std::filesystem::directory_iterator(scratch.File("shots")))
-		result.names.push_back(entry.path().filename().string());
+	if (std::filesystem::is_directory(scratch.File("shots")))
+		for (const auto& entry : std::filesystem::directory_iterator(scratch.File("shots")))
+			result.names.push_back(entry.path().filename().string());
 	std::sort(result.names.begin(), result.names.end());
 	for (const std::string& name : result.names)
 		result.shots.push_back(ReadBytes(scratch.File("shots/" + name)));
@@ -169,4 +178,25 @@ TEST(PlaytestScriptGL, AScriptWithoutQuitEndsAtItsFrameBoundWithAShot)
 	EXPECT_NE(std::find(run.names.begin(), run.names.end(), "bound_window.bmp"), run.names.end());
 	EXPECT_NE((run.out + run.err).find("The playtest script ended at frame 12 without quit; the run ends at frame 612"),
 	          std::string::npos);
+}
+
+// Where a route leaves the player, by the report of the step count given.
+TEST(PlaytestScriptGL, ARoutePlayedFromTheScriptEndsWhereTheRoutePlayedAloneEnds)
+{
+	TempFolder built("playtest-route");
+	const std::string route = built.File("spikes.nir");
+	const ToolRun routetool(ROUTETOOL_PATH, {"build", HALCYRA_SOURCE_DIR "/tests/data/routes/spikes.txt", route});
+	ASSERT_EQ(routetool.status, 0) << routetool.err;
+	const std::vector<std::string> quickStart{"QuickStart", "KRV.vdd", "Ice World", "0", "0", "3", "24"};
+	const std::string alone = built.File("alone.ini");
+	const std::string scripted = built.File("scripted.ini");
+	const ScriptRun played = Play("", {}, {"--play", route, "--steps", "400", "--report", alone}, quickStart);
+	ASSERT_EQ(played.status, 0) << played.err;
+	const ScriptRun fromScript =
+	    Play("0 play spikes.nir\n", {route}, {"--steps", "400", "--report", scripted}, quickStart);
+	ASSERT_EQ(fromScript.status, 0) << fromScript.err;
+	const std::string report = ReadBytes(alone);
+	// The route walks into the spikes once.
+	EXPECT_NE(report.find("Deaths: 1"), std::string::npos) << report;
+	EXPECT_EQ(ReadBytes(scripted), report);
 }

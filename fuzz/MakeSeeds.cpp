@@ -357,6 +357,15 @@ void RandomizerManifestSeeds()
 	          "[2D3CDF64]\nReqs=10010030\n[00eeb92c]\nReqs=zz10010000\nLocation={\n");
 }
 
+// No writer makes playtest scripts: the tests' own script and one line of each kind.
+void PlaytestScriptSeeds()
+{
+	WriteText(Seed("PlaytestScript", "every.txt"),
+	          "# one of each\n0 key Return down\n2 key Return up\n3 click 512 384\n4 pad start down\n"
+	          "5 pad start up\n6 type bcd fgh\n7 shot title\n8 play script.txt\n9 quit\n");
+	WriteText(Seed("PlaytestScript", "refused.txt"), "5 key Return down\n4 click 1024 0\n");
+}
+
 void DefinitionSeeds()
 {
 	WriteText(Seed("XMLParser", "defs.xml"), XML_TEXT);
@@ -674,6 +683,7 @@ int main(int argc, char** argv)
 	DefinitionSeeds();
 	StringTableSeeds();
 	RandomizerManifestSeeds();
+	PlaytestScriptSeeds();
 	WaveSeeds();
 	TuneSeeds();
 	MusicStringSeeds();

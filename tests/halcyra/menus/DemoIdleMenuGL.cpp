@@ -7,9 +7,9 @@
 
 #include "DemoIdleMenu.h"
 #include "GameMenuGL.h"
+#include "HalcPauseMenu.h"
 #include "HalcyraTitleScreenMenu.h"
 #include "NDefaultOptionsMenu.h"
-#include "NDefaultPauseMenu.h"
 #include "NLocMgr.h"
 #include "NMenuButton.h"
 #include "NMenuLabel.h"
@@ -171,7 +171,7 @@ TEST_F(DemoIdleMenuGL, ResumeEscapeAndAPadsBCloseEveryMenuAndPlayGoesOn)
 		SCOPED_TRACE(c.what);
 		Tap(XK_Escape);
 		Settle();
-		ASSERT_NE(Top<NDefaultPauseMenu>(), nullptr);
+		ASSERT_NE(Top<HalcPauseMenu>(), nullptr);
 		Open(false, -1.0f);
 		ASSERT_NE(Top<DemoIdleMenu>(), nullptr);
 		const NVec3 at = Position();

@@ -112,7 +112,7 @@ protected:
 		return count;
 	}
 
-	// Where the pause found the player, and then the quick-save slot of the autosave.
+	// The player's position in its room.
 	NVec2 At() const
 	{
 		const NVec3 p = player->spatialComp->currentState.position;
@@ -147,6 +147,7 @@ TEST_F(HalcPauseMenuGL, TheRowsFollowDemoModeAndTheRandomizerAndTheLineShowsOnly
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(std::string("demo ") + (c.demo ? "on" : "off") + ", seed \"" + c.seed + "\"");
+		// The preference as the menu reads it when it is built.
 		halcyra->DemoMode = c.demo;
 		QuickStart(c.seed);
 		HalcPauseMenu* menu = Pause();

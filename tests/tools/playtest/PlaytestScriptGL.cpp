@@ -200,3 +200,24 @@ TEST(PlaytestScriptGL, ARoutePlayedFromTheScriptEndsWhereTheRoutePlayedAloneEnds
 	EXPECT_NE(report.find("Deaths: 1"), std::string::npos) << report;
 	EXPECT_EQ(ReadBytes(scripted), report);
 }
+
+// Text typed into the developer's console reaches it as typed: "die" is a command, "dye" none.
+TEST(PlaytestScriptGL, TextTypedIntoTheConsoleRunsItsCommand)
+{
+	const struct
+	{
+		const char* typed;
+		const char* deaths;
+	} cases[] = {{"die", "Deaths: 1"}, {"dye", "Deaths: 0"}};
+	for (const auto& c : cases)
+	{
+		TempFolder folder("playtest-report");
+		const std::string report = folder.File("report.ini");
+		const std::string script = std::string("20 key grave down\n22 key grave up\n30 type ") + c.typed +
+		                           "\n32 key Return down\n34 key Return up\n36 key grave down\n38 key grave up\n";
+		const ScriptRun run = Play(script, {}, {"--steps", "120", "--report", report},
+		                           {"QuickStart", "KRV.vdd", "Ice World", "0", "0", "3", "24"});
+		ASSERT_EQ(run.status, 0) << run.err;
+		EXPECT_NE(ReadBytes(report).find(c.deaths), std::string::npos) << c.typed << "\n" << ReadBytes(report);
+	}
+}

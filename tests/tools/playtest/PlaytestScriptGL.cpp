@@ -167,8 +167,12 @@ TEST(PlaytestScriptGL, TwoRunsOfTheScriptShootThePauseMenuAndTheOptionsItsClickO
 	// orders the menus' translucent highlights by their addresses, which the threads' allocations
 	// can still change between runs.
 	for (size_t i = 0; i < first.shots.size(); ++i)
+	{
 		if (first.names[i].ends_with("_clean.bmp"))
+		{
 			EXPECT_TRUE(first.shots[i] == second.shots[i]) << first.names[i] << " differs between the runs";
+		}
+	}
 }
 
 TEST(PlaytestScriptGL, AScriptWithoutQuitEndsAtItsFrameBoundWithAShot)

@@ -20,9 +20,12 @@
 #   <x>.in          <x>, each line #include "<piece>" replaced by that piece, a file of the source's
 #                   own folder or else of SHARED_PIECES, in which the same is done (the effects'
 #                   shared shader code and states)
-# ".md" notes, ".inc" pieces and ".fontgrid.txt" grids stay out; every other file is copied as it
-# is. Two files that would land on one name stop the build, as does a source a tool refuses (the
-# tool names file and line).
+#   Items.txt       a list of generated definitions: a line "prefix <p>", then lines "<id> <kind>"
+#                   (eight lower-case hexadecimal digits, a word), each making <p><id>.ndd from the
+#                   template "<kind>.item.xml" of its folder with every @ID@ replaced by the id (defcook)
+# ".md" notes, ".inc" pieces, ".item.xml" templates and ".fontgrid.txt" grids stay out; every other
+# file is copied as it is. Two files that would land on one name stop the build, as does a source a
+# tool refuses (the tool names file and line).
 file(REMOVE_RECURSE ${STAGE} ${STAGE}-made ${STAGE}-grid)
 file(MAKE_DIRECTORY ${STAGE})
 file(GLOB_RECURSE files RELATIVE ${FOLDER} ${FOLDER}/*)
@@ -80,14 +83,58 @@ function(expand_includes source out)
   message(FATAL_ERROR "${source} includes pieces more than 8 levels deep (a piece including itself?)")
 endfunction()
 
+# The definitions of an item list, cooked into made.
+cmake_policy(SET CMP0057 NEW)
+function(generate_items source made)
+  get_filename_component(folder ${source} DIRECTORY)
+  file(STRINGS ${source} lines)
+  set(prefix "")
+  set(seen "")
+  set(number 0)
+  file(MAKE_DIRECTORY ${STAGE}-items ${made})
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    elseif(line MATCHES "^prefix ([A-Za-z0-9_]+)$")
+      set(prefix ${CMAKE_MATCH_1})
+      continue()
+    elseif(NOT line MATCHES "^([0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f]) ([a-z]+)$")
+      message(FATAL_ERROR "${source}:${number}: expected '<eight hex digits> <kind>' or 'prefix <name>', found '${line}'")
+    endif()
+    set(id ${CMAKE_MATCH_1})
+    set(template ${folder}/${CMAKE_MATCH_2}.item.xml)
+    if(prefix STREQUAL "")
+      message(FATAL_ERROR "${source}:${number}: an item before the 'prefix' line")
+    elseif(NOT EXISTS ${template})
+      message(FATAL_ERROR "${source}:${number}: no template ${CMAKE_MATCH_2}.item.xml beside the list")
+    elseif(id IN_LIST seen)
+      message(FATAL_ERROR "${source}:${number}: ${id} is listed twice")
+    endif()
+    list(APPEND seen ${id})
+    file(READ ${template} text)
+    string(REPLACE "@ID@" "${id}" text "${text}")
+    file(WRITE ${STAGE}-items/${prefix}${id}.xml "${text}")
+    execute_process(COMMAND ${DEFCOOK} ${STAGE}-items/${prefix}${id}.xml ${made}/${prefix}${id}.ndd
+                    RESULT_VARIABLE result OUTPUT_QUIET)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "${source}:${number}: the definition of ${id} could not be cooked")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE ${STAGE}-items)
+endfunction()
+
 foreach(file ${files})
   get_filename_component(name ${file} NAME)
   set(source ${FOLDER}/${file})
   set(made ${STAGE}-made)
   set(command "")
   set(verb makes)
-  if(name MATCHES "\\.(md|inc|fontgrid\\.txt)$")
+  if(name MATCHES "\\.(md|inc|item\\.xml|fontgrid\\.txt)$")
     continue()
+  elseif(name STREQUAL "Items.txt")
+    generate_items(${source} ${made})
   elseif(name MATCHES "^(.+)\\.tmpl$")
     file(READ ${COMMIT_COUNT_FILE} COMMIT_COUNT)
     configure_file(${source} ${made}/${CMAKE_MATCH_1} @ONLY)

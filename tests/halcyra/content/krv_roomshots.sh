@@ -27,5 +27,13 @@ done <<ROOMS
 2 0 iceworld_2_0 Ice World
 3 0 iceworld_3_0 Ice World
 0 0 towninteriors_0_0 Town Interiors
+0 0 frostvaults_0_0 Frost Vaults
+1 0 frostvaults_1_0 Frost Vaults
+2 0 frostvaults_2_0 Frost Vaults
+3 0 frostvaults_3_0 Frost Vaults
+3 -1 frostvaults_3_-1 Frost Vaults
+4 0 frostvaults_4_0 Frost Vaults
+-1 0 frostvaults_-1_0 Frost Vaults
+-2 0 frostvaults_-2_0 Frost Vaults
 ROOMS
 exit $status

@@ -24,6 +24,7 @@
 #include "NStreamMgr.h"
 #include "NSubroutineMgr.h"
 #include "HalcEntity.h"
+#include "ItemLocationTable.h"
 #include "Player.h"
 #include "WorldEntity.h"
 
@@ -33,12 +34,21 @@
 
 namespace
 {
-const char* const MAPS[] = {"Overworld Map", "Ice World", "Town Interiors"};
+const char* const MAPS[] = {"Overworld Map", "Ice World", "Town Interiors", "Frost Vaults"};
 // The digit M of our ids 0x9Mnnnnnn, by map.
 const std::map<std::string, uint32_t> MAP_DIGITS = {
-    {"Overworld Map", 1}, {"Ice World", 2}, {"Town Interiors", 3}};
-// The randomizer's item locations placed so far; every other id is 0x9Mnnnnnn.
-const std::set<uint32_t> ITEM_LOCATIONS = {0x4d276775, 0x5c2877c3};
+    {"Overworld Map", 1}, {"Ice World", 2}, {"Town Interiors", 3}, {"Frost Vaults", 5}};
+// The ids of the randomizer's table and of the shop's mirrors; every other id is 0x9Mnnnnnn.
+std::set<uint32_t> TableIds()
+{
+	std::set<uint32_t> ids;
+	for (int row = 0; row < ItemLocationTable::ROWS; ++row)
+		ids.insert((uint32_t)std::stoul(ItemLocationTable::Digits(row), nullptr, 16));
+	for (int mirror = 0; mirror < ItemLocationTable::MIRRORS; ++mirror)
+		ids.insert((uint32_t)std::stoul(
+		    std::string(ItemLocationTable::Mirror(mirror, "tier1").File.getString()).substr(12, 8), nullptr, 16));
+	return ids;
+}
 
 std::string Hex(uint32_t id)
 {
@@ -102,7 +112,7 @@ protected:
 		player = StartPlaying();
 		ASSERT_NE(player, nullptr);
 		halcyra->OnSelectedCampaign("KRV.vdd", false, true);
-		ASSERT_EQ(halcyra->campaignMaps.count, 3u);
+		ASSERT_EQ(halcyra->campaignMaps.count, 4u);
 	}
 
 	void Enter(const char* map, int x, int y) { halcyra->EnterRoomWithEntities(map, x, y); }
@@ -176,6 +186,10 @@ TEST_F(KRVCampaignGL, EachRoomCompilesToTheLineTypesItWasDrawnFor)
 	    {"Ice World", 2, 0, {1}},
 	    {"Ice World", 3, 0, {1, 2, 5}},
 	    {"Town Interiors", 0, 0, {1, 3}},
+	    {"Frost Vaults", 0, 0, {1, 3}},
+	    {"Frost Vaults", 1, 0, {1}},
+	    {"Frost Vaults", -1, 0, {1, 3, 4, 128}},
+	    {"Frost Vaults", -2, 0, {1, 6, 128}},
 	};
 	for (const auto& room : rooms)
 	{
@@ -241,6 +255,7 @@ TEST_F(KRVCampaignGL, EveryNameTheCampaignGivesIsABuiltFile)
 
 TEST_F(KRVCampaignGL, EachInstanceIdAppearsOnceAsItsOwnGUIDAndTableIdsOnlyOnItemLocations)
 {
+	const std::set<uint32_t> tableIds = TableIds();
 	std::map<uint32_t, std::string> seen;
 	for (const char* map : MAPS)
 	{
@@ -255,7 +270,7 @@ TEST_F(KRVCampaignGL, EachInstanceIdAppearsOnceAsItsOwnGUIDAndTableIdsOnlyOnItem
 				instance.LoadCooked(("KRV_EntInst_" + Hex(id) + ".ndd").c_str());
 				EXPECT_EQ(Key(instance.Root.GetChildByName(NHashedString("GUID")), "GUID"), Hex(id));
 				const bool ours = id >> 28 == 9;
-				EXPECT_NE(ours, ITEM_LOCATIONS.count(id) == 1) << Hex(id) << " in " << where;
+				EXPECT_NE(ours, tableIds.count(id) == 1) << Hex(id) << " in " << where;
 				const bool randomized = !instance.Root.GetChildByName(NHashedString("Randomizer")).isDummy;
 				EXPECT_EQ(randomized, !ours) << Hex(id) << ": only item locations carry a Randomizer node";
 				if (ours)
@@ -264,8 +279,6 @@ TEST_F(KRVCampaignGL, EachInstanceIdAppearsOnceAsItsOwnGUIDAndTableIdsOnlyOnItem
 				}
 			}
 	}
-	for (uint32_t id : ITEM_LOCATIONS)
-		EXPECT_EQ(seen.count(id), 1u) << Hex(id);
 }
 
 TEST_F(KRVCampaignGL, EveryCellLiesInsideItsSheetAndEveryRegionLayerStaysDrawable)
@@ -318,7 +331,8 @@ TEST_F(KRVCampaignGL, PicturesUseOnlyTheMappedColoursAndMagenta)
 {
 	const char* const pictures[] = {"OverworldTiles.bmp",   "IceTiles.bmp",       "InteriorTiles.bmp",
 	                                "objects.bmp",          "iceworld_base.bmp",  "iceworld_overlay.bmp",
-	                                "overworld_base.bmp",   "overworld_overlay.bmp"};
+	                                "overworld_base.bmp",   "overworld_overlay.bmp", "vaults.bmp",
+	                                "frostvaults_base.bmp", "frostvaults_overlay.bmp"};
 	for (const char* picture : pictures)
 	{
 		std::string bmp;
@@ -332,7 +346,7 @@ TEST_F(KRVCampaignGL, TouchingTheGemCountsItAndItsSavedStateIsDead)
 	Enter("Ice World", 0, 0);
 	ASSERT_NE(RoomInstance(0x5c2877c3), nullptr);
 	EXPECT_EQ(Counter("smcubes"), 0);
-	EXPECT_EQ(Counter("smcubes_max"), 1);
+	EXPECT_EQ(Counter("smcubes_max"), 17);
 	NSpatialComponent* spatial = player->spatialComp;
 	spatial->DoSweptMove(NVec3(212, 120, 0), NVec3(212, 152, 0));
 

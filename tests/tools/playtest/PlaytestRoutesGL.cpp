@@ -237,7 +237,7 @@ const Route ROUTE_TABLE[] = {
 	     EXPECT_EQ(o.dead, (std::vector<unsigned int>{0x5c2877c3, 0x4d276775})) << "the gem and the suit taken";
 	     // Counted as each room was entered: the gem's room was not entered again after the gem.
 	     EXPECT_EQ(o.minimap, (std::map<std::string, std::string>{
-	                              {"Ice World 0,0", "0/1"}, {"Ice World 1,0", "0/0"}, {"Ice World 2,0", "0/0"}}));
+	                              {"Ice World 0,0", "0/1"}, {"Ice World 1,0", "0/1"}, {"Ice World 2,0", "0/0"}}));
 	     // The lantern room's floor tile, the colour of its region, and the player's sprite, whose
 	     // red and skin tone no other picture of the room has.
 	     const int FLOOR = 0x55bfff;

@@ -291,3 +291,54 @@ TEST(BuildPack, ASourceItsToolRefusesStopsTheBuild)
 		EXPECT_FALSE(FileExists(build.Pack().c_str()));
 	}
 }
+
+// A list of generated definitions: one cooked file per line from its kind's template, the id in
+// every @ID@; the templates themselves are not packed.
+TEST(BuildPack, AnItemListMakesADefinitionPerLineFromItsKindsTemplate)
+{
+	PackBuild build;
+	build.Source("rando/Items.txt", "# rows no room holds\nprefix T_EntInst_\n0000abcd gem\n\n00ef0123 coin\n");
+	build.Source("rando/gem.item.xml", "<GUID GUID=\"@ID@\"/><Grant Definition=\"T_EntInst_@ID@\"/>\n");
+	build.Source("rando/coin.item.xml", "<GUID GUID=\"@ID@\"/><Coin/>\n");
+	const ToolRun run = build.Build();
+	ASSERT_EQ(run.status, 0) << run.err;
+	EXPECT_EQ(FolderNames(build.Stage()),
+	          (std::vector<std::string>{"T_EntInst_0000abcd.ndd", "T_EntInst_00ef0123.ndd"}));
+	PackSources sources(build.Pack());
+	NDefFile gem;
+	gem.LoadCooked("T_EntInst_0000abcd.ndd");
+	EXPECT_STREQ(gem.Root.GetChildByName(NHashedString("GUID")).GetKeyValue(NHashedString("GUID")).GetText(),
+	             "0000abcd");
+	EXPECT_STREQ(gem.Root.GetChildByName(NHashedString("Grant")).GetKeyValue(NHashedString("Definition")).GetText(),
+	             "T_EntInst_0000abcd");
+	NDefFile coin;
+	coin.LoadCooked("T_EntInst_00ef0123.ndd");
+	EXPECT_FALSE(coin.Root.GetChildByName(NHashedString("Coin")).isDummy);
+}
+
+TEST(BuildPack, AnItemListLineItCannotFollowStopsTheBuild)
+{
+	const struct
+	{
+		std::string list;
+		std::string message;
+	} refusals[] = {
+	    {"0000abcd gem\n", "Items.txt:1: an item before the 'prefix' line"},
+	    {"prefix T_\n0000ABCD gem\n", "Items.txt:2: expected '<eight hex digits> <kind>' or 'prefix <name>', found '0000ABCD gem'"},
+	    {"prefix T_\n0000abc gem\n", "Items.txt:2: expected '<eight hex digits> <kind>'"},
+	    {"prefix ../T_\n", "Items.txt:1: expected"},
+	    {"prefix T_\n0000abcd shell\n", "Items.txt:2: no template shell.item.xml beside the list"},
+	    {"prefix T_\n0000abcd gem\n# again\n0000abcd gem\n", "Items.txt:4: 0000abcd is listed twice"},
+	};
+	for (const auto& refusal : refusals)
+	{
+		SCOPED_TRACE(refusal.list);
+		PackBuild build;
+		build.Source("Items.txt", refusal.list);
+		build.Source("gem.item.xml", "<GUID GUID=\"@ID@\"/>\n");
+		const ToolRun run = build.Build();
+		EXPECT_NE(run.status, 0);
+		EXPECT_NE(Flat(run.err).find(refusal.message), std::string::npos) << run.err;
+		EXPECT_FALSE(FileExists(build.Pack().c_str()));
+	}
+}

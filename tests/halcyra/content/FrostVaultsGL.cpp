@@ -31,7 +31,7 @@
 
 namespace
 {
-const char* const MAPS[] = {"Overworld Map", "Ice World", "Frost Vaults"};
+const char* const MAPS[] = {"Overworld Map", "Ice World", "Town Interiors", "Frost Vaults"};
 const char* const CAMPAIGN_NOTES = HALCYRA_SOURCE_DIR "/content/Halcyra/CAMPAIGN.md";
 // The hut's mask is the hut's content; until it is placed its location is the one left out.
 const std::set<std::string> PLACED_WITH_THE_HUT = {"7a20cde6"};

@@ -385,6 +385,9 @@ TEST_F(KRVCampaignGL, EachDoorWipesOntoItsArrivalAndCheckpointsThere)
 	} doors[] = {
 	    {"Ice World", 2, NVec3(224, 192, 0), "Town Interiors", 0, NVec3(56, 192, 0)},
 	    {"Town Interiors", 0, NVec3(32, 192, 0), "Ice World", 2, NVec3(224, 192, 0)},
+	    {"Ice World", 3, NVec3(240, 192, 0), "Frost Vaults", 0, NVec3(136, 192, 0)},
+	    {"Frost Vaults", 0, NVec3(120, 192, 0), "Ice World", 3, NVec3(224, 192, 0)},
+	    {"Frost Vaults", 0, NVec3(40, 192, 0), "Overworld Map", 0, NVec3(108, 124, 0)},
 	};
 	DoorComponent* probe = player->GetComponent<DoorComponent>();
 	ASSERT_NE(probe, nullptr);
@@ -405,6 +408,21 @@ TEST_F(KRVCampaignGL, EachDoorWipesOntoItsArrivalAndCheckpointsThere)
 		EXPECT_EQ(player->GetCheckpointMap(false), NHashedString(door.toMap));
 		EXPECT_EQ(player->GetCheckpointRoom(false).x, door.toX) << door.toMap;
 	}
+}
+
+// The overworld has no Up for doors: its stairs take the player down as it walks onto them.
+TEST_F(KRVCampaignGL, WalkingOntoTheOverworldsStairsWipesIntoTheVaultsHub)
+{
+	Enter("Overworld Map", 0, 0);
+	ASSERT_NE(RoomInstance(0x91000100), nullptr);
+	player->spatialComp->DoSweptMove(NVec3(108, 140, 0), NVec3(108, 156, 0));
+	ASSERT_NE(NSubroutineMgr::GetInstance()->GetSubroutine(NHashedString(DoorTransition::NAME)), nullptr);
+	NSubroutineMgr::GetInstance()->FinishSubroutine(NHashedString(DoorTransition::NAME));
+
+	EXPECT_EQ(halcyra->world.loadedMap, NString("Frost Vaults"));
+	EXPECT_EQ(halcyra->world.currentRoomX, 0);
+	EXPECT_EQ(Position().x, 64.0f);
+	EXPECT_NEAR(Position().y, 192.0f, 0.05f) << "stood on the hub's floor";
 }
 
 TEST_F(KRVCampaignGL, StandingInTheLanternCheckpointsAndSavesOnlyOnce)

@@ -2,15 +2,16 @@
 
 #include "HalcPowerups.h"
 #include "HalcyraGameFixture.h"
-#include "NAnimComponent.h"
 #include "NDefMgr.h"
 #include "NSpatialComponent.h"
+#include "NSpriteComponent.h"
 #include "NStreamMgr.h"
 #include "Player.h"
 #include "PowerupComponent.h"
 
-// The campaign "KRV" started on the running game, with the red aura's pickup (a fixture definition
-// from tests/halcyra/randomizer/definitions) placed where the swimming suit lies in Ice World (1, 0).
+// The campaign "KRV" started on the running game, with the red aura's pickup placed where the swimming
+// suit lies in Ice World (1, 0). The campaign's own pickup, in the Frost Vaults, comes before the
+// fixture definition of tests/halcyra/randomizer/definitions, which serves where the pack has none.
 
 namespace
 {
@@ -48,7 +49,7 @@ TEST_F(RandomizedPickupGL, ThePlacedItemArrivesWithItsLookAndGrantsItsPowerup)
 	const PowerupComponent* powerup = pickup->GetComponent<PowerupComponent>();
 	ASSERT_NE(powerup, nullptr);
 	EXPECT_EQ(powerup->powerup, POWERUP_AURA_RED);
-	EXPECT_EQ(pickup->GetComponent<NAnimComponent>()->GetSeqCoords().x, 0.5f) << "the return stone's frame";
+	EXPECT_EQ(pickup->GetComponent<NSpriteComponent>()->GetTextureDimensions().y, 48.0f) << "the vaults' sheet";
 	const NVec3 at = pickup->GetComponent<NSpatialComponent>()->currentState.position;
 	EXPECT_EQ(at.y, 160.0f) << "where the suit lies";
 

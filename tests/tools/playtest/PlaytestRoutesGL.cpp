@@ -64,7 +64,7 @@ std::string Value(const NINIFile& file, const char* key)
 const char* const REPORT_KEYS[] = {"Map", "RoomX", "RoomY", "X", "Y", "Grounded", "Swimming", "Overworld",
                                    "Deaths", "Steps", "FrameLeft", "FrameTop", "FrameWidth", "FrameHeight"};
 // Every instance of the campaign that a route may take or use up.
-const unsigned int INSTANCES[] = {0x5c2877c3, 0x4d276775, 0x92000002};
+const unsigned int INSTANCES[] = {0x5c2877c3, 0x4d276775, 0x4b40e32e, 0x92000002};
 
 int LittleInt(const std::string& bytes, size_t at)
 {
@@ -227,14 +227,15 @@ const Route ROUTE_TABLE[] = {
 	     ExpectAt(o, 64.0f, 192.0f);
 	     auto value = [&](const char* name) { return o.player.count(name) ? o.player.at(name) : "(none)"; };
 	     EXPECT_EQ(value("Powerup_00060001"), "true") << "the suit";
-	     EXPECT_EQ(value("smcubes"), "1") << "the gem";
+	     EXPECT_EQ(value("smcubes"), "2") << "the gem of room (0, 0) and the one beyond the pool";
 	     EXPECT_EQ(value("DeathsCount"), "0");
 	     EXPECT_EQ(value("CheckpointMap"), "Ice World");
 	     EXPECT_EQ(value("CheckpointRoomX") + "," + value("CheckpointRoomY"), "2,0");
 	     EXPECT_EQ(std::strtof(value("CheckpointPositionX").c_str(), nullptr), 64.0f);
 	     EXPECT_EQ(std::strtof(value("CheckpointPositionY").c_str(), nullptr), 192.0f);
 	     EXPECT_EQ(value("CheckpointRoomX_QuickSave") + "," + value("CheckpointRoomY_QuickSave"), "2,0");
-	     EXPECT_EQ(o.dead, (std::vector<unsigned int>{0x5c2877c3, 0x4d276775})) << "the gem and the suit taken";
+	     EXPECT_EQ(o.dead, (std::vector<unsigned int>{0x5c2877c3, 0x4d276775, 0x4b40e32e}))
+	         << "the gems and the suit taken";
 	     // Counted as each room was entered: the gem's room was not entered again after the gem.
 	     EXPECT_EQ(o.minimap, (std::map<std::string, std::string>{
 	                              {"Ice World 0,0", "0/1"}, {"Ice World 1,0", "0/1"}, {"Ice World 2,0", "0/0"}}));

@@ -578,3 +578,28 @@ TEST_F(QuickStartedVaultsGL, AGateOpensOnlyToAPlayerHoldingItsItem)
 	              "Dead"),
 	          "true");
 }
+
+// The crystal walls of rooms (1, 0) and (2, 0), cell by cell: solid until the aura of their colour.
+TEST_F(QuickStartedVaultsGL, EachCrystalIsSolidUntilThePlayerHoldsItsAura)
+{
+	QuickStart("2", "0", "4", "24", "");
+	const struct
+	{
+		int room, column;
+		HalcPowerups aura;
+	} crystals[] = {{1, 12, POWERUP_AURA_RED}, {1, 19, POWERUP_AURA_RED}, {2, 10, POWERUP_AURA_RED},
+	                {2, 11, POWERUP_AURA_BLUE}, {2, 20, POWERUP_AURA_BLUE}, {2, 21, POWERUP_AURA_RED}};
+	for (const auto& crystal : crystals)
+	{
+		for (const HalcPowerups aura : {POWERUP_AURA_RED, POWERUP_AURA_BLUE})
+			player->SetHasPowerup(aura, false);
+		EXPECT_EQ(halcyra->world.GetCellType(crystal.room, 0, crystal.column, 22), 1)
+		    << crystal.room << ", " << crystal.column;
+		const HalcPowerups other = crystal.aura == POWERUP_AURA_RED ? POWERUP_AURA_BLUE : POWERUP_AURA_RED;
+		player->SetHasPowerup(other, true);
+		EXPECT_EQ(halcyra->world.GetCellType(crystal.room, 0, crystal.column, 22), 1) << "the other aura";
+		player->SetHasPowerup(crystal.aura, true);
+		EXPECT_EQ(halcyra->world.GetCellType(crystal.room, 0, crystal.column, 22), 0)
+		    << crystal.room << ", " << crystal.column;
+	}
+}

@@ -238,6 +238,22 @@ const Route ROUTE_TABLE[] = {
 	                                                              {"Frost Vaults 2,0", "0/1"},
 	                                                              {"Frost Vaults 3,0", "0/2"}}));
      }},
+    {"vaults-climb", {"QuickStart", "KRV.vdd", "Frost Vaults", "0", "0", "8", "24"}, 1220,
+     [](const Outcome& o) {
+	     EXPECT_EQ(o.report.at("Map"), "Frost Vaults") << Where(o);
+	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "3,-1");
+	     EXPECT_EQ(o.report.at("Deaths"), "0");
+	     // Against the keepers' chamber's left wall, on its floor.
+	     ExpectAt(o, 13.0f, 64.0f);
+	     auto value = [&](const char* name) { return o.player.count(name) ? o.player.at(name) : "(none)"; };
+	     // The autosave as the badge's pickup wrote it.
+	     for (const char* powerup : {"Powerup_00010001", "Powerup_00010002", "Powerup_00020002", "Powerup_00030001",
+	                                 "Powerup_00050001"})
+		     EXPECT_EQ(value(powerup), "true") << powerup;
+	     EXPECT_EQ(value("smcubes"), "5") << "the floors' gems to the ledge and the chamber's";
+	     EXPECT_EQ(value("CheckpointMap_QuickSave"), "Frost Vaults");
+	     EXPECT_EQ(value("CheckpointRoomX_QuickSave") + "," + value("CheckpointRoomY_QuickSave"), "3,-1");
+     }},
     {"shore-to-shrine", {"QuickStart", "KRV.vdd", "Ice World", "0", "0", "3", "24"}, 700,
      [](const Outcome& o) {
 	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);

@@ -218,26 +218,6 @@ const Route ROUTE_TABLE[] = {
 	     // Back at the quick start's spot, standing on the floor of row 25.
 	     ExpectAt(o, 24.0f, 192.0f);
      }},
-    {"vaults-crystals", {"QuickStart", "KRV.vdd", "Frost Vaults", "0", "0", "8", "24"}, 1450,
-     [](const Outcome& o) {
-	     EXPECT_EQ(o.report.at("Map"), "Frost Vaults") << Where(o);
-	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "4,0");
-	     EXPECT_EQ(o.report.at("Deaths"), "0");
-	     // Against the gate hall's right wall, on its floor.
-	     ExpectAt(o, 243.0f, 192.0f);
-	     auto value = [&](const char* name) { return o.player.count(name) ? o.player.at(name) : "(none)"; };
-	     EXPECT_EQ(value("Powerup_00010001"), "true") << "the red aura";
-	     EXPECT_EQ(value("Powerup_00010002"), "true") << "the blue aura, behind red crystal";
-	     EXPECT_EQ(value("Powerup_00020002"), "true") << "the boots, behind red and blue crystal";
-	     // The autosave as the step into the gate hall wrote it, before its coin: the gems on the
-	     // floors of the hub and of rooms (1, 0) to (3, 0).
-	     EXPECT_EQ(value("smcubes"), "5");
-	     // Each room counted as it was entered, with nothing taken yet.
-	     EXPECT_EQ(o.minimap, (std::map<std::string, std::string>{{"Frost Vaults 0,0", "0/2"},
-	                                                              {"Frost Vaults 1,0", "0/2"},
-	                                                              {"Frost Vaults 2,0", "0/1"},
-	                                                              {"Frost Vaults 3,0", "0/2"}}));
-     }},
     {"vaults-climb", {"QuickStart", "KRV.vdd", "Frost Vaults", "0", "0", "8", "24"}, 1220,
      [](const Outcome& o) {
 	     EXPECT_EQ(o.report.at("Map"), "Frost Vaults") << Where(o);
@@ -251,6 +231,12 @@ const Route ROUTE_TABLE[] = {
 	                                 "Powerup_00050001"})
 		     EXPECT_EQ(value(powerup), "true") << powerup;
 	     EXPECT_EQ(value("smcubes"), "5") << "the floors' gems to the ledge and the chamber's";
+	     // Each room counted as it was entered, with nothing taken yet; the shops count no gem.
+	     EXPECT_EQ(o.minimap, (std::map<std::string, std::string>{{"Frost Vaults 0,0", "0/2"},
+	                                                              {"Frost Vaults 1,0", "0/2"},
+	                                                              {"Frost Vaults 2,0", "0/1"},
+	                                                              {"Frost Vaults 3,0", "0/2"},
+	                                                              {"Frost Vaults 3,-1", "0/2"}}));
 	     EXPECT_EQ(value("CheckpointMap_QuickSave"), "Frost Vaults");
 	     EXPECT_EQ(value("CheckpointRoomX_QuickSave") + "," + value("CheckpointRoomY_QuickSave"), "3,-1");
      }},

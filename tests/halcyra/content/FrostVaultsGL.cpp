@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CampaignText.h"
 #include "HalcPowerups.h"
 #include "HalcyraGameFixture.h"
 #include "ItemLocationTable.h"
@@ -38,18 +39,6 @@ const std::set<std::string> PLACED_WITH_THE_HUT = {"7a20cde6"};
 
 constexpr uint32_t ELIGIBLE = 0x10000000;
 constexpr uint32_t SNORKEL_OR_RED_AURA = 0x04000000;
-
-std::string Hex(uint32_t id)
-{
-	char text[16];
-	snprintf(text, sizeof(text), "%08x", id);
-	return text;
-}
-
-std::string Key(const NDefFileNode& node, const char* key)
-{
-	return node.GetKeyValue(NHashedString(key)).GetText();
-}
 
 uint32_t Bits(const std::string& hex)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AutosaveWrites.h"
+#include "CampaignText.h"
 #include "CollisionLineDef.h"
 #include "DoorComponent.h"
 #include "DoorTransition.h"
@@ -48,18 +49,6 @@ std::set<uint32_t> TableIds()
 		ids.insert((uint32_t)std::stoul(
 		    std::string(ItemLocationTable::Mirror(mirror, "tier1").File.getString()).substr(12, 8), nullptr, 16));
 	return ids;
-}
-
-std::string Hex(uint32_t id)
-{
-	char text[16];
-	snprintf(text, sizeof(text), "%08x", id);
-	return text;
-}
-
-std::string Key(const NDefFileNode& node, const char* key)
-{
-	return node.GetKeyValue(NHashedString(key)).GetText();
 }
 
 bool Readable(const std::string& name, std::string* contents = nullptr)

@@ -199,6 +199,8 @@ public:
 	// into the atlas texture with their data files, and its map file. The loaded name again changes
 	// nothing. The caller then sets the current room and compiles it.
 	void LoadMap(NString const& name);
+	// Whether the current campaign lists a map of that name, as LoadMap matches it.
+	bool HasCampaignMap(NString const& name) const;
 	// Enters the world's current room: saves and deletes the previous room's entities, applies the
 	// settings of the map and of every scroll region holding the room (the last one decides the
 	// rooms compiled together) to the clear colour and the player, then builds the region's merged

@@ -130,7 +130,23 @@ PerPaletteDatum PlacedDatum(const AtlasLayout& layout, size_t sheet)
 	datum.vScale = datum.uScale;
 	return datum;
 }
+
+// "^" is the case-blind match the map lookup has always used; an empty name matches nothing.
+bool IsMapNamed(const NDefFileNode& map, NString const& name)
+{
+	return *name.GetText() != '\0' && (map.GetKeyValue(NHashedString(KEY_NAME)) ^ name);
+}
 } // namespace
+
+bool HalcyraGame::HasCampaignMap(NString const& name) const
+{
+	for (const NDefFileNode& map : campaignMaps)
+	{
+		if (IsMapNamed(map, name))
+			return true;
+	}
+	return false;
+}
 
 void HalcyraGame::LoadMap(NString const& name)
 {
@@ -148,7 +164,7 @@ void HalcyraGame::LoadMap(NString const& name)
 	bool found = false;
 	for (const NDefFileNode& map : campaignMaps)
 	{
-		if (*name.GetText() == '\0' || !(map.GetKeyValue(NHashedString(KEY_NAME)) ^ name))
+		if (!IsMapNamed(map, name))
 			continue;
 		found = true;
 		AddPaletteNames(map, paletteNames);

@@ -241,8 +241,6 @@ public:
 	NGameMenu* GetTitleScreenMenu(bool mainMenu) override;
 	// The game's pause menu (game/menus).
 	NGameMenu* GetPauseMenu() override;
-	// New Game on the title screen: the first listed campaign, else the console.
-	void StartFirstCampaign();
 	// Back to the title screen: the map, the room's entities, group values, subroutines, tunes and
 	// randomizer mode go; the player's progress as loaded stays. Doing it twice changes nothing more.
 	void OnTitleScreenOpened(NGameMenu* menu) override;
@@ -492,8 +490,6 @@ private:
 	void ConsoleGlitch(const NUtilVector<char*>& tokens);
 	// Shows or hides the screen-simulation reference backdrop, when it exists.
 	static void ToggleReferenceBackdrop();
-	// A continue when the player's continue point lies in the campaign, else a new game.
-	void StartListedCampaign(NString const& path);
 	// Asset creation in steps: the five frames, the passes' targets, clears and callbacks, the quads.
 	void CreateFrames();
 	void CreateBloom();

@@ -378,7 +378,7 @@ TEST_F(HalcyraTitleGL, TheTenPressesOnThePadThenStartPlayTheStingerAndMarkThePla
 	EXPECT_TRUE(halcyra->player->GetEnteredCode());
 	EXPECT_FALSE(title->PressStartMode) << "that press opens the main menu";
 
-	// Back on the prompt the ring starts empty: the same accept opens the menu silently of codes.
+	// Back on the prompt the ring starts empty.
 	Tap(XK_Escape);
 	EXPECT_FALSE(title->TestCode(10));
 	const int mismatch[] = {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_UP};
@@ -389,6 +389,22 @@ TEST_F(HalcyraTitleGL, TheTenPressesOnThePadThenStartPlayTheStingerAndMarkThePla
 	TapPad(pad, SDL_CONTROLLER_BUTTON_B);
 	Settle();
 	EXPECT_FALSE(title->PressStartMode) << "a cancel that continues no sequence opens the main menu";
+
+	// A sequence whose last press is the accept itself: that press stays on the prompt (silently),
+	// and the next one plays the stinger and opens the main menu.
+	Tap(XK_Escape);
+	title->CodeTarget[HalcyraTitleScreenMenu::CODE_LENGTH - 1] = HalcyraTitleScreenMenu::ACCEPT;
+	for (int i = 0; i + 1 < HalcyraTitleScreenMenu::CODE_LENGTH; ++i)
+		TapPad(pad, directions[title->CodeTarget[i]]);
+	halcyra->player->codeEntered = false;
+	TapPad(pad, SDL_CONTROLLER_BUTTON_A);
+	Settle();
+	EXPECT_TRUE(title->PressStartMode) << "the completing accept stays";
+	EXPECT_FALSE(halcyra->player->codeEntered);
+	TapPad(pad, SDL_CONTROLLER_BUTTON_A);
+	Settle();
+	EXPECT_TRUE(halcyra->player->codeEntered) << "the next one finds it complete";
+	EXPECT_FALSE(title->PressStartMode);
 }
 
 TEST_F(HalcyraTitleGL, ContinueShowsTheOldSaveNoticeTheSaveCallsForElseLoadsAtOnce)
@@ -548,4 +564,21 @@ TEST_F(HalcyraTitleGL, ATitleDeletedUnopenedOrAfterItsStingerLeavesTheSoundToIts
 	EXPECT_NE(audio->GetSound(stinger), nullptr) << "the other holder's reference stays";
 	audio->UnloadSound(stinger);
 	EXPECT_EQ(audio->GetSound(stinger), nullptr) << "which was the last";
+}
+
+TEST_F(HalcyraTitleGL, ThePromptFillsEveryPercentSOfItsStringAndLeavesOtherConversionsAsText)
+{
+	HalcyraTitleScreenMenu* title = Start();
+	ASSERT_NE(title, nullptr);
+	NLocMgr* loc = NLocMgr::GetInstance();
+	ASSERT_TRUE(loc->AlterString(NHashedString("HalcyraMenus"), NHashedString("HalcyraTitleMenu"),
+	                             NHashedString("PressStart"), "Press %s", "%n%d %s or %s 100%"));
+	Tap(XK_Return);
+	Tap(XK_Escape);
+	ASSERT_NE(title->PressStartButton, nullptr);
+	const std::string prompt = title->PressStartButton->text.GetText();
+	loc->ClearAlterations();
+	const std::string input = prompt.substr(5, prompt.find(" or ") - 5);
+	EXPECT_FALSE(input.empty());
+	EXPECT_EQ(prompt, "%n%d " + input + " or " + input + " 100%");
 }

@@ -582,3 +582,14 @@ TEST_F(HalcyraTitleGL, ThePromptFillsEveryPercentSOfItsStringAndLeavesOtherConve
 	EXPECT_FALSE(input.empty());
 	EXPECT_EQ(prompt, "%n%d " + input + " or " + input + " 100%");
 }
+
+TEST_F(HalcyraTitleGL, AQuickStartOpensNeitherTitleNorConsole)
+{
+	StartGame("QuickStart: true\r\n");
+	UseSteadyFrames();
+	EXPECT_FALSE(SplashRunning());
+	for (int i = 0; i < 4; ++i)
+		halcyra->RunFrame();
+	EXPECT_FALSE(halcyra->console.isOpen);
+	EXPECT_TRUE(NMenuMgr::GetInstance()->Empty());
+}

@@ -14,13 +14,7 @@ bool ClearProgressForNewGame(const char* page)
 		NLogger::Log(Text("%s: no player to start a new game with; the page closes", page));
 		return false;
 	}
-	NSerialResource* store = NSerialResource::GetInstance();
-	NString path;
-	// Without the per-user folder nothing is deleted, least of all a file of that name here.
-	if (NSerialResource::GetSaveFilePath(path))
-		store->ClearAndDelete(path.GetText());
-	else
-		store->Clear();
+	NSerialResource::GetInstance()->ClearAndDeleteSaveFile();
 	game->OnNewGameStart();
 	game->player->ClearStatsForNewGame();
 	return true;

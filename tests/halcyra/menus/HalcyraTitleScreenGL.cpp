@@ -532,11 +532,15 @@ TEST_F(HalcyraTitleGL, ExitQuitsOnlyOnceTheConfirmationHasClosedAndCancelLeavesI
 		ASSERT_NE(question, nullptr);
 		EXPECT_NE(RedrawnMenuText(*halcyra, "Leave Halcyra?"), nullptr);
 		Click(question->buttons[yes ? NDefaultConfirmationMenu::YES : NDefaultConfirmationMenu::NO]);
-		EXPECT_FALSE(title->QuitRequested);
 		EXPECT_EQ(halcyra->isRunning(), !yes);
-		if (!yes)
+		if (yes)
+		{
+			EXPECT_TRUE(menus->Empty()) << "the title quit once on top again, then closed";
+		}
+		else
 		{
 			EXPECT_EQ(Title(), title) << "No: the title again";
+			EXPECT_FALSE(title->QuitRequested);
 		}
 	}
 }

@@ -116,13 +116,17 @@ TEST_F(CampaignLoadingMenuGL, ContinuingPutsThePlayerAtTheQuickSaveAtRestGrounde
 		SCOPED_TRACE(c.what);
 		WriteQuickSave("Meadow.vdd", c.map, POINT{1, 0}, NVec2(200.0f, STANDING_Y - 6.0f));
 		halcyra->player->spatialComp->currentState.velocity = NVec3(30.0f, -40.0f, 0.0f);
-		Open(true);
-		ASSERT_TRUE(RunUntilStarted());
+		// Its fade-in's end as the manager sends it, so that the player is seen before any step.
+		CampaignLoadingMenu* page = new CampaignLoadingMenu();
+		page->PrepCampaign("Meadow.vdd", true, false);
+		page->Handle(EMenuMessage{EMenuMessage::FadeInDone}, nullptr);
+		delete page;
 		EXPECT_EQ(halcyra->world.mapName, NHashedString("Field"));
 		EXPECT_EQ(halcyra->world.currentRoomX, c.roomX);
 		EXPECT_EQ(Position().x, c.x);
 		EXPECT_NEAR(Position().y, STANDING_Y, 0.05f) << "grounded";
-		EXPECT_EQ(Velocity().x, 0.0f) << "the run it had is gone";
+		// Grounding presses the player down at its falling speed; nothing of the run it had is left.
+		EXPECT_EQ(Velocity().x, 0.0f) << "at rest";
 		EXPECT_TRUE(halcyra->player->spawned);
 		EXPECT_EQ(LogHas("The quick-save names the map \"Elsewhere\", which this campaign does not have; the game "
 		                 "continues at the campaign's entry",

@@ -597,3 +597,14 @@ TEST_F(HalcyraTitleGL, AQuickStartOpensNeitherTitleNorConsole)
 	EXPECT_FALSE(halcyra->console.isOpen);
 	EXPECT_TRUE(NMenuMgr::GetInstance()->Empty());
 }
+
+TEST_F(HalcyraTitleGL, InDemoModeTheMainMenuHoldsNewGameAloneWhichAsksNothingOverASave)
+{
+	ASSERT_NE(Start("DemoMode: true\r\n"), nullptr);
+	WriteSave(1, 15);
+	HalcyraTitleScreenMenu* title = BackToTheTitle();
+	ASSERT_NE(title, nullptr);
+	EXPECT_EQ(Rows(*title), "newgame@570 ");
+	Tap(XK_Return);
+	EXPECT_NE(dynamic_cast<RandomizerMenu*>(menus->TopMenu()), nullptr) << "no question first";
+}

@@ -123,10 +123,11 @@ void CampaignMenu::Handle(EMenuMessage const& message, void* payload)
 
 void CampaignMenu::TurnPage(int step)
 {
+	// An empty list has no page to wrap to: it stays on the first.
 	const int pages = GetNumPages();
 	Page += step;
 	if (Page < 0)
-		Page = pages - 1;
+		Page = pages > 0 ? pages - 1 : 0;
 	else if (Page >= pages)
 		Page = 0;
 	SetUpButtons(false);

@@ -4,36 +4,25 @@
 #include <cmath>
 
 #include "AssetLifetime.h"
-#include "CampaignLoadingMenu.h"
-#include "CampaignMenu.h"
 #include "DefaultMenuWidgets.h"
 #include "HalcyraGame.h"
 #include "HalcyraMenuText.h"
 #include "MenuPictureQuad.h"
-#include "MinimapComponent.h"
-#include "MinimapWarningMenu.h"
 #include "NAudioMgr.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultTitleScreenMaterial.h"
 #include "NDefaultTitleScreenMenu.h"
-#include "NLogger.h"
 #include "NMenuButton.h"
 #include "NMenuMgr.h"
 #include "NMenuUnderlay.h"
 #include "NMesh.h"
-#include "NStreamMgr.h"
-#include "NewGameProgress.h"
 #include "Player.h"
-#include "RandomizerComponent.h"
-#include "RandomizerMenu.h"
 
 namespace
 {
 const char* const SECTION = "HalcyraTitleMenu";
 const char* const STINGER = "ZUP Stinger";
 const int32_t SEQUENCE[HalcyraTitleScreenMenu::CODE_LENGTH] = {2, 4, 1, 3, 3, 1, 4, 2, 2, 3};
-// A randomized save rolled by this algorithm or an older one gets the notice.
-constexpr int OLDEST_NOTICED_ALGORITHM = 14;
 constexpr float MENU_LEFT = 96.0f;
 constexpr float MENU_SCALE = 0.5f;
 constexpr float ROW_SPACING = 28.0f;
@@ -41,13 +30,6 @@ constexpr float ROW_SPACING = 28.0f;
 HalcyraGame* Game()
 {
 	return HalcyraGame::GetRunningGame();
-}
-
-MinimapWarningMenu* NoticeFor(const char* key, const NString& campaign)
-{
-	MinimapWarningMenu* notice = new MinimapWarningMenu(NHashedString(key));
-	notice->PrepCampaign(campaign, true, false);
-	return notice;
 }
 
 bool DemoMode()
@@ -141,15 +123,6 @@ void HalcyraTitleScreenMenu::SetPressStartText(bool force)
 	const NString& control = PressStartControl.GetString(&changed);
 	if (PressStartButton && (changed || force))
 		PressStartButton->SetText(HalcyraMenuText(SECTION, "PressStart").Replace(NString("%s"), control));
-}
-
-bool HalcyraTitleScreenMenu::CanContinue()
-{
-	HalcyraGame* game = Game();
-	if (!game || game->DemoMode || !game->player)
-		return false;
-	return game->player->GetCheckpointCampaign(true) != NHashedString() &&
-	       game->player->GetCheckpointMap(true) != NHashedString();
 }
 
 void HalcyraTitleScreenMenu::SetUpMenu(bool animate)
@@ -330,67 +303,6 @@ void HalcyraTitleScreenMenu::AskExit()
 	question->CallbackMenu = this;
 	question->OnConfirmed = OnConfirmedQuit;
 	NMenuMgr::GetInstance()->OpenMenu(question, MenuNavigation_Forward);
-}
-
-// A save without minimap data gets the minimap notice even when its randomizer is old too.
-void HalcyraTitleScreenMenu::Continue()
-{
-	HalcyraGame* game = Game();
-	NMenuMgr* menus = NMenuMgr::GetInstance();
-	if (!game)
-		return;
-	menus->CloseAll(MenuNavigation_Forward);
-	game->ResetGame(false);
-	game->OnNewGameStart();
-	if (!game->player)
-		return;
-	Player& player = *game->player;
-	const MinimapComponent* minimap = player.GetComponent<MinimapComponent>();
-	const RandomizerComponent* randomizer = player.GetComponent<RandomizerComponent>();
-	const char* campaign = player.GetCheckpointCampaign(true).getString();
-	const NString file(campaign ? campaign : "");
-	if (minimap && minimap->savedVersion == 0)
-		menus->OpenMenu(NoticeFor("MinimapWarning", file), MenuNavigation_Forward);
-	else if (randomizer && randomizer->AlgorithmVersion <= OLDEST_NOTICED_ALGORITHM)
-		menus->OpenMenu(NoticeFor("RandomizerWarning", file), MenuNavigation_Forward);
-	else
-	{
-		CampaignLoadingMenu* loading = new CampaignLoadingMenu();
-		loading->PrepCampaign(file, true, false);
-		menus->OpenMenu(loading, MenuNavigation_Forward);
-	}
-}
-
-void HalcyraTitleScreenMenu::OnConfirmedNewGame(NGameMenu* menu)
-{
-	RandomizerMenu* choice = new RandomizerMenu();
-	choice->SettingsCallback = OnConfirmedRandoSettings;
-	choice->CallbackMenu = menu;
-	NMenuMgr::GetInstance()->OpenMenu(choice, MenuNavigation_Forward);
-}
-
-void HalcyraTitleScreenMenu::OnConfirmedRandoSettings(NGameMenu*, bool random, NString const& seed)
-{
-	NUtilVector<NString> campaigns;
-	NStreamMgr::GetInstance()->ListFiles(campaigns, "*.vdd", false);
-	if (campaigns.count == 0)
-	{
-		NLogger::Log("New Game: no campaign (*.vdd) is listed in the content; the saved game is kept");
-		return;
-	}
-	NMenuMgr* menus = NMenuMgr::GetInstance();
-	if (campaigns.count >= 2)
-	{
-		menus->OpenMenu(new CampaignMenu(), MenuNavigation_Forward);
-		return;
-	}
-	if (!ClearProgressForNewGame("The title screen"))
-		return;
-	if (RandomizerComponent* randomizer = Game()->player->GetComponent<RandomizerComponent>())
-		randomizer->Toggle(random, seed);
-	CampaignLoadingMenu* loading = new CampaignLoadingMenu();
-	loading->PrepCampaign(campaigns[0], false, true);
-	menus->OpenMenu(loading, MenuNavigation_Forward);
 }
 
 void HalcyraTitleScreenMenu::OnConfirmedQuit(NGameMenu* menu)

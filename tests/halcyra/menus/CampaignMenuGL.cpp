@@ -2,6 +2,7 @@
 
 #include <X11/keysym.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -212,4 +213,17 @@ TEST_F(CampaignMenuGL, WithoutAPlayerChoosingACampaignOnlyClosesTheList)
 	EXPECT_FALSE(ReadBytes(Saved("autosave.nsd")).empty()) << "nothing deleted";
 	EXPECT_EQ(halcyra->world.campaignId, NHashedString());
 	EXPECT_TRUE(LogHas("The campaign list: no player to start a new game with; the page closes", "Quintarra"));
+}
+
+TEST_F(CampaignMenuGL, AFileWithoutACampaignNameIsListedByItsNumberAlone)
+{
+	WriteUserFile("Mods/", "Nameless.vdd", ReadBytes(std::string(HALCYRA_TEST_MENU_CAMPAIGNS) + "Nameless.vdd"),
+	              "Quintarra");
+	CampaignMenu* list = Open(6);
+	std::remove(Mod("Nameless.vdd").c_str());
+	ASSERT_NE(list, nullptr);
+	const int nameless = IndexOf(*list, "Nameless.vdd");
+	ASSERT_GE(nameless, 0);
+	EXPECT_STREQ(list->CampaignNames[nameless].GetText(), "");
+	EXPECT_TRUE(Shows(std::to_string(nameless + 1) + ". "));
 }

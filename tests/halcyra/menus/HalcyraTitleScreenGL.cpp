@@ -518,11 +518,18 @@ TEST_F(HalcyraTitleGL, NewGameWithNoCampaignAtAllKeepsTheSaveAndTheTitle)
 	EXPECT_TRUE(LogHas("New Game: no campaign (*.vdd) is listed in the content; the saved game is kept", "Quintarra"));
 }
 
-TEST_F(HalcyraTitleGL, ExitQuitsOnlyOnceTheConfirmationHasClosedAndCancelLeavesItClear)
+TEST_F(HalcyraTitleGL, OptionsOpensOverTheTitleAndExitQuitsOnlyOnceTheConfirmationHasClosed)
 {
 	HalcyraTitleScreenMenu* title = Start();
 	ASSERT_NE(title, nullptr);
 	Tap(XK_Return);
+	// Options first: its page over the title, and the title again once it is left.
+	ASSERT_EQ(title->buttons[1]->name, NHashedString("Options"));
+	Click(title->buttons[1]);
+	EXPECT_EQ(menus->menuStack.count, 2u);
+	EXPECT_NE(menus->TopMenu(), title);
+	Tap(XK_Escape);
+	ASSERT_EQ(Title(), title);
 	for (bool yes : {false, true})
 	{
 		SCOPED_TRACE(yes ? "Yes" : "No");

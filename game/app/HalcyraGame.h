@@ -241,6 +241,10 @@ public:
 	NGameMenu* GetTitleScreenMenu(bool mainMenu) override;
 	// The game's pause menu (game/menus).
 	NGameMenu* GetPauseMenu() override;
+	// The game's options root and its own Game and Audio pages (game/optionsmenus).
+	NGameMenu* GetOptionsMenu() override;
+	NGameMenu* GetGameOptionsMenu() override;
+	NGameMenu* GetAudioMenu() override;
 	// Back to the title screen: the map, the room's entities, group values, subroutines, tunes and
 	// randomizer mode go; the player's progress as loaded stays. Doing it twice changes nothing more.
 	void OnTitleScreenOpened(NGameMenu* menu) override;

@@ -1,0 +1,119 @@
+#include "OptionsMenuGL.h"
+
+#include <gtest/gtest.h>
+
+#include "HalcyraOptionsMenu.h"
+#include "NDefaultPauseMenu.h"
+#include "NMenuButton.h"
+#include "NUtilVector.h"
+#include "SelectedController.h"
+#include "TestFiles.h"
+
+void OptionsMenuGL::SetUp()
+{
+	GameMenuWindowFixture::SetUp();
+	char keyword[] = "QuickStart", campaign[] = "KRV.vdd", map[] = "Ice World", x[] = "0", y[] = "0";
+	NUtilVector<char*> words;
+	for (char* word : {keyword, campaign, map, x, y})
+		words.push(word);
+	halcyra->runCommandLine(words, false);
+	halcyra->runCommandLine(words, true);
+	Settle();
+	ASSERT_TRUE(menus->Empty());
+	ASSERT_TRUE(halcyra->minimapActive) << "the ice room belongs to a minimap";
+}
+
+void OptionsMenuGL::OpenOptionsFromPause()
+{
+	Tap(XK_Escape);
+	Settle();
+	ASSERT_NE(Top<NDefaultPauseMenu>(), nullptr);
+	ASSERT_TRUE(SelectByKeys("Options"));
+	Tap(XK_Return);
+	Settle();
+	ASSERT_NE(Top<HalcyraOptionsMenu>(), nullptr);
+}
+
+void OptionsMenuGL::OpenEntry(const char* name)
+{
+	ASSERT_TRUE(SelectByKeys(name)) << name;
+	Tap(XK_Return);
+	Settle();
+}
+
+bool OptionsMenuGL::SelectByKeys(const char* name)
+{
+	const NHashedString wanted(name);
+	for (int step = 0; step < 16; ++step)
+	{
+		const NMenuButton* selected = Selected();
+		if (selected && selected->name == wanted)
+			return true;
+		Tap(XK_Down);
+	}
+	return false;
+}
+
+NMenuButton* OptionsMenuGL::Selected() const
+{
+	NGameMenu* top = menus->TopMenu();
+	return top ? top->ButtonAt(top->selectedIndex) : nullptr;
+}
+
+std::string OptionsMenuGL::SelectedText() const
+{
+	const NMenuButton* selected = Selected();
+	return selected ? selected->text.GetText() : "";
+}
+
+void OptionsMenuGL::ClickOn(const NMenuButton* button, float dx)
+{
+	PointAt(NVec2(button->left + button->width / 2.0f + dx, button->top + button->height / 2.0f));
+	input.PressButton(1);
+	Frame();
+	input.ReleaseButton(1);
+	Frame();
+}
+
+void OptionsMenuGL::TapPad(SelectedController& pad, int button)
+{
+	pad.Press(button, true);
+	Frame();
+	pad.Press(button, false);
+	Frame();
+}
+
+void OptionsMenuGL::AddStrip()
+{
+	AddQuad(halcyra->GetHUDGroupName(), -1.0f, 1.0f, -0.8f, -1.0f, NColor8(255, 255, 255, 255));
+}
+
+int OptionsMenuGL::Strip()
+{
+	const Picture picture = DrawFrame();
+	return picture.At(picture.width / 20, picture.height / 2).r;
+}
+
+std::string OptionsMenuGL::QuitAndReadConfig()
+{
+	halcyra->deinit();
+	delete halcyra;
+	game = halcyra = nullptr;
+	return ReadBytes(QuintarraFolder() + "Config/Config.ini");
+}
+
+std::string OptionsMenuGL::ConfigLine(const std::string& config, const std::string& section, const std::string& key)
+{
+	size_t from = 0;
+	if (!section.empty())
+	{
+		from = config.find("[" + section + "]");
+		if (from == std::string::npos)
+			return "";
+	}
+	const size_t at = config.find("\n" + key + ": ", from);
+	if (at == std::string::npos)
+		return "";
+	const size_t end = config.find_first_of("\r\n", at + 1);
+	return config.substr(at + 1, end - at - 1);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <X11/keysym.h>
+
+#include <string>
+
+#include "GameMenuWindowFixture.h"
+#include "NMenuMgr.h"
+
+class NGameMenu;
+class NMenuButton;
+class SelectedController;
+
+// The game quick-started into the sample campaign's first ice room, a room of the minimap "Ice
+// World", paused with Escape and worked into its options pages as a player works them: real keys,
+// clicks and a virtual pad into its window, the window read back.
+class OptionsMenuGL : public GameMenuWindowFixture
+{
+protected:
+	void SetUp() override;
+
+	// Escape, then Options on the pause menu: the options root on top.
+	void OpenOptionsFromPause();
+	// The root's entry of that name chosen with Down and Enter, then settled.
+	void OpenEntry(const char* name);
+	// Down until the selected button has the name (at most one lap of the page); false if none.
+	bool SelectByKeys(const char* name);
+	template <typename Menu> Menu* Top() const { return dynamic_cast<Menu*>(menus->TopMenu()); }
+	NMenuButton* Selected() const;
+	std::string SelectedText() const;
+	// A click at the button's centre moved by dx menu units: left or right of its middle.
+	void ClickOn(const NMenuButton* button, float dx = 0.0f);
+	void TapPad(SelectedController& pad, int button);
+	// A white strip down the window's left edge, drawn with the game's HUD and outside every page's
+	// panels; its brightness halfway down tells how much a backdrop darkens the picture.
+	void AddStrip();
+	int Strip();
+	// Quits as the player does: the shut-down writes "Config.ini", whose text this answers.
+	std::string QuitAndReadConfig();
+	// The line "key: value" of the section in the written file, "" when absent.
+	static std::string ConfigLine(const std::string& config, const std::string& section, const std::string& key);
+};

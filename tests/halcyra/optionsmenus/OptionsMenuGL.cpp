@@ -83,6 +83,15 @@ void OptionsMenuGL::TapPad(SelectedController& pad, int button)
 	Frame();
 }
 
+void OptionsMenuGL::Answer(const std::string& answer)
+{
+	const int lefts = answer == "Yes" ? 2 : answer == "No" ? 1 : 0;
+	for (int i = 0; i < lefts; ++i)
+		Tap(XK_Left);
+	Tap(XK_Return);
+	Settle();
+}
+
 void OptionsMenuGL::AddStrip()
 {
 	AddQuad(halcyra->GetHUDGroupName(), -1.0f, 1.0f, -0.8f, -1.0f, NColor8(255, 255, 255, 255));

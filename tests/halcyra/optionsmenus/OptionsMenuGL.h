@@ -31,6 +31,9 @@ protected:
 	// A click at the button's centre moved by dx menu units: left or right of its middle.
 	void ClickOn(const NMenuButton* button, float dx = 0.0f);
 	void TapPad(SelectedController& pad, int button);
+	// The question with Yes, No and Cancel (Cancel selected) answered with Left and Enter, then
+	// settled.
+	void Answer(const std::string& answer);
 	// A white strip down the window's left edge, drawn with the game's HUD and outside every page's
 	// panels; its brightness halfway down tells how much a backdrop darkens the picture.
 	void AddStrip();

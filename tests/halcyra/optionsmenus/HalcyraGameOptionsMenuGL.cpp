@@ -79,6 +79,11 @@ const Row ROWS[] = {
      "< Interact Prompts: On >"},
 };
 
+std::string Describe(NColor8 c)
+{
+	return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
 bool Differ(const std::vector<NColor8>& a, const std::vector<NColor8>& b)
 {
 	int differing = 0;
@@ -107,6 +112,20 @@ TEST_F(GameOptionsGL, BackThenFourSpinnersInRowsTheirPanelAtLeast960WideAndBacks
 	EXPECT_NEAR(page->underlays[0]->x, 512.0f, 1.0f);
 	EXPECT_FLOAT_EQ(page->underlays[1]->width, page->buttons[0]->width + 160.0f) << "around Back alone";
 	EXPECT_EQ(page->selectedIndex, 0) << "Back selected first";
+	// Near both ends of the 960 units, between two rows, the window shows the panel where the
+	// root's narrower one left the picture.
+	for (float x : {48.0f, 976.0f})
+	{
+		SCOPED_TRACE(x);
+		const NColor8 panel = WindowAt(NVec2(x, 352.0f));
+		Tap(XK_Escape);
+		Settle();
+		const NColor8 root = WindowAt(NVec2(x, 352.0f));
+		EXPECT_NE(Describe(panel), Describe(root));
+		OpenEntry("Game");
+		page = Top<HalcyraGameOptionsMenu>();
+		ASSERT_NE(page, nullptr);
+	}
 }
 
 TEST_F(GameOptionsGL, OneLeftShowsTheMinimapAtOnceUnderTheMenusAndTwoFlipsRestoreValueAndText)

@@ -92,6 +92,13 @@ void OptionsMenuGL::Answer(const std::string& answer)
 	Settle();
 }
 
+NColor8 OptionsMenuGL::WindowAt(NVec2 menuPoint)
+{
+	const Picture picture = DrawFrame();
+	return picture.At((int)(menuPoint.x / halcyra->canvasUnitsPerPixelX - halcyra->canvasOffsetX),
+	                  (int)(menuPoint.y / halcyra->canvasUnitsPerPixelY - halcyra->canvasOffsetY));
+}
+
 void OptionsMenuGL::AddStrip()
 {
 	AddQuad(halcyra->GetHUDGroupName(), -1.0f, 1.0f, -0.8f, -1.0f, NColor8(255, 255, 255, 255));

@@ -34,6 +34,8 @@ protected:
 	// The question with Yes, No and Cancel (Cancel selected) answered with Left and Enter, then
 	// settled.
 	void Answer(const std::string& answer);
+	// The window's pixel under a point of the 1024 x 768 menu area, in a frame drawn now.
+	NColor8 WindowAt(NVec2 menuPoint);
 	// A white strip down the window's left edge, drawn with the game's HUD and outside every page's
 	// panels; its brightness halfway down tells how much a backdrop darkens the picture.
 	void AddStrip();

@@ -23,17 +23,17 @@ const NHashedString& SpinnerName()
 	return name;
 }
 
-// Each button's name is its text's key after the prefix.
 struct TunerRow
 {
 	const char* name;
 	const char* key;
 	float y;
+	NMenuButton* HalcyraCRTMenu::*ref;
 };
 const TunerRow TUNERS[] = {
-    {"TunerButton_Shape", "CRTTuner_Shape", 256.0f},
-    {"TunerButton_Color", "CRTTuner_Color", 320.0f},
-    {"TunerButton_Lighting", "CRTTuner_Lighting", 384.0f},
+    {"TunerButton_Shape", "CRTTuner_Shape", 256.0f, &HalcyraCRTMenu::ShapeButtonRef},
+    {"TunerButton_Color", "CRTTuner_Color", 320.0f, &HalcyraCRTMenu::ColorButtonRef},
+    {"TunerButton_Lighting", "CRTTuner_Lighting", 384.0f, &HalcyraCRTMenu::LightingButtonRef},
 };
 
 const NHashedString& ResetName()
@@ -57,10 +57,9 @@ HalcyraCRTMenu::HalcyraCRTMenu()
 	const HalcyraGame* game = HalcyraGame::GetRunningGame();
 	CRTSimSetting = game && game->CRTSim;
 	AddSpinner(*this, CRTSimText(CRTSimSetting), 512.0f, 192.0f, SpinnerName());
-	NMenuButton** refs[] = {&ShapeButtonRef, &ColorButtonRef, &LightingButtonRef};
-	for (int i = 0; i < 3; ++i)
-		*refs[i] = AddCentred(*this, new NMenuButton(), HalcyraMenuText(SECTION, TUNERS[i].key), 512.0f, TUNERS[i].y,
-		                      1.0f, NHashedString(TUNERS[i].name));
+	for (const TunerRow& tuner : TUNERS)
+		this->*tuner.ref = AddCentred(*this, new NMenuButton(), HalcyraMenuText(SECTION, tuner.key), 512.0f, tuner.y,
+		                              1.0f, NHashedString(tuner.name));
 	ResetButtonRef =
 	    AddCentred(*this, new NMenuButton(), HalcyraMenuText(SECTION, "Reset"), 512.0f, 448.0f, 1.0f, ResetName());
 	AddPanelsBesideBack(*this, NVec2(PANEL_MARGIN_X, PANEL_MARGIN_Y));

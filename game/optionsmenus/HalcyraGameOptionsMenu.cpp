@@ -1,6 +1,7 @@
 #include "HalcyraGameOptionsMenu.h"
 
 #include <algorithm>
+#include <array>
 
 #include "DefaultMenuWidgets.h"
 #include "EMenuMessage.h"
@@ -45,8 +46,13 @@ NString RowText(const SwitchRow& row, bool value)
 
 const NHashedString& SpinnerName(HalcyraGameOptionsMenu::Switch which)
 {
-	static const NHashedString names[] = {NHashedString(SWITCHES[0].name), NHashedString(SWITCHES[1].name),
-	                                      NHashedString(SWITCHES[2].name), NHashedString(SWITCHES[3].name)};
+	static const std::array<NHashedString, HalcyraGameOptionsMenu::SWITCH_COUNT> names = []
+	{
+		std::array<NHashedString, HalcyraGameOptionsMenu::SWITCH_COUNT> interned;
+		for (int i = 0; i < HalcyraGameOptionsMenu::SWITCH_COUNT; ++i)
+			interned[i] = NHashedString(SWITCHES[i].name);
+		return interned;
+	}();
 	return names[which];
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "HalcyraOptionsMenu.h"
 
+#include <array>
+
 #include "AnaglyphMenu.h"
 #include "CreditsMenu.h"
 #include "HalcyraCRTMenu.h"
@@ -27,7 +29,7 @@ const Page PAGES[] = {
     {"Anaglyph", []() -> NGameMenu* { return new AnaglyphMenu(); }},
     {"Credits", []() -> NGameMenu* { return new CreditsMenu(); }},
 };
-constexpr int PAGE_COUNT = (int)(sizeof(PAGES) / sizeof(PAGES[0]));
+constexpr size_t PAGE_COUNT = sizeof(PAGES) / sizeof(PAGES[0]);
 } // namespace
 
 void HalcyraOptionsMenu::AssembleSubMenuData(NUtilVector<NSubMenuDatum>& data)
@@ -44,9 +46,14 @@ bool HalcyraOptionsMenu::HandleSubMenu(NHashedString name)
 {
 	if (NDefaultOptionsMenu::HandleSubMenu(name))
 		return true;
-	static const NHashedString names[PAGE_COUNT] = {NHashedString(PAGES[0].name), NHashedString(PAGES[1].name),
-	                                                NHashedString(PAGES[2].name)};
-	for (int i = 0; i < PAGE_COUNT; ++i)
+	static const std::array<NHashedString, PAGE_COUNT> names = []
+	{
+		std::array<NHashedString, PAGE_COUNT> interned;
+		for (size_t i = 0; i < PAGE_COUNT; ++i)
+			interned[i] = NHashedString(PAGES[i].name);
+		return interned;
+	}();
+	for (size_t i = 0; i < PAGE_COUNT; ++i)
 	{
 		if (name != names[i])
 			continue;

@@ -69,8 +69,8 @@ AnaglyphMenu::AnaglyphMenu()
 	    AddSpinner(*this, OnOffText(SWITCH_SECTION, "EyeSwap", EyeSwapSetting), 512.0f, 160.0f, EyeSwapName());
 	ResetButton =
 	    AddCentred(*this, new NMenuButton(), HalcyraMenuText(SWITCH_SECTION, "Reset"), 512.0f, 608.0f, 1.0f, ResetName());
-	NMenuLabel* hint = static_cast<NMenuLabel*>(
-	    AddCentred(*this, new NMenuLabel(), NString::ResolveEscapeChars(NString(" ")), 512.0f, 544.0f, 0.375f));
+	NMenuLabel* hint = new NMenuLabel();
+	AddCentred(*this, hint, NString::ResolveEscapeChars(NString(" ")), 512.0f, 544.0f, 0.375f);
 
 	const NVec2 margin(PANEL_MARGIN_X, PANEL_MARGIN_Y);
 	NUtilVector<NMenuButton*> spinners;

@@ -66,23 +66,11 @@ protected:
 TEST_F(AnaglyphMenuGL, WidgetsInTheirOrderAndRowsUnderTwoPanelsTheLowerOne960Wide)
 {
 	ASSERT_EQ(page->buttons.count, 20u) << "Back, two spinners, Reset, the hint, five slider groups";
-	const struct
-	{
-		const char* name;
-		float y;
-		const char* text;
-	} rows[] = {{"", 672.0f, "Back"},
-	            {"SpinnerButton_ANAGLYPH", 96.0f, "< Red-Cyan 3D: Off >"},
-	            {"SpinnerButton_EYE_SWAP", 160.0f, "< Swap Eyes: Off >"},
-	            {"ResetButton", 608.0f, "Reset to Defaults"},
-	            {"", 544.0f, " "}};
-	for (unsigned int i = 0; i < 5; ++i)
-	{
-		SCOPED_TRACE(i);
-		EXPECT_EQ(page->buttons[i]->name, rows[i].name[0] ? NHashedString(rows[i].name) : NHashedString());
-		EXPECT_EQ(page->buttons[i]->y, rows[i].y);
-		EXPECT_STREQ(page->buttons[i]->text.GetText(), rows[i].text);
-	}
+	ExpectButtons(*page, {{"", 672.0f, "Back"},
+	                      {"SpinnerButton_ANAGLYPH", 96.0f, "< Red-Cyan 3D: Off >"},
+	                      {"SpinnerButton_EYE_SWAP", 160.0f, "< Swap Eyes: Off >"},
+	                      {"ResetButton", 608.0f, "Reset to Defaults"},
+	                      {"", 544.0f, " "}});
 	EXPECT_FALSE(page->buttons[4]->Selectable()) << "the hint";
 	const char* keys[] = {"Desaturation", "Brightness", "RedTint", "BlueTint", "BackgroundDimming"};
 	for (int i = 0; i < 5; ++i)
@@ -119,8 +107,9 @@ TEST_F(AnaglyphMenuGL, SpinningTheModeOnTurnsTheTelevisionOffAtOnceAndThePageSta
 	EXPECT_FALSE(PassEnabled("Clear Pass (3D)"));
 }
 
-TEST_F(AnaglyphMenuGL, EyeSwapChangesItsPreferenceWhileTheModeIsOffAndClicksFlipBothSpinners)
+TEST_F(AnaglyphMenuGL, EyeSwapChangesItsPreferenceWhileTheModeIsOffAndClicksAndThePadFlipBothSpinners)
 {
+	SelectedController pad("Anaglyph Spin Pad");
 	ASSERT_FALSE(halcyra->Anaglyph3D);
 	for (const char* name : {"SpinnerButton_EYE_SWAP", "SpinnerButton_ANAGLYPH"})
 	{
@@ -128,10 +117,13 @@ TEST_F(AnaglyphMenuGL, EyeSwapChangesItsPreferenceWhileTheModeIsOffAndClicksFlip
 		ASSERT_TRUE(SelectByKeys(name));
 		NMenuButton* spinner = Selected();
 		bool HalcyraGame::*field = std::string(name) == "SpinnerButton_EYE_SWAP" ? &HalcyraGame::EyeSwap : &HalcyraGame::Anaglyph3D;
-		ClickOn(spinner, -spinner->width / 4.0f);
-		EXPECT_TRUE(halcyra->*field) << "the left half";
-		ClickOn(spinner, spinner->width / 4.0f);
-		EXPECT_FALSE(halcyra->*field) << "the right half";
+		bool expected = false;
+		for (SpinWay way : {CLICK_LEFT_HALF, CLICK_RIGHT_HALF, PAD_LEFT, PAD_RIGHT})
+		{
+			Spin(spinner, way, pad);
+			expected = !expected;
+			EXPECT_EQ(halcyra->*field, expected) << SpinName(way);
+		}
 		Tap(XK_Return);
 		EXPECT_FALSE(halcyra->*field) << "Enter changes nothing";
 		EXPECT_EQ(Top<AnaglyphMenu>(), page);

@@ -85,28 +85,18 @@ TEST_F(AudioMenuGL, BackReverbAndThreeSliderGroupsInRowsUnderOnePanelCentredAndA
 	EXPECT_GE(page->underlays[0]->width, 960.0f);
 }
 
-TEST_F(AudioMenuGL, LeftRightAndClicksFlipReverbAndTheSynthesizerHearsEachWord)
+TEST_F(AudioMenuGL, LeftRightClicksAndThePadFlipReverbAndTheSynthesizerHearsEachWord)
 {
 	ASSERT_TRUE(halcyra->Reverb);
 	ASSERT_TRUE(ReverbHeard(true)) << "the shipped reverb";
 	ASSERT_TRUE(SelectByKeys("Spinner_Reverb"));
 	NMenuButton* spinner = Selected();
-	const struct
-	{
-		const char* what;
-		int kind;
-	} ways[] = {{"Left", 0}, {"Right", 1}, {"a click on the left half", 2}, {"a click on the right half", 3}};
+	SelectedController pad("Reverb Pad");
 	bool on = true;
-	for (const auto& way : ways)
+	for (SpinWay way : {SPIN_LEFT, SPIN_RIGHT, CLICK_LEFT_HALF, CLICK_RIGHT_HALF, PAD_LEFT})
 	{
-		SCOPED_TRACE(way.what);
-		switch (way.kind)
-		{
-		case 0: Tap(XK_Left); break;
-		case 1: Tap(XK_Right); break;
-		case 2: ClickOn(spinner, -spinner->width / 4.0f); break;
-		default: ClickOn(spinner, spinner->width / 4.0f); break;
-		}
+		SCOPED_TRACE(SpinName(way));
+		Spin(spinner, way, pad);
 		on = !on;
 		EXPECT_EQ(halcyra->Reverb, on);
 		EXPECT_EQ(SelectedText(), on ? "< Music Reverb: On >" : "< Music Reverb: Off >");

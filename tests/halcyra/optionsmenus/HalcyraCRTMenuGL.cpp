@@ -68,26 +68,13 @@ const char* const TUNERS_AND_RESET[] = {"TunerButton_Shape", "TunerButton_Color"
 TEST_F(CRTMenuGL, BackTheSwitchThreeTunersAndResetInRowsUnderTwoPanels)
 {
 	ASSERT_NE(OpenPage(), nullptr);
-	const struct
-	{
-		const char* name;
-		float y;
-		const char* text;
-	} rows[] = {{"", 640.0f, "Back"},
-	            {"SpinnerButton_CRT_SIM", 192.0f, "< CRT Simulation: On >"},
-	            {"TunerButton_Shape", 256.0f, "Tune Shape"},
-	            {"TunerButton_Color", 320.0f, "Tune Colour"},
-	            {"TunerButton_Lighting", 384.0f, "Tune Lighting"},
-	            {"ResetButton", 448.0f, "Reset to Defaults"}};
 	ASSERT_EQ(page->buttons.count, 6u);
-	for (unsigned int i = 0; i < 6; ++i)
-	{
-		SCOPED_TRACE(i);
-		EXPECT_EQ(page->buttons[i]->name, rows[i].name[0] ? NHashedString(rows[i].name) : NHashedString());
-		EXPECT_EQ(page->buttons[i]->x, 512.0f);
-		EXPECT_EQ(page->buttons[i]->y, rows[i].y);
-		EXPECT_STREQ(page->buttons[i]->text.GetText(), rows[i].text);
-	}
+	ExpectButtons(*page, {{"", 640.0f, "Back"},
+	                      {"SpinnerButton_CRT_SIM", 192.0f, "< CRT Simulation: On >"},
+	                      {"TunerButton_Shape", 256.0f, "Tune Shape"},
+	                      {"TunerButton_Color", 320.0f, "Tune Colour"},
+	                      {"TunerButton_Lighting", 384.0f, "Tune Lighting"},
+	                      {"ResetButton", 448.0f, "Reset to Defaults"}});
 	EXPECT_EQ(page->ShapeButtonRef, page->buttons[2]);
 	EXPECT_EQ(page->ResetButtonRef, page->buttons[5]);
 	ASSERT_EQ(page->underlays.count, 2u);
@@ -195,8 +182,12 @@ TEST_F(CRTMenuGL, ResetYesRestoresFOVAndTheTelevisionsSectionsWithTheirCallbacks
 	EXPECT_FALSE(halcyra->Reverb) << "the audio section stays";
 	const std::string config = QuitAndReadConfig();
 	for (const auto& p : prefsChanged)
+	{
 		if (p.written[0])
+		{
 			EXPECT_EQ(ConfigLine(config, p.section, p.key), p.written);
+		}
+	}
 	EXPECT_EQ(ConfigLine(config, "Anaglyph", "RedTint"), "RedTint: 0.500000");
 	EXPECT_EQ(ConfigLine(config, "Video", "CRTSim"), "CRTSim: true");
 }

@@ -153,25 +153,11 @@ TEST_F(GameOptionsGL, LeftRightClicksOnEitherHalfAndThePadsDPadEachFlipTheirSwit
 		ASSERT_TRUE(SelectByKeys(row.name));
 		const bool start = halcyra->*row.field;
 		NMenuButton* spinner = Selected();
-		const struct
-		{
-			const char* what;
-			int kind;
-		} ways[] = {{"Left", 0}, {"Right", 1}, {"a click on the left half", 2}, {"a click on the right half", 3},
-		            {"the D-pad's left", 4}, {"the D-pad's right", 5}};
 		bool expected = start;
-		for (const auto& way : ways)
+		for (SpinWay way : {SPIN_LEFT, SPIN_RIGHT, CLICK_LEFT_HALF, CLICK_RIGHT_HALF, PAD_LEFT, PAD_RIGHT})
 		{
-			SCOPED_TRACE(way.what);
-			switch (way.kind)
-			{
-			case 0: Tap(XK_Left); break;
-			case 1: Tap(XK_Right); break;
-			case 2: ClickOn(spinner, -spinner->width / 4.0f); break;
-			case 3: ClickOn(spinner, spinner->width / 4.0f); break;
-			case 4: TapPad(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT); break;
-			default: TapPad(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT); break;
-			}
+			SCOPED_TRACE(SpinName(way));
+			Spin(spinner, way, pad);
 			expected = !expected;
 			EXPECT_EQ(halcyra->*row.field, expected);
 			EXPECT_EQ(SelectedText(), expected == start ? row.startText : row.flippedText);

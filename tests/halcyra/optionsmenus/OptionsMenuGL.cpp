@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HalcyraOptionsMenu.h"
+#include "NGameMenu.h"
 #include "NDefaultPauseMenu.h"
 #include "NMenuButton.h"
 #include "NUtilVector.h"
@@ -81,6 +82,41 @@ void OptionsMenuGL::TapPad(SelectedController& pad, int button)
 	Frame();
 	pad.Press(button, false);
 	Frame();
+}
+
+const char* OptionsMenuGL::SpinName(SpinWay way)
+{
+	const char* const names[] = {"Left", "Right", "a click on the left half", "a click on the right half",
+	                             "the D-pad's left", "the D-pad's right"};
+	return names[way];
+}
+
+void OptionsMenuGL::Spin(NMenuButton* spinner, SpinWay way, SelectedController& pad)
+{
+	switch (way)
+	{
+	case SPIN_LEFT: Tap(XK_Left); break;
+	case SPIN_RIGHT: Tap(XK_Right); break;
+	case CLICK_LEFT_HALF: ClickOn(spinner, -spinner->width / 4.0f); break;
+	case CLICK_RIGHT_HALF: ClickOn(spinner, spinner->width / 4.0f); break;
+	case PAD_LEFT: TapPad(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT); break;
+	case PAD_RIGHT: TapPad(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT); break;
+	}
+}
+
+void OptionsMenuGL::ExpectButtons(const NGameMenu& page, std::initializer_list<ButtonRow> rows)
+{
+	ASSERT_GE(page.buttons.count, rows.size());
+	unsigned int index = 0;
+	for (const ButtonRow& row : rows)
+	{
+		SCOPED_TRACE(index);
+		const NMenuButton* button = page.buttons[index++];
+		EXPECT_EQ(button->name, row.name[0] ? NHashedString(row.name) : NHashedString());
+		EXPECT_EQ(button->x, 512.0f);
+		EXPECT_EQ(button->y, row.y);
+		EXPECT_STREQ(button->text.GetText(), row.text);
+	}
 }
 
 void OptionsMenuGL::Answer(const std::string& answer)

@@ -2,6 +2,7 @@
 
 #include <X11/keysym.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "GameMenuWindowFixture.h"
@@ -31,6 +32,28 @@ protected:
 	// A click at the button's centre moved by dx menu units: left or right of its middle.
 	void ClickOn(const NMenuButton* button, float dx = 0.0f);
 	void TapPad(SelectedController& pad, int button);
+
+	// The ways a player flips a spinner, each once.
+	enum SpinWay
+	{
+		SPIN_LEFT,
+		SPIN_RIGHT,
+		CLICK_LEFT_HALF,
+		CLICK_RIGHT_HALF,
+		PAD_LEFT,
+		PAD_RIGHT,
+	};
+	static const char* SpinName(SpinWay way);
+	void Spin(NMenuButton* spinner, SpinWay way, SelectedController& pad);
+
+	// The page's first buttons: the name ("" for none), the row and the text.
+	struct ButtonRow
+	{
+		const char* name;
+		float y;
+		const char* text;
+	};
+	static void ExpectButtons(const NGameMenu& page, std::initializer_list<ButtonRow> rows);
 	// The question with Yes, No and Cancel (Cancel selected) answered with Left and Enter, then
 	// settled.
 	void Answer(const std::string& answer);

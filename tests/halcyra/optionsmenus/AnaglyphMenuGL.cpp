@@ -219,23 +219,16 @@ TEST_F(AnaglyphMenuGL, BothTintsSnapToNoTintAsTheirKnobIsDraggedAcrossIt)
 	}
 }
 
-TEST_F(AnaglyphMenuGL, BackEscapeAndAPadsBCloseThePageOntoTheRoot)
+TEST_F(AnaglyphMenuGL, BackEscapeAPadsBAndAClickOnBackCloseThePageOntoTheRoot)
 {
 	SelectedController pad("Anaglyph Pad");
-	for (const char* way : {"Enter on Back", "Escape", "a pad's B"})
+	for (LeaveWay way : {ENTER_ON_BACK, ESCAPE, PAD_B, CLICK_ON_BACK})
 	{
-		SCOPED_TRACE(way);
+		SCOPED_TRACE(LeaveName(way));
 		if (!Top<AnaglyphMenu>())
 			OpenEntry("Anaglyph");
 		ASSERT_NE(Top<AnaglyphMenu>(), nullptr);
-		const std::string how = way;
-		if (how == "Escape")
-			Tap(XK_Escape);
-		else if (how == "a pad's B")
-			TapPad(pad, SDL_CONTROLLER_BUTTON_B);
-		else
-			Tap(XK_Return);
-		Settle();
+		Leave(way, pad);
 		EXPECT_NE(Top<HalcyraOptionsMenu>(), nullptr);
 	}
 }

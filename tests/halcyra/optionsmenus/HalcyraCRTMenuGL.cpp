@@ -283,21 +283,14 @@ TEST_F(CRTMenuGL, WithoutTheTuningQuadsThePageStillSwitchesOpensAndCloses)
 	EXPECT_FALSE(kept[0]->visible);
 }
 
-TEST_F(CRTMenuGL, EnterOnBackEscapeAndAPadsBReturnToTheRoot)
+TEST_F(CRTMenuGL, EnterOnBackEscapeAPadsBAndAClickOnBackReturnToTheRoot)
 {
 	SelectedController pad("CRT Pad");
-	for (const char* way : {"Enter on Back", "Escape", "a pad's B"})
+	for (LeaveWay way : {ENTER_ON_BACK, ESCAPE, PAD_B, CLICK_ON_BACK})
 	{
-		SCOPED_TRACE(way);
+		SCOPED_TRACE(LeaveName(way));
 		ASSERT_NE(OpenPage(), nullptr);
-		const std::string how = way;
-		if (how == "Escape")
-			Tap(XK_Escape);
-		else if (how == "a pad's B")
-			TapPad(pad, SDL_CONTROLLER_BUTTON_B);
-		else
-			Tap(XK_Return);
-		Settle();
+		Leave(way, pad);
 		EXPECT_NE(Top<HalcyraOptionsMenu>(), nullptr);
 		EXPECT_FALSE(halcyra->crtMenuOpen);
 	}

@@ -169,33 +169,19 @@ TEST_F(GameOptionsGL, LeftRightClicksOnEitherHalfAndThePadsDPadEachFlipTheirSwit
 	}
 }
 
-TEST_F(GameOptionsGL, EnterOnBackEscapeAndAClickOnBackReturnToTheRootKeepingTheFlips)
+TEST_F(GameOptionsGL, EnterOnBackEscapeAPadsBAndAClickOnBackReturnToTheRootKeepingTheFlips)
 {
-	for (const char* way : {"Enter on Back", "Escape", "a click on Back"})
+	SelectedController pad("Game Options Leaving Pad");
+	for (LeaveWay way : {ENTER_ON_BACK, ESCAPE, PAD_B, CLICK_ON_BACK})
 	{
-		SCOPED_TRACE(way);
-		if (!page)
-		{
+		SCOPED_TRACE(LeaveName(way));
+		if (!Top<HalcyraGameOptionsMenu>())
 			OpenEntry("Game");
-			page = Top<HalcyraGameOptionsMenu>();
-			ASSERT_NE(page, nullptr);
-		}
+		ASSERT_NE(Top<HalcyraGameOptionsMenu>(), nullptr);
 		ASSERT_TRUE(SelectByKeys("SpinnerButton_PROMPTS"));
 		const bool flipped = !halcyra->ShowInteractPrompts;
 		Tap(XK_Left);
-		const std::string how = way;
-		if (how == "Escape")
-			Tap(XK_Escape);
-		else if (how == "a click on Back")
-			ClickOn(page->buttons[0]);
-		else
-		{
-			Tap(XK_Down);
-			ASSERT_EQ(page->selectedIndex, 0);
-			Tap(XK_Return);
-		}
-		Settle();
-		page = nullptr;
+		Leave(way, pad);
 		EXPECT_NE(Top<HalcyraOptionsMenu>(), nullptr) << "no question asked";
 		EXPECT_EQ(halcyra->ShowInteractPrompts, flipped);
 	}

@@ -105,30 +105,17 @@ TEST_F(OptionsMenuGL, EscapeAPadsBEnterOnBackAndAClickOnBackEachCloseTheRootOnto
 {
 	SelectedController pad("Options Pad");
 	OpenOptionsFromPause();
-	for (const char* way : {"Escape", "a pad's B", "Enter on Back", "a click on Back"})
+	for (LeaveWay way : {ENTER_ON_BACK, ESCAPE, PAD_B, CLICK_ON_BACK})
 	{
-		SCOPED_TRACE(way);
+		SCOPED_TRACE(LeaveName(way));
 		if (!Top<HalcyraOptionsMenu>())
 		{
 			ASSERT_TRUE(SelectByKeys("Options"));
 			Tap(XK_Return);
 			Settle();
 		}
-		const HalcyraOptionsMenu* root = Top<HalcyraOptionsMenu>();
-		ASSERT_NE(root, nullptr);
-		const std::string how = way;
-		if (how == "Escape")
-			Tap(XK_Escape);
-		else if (how == "a pad's B")
-			TapPad(pad, SDL_CONTROLLER_BUTTON_B);
-		else if (how == "Enter on Back")
-		{
-			ASSERT_TRUE(SelectByKeys("Back"));
-			Tap(XK_Return);
-		}
-		else
-			ClickOn(root->buttons[8]);
-		Settle();
+		ASSERT_NE(Top<HalcyraOptionsMenu>(), nullptr);
+		Leave(way, pad);
 		EXPECT_NE(Top<NDefaultPauseMenu>(), nullptr);
 		EXPECT_EQ(menus->menuStack.count, 1u) << "only the pause menu";
 	}

@@ -104,6 +104,35 @@ void OptionsMenuGL::Spin(NMenuButton* spinner, SpinWay way, SelectedController& 
 	}
 }
 
+const char* OptionsMenuGL::LeaveName(LeaveWay way)
+{
+	const char* const names[] = {"Enter on Back", "Escape", "a pad's B", "a click on Back"};
+	return names[way];
+}
+
+void OptionsMenuGL::Leave(LeaveWay way, SelectedController& pad)
+{
+	NGameMenu* page = menus->TopMenu();
+	ASSERT_NE(page, nullptr);
+	const NMenuButton* back = page->buttons[0];
+	for (NMenuButton* button : page->buttons)
+		if (button->name == NHashedString("Back"))
+			back = button;
+	switch (way)
+	{
+	case ENTER_ON_BACK:
+		for (int step = 0; step < 16 && Selected() != back; ++step)
+			Tap(XK_Up);
+		ASSERT_EQ(Selected(), back);
+		Tap(XK_Return);
+		break;
+	case ESCAPE: Tap(XK_Escape); break;
+	case PAD_B: TapPad(pad, SDL_CONTROLLER_BUTTON_B); break;
+	case CLICK_ON_BACK: ClickOn(back); break;
+	}
+	Settle();
+}
+
 void OptionsMenuGL::ExpectButtons(const NGameMenu& page, std::initializer_list<ButtonRow> rows)
 {
 	ASSERT_GE(page.buttons.count, rows.size());

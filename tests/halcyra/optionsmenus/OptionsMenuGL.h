@@ -46,6 +46,18 @@ protected:
 	static const char* SpinName(SpinWay way);
 	void Spin(NMenuButton* spinner, SpinWay way, SelectedController& pad);
 
+	// The ways a player leaves a page back onto the one below, each once.
+	enum LeaveWay
+	{
+		ENTER_ON_BACK,
+		ESCAPE,
+		PAD_B,
+		CLICK_ON_BACK,
+	};
+	static const char* LeaveName(LeaveWay way);
+	// The top page left that way, then settled. Back is the button named "Back", else button 0.
+	void Leave(LeaveWay way, SelectedController& pad);
+
 	// The page's first buttons: the name ("" for none), the row and the text.
 	struct ButtonRow
 	{

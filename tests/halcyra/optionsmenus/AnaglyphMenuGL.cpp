@@ -153,11 +153,7 @@ TEST_F(AnaglyphMenuGL, ResetYesRestoresTheGradingAndClosesBothPagesNoAndCancelKe
 	for (const char* answer : {"No", "Cancel", "Yes"})
 	{
 		SCOPED_TRACE(answer);
-		ASSERT_TRUE(SelectByKeys("ResetButton"));
-		Tap(XK_Return);
-		Settle();
-		ASSERT_NE(Top<NDefaultConfirmationMenu>(), nullptr) << "Reset asks";
-		EXPECT_EQ(Top<NDefaultConfirmationMenu>()->selectedIndex, 2) << "Cancel preselected";
+		AskReset();
 		Answer(answer);
 		if (std::string(answer) != "Yes")
 		{
@@ -182,10 +178,7 @@ TEST_F(AnaglyphMenuGL, NeitherThePageNorItsQuestionDimThePictureBehindThem)
 	OpenEntry("Anaglyph");
 	ASSERT_NE(Top<AnaglyphMenu>(), nullptr);
 	EXPECT_EQ(Strip(), undimmed);
-	ASSERT_TRUE(SelectByKeys("ResetButton"));
-	Tap(XK_Return);
-	Settle();
-	ASSERT_NE(Top<NDefaultConfirmationMenu>(), nullptr);
+	AskReset();
 	EXPECT_EQ(Strip(), undimmed) << "under the question too";
 }
 

@@ -159,11 +159,7 @@ TEST_F(CRTMenuGL, ResetYesRestoresFOVAndTheTelevisionsSectionsWithTheirCallbacks
 	for (const char* answer : {"No", "Cancel", "Yes"})
 	{
 		SCOPED_TRACE(answer);
-		ASSERT_TRUE(SelectByKeys("ResetButton"));
-		Tap(XK_Return);
-		Settle();
-		ASSERT_NE(Top<NDefaultConfirmationMenu>(), nullptr) << "Reset asks";
-		EXPECT_EQ(Top<NDefaultConfirmationMenu>()->selectedIndex, 2) << "Cancel preselected";
+		AskReset();
 		EXPECT_TRUE(TuningShown()) << "the page lives under the question";
 		Answer(answer);
 		EXPECT_EQ(Top<HalcyraCRTMenu>(), page) << "back on the page";
@@ -204,10 +200,7 @@ TEST_F(CRTMenuGL, TheTuningPictureAndTheFlagLastWhileThePageLivesAndNoBackdropDi
 	const int undimmed = Strip();
 	EXPECT_GT(undimmed, dimmed + 60) << "the root's backdrop gone";
 
-	ASSERT_TRUE(SelectByKeys("ResetButton"));
-	Tap(XK_Return);
-	Settle();
-	ASSERT_NE(Top<NDefaultConfirmationMenu>(), nullptr);
+	AskReset();
 	EXPECT_EQ(Strip(), undimmed) << "nor under the question";
 	Tap(XK_Escape);
 	Settle();

@@ -4,6 +4,7 @@
 
 #include "HalcyraOptionsMenu.h"
 #include "NGameMenu.h"
+#include "NDefaultConfirmationMenu.h"
 #include "NDefaultPauseMenu.h"
 #include "NMenuButton.h"
 #include "NUtilVector.h"
@@ -146,6 +147,16 @@ void OptionsMenuGL::ExpectButtons(const NGameMenu& page, std::initializer_list<B
 		EXPECT_EQ(button->y, row.y);
 		EXPECT_STREQ(button->text.GetText(), row.text);
 	}
+}
+
+void OptionsMenuGL::AskReset()
+{
+	ASSERT_TRUE(SelectByKeys("ResetButton"));
+	Tap(XK_Return);
+	Settle();
+	const NDefaultConfirmationMenu* question = Top<NDefaultConfirmationMenu>();
+	ASSERT_NE(question, nullptr) << "Reset asks";
+	EXPECT_EQ(question->selectedIndex, 2) << "Cancel preselected";
 }
 
 void OptionsMenuGL::Answer(const std::string& answer)

@@ -66,6 +66,8 @@ protected:
 		const char* text;
 	};
 	static void ExpectButtons(const NGameMenu& page, std::initializer_list<ButtonRow> rows);
+	// Enter on the page's Reset: its question on top, Cancel preselected.
+	void AskReset();
 	// The question with Yes, No and Cancel (Cancel selected) answered with Left and Enter, then
 	// settled.
 	void Answer(const std::string& answer);

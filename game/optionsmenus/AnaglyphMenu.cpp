@@ -32,12 +32,6 @@ const NHashedString& EyeSwapName()
 	return name;
 }
 
-const NHashedString& ResetName()
-{
-	static const NHashedString name("ResetButton");
-	return name;
-}
-
 // The selected button when it is the spinner of that name, else null.
 NMenuButton* SelectedSpinner(const NGameMenu& page, const NHashedString& name)
 {
@@ -62,13 +56,14 @@ AnaglyphMenu::AnaglyphMenu()
 	const HalcyraGame* game = HalcyraGame::GetRunningGame();
 	Anaglyph3DSetting = game && game->Anaglyph3D;
 	EyeSwapSetting = game && game->EyeSwap;
-	NMenuButton* back = AddCentred(*this, new NMenuButton(), MenuString("GameOptionsMenu", "Back"), 512.0f, 672.0f);
-	NMenuButton* anaglyph =
-	    AddSpinner(*this, OnOffText(SWITCH_SECTION, "Anaglyph3D", Anaglyph3DSetting), 512.0f, 96.0f, AnaglyphName());
-	NMenuButton* eyeSwap =
-	    AddSpinner(*this, OnOffText(SWITCH_SECTION, "EyeSwap", EyeSwapSetting), 512.0f, 160.0f, EyeSwapName());
-	ResetButton =
-	    AddCentred(*this, new NMenuButton(), HalcyraMenuText(SWITCH_SECTION, "Reset"), 512.0f, 608.0f, 1.0f, ResetName());
+	NMenuButton* back =
+	    AddCentred(*this, new NMenuButton(), MenuString("GameOptionsMenu", "Back"), 512.0f, 672.0f);
+	NMenuButton* anaglyph = AddSpinner(*this, OnOffText(SWITCH_SECTION, "Anaglyph3D", Anaglyph3DSetting),
+	                                   512.0f, 96.0f, AnaglyphName());
+	NMenuButton* eyeSwap = AddSpinner(*this, OnOffText(SWITCH_SECTION, "EyeSwap", EyeSwapSetting), 512.0f,
+	                                  160.0f, EyeSwapName());
+	ResetButton = AddCentred(*this, new NMenuButton(), HalcyraMenuText(SWITCH_SECTION, "Reset"), 512.0f,
+	                         608.0f, 1.0f, NHashedString("ResetButton"));
 	NMenuLabel* hint = new NMenuLabel();
 	AddCentred(*this, hint, NString::ResolveEscapeChars(NString(" ")), 512.0f, 544.0f, 0.375f);
 
@@ -101,9 +96,9 @@ AnaglyphMenu::AnaglyphMenu()
 	};
 	for (const auto& row : sliders)
 	{
-		NConfigSlider* slider =
-		    AddSlider(SLIDER_X, row.y, 0.375f, 0.5f, section, NHashedString(row.key), HalcyraMenuText(SECTION, row.nameKey),
-		              HalcyraMenuText(SECTION, row.hintKey), hint, NString("%.2f"));
+		NConfigSlider* slider = AddSlider(SLIDER_X, row.y, 0.375f, 0.5f, section, NHashedString(row.key),
+		                                  HalcyraMenuText(SECTION, row.nameKey),
+		                                  HalcyraMenuText(SECTION, row.hintKey), hint, NString("%.2f"));
 		if (row.notchAtZero)
 			slider->AddNotchValue(0.0f);
 	}
@@ -162,6 +157,4 @@ void AnaglyphMenu::OnAcceptedReset(NGameMenu*)
 	NMenuMgr::GetInstance()->CloseMenu(MenuNavigation_Back);
 }
 
-void AnaglyphMenu::OnRejectedReset(NGameMenu*)
-{
-}
+void AnaglyphMenu::OnRejectedReset(NGameMenu*) {}

@@ -44,8 +44,8 @@ HalcyraAudioMenu::HalcyraAudioMenu()
 	               {320.0f, "MusicVolume", "VolumeBGM"},
 	               {384.0f, "SoundVolume", "VolumeSFX"}};
 	for (const auto& slider : sliders)
-		AddSlider(SLIDER_X, slider.y, 0.5f, 0.8f, audio, NHashedString(slider.key), MenuString(SECTION, slider.nameKey),
-		          NString(""), nullptr, NString("%.2f"));
+		AddSlider(SLIDER_X, slider.y, 0.5f, 0.8f, audio, NHashedString(slider.key),
+		          MenuString(SECTION, slider.nameKey), NString(""), nullptr, NString("%.2f"));
 	// The sliders' labels reach further left than their values right: the panel is centred on the
 	// page again, wide enough for the side that reaches further.
 	NMenuUnderlay* panel = AddEncompassingUnderlay(NVec2(PANEL_MARGIN_X, PANEL_MARGIN_Y));

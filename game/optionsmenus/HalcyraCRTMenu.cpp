@@ -36,12 +36,6 @@ const TunerRow TUNERS[] = {
     {"TunerButton_Lighting", "CRTTuner_Lighting", 384.0f, &HalcyraCRTMenu::LightingButtonRef},
 };
 
-const NHashedString& ResetName()
-{
-	static const NHashedString name("ResetButton");
-	return name;
-}
-
 NString CRTSimText(bool on)
 {
 	return OnOffText(SECTION, "CRTSim", on);
@@ -58,10 +52,10 @@ HalcyraCRTMenu::HalcyraCRTMenu()
 	CRTSimSetting = game && game->CRTSim;
 	AddSpinner(*this, CRTSimText(CRTSimSetting), 512.0f, 192.0f, SpinnerName());
 	for (const TunerRow& tuner : TUNERS)
-		this->*tuner.ref = AddCentred(*this, new NMenuButton(), HalcyraMenuText(SECTION, tuner.key), 512.0f, tuner.y,
-		                              1.0f, NHashedString(tuner.name));
-	ResetButtonRef =
-	    AddCentred(*this, new NMenuButton(), HalcyraMenuText(SECTION, "Reset"), 512.0f, 448.0f, 1.0f, ResetName());
+		this->*tuner.ref = AddCentred(*this, new NMenuButton(), HalcyraMenuText(SECTION, tuner.key), 512.0f,
+		                              tuner.y, 1.0f, NHashedString(tuner.name));
+	ResetButtonRef = AddCentred(*this, new NMenuButton(), HalcyraMenuText(SECTION, "Reset"), 512.0f, 448.0f,
+	                            1.0f, NHashedString("ResetButton"));
 	AddPanelsBesideBack(*this, NVec2(PANEL_MARGIN_X, PANEL_MARGIN_Y));
 	SetTunersSelectable();
 }
@@ -152,6 +146,4 @@ void HalcyraCRTMenu::OnAcceptedReset(NGameMenu*)
 		prefs.SetAllDefault(NHashedString(section));
 }
 
-void HalcyraCRTMenu::OnRejectedReset(NGameMenu*)
-{
-}
+void HalcyraCRTMenu::OnRejectedReset(NGameMenu*) {}

@@ -14,8 +14,8 @@ struct Entry
 	const char* name;
 	const char* file;
 };
-const Entry ENTRIES[] = {{"Game", "Menus"},     {"CRT", "HalcyraMenus"},   {"Anaglyph", "HalcyraMenus"},
-                         {"Video", "Menus"},    {"Audio", "Menus"},        {"Controls", "Menus"},
+const Entry ENTRIES[] = {{"Game", "Menus"},     {"CRT", "HalcyraMenus"},    {"Anaglyph", "HalcyraMenus"},
+                         {"Video", "Menus"},    {"Audio", "Menus"},         {"Controls", "Menus"},
                          {"Language", "Menus"}, {"Credits", "HalcyraMenus"}};
 
 // The game's own pages, each made anew for every accept.

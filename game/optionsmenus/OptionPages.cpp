@@ -7,9 +7,11 @@
 #include "NMenuMgr.h"
 #include "NUtilVector.h"
 
-NString SwitchText(const char* section, const char* labelKey, const char* trueKey, const char* falseKey, bool value)
+NString SwitchText(const char* section, const char* labelKey, const char* trueKey, const char* falseKey,
+                   bool value)
 {
-	return SpinnerText(HalcyraMenuText(section, labelKey), HalcyraMenuText(section, value ? trueKey : falseKey));
+	return SpinnerText(HalcyraMenuText(section, labelKey),
+	                   HalcyraMenuText(section, value ? trueKey : falseKey));
 }
 
 NString OnOffText(const char* section, const char* labelKey, bool value)
@@ -19,7 +21,8 @@ NString OnOffText(const char* section, const char* labelKey, bool value)
 
 void CloseOnBackOrCancel(NGameMenu& page, const EMenuMessage& message)
 {
-	if ((message.kind == EMenuMessage::Accept && page.selectedIndex == 0) || message.kind == EMenuMessage::Cancel)
+	if ((message.kind == EMenuMessage::Accept && page.selectedIndex == 0) ||
+	    message.kind == EMenuMessage::Cancel)
 		page.RequestClose(MenuNavigation_Back);
 }
 

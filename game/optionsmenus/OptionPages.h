@@ -12,7 +12,8 @@ class NMenuUnderlay;
 
 // "< label: value >" of a switch, both strings from the section of "HalcyraMenus": trueKey's while
 // the value is true, falseKey's while it is false.
-NString SwitchText(const char* section, const char* labelKey, const char* trueKey, const char* falseKey, bool value);
+NString SwitchText(const char* section, const char* labelKey, const char* trueKey, const char* falseKey,
+                   bool value);
 // The same with the section's "On" and "Off".
 NString OnOffText(const char* section, const char* labelKey, bool value);
 

@@ -47,7 +47,8 @@ protected:
 	NConfigSlider* SliderOf(const char* key) const
 	{
 		for (NMenuButton* button : page->buttons)
-			if (NConfigSlider* slider = dynamic_cast<NConfigSlider*>(button); slider && slider->key == NHashedString(key))
+			if (NConfigSlider* slider = dynamic_cast<NConfigSlider*>(button);
+			    slider && slider->key == NHashedString(key))
 				return slider;
 		return nullptr;
 	}
@@ -100,7 +101,8 @@ TEST_F(AnaglyphMenuGL, SpinningTheModeOnTurnsTheTelevisionOffAtOnceAndThePageSta
 	const Picture stereo = DrawFrame();
 	int differing = 0;
 	for (size_t i = 0; i < stereo.pixels.size(); ++i)
-		differing += stereo.pixels[i].r != television.pixels[i].r || stereo.pixels[i].b != television.pixels[i].b;
+		differing +=
+		    stereo.pixels[i].r != television.pixels[i].r || stereo.pixels[i].b != television.pixels[i].b;
 	EXPECT_GT(differing, (int)stereo.pixels.size() / 4) << "the window shows another picture";
 	Tap(XK_Left);
 	EXPECT_FALSE(halcyra->Anaglyph3D) << "Left flips it back";
@@ -116,7 +118,8 @@ TEST_F(AnaglyphMenuGL, EyeSwapChangesItsPreferenceWhileTheModeIsOffAndClicksAndT
 		SCOPED_TRACE(name);
 		ASSERT_TRUE(SelectByKeys(name));
 		NMenuButton* spinner = Selected();
-		bool HalcyraGame::*field = std::string(name) == "SpinnerButton_EYE_SWAP" ? &HalcyraGame::EyeSwap : &HalcyraGame::Anaglyph3D;
+		bool HalcyraGame::*field =
+		    std::string(name) == "SpinnerButton_EYE_SWAP" ? &HalcyraGame::EyeSwap : &HalcyraGame::Anaglyph3D;
 		bool expected = false;
 		for (SpinWay way : {CLICK_LEFT_HALF, CLICK_RIGHT_HALF, PAD_LEFT, PAD_RIGHT})
 		{
@@ -134,7 +137,8 @@ TEST_F(AnaglyphMenuGL, ASpinAfterTheConsoleChangedThePreferenceFlipsTheValueAsIt
 {
 	ASSERT_TRUE(SelectByKeys("SpinnerButton_EYE_SWAP"));
 	ASSERT_FALSE(page->EyeSwapSetting);
-	ASSERT_TRUE(NBaseGame::PrefsFile.SetVariableValue(NHashedString("Anaglyph"), NHashedString("EyeSwap"), "true"));
+	ASSERT_TRUE(
+	    NBaseGame::PrefsFile.SetVariableValue(NHashedString("Anaglyph"), NHashedString("EyeSwap"), "true"));
 	Tap(XK_Left);
 	EXPECT_FALSE(halcyra->EyeSwap) << "off from the console's on, not on again from the page's copy";
 	EXPECT_EQ(SelectedText(), "< Swap Eyes: Off >");
@@ -187,7 +191,8 @@ TEST_F(AnaglyphMenuGL, BothTintsSnapToNoTintAsTheirKnobIsDraggedAcrossIt)
 	for (const char* key : {"RedTint", "BlueTint"})
 	{
 		SCOPED_TRACE(key);
-		ASSERT_TRUE(NBaseGame::PrefsFile.SetVariableValue(NHashedString("Anaglyph"), NHashedString(key), "-0.5"));
+		ASSERT_TRUE(
+		    NBaseGame::PrefsFile.SetVariableValue(NHashedString("Anaglyph"), NHashedString(key), "-0.5"));
 		Tap(XK_Escape);
 		Settle();
 		OpenEntry("Anaglyph");
@@ -228,8 +233,9 @@ TEST_F(AnaglyphMenuGL, BackEscapeAPadsBAndAClickOnBackCloseThePageOntoTheRoot)
 
 TEST_F(AnaglyphMenuGL, APercentSignInTheStringsIsShownAsItStands)
 {
-	ASSERT_TRUE(NLocMgr::GetInstance()->AlterString(NHashedString("HalcyraMenus"), NHashedString("GameOptions"),
-	                                                 NHashedString("EyeSwap"), "Swap Eyes", "%s%n eyes"));
+	ASSERT_TRUE(NLocMgr::GetInstance()->AlterString(NHashedString("HalcyraMenus"),
+	                                                NHashedString("GameOptions"), NHashedString("EyeSwap"),
+	                                                "Swap Eyes", "%s%n eyes"));
 	ASSERT_TRUE(SelectByKeys("SpinnerButton_EYE_SWAP"));
 	Tap(XK_Left);
 	EXPECT_EQ(SelectedText(), "< %s%n eyes: On >");

@@ -50,7 +50,10 @@ protected:
 		}
 		return false;
 	}
-	NConfigSlider* Slider(unsigned int index) const { return dynamic_cast<NConfigSlider*>(page->buttons[index]); }
+	NConfigSlider* Slider(unsigned int index) const
+	{
+		return dynamic_cast<NConfigSlider*>(page->buttons[index]);
+	}
 
 	HalcyraAudioMenu* page = nullptr;
 };
@@ -68,7 +71,8 @@ TEST_F(AudioMenuGL, BackReverbAndThreeSliderGroupsInRowsUnderOnePanelCentredAndA
 		const char* key;
 		float y;
 		const char* name;
-	} sliders[] = {{"MasterVolume", 256.0f, "Master Volume"}, {"MusicVolume", 320.0f, "Music Volume"},
+	} sliders[] = {{"MasterVolume", 256.0f, "Master Volume"},
+	               {"MusicVolume", 320.0f, "Music Volume"},
 	               {"SoundVolume", 384.0f, "Sound Volume"}};
 	for (unsigned int i = 0; i < 3; ++i)
 	{

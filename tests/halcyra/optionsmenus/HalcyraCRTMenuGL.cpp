@@ -55,14 +55,16 @@ protected:
 	{
 		int differing = 0;
 		for (size_t i = 0; i < a.pixels.size(); ++i)
-			differing += a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g || a.pixels[i].b != b.pixels[i].b;
+			differing += a.pixels[i].r != b.pixels[i].r || a.pixels[i].g != b.pixels[i].g ||
+			             a.pixels[i].b != b.pixels[i].b;
 		return differing;
 	}
 
 	HalcyraCRTMenu* page = nullptr;
 };
 
-const char* const TUNERS_AND_RESET[] = {"TunerButton_Shape", "TunerButton_Color", "TunerButton_Lighting", "ResetButton"};
+const char* const TUNERS_AND_RESET[] = {"TunerButton_Shape", "TunerButton_Color", "TunerButton_Lighting",
+                                        "ResetButton"};
 } // namespace
 
 TEST_F(CRTMenuGL, BackTheSwitchThreeTunersAndResetInRowsUnderTwoPanels)
@@ -115,7 +117,8 @@ TEST_F(CRTMenuGL, WithTheSimulationOffNeitherKeysNorClicksReachTheTunersOrResetU
 
 TEST_F(CRTMenuGL, AFlipSwitchesThePictureAtOnceAndTurningTheTelevisionOnTurnsTheRedCyanModeOff)
 {
-	ASSERT_TRUE(NBaseGame::PrefsFile.SetVariableValue(NHashedString("Video"), NHashedString("Anaglyph3D"), "true"));
+	ASSERT_TRUE(
+	    NBaseGame::PrefsFile.SetVariableValue(NHashedString("Video"), NHashedString("Anaglyph3D"), "true"));
 	ASSERT_FALSE(halcyra->CRTSim);
 	ASSERT_NE(OpenPage(), nullptr);
 	const Picture flat = DrawFrame();
@@ -148,8 +151,8 @@ TEST_F(CRTMenuGL, ResetYesRestoresFOVAndTheTelevisionsSectionsWithTheirCallbacks
 	    {"Lighting", "SpecularPower", "100", "SpecularPower: 50.000000"},
 	};
 	for (const auto& p : prefsChanged)
-		ASSERT_TRUE(prefs.SetVariableValue(p.section[0] ? NHashedString(p.section) : gNullStr, NHashedString(p.key),
-		                                   p.changed))
+		ASSERT_TRUE(prefs.SetVariableValue(p.section[0] ? NHashedString(p.section) : gNullStr,
+		                                   NHashedString(p.key), p.changed))
 		    << p.key;
 	ASSERT_TRUE(prefs.SetVariableValue(NHashedString("Anaglyph"), NHashedString("RedTint"), "0.5"));
 	ASSERT_TRUE(prefs.SetVariableValue(NHashedString("Audio"), NHashedString("Reverb"), "false"));

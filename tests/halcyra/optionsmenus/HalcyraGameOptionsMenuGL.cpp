@@ -73,7 +73,8 @@ struct Row
 const Row ROWS[] = {
     {"SpinnerButton_ALT_DOWN_JUMP", &HalcyraGame::AltDownJump, "< Drop Through: Down + Jump >",
      "< Drop Through: Press Down >"},
-    {"SpinnerButton_DIALOG", &HalcyraGame::OpaqueDialogBoxes, "< Dialog Boxes: Black >", "< Dialog Boxes: Room Colour >"},
+    {"SpinnerButton_DIALOG", &HalcyraGame::OpaqueDialogBoxes, "< Dialog Boxes: Black >",
+     "< Dialog Boxes: Room Colour >"},
     {"SpinnerButton_MINIMAP", &HalcyraGame::ShowMinimap, "< Minimap: Off >", "< Minimap: On >"},
     {"SpinnerButton_PROMPTS", &HalcyraGame::ShowInteractPrompts, "< Interact Prompts: Off >",
      "< Interact Prompts: On >"},
@@ -190,10 +191,10 @@ TEST_F(GameOptionsGL, EnterOnBackEscapeAPadsBAndAClickOnBackReturnToTheRootKeepi
 TEST_F(GameOptionsGL, APercentSignInTheStringsIsShownAsItStands)
 {
 	NLocMgr* loc = NLocMgr::GetInstance();
-	ASSERT_TRUE(loc->AlterString(NHashedString("HalcyraMenus"), NHashedString("GameOptions"), NHashedString("ShowMinimap"),
-	                             "Minimap", "Map %s%n%d"));
-	ASSERT_TRUE(loc->AlterString(NHashedString("HalcyraMenus"), NHashedString("GameOptions"), NHashedString("On"), "On",
-	                             "100%"));
+	ASSERT_TRUE(loc->AlterString(NHashedString("HalcyraMenus"), NHashedString("GameOptions"),
+	                             NHashedString("ShowMinimap"), "Minimap", "Map %s%n%d"));
+	ASSERT_TRUE(loc->AlterString(NHashedString("HalcyraMenus"), NHashedString("GameOptions"),
+	                             NHashedString("On"), "On", "100%"));
 	ASSERT_TRUE(SelectByKeys("SpinnerButton_MINIMAP"));
 	Tap(XK_Left);
 	EXPECT_EQ(SelectedText(), "< Map %s%n%d: 100% >");

@@ -28,7 +28,8 @@
 
 namespace
 {
-const char* const ENTRIES[] = {"Game", "CRT", "Anaglyph", "Video", "Audio", "Controls", "Language", "Credits", "Back"};
+const char* const ENTRIES[] = {"Game",     "CRT",      "Anaglyph", "Video", "Audio",
+                               "Controls", "Language", "Credits",  "Back"};
 
 // The root's buttons in order: names, texts from the string files and rows 56 apart.
 void ExpectTheGamesColumn(const NGameMenu& root)
@@ -133,7 +134,7 @@ protected:
 		ASSERT_TRUE(input.Open(halcyra->window->window));
 		menus = NMenuMgr::GetInstance();
 		for (int frame = 0; frame < 200 && NSubroutineMgr::GetInstance()->IsSubroutineRunning(
-		                                      NDefaultSplashCinematic::Name());
+		                                       NDefaultSplashCinematic::Name());
 		     ++frame)
 			Frame();
 		Settle();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "HalcyraOptionsMenu.h"
-#include "NGameMenu.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultPauseMenu.h"
+#include "NGameMenu.h"
 #include "NMenuButton.h"
 #include "NUtilVector.h"
 #include "SelectedController.h"
@@ -87,8 +87,12 @@ void OptionsMenuGL::TapPad(SelectedController& pad, int button)
 
 const char* OptionsMenuGL::SpinName(SpinWay way)
 {
-	const char* const names[] = {"Left", "Right", "a click on the left half", "a click on the right half",
-	                             "the D-pad's left", "the D-pad's right"};
+	const char* const names[] = {"Left",
+	                             "Right",
+	                             "a click on the left half",
+	                             "a click on the right half",
+	                             "the D-pad's left",
+	                             "the D-pad's right"};
 	return names[way];
 }
 
@@ -96,12 +100,24 @@ void OptionsMenuGL::Spin(NMenuButton* spinner, SpinWay way, SelectedController& 
 {
 	switch (way)
 	{
-	case SPIN_LEFT: Tap(XK_Left); break;
-	case SPIN_RIGHT: Tap(XK_Right); break;
-	case CLICK_LEFT_HALF: ClickOn(spinner, -spinner->width / 4.0f); break;
-	case CLICK_RIGHT_HALF: ClickOn(spinner, spinner->width / 4.0f); break;
-	case PAD_LEFT: TapPad(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT); break;
-	case PAD_RIGHT: TapPad(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT); break;
+	case SPIN_LEFT:
+		Tap(XK_Left);
+		break;
+	case SPIN_RIGHT:
+		Tap(XK_Right);
+		break;
+	case CLICK_LEFT_HALF:
+		ClickOn(spinner, -spinner->width / 4.0f);
+		break;
+	case CLICK_RIGHT_HALF:
+		ClickOn(spinner, spinner->width / 4.0f);
+		break;
+	case PAD_LEFT:
+		TapPad(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+		break;
+	case PAD_RIGHT:
+		TapPad(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+		break;
 	}
 }
 
@@ -127,9 +143,15 @@ void OptionsMenuGL::Leave(LeaveWay way, SelectedController& pad)
 		ASSERT_EQ(Selected(), back);
 		Tap(XK_Return);
 		break;
-	case ESCAPE: Tap(XK_Escape); break;
-	case PAD_B: TapPad(pad, SDL_CONTROLLER_BUTTON_B); break;
-	case CLICK_ON_BACK: ClickOn(back); break;
+	case ESCAPE:
+		Tap(XK_Escape);
+		break;
+	case PAD_B:
+		TapPad(pad, SDL_CONTROLLER_BUTTON_B);
+		break;
+	case CLICK_ON_BACK:
+		ClickOn(back);
+		break;
 	}
 	Settle();
 }
@@ -194,7 +216,8 @@ std::string OptionsMenuGL::QuitAndReadConfig()
 	return ReadBytes(QuintarraFolder() + "Config/Config.ini");
 }
 
-std::string OptionsMenuGL::ConfigLine(const std::string& config, const std::string& section, const std::string& key)
+std::string OptionsMenuGL::ConfigLine(const std::string& config, const std::string& section,
+                                      const std::string& key)
 {
 	size_t from = 0;
 	if (!section.empty())

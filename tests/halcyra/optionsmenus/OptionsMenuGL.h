@@ -80,5 +80,6 @@ protected:
 	// Quits as the player does: the shut-down writes "Config.ini", whose text this answers.
 	std::string QuitAndReadConfig();
 	// The line "key: value" of the section in the written file, "" when absent.
-	static std::string ConfigLine(const std::string& config, const std::string& section, const std::string& key);
+	static std::string ConfigLine(const std::string& config, const std::string& section,
+	                              const std::string& key);
 };

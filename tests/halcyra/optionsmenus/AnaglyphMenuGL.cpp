@@ -184,6 +184,10 @@ TEST_F(AnaglyphMenuGL, NeitherThePageNorItsQuestionDimThePictureBehindThem)
 	EXPECT_EQ(Strip(), undimmed);
 	AskReset();
 	EXPECT_EQ(Strip(), undimmed) << "under the question too";
+	menus->CloseAll(MenuNavigation_Back);
+	Settle();
+	ASSERT_TRUE(menus->Empty());
+	EXPECT_EQ(Strip(), undimmed) << "as in play without a menu";
 }
 
 TEST_F(AnaglyphMenuGL, BothTintsSnapToNoTintAsTheirKnobIsDraggedAcrossIt)

@@ -222,6 +222,10 @@ TEST_F(CRTMenuGL, TheTuningPictureAndTheFlagLastWhileThePageLivesAndNoBackdropDi
 	EXPECT_TRUE(TuningHidden());
 	EXPECT_FALSE(halcyra->crtMenuOpen);
 	EXPECT_EQ(Strip(), dimmed) << "the root's backdrop back";
+	menus->CloseAll(MenuNavigation_Back);
+	Settle();
+	ASSERT_TRUE(menus->Empty());
+	EXPECT_EQ(Strip(), undimmed) << "the page showed the picture as play does";
 }
 
 TEST_F(CRTMenuGL, TheBackdropFadesAwayAsThePageArrivesAndBackAsItLeaves)

@@ -54,6 +54,8 @@ TEST_F(OptionsMenuGL, FromThePauseMenuTheRootListsNineEntriesWithoutAboutAndDown
 	OpenOptionsFromPause();
 	const HalcyraOptionsMenu* root = Top<HalcyraOptionsMenu>();
 	ExpectTheGamesColumn(*root);
+	for (const NMenuButton* button : root->buttons)
+		EXPECT_GT(Brightest(button), 100) << "lit at its row: " << button->text.GetText();
 	// One lap of Down visits each entry once and About never.
 	for (const char* name : ENTRIES)
 	{

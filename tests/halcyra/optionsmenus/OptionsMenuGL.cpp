@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HalcyraOptionsMenu.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultPauseMenu.h"
 #include "NGameMenu.h"
+#include "NFont.h"
 #include "NMenuButton.h"
 #include "NUtilVector.h"
 #include "SelectedController.h"
@@ -190,11 +193,34 @@ void OptionsMenuGL::Answer(const std::string& answer)
 	Settle();
 }
 
+POINT OptionsMenuGL::WindowPixel(NVec2 menuPoint) const
+{
+	return POINT{(int)(menuPoint.x / halcyra->canvasUnitsPerPixelX - halcyra->canvasOffsetX),
+	             (int)(menuPoint.y / halcyra->canvasUnitsPerPixelY - halcyra->canvasOffsetY)};
+}
+
+int OptionsMenuGL::Brightest(const NMenuButton* widget)
+{
+	halcyra->GetDefaultMenuFont()->Tick_CommitUpdate(0.0f, NTickGroup_Engine);
+	menus->DrawMenu();
+	const Picture picture = DrawFrame();
+	const POINT from = WindowPixel(NVec2(widget->left, widget->top));
+	const POINT to = WindowPixel(NVec2(widget->left + widget->width, widget->top + widget->height));
+	int brightest = 0;
+	for (int y = std::max(0, (int)from.y); y <= to.y && y < picture.height; ++y)
+		for (int x = std::max(0, (int)from.x); x <= to.x && x < picture.width; ++x)
+		{
+			const NColor8 c = picture.At(x, y);
+			brightest = std::max({brightest, (int)c.r, (int)c.g, (int)c.b});
+		}
+	return brightest;
+}
+
 NColor8 OptionsMenuGL::WindowAt(NVec2 menuPoint)
 {
 	const Picture picture = DrawFrame();
-	return picture.At((int)(menuPoint.x / halcyra->canvasUnitsPerPixelX - halcyra->canvasOffsetX),
-	                  (int)(menuPoint.y / halcyra->canvasUnitsPerPixelY - halcyra->canvasOffsetY));
+	const POINT pixel = WindowPixel(menuPoint);
+	return picture.At(pixel.x, pixel.y);
 }
 
 void OptionsMenuGL::AddStrip()

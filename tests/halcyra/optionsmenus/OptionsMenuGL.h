@@ -7,6 +7,7 @@
 
 #include "GameMenuWindowFixture.h"
 #include "NMenuMgr.h"
+#include "POINT.h"
 
 class NGameMenu;
 class NMenuButton;
@@ -71,6 +72,11 @@ protected:
 	// The question with Yes, No and Cancel (Cancel selected) answered with Left and Enter, then
 	// settled.
 	void Answer(const std::string& answer);
+	// The window's pixel under a point of the 1024 x 768 menu area.
+	POINT WindowPixel(NVec2 menuPoint) const;
+	// The brightest channel of the window over the widget's box, in a frame drawn now with the top
+	// menu's texts queued again (the last frame took them).
+	int Brightest(const NMenuButton* widget);
 	// The window's pixel under a point of the 1024 x 768 menu area, in a frame drawn now.
 	NColor8 WindowAt(NVec2 menuPoint);
 	// A white strip down the window's left edge, drawn with the game's HUD and outside every page's

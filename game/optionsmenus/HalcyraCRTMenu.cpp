@@ -1,15 +1,16 @@
 #include "HalcyraCRTMenu.h"
 
+#include "CRTTunerMenu_Color.h"
+#include "CRTTunerMenu_Lighting.h"
+#include "CRTTunerMenu_Shape.h"
 #include "DefaultMenuWidgets.h"
 #include "EMenuMessage.h"
 #include "FrameQuad.h"
 #include "HalcyraGame.h"
 #include "HalcyraMenuText.h"
 #include "NConfigFile.h"
-#include "NLogger.h"
 #include "NMenuButton.h"
 #include "NMenuMgr.h"
-#include "NStringMgr.h"
 #include "NoBackdropConfirmationMenu.h"
 #include "OptionPages.h"
 
@@ -23,17 +24,26 @@ const NHashedString& SpinnerName()
 	return name;
 }
 
+template <typename Page> CRTTunerMenu* MakeTuner()
+{
+	return new Page();
+}
+
 struct TunerRow
 {
 	const char* name;
 	const char* key;
 	float y;
 	NMenuButton* HalcyraCRTMenu::*ref;
+	CRTTunerMenu* (*make)();
 };
 const TunerRow TUNERS[] = {
-    {"TunerButton_Shape", "CRTTuner_Shape", 256.0f, &HalcyraCRTMenu::ShapeButtonRef},
-    {"TunerButton_Color", "CRTTuner_Color", 320.0f, &HalcyraCRTMenu::ColorButtonRef},
-    {"TunerButton_Lighting", "CRTTuner_Lighting", 384.0f, &HalcyraCRTMenu::LightingButtonRef},
+    {"TunerButton_Shape", "CRTTuner_Shape", 256.0f, &HalcyraCRTMenu::ShapeButtonRef,
+     MakeTuner<CRTTunerMenu_Shape>},
+    {"TunerButton_Color", "CRTTuner_Color", 320.0f, &HalcyraCRTMenu::ColorButtonRef,
+     MakeTuner<CRTTunerMenu_Color>},
+    {"TunerButton_Lighting", "CRTTuner_Lighting", 384.0f, &HalcyraCRTMenu::LightingButtonRef,
+     MakeTuner<CRTTunerMenu_Lighting>},
 };
 
 NString CRTSimText(bool on)
@@ -92,14 +102,19 @@ void HalcyraCRTMenu::AcceptSelected()
 	if (!selected)
 		return;
 	if (selected == ResetButtonRef)
+	{
 		OpenResetQuestion();
-	else if (selected == ShapeButtonRef || selected == ColorButtonRef || selected == LightingButtonRef)
-		OpenTuner(selected->name);
-}
-
-void HalcyraCRTMenu::OpenTuner(NHashedString name)
-{
-	NLogger::Log(Text("The CRT tuner page %s is not built yet; its button opens nothing", name.getString()));
+		return;
+	}
+	for (const TunerRow& tuner : TUNERS)
+	{
+		if (selected != this->*tuner.ref)
+			continue;
+		// Built once complete, so that the buttons are the page's own.
+		CRTTunerMenu* page = tuner.make();
+		page->SetUpButtons();
+		NMenuMgr::GetInstance()->OpenMenu(page, MenuNavigation_Forward);
+	}
 }
 
 void HalcyraCRTMenu::OpenResetQuestion()

@@ -36,8 +36,8 @@ public:
 	bool CRTSimSetting = false;
 
 private:
+	// Reset asks; a tuner button opens its tuner page.
 	void AcceptSelected();
-	void OpenTuner(NHashedString name);
 	void OpenResetQuestion();
 	// Shape, Color, Lighting and Reset selectable exactly while the switch is on.
 	void SetTunersSelectable();

@@ -2,9 +2,13 @@
 
 #include <X11/keysym.h>
 
+#include <functional>
 #include <string>
 
 #include "CRTMesh.h"
+#include "CRTTunerMenu_Color.h"
+#include "CRTTunerMenu_Lighting.h"
+#include "CRTTunerMenu_Shape.h"
 #include "FrameQuad.h"
 #include "HalcyraCRTMenu.h"
 #include "HalcyraOptionsMenu.h"
@@ -191,7 +195,7 @@ TEST_F(CRTMenuGL, ResetYesRestoresFOVAndTheTelevisionsSectionsWithTheirCallbacks
 	EXPECT_EQ(ConfigLine(config, "Video", "CRTSim"), "CRTSim: true");
 }
 
-TEST_F(CRTMenuGL, TheTuningPictureAndTheFlagLastWhileThePageLivesAndNoBackdropDimsThePicture)
+TEST_F(CRTMenuGL, TheTuningPictureAndTheFlagLastWhileThePageAndItsTunerPagesLiveAndNoBackdropDimsThePicture)
 {
 	AddStrip();
 	const int dimmed = Strip();
@@ -202,19 +206,44 @@ TEST_F(CRTMenuGL, TheTuningPictureAndTheFlagLastWhileThePageLivesAndNoBackdropDi
 	EXPECT_TRUE(halcyra->crtMenuOpen);
 	const int undimmed = Strip();
 	EXPECT_GT(undimmed, dimmed + 60) << "the root's backdrop gone";
+	const Picture tuning = DrawFrame();
+	for (int quad : {HalcyraGame::TUNER_BACK_QUAD, HalcyraGame::TUNER_BALL_QUAD})
+		halcyra->featureQuads[quad]->visible = false;
+	EXPECT_GT(Differing(tuning, DrawFrame()), 100) << "the tuning picture in the window";
+	for (int quad : {HalcyraGame::TUNER_BACK_QUAD, HalcyraGame::TUNER_BALL_QUAD})
+		halcyra->featureQuads[quad]->visible = true;
 
 	AskReset();
 	EXPECT_EQ(Strip(), undimmed) << "nor under the question";
 	Tap(XK_Escape);
 	Settle();
-	for (const char* tuner : {"TunerButton_Shape", "TunerButton_Color", "TunerButton_Lighting"})
+	const struct
 	{
-		ASSERT_TRUE(SelectByKeys(tuner));
+		const char* button;
+		std::function<bool(NGameMenu*)> isItsPage;
+	} tuners[] = {
+	    {"TunerButton_Shape", [](NGameMenu* m) { return dynamic_cast<CRTTunerMenu_Shape*>(m) != nullptr; }},
+	    {"TunerButton_Color", [](NGameMenu* m) { return dynamic_cast<CRTTunerMenu_Color*>(m) != nullptr; }},
+	    {"TunerButton_Lighting",
+	     [](NGameMenu* m) { return dynamic_cast<CRTTunerMenu_Lighting*>(m) != nullptr; }},
+	};
+	for (const auto& tuner : tuners)
+	{
+		SCOPED_TRACE(tuner.button);
+		ASSERT_TRUE(SelectByKeys(tuner.button));
 		Tap(XK_Return);
 		Settle();
-		EXPECT_EQ(Top<HalcyraCRTMenu>(), page) << tuner << ": its page is not there yet";
+		ASSERT_TRUE(tuner.isItsPage(menus->TopMenu()));
+		EXPECT_GT(menus->TopMenu()->buttons.count, 2u) << "its sliders set up";
+		EXPECT_TRUE(TuningShown());
+		EXPECT_TRUE(halcyra->crtMenuOpen);
+		EXPECT_EQ(Strip(), undimmed) << "under the tuner page";
+		Tap(XK_Escape);
+		Settle();
+		EXPECT_EQ(Top<HalcyraCRTMenu>(), page) << "back on the page";
+		EXPECT_TRUE(TuningShown());
+		EXPECT_EQ(Strip(), undimmed);
 	}
-	EXPECT_TRUE(TuningShown());
 
 	Tap(XK_Escape);
 	Settle();

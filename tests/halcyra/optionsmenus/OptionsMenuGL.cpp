@@ -231,7 +231,8 @@ void OptionsMenuGL::AddStrip()
 int OptionsMenuGL::Strip()
 {
 	const Picture picture = DrawFrame();
-	return picture.At(picture.width / 20, picture.height / 2).r;
+	// Above the tuner pages' first slider and clear of every other page's panels.
+	return picture.At(picture.width / 20, picture.height / 24).r;
 }
 
 std::string OptionsMenuGL::QuitAndReadConfig()

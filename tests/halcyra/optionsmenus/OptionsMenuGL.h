@@ -80,7 +80,7 @@ protected:
 	// The window's pixel under a point of the 1024 x 768 menu area, in a frame drawn now.
 	NColor8 WindowAt(NVec2 menuPoint);
 	// A white strip down the window's left edge, drawn with the game's HUD and outside every page's
-	// panels; its brightness halfway down tells how much a backdrop darkens the picture.
+	// panels; its brightness near the top tells how much a backdrop darkens the picture.
 	void AddStrip();
 	int Strip();
 	// Quits as the player does: the shut-down writes "Config.ini", whose text this answers.

@@ -14,7 +14,7 @@
 #include "HalcyraTitleScreenMenu.h"
 #include "NDefaultControlsTopMenu.h"
 #include "NDefaultLanguageMenu.h"
-#include "NDefaultPauseMenu.h"
+#include "HalcPauseMenu.h"
 #include "NDefaultSplashCinematic.h"
 #include "NDefaultVideoMenu.h"
 #include "NMenuButton.h"
@@ -119,7 +119,7 @@ TEST_F(OptionsMenuGL, EscapeAPadsBEnterOnBackAndAClickOnBackEachCloseTheRootOnto
 		}
 		ASSERT_NE(Top<HalcyraOptionsMenu>(), nullptr);
 		Leave(way, pad);
-		EXPECT_NE(Top<NDefaultPauseMenu>(), nullptr);
+		EXPECT_NE(Top<HalcPauseMenu>(), nullptr);
 		EXPECT_EQ(menus->menuStack.count, 1u) << "only the pause menu";
 	}
 }
@@ -146,11 +146,14 @@ protected:
 
 TEST_F(OptionsFromTitleGL, TheTitlesOptionsOpenTheGamesRootWhoseGameAndAudioAreTheGamesPages)
 {
+	// Past the prompt onto the main menu, whose fresh form starts at New Game.
+	Tap(XK_Return);
+	Settle();
 	Tap(XK_Down);
 	Tap(XK_Return);
 	Settle();
 	NGameMenu* root = menus->TopMenu();
-	ASSERT_NE(dynamic_cast<HalcyraOptionsMenu*>(root), nullptr) << "Down and Enter: Options";
+	ASSERT_NE(dynamic_cast<HalcyraOptionsMenu*>(root), nullptr) << "Return, Down and Enter: Options";
 	ExpectTheGamesColumn(*root);
 	Tap(XK_Return);
 	Settle();

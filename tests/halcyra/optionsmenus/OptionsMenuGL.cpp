@@ -6,7 +6,7 @@
 
 #include "HalcyraOptionsMenu.h"
 #include "NDefaultConfirmationMenu.h"
-#include "NDefaultPauseMenu.h"
+#include "HalcPauseMenu.h"
 #include "NGameMenu.h"
 #include "NFont.h"
 #include "NMenuButton.h"
@@ -32,7 +32,7 @@ void OptionsMenuGL::OpenOptionsFromPause()
 {
 	Tap(XK_Escape);
 	Settle();
-	ASSERT_NE(Top<NDefaultPauseMenu>(), nullptr);
+	ASSERT_NE(Top<HalcPauseMenu>(), nullptr);
 	ASSERT_TRUE(SelectByKeys("Options"));
 	Tap(XK_Return);
 	Settle();

@@ -38,7 +38,7 @@ const char* const MAPS[] = {"Overworld Map", "Ice World", "Town Interiors"};
 const std::map<std::string, uint32_t> MAP_DIGITS = {
     {"Overworld Map", 1}, {"Ice World", 2}, {"Town Interiors", 3}};
 // The randomizer's item locations placed so far; every other id is 0x9Mnnnnnn.
-const std::set<uint32_t> ITEM_LOCATIONS = {0x4d276775, 0x5c2877c3};
+const std::set<uint32_t> ITEM_LOCATIONS = {0x4d276775, 0x5c2877c3, 0x7a20cde6};
 
 std::string Hex(uint32_t id)
 {
@@ -133,6 +133,16 @@ protected:
 	}
 
 	NVec3 Position() const { return player->spatialComp->currentState.position; }
+
+	// Ends the running door transition at once, which still makes its switch; false when none runs.
+	static bool FinishDoorTransition()
+	{
+		NSubroutineMgr* subroutines = NSubroutineMgr::GetInstance();
+		if (subroutines->GetSubroutine(NHashedString(DoorTransition::NAME)) == nullptr)
+			return false;
+		subroutines->FinishSubroutine(NHashedString(DoorTransition::NAME));
+		return true;
+	}
 
 	// The player as a game step carries it from one place to the other, then the edge check.
 	void Step(NVec3 from, NVec3 to)
@@ -344,16 +354,33 @@ TEST_F(KRVCampaignGL, TouchingTheGemCountsItAndItsSavedStateIsDead)
 	EXPECT_EQ(Key(deletion, "Dead"), "true");
 }
 
-TEST_F(KRVCampaignGL, TheCaveMouthLeadsIntoIceWorldOntoFromOverworld)
+// The exits between the maps lead through the door transition's wipe onto their arrivals.
+TEST_F(KRVCampaignGL, TheExitsBetweenTheMapsWipeOntoTheirArrivals)
 {
-	Enter("Overworld Map", 1, 0);
-	Step(NVec3(254, 108, 0), NVec3(258, 108, 0));
+	const struct
+	{
+		const char* map;
+		int x;
+		NVec3 from, to;
+		const char* toMap;
+		int toX;
+		NVec3 arrival;
+	} exits[] = {
+	    {"Overworld Map", 1, NVec3(254, 108, 0), NVec3(258, 108, 0), "Ice World", 0, NVec3(24, 192, 0)},
+	    {"Ice World", 0, NVec3(2, 192, 0), NVec3(-2, 192, 0), "Overworld Map", 1, NVec3(236, 108, 0)},
+	};
+	for (const auto& exit : exits)
+	{
+		Enter(exit.map, exit.x, 0);
+		Step(exit.from, exit.to);
+		EXPECT_TRUE(FinishDoorTransition()) << exit.map;
 
-	EXPECT_EQ(halcyra->world.loadedMap, NString("Ice World"));
-	EXPECT_EQ(halcyra->world.currentRoomX, 0);
-	EXPECT_EQ(halcyra->world.currentRoomY, 0);
-	EXPECT_EQ(Position().x, 24.0f);
-	EXPECT_NEAR(Position().y, 192.0f, 0.05f) << "stood on the floor, 8 pixels above its feet";
+		EXPECT_EQ(halcyra->world.loadedMap, NString(exit.toMap));
+		EXPECT_EQ(halcyra->world.currentRoomX, exit.toX) << exit.toMap;
+		EXPECT_EQ(halcyra->world.currentRoomY, 0) << exit.toMap;
+		EXPECT_EQ(Position().x, exit.arrival.x) << exit.toMap;
+		EXPECT_NEAR(Position().y, exit.arrival.y, 0.05f) << exit.toMap << ": stood on the floor";
+	}
 }
 
 // Each door, entered as the player's probe finds it and Enter frobs it, wipes onto its arrival, which
@@ -369,8 +396,8 @@ TEST_F(KRVCampaignGL, EachDoorWipesOntoItsArrivalAndCheckpointsThere)
 		int toX;
 		NVec3 arrival;
 	} doors[] = {
-	    {"Ice World", 2, NVec3(224, 192, 0), "Town Interiors", 0, NVec3(56, 192, 0)},
-	    {"Town Interiors", 0, NVec3(32, 192, 0), "Ice World", 2, NVec3(224, 192, 0)},
+	    {"Ice World", 2, NVec3(240, 192, 0), "Town Interiors", 0, NVec3(56, 192, 0)},
+	    {"Town Interiors", 0, NVec3(32, 192, 0), "Ice World", 2, NVec3(240, 192, 0)},
 	};
 	DoorComponent* probe = player->GetComponent<DoorComponent>();
 	ASSERT_NE(probe, nullptr);
@@ -380,9 +407,7 @@ TEST_F(KRVCampaignGL, EachDoorWipesOntoItsArrivalAndCheckpointsThere)
 		Step(door.at, door.at);
 		probe->Update();
 		ASSERT_TRUE(probe->Frob()) << door.map << ": no door found at " << door.at.x;
-		ASSERT_NE(NSubroutineMgr::GetInstance()->GetSubroutine(NHashedString(DoorTransition::NAME)), nullptr)
-		    << door.map;
-		NSubroutineMgr::GetInstance()->FinishSubroutine(NHashedString(DoorTransition::NAME));
+		ASSERT_TRUE(FinishDoorTransition()) << door.map;
 
 		EXPECT_EQ(halcyra->world.loadedMap, NString(door.toMap));
 		EXPECT_EQ(halcyra->world.currentRoomX, door.toX) << door.toMap;

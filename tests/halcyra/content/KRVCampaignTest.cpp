@@ -184,7 +184,7 @@ TEST_F(KRVCampaignGL, EachRoomCompilesToTheLineTypesItWasDrawnFor)
 	    {"Ice World", 0, 0, {1, 2, 3, 5}},
 	    {"Ice World", 1, 0, {1, 4, 128}},
 	    {"Ice World", 2, 0, {1}},
-	    {"Ice World", 3, 0, {1, 2, 5}},
+	    {"Ice World", 3, 0, {1, 2, 3, 5}},
 	    {"Town Interiors", 0, 0, {1, 3}},
 	};
 	for (const auto& room : rooms)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -17,7 +18,12 @@
 #include "NAnimComponent.h"
 #include "NCameraComponent.h"
 #include "NDefFile.h"
+#include "NDialogConsumerComponent.h"
+#include "NDialogProviderComponent.h"
 #include "NEntityFactory.h"
+#include "NFont.h"
+#include "NFrobComponent.h"
+#include "NImage.h"
 #include "NSerialResource.h"
 #include "NSpatialComponent.h"
 #include "NSpriteComponent.h"
@@ -158,6 +164,33 @@ protected:
 		GenericData value;
 		EXPECT_TRUE(entity->GetComponent<NDataComponent>()->GetValue(NHashedString(name), value)) << name;
 		return value.data.intValue;
+	}
+
+	// The keeper talks to the player standing before it, found by the player's Interact probe, its
+	// text revealed at once.
+	NDialogConsumerComponent* TalkToTheKeeper(int gems)
+	{
+		Enter("Ice World", 2, 0);
+		NEntity* keeper = RoomInstance(0x92000004);
+		EXPECT_NE(keeper, nullptr);
+		if (keeper == nullptr)
+			return nullptr;
+		keeper->GetComponent<NDialogProviderComponent>()->textSpeed = 100000.0f;
+		player->GetComponent<NDataComponent>()->SetValue(NHashedString("smcubes"), GenericData::FromInt(gems));
+		const NVec3 at = keeper->GetComponent<NSpatialComponent>()->currentState.position;
+		Step(NVec3(at.x, 192, 0), NVec3(at.x, 192, 0));
+		NFrobComponent* probe = player->GetComponent<NFrobComponent>();
+		probe->Update();
+		EXPECT_TRUE(probe->Frob()) << "the keeper not found at " << at.x;
+		NDialogConsumerComponent* dialog = player->GetComponent<NDialogConsumerComponent>();
+		Frames(3);
+		return dialog;
+	}
+
+	void Frames(int count)
+	{
+		for (int i = 0; i < count; ++i)
+			halcyra->RunFrame();
 	}
 
 	int Counter(const char* name) const
@@ -416,6 +449,139 @@ TEST_F(KRVCampaignGL, EachDoorWipesOntoItsArrivalAndCheckpointsThere)
 		EXPECT_EQ(player->GetCheckpointMap(false), NHashedString(door.toMap));
 		EXPECT_EQ(player->GetCheckpointRoom(false).x, door.toX) << door.toMap;
 	}
+}
+
+// The keeper's talk, line by line, for a player with and without gems, ending on each choice: home
+// through the wipe onto "FromIntro", or staying. Either way the keeper has greeted.
+TEST_F(KRVCampaignGL, TheKeeperTalksOfTheGemsAndTheDoorsAndSendsThePlayerHomeOnlyWhenAsked)
+{
+	const struct
+	{
+		int gems;
+		int choice;
+		const char* gemLine;
+		const char* answer;
+		const char* endMap;
+	} talks[] = {
+	    {0, 0, "You carry no gems yet. Look above the ice.", "Safe travels.", "Overworld Map"},
+	    {2, 1, "You carry 2 gem(s).", "Then keep warm, and come back when you are tired.", "Ice World"},
+	};
+	for (const auto& talk : talks)
+	{
+		SCOPED_TRACE(talk.gems);
+		NDialogConsumerComponent* dialog = TalkToTheKeeper(talk.gems);
+		ASSERT_TRUE(dialog != nullptr && dialog->IsDialogOpen());
+		const std::string lines[] = {"I am Maren, keeper of this hollow. Welcome, traveller.", talk.gemLine,
+		                             "The lantern keeps your place. The stone takes you home."};
+		for (const std::string& line : lines)
+		{
+			EXPECT_EQ(std::string(dialog->text.GetText()), line);
+			ASSERT_TRUE(dialog->CanAdvanceDialog());
+			ASSERT_TRUE(dialog->AdvanceDialog());
+			Frames(3);
+		}
+		// The control's name in place of the braces.
+		const std::string doors = dialog->text.GetText();
+		EXPECT_EQ(doors.rfind("Doors open with ", 0), 0u) << doors;
+		EXPECT_EQ(doors.find_first_of("{}[]"), std::string::npos) << doors;
+		EXPECT_GT(doors.size(), std::string("Doors open with . Mind the turret past the hut.").size()) << doors;
+		ASSERT_TRUE(dialog->AdvanceDialog());
+		Frames(3);
+
+		EXPECT_EQ(std::string(dialog->text.GetText()), "Shall I send you home?");
+		ASSERT_EQ(dialog->GetOptions().count, 2u);
+		EXPECT_EQ(std::string(dialog->GetOptions()[0].text.GetText()), "Take me home");
+		EXPECT_EQ(std::string(dialog->GetOptions()[1].text.GetText()), "Not yet");
+		EXPECT_EQ(dialog->selectedOption, 0) << "home is the default";
+		if (talk.choice == 1)
+			ASSERT_TRUE(dialog->MoveSelectedOption(1));
+		ASSERT_TRUE(dialog->AdvanceDialog());
+		Frames(3);
+		EXPECT_EQ(std::string(dialog->text.GetText()), talk.answer);
+		EXPECT_EQ(halcyra->world.loadedMap, NString("Ice World")) << "home only once the talk closes";
+		EXPECT_FALSE(dialog->AdvanceDialog()) << "the last line closes the talk";
+		EXPECT_FALSE(dialog->IsDialogOpen());
+		FinishDoorTransition();
+
+		EXPECT_EQ(halcyra->world.loadedMap, NString(talk.endMap));
+		if (talk.choice == 0)
+		{
+			EXPECT_EQ(Position().x, 60.0f) << "FromIntro";
+			EXPECT_EQ(Position().y, 108.0f) << "FromIntro";
+			halcyra->ClearDynamicEntities(false);
+			const NDefFileNode& data =
+			    NSerialResource::GetInstance()->GetSerialData(0x92000004).GetChildByName(NHashedString("Data"));
+			bool greeted = false;
+			for (const NDefFileNode& datum : data.GetAllChildrenByName(NHashedString("Datum")))
+				greeted = greeted || (Key(datum, "Name") == "Greeted" && Key(datum, "Value") == "1");
+			EXPECT_TRUE(greeted) << "the keeper's greeting kept with the room it left";
+		}
+		else
+		{
+			EXPECT_EQ(Datum(RoomInstance(0x92000004), "Greeted"), 1);
+		}
+	}
+}
+
+// The keeper's question as the player sees it in "Clean Frame", kept as keeper_dialog.bmp beside the
+// roomshots: the box over the room's sky at the top (the player stands in the lower half), its white
+// rim and its fill darker than the sky, the question's white text and the marker on the default
+// choice.
+TEST_F(KRVCampaignGL, TheKeepersQuestionShowsInTheBoxWithTheMarkerOnTheDefaultChoice)
+{
+	const NColor8 SKY(0x18, 0x28, 0x38, 255);
+	auto white = [](const Picture& frame, int left, int top, int right, int bottom)
+	{
+		int count = 0;
+		for (int y = top; y < bottom; ++y)
+			for (int x = left; x < right; ++x)
+			{
+				const NColor8 c = frame.At(x, y);
+				count += c.r > 160 && c.g > 160 && c.b > 160;
+			}
+		return count;
+	};
+	auto same = [](NColor8 a, NColor8 b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+	Enter("Ice World", 2, 0);
+	Frames(2);
+	const Picture sky = TargetPicture(halcyra->cleanFrame);
+	NDialogConsumerComponent* dialog = TalkToTheKeeper(0);
+	ASSERT_TRUE(dialog != nullptr && dialog->IsDialogOpen());
+	for (int line = 0; line < 4; ++line)
+	{
+		ASSERT_TRUE(dialog->AdvanceDialog());
+		Frames(3);
+	}
+	ASSERT_EQ(dialog->GetOptions().count, 2u);
+	Frames(2);
+	const Picture frame = TargetPicture(halcyra->cleanFrame);
+	ASSERT_EQ(frame.width, 256);
+	ASSERT_EQ(frame.height, 224);
+	NImage shot;
+	ASSERT_TRUE(shot.init(frame.width, frame.height, 3, 24));
+	for (int y = 0; y < frame.height; ++y)
+		for (int x = 0; x < frame.width; ++x)
+			shot.setPixel(x, y, frame.At(x, y));
+	std::filesystem::create_directories(HALCYRA_ROOMSHOTS_DIR);
+	EXPECT_TRUE(shot.saveBMP(HALCYRA_ROOMSHOTS_DIR "keeper_dialog.bmp"));
+
+	// Before the talk the sky shows where the box's fill and rim come.
+	for (const auto& [x, y] : {std::pair{24, 24}, std::pair{128, 24}, std::pair{17, 40}})
+		EXPECT_TRUE(same(sky.At(x, y), SKY)) << x << "," << y;
+	// The box lets a little of the room through.
+	const auto dark = [](NColor8 c) { return c.r < 16 && c.g < 16 && c.b < 16; };
+	EXPECT_TRUE(dark(frame.At(24, 24))) << "the box's black fill";
+	EXPECT_TRUE(dark(frame.At(128, 24))) << "the box's black fill";
+	EXPECT_GT(white(frame, 16, 40, 19, 41), 0) << "the box's white rim, one pixel inside its left edge";
+	EXPECT_TRUE(same(frame.At(8, 40), SKY)) << "the sky left of the box";
+	const int H = halcyra->GetDefaultInGameFont()->lineHeight;
+	ASSERT_GT(H, 0);
+	EXPECT_GT(white(frame, 32, 32, 200, 32 + H), 20) << "the question's text";
+	const int row0 = 32 + 2 * H, row1 = 32 + 4 * H;
+	const auto marked = [&](int row) { return white(frame, 28, row - 2, 38, row + H); };
+	EXPECT_GT(marked(row0), marked(row1)) << "the marker on the default choice only";
+	EXPECT_GT(white(frame, 40, row0, 200, row0 + H), 10) << "the first choice's text";
+	EXPECT_GT(white(frame, 40, row1, 200, row1 + H), 10) << "the second choice's text";
 }
 
 TEST_F(KRVCampaignGL, StandingInTheLanternCheckpointsAndSavesOnlyOnce)

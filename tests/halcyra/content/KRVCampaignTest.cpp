@@ -429,8 +429,8 @@ TEST_F(KRVCampaignGL, EachDoorWipesOntoItsArrivalAndCheckpointsThere)
 		int toX;
 		NVec3 arrival;
 	} doors[] = {
-	    {"Ice World", 2, NVec3(240, 192, 0), "Town Interiors", 0, NVec3(56, 192, 0)},
-	    {"Town Interiors", 0, NVec3(32, 192, 0), "Ice World", 2, NVec3(240, 192, 0)},
+	    {"Ice World", 2, NVec3(236, 192, 0), "Town Interiors", 0, NVec3(56, 192, 0)},
+	    {"Town Interiors", 0, NVec3(32, 192, 0), "Ice World", 2, NVec3(236, 192, 0)},
 	};
 	DoorComponent* probe = player->GetComponent<DoorComponent>();
 	ASSERT_NE(probe, nullptr);

@@ -34,6 +34,9 @@ struct Outcome
 	std::map<std::string, std::string> player;
 	// Instances marked dead in the save.
 	std::vector<unsigned int> dead;
+	// The data values the save keeps of the group values' entity and of the keeper, by name.
+	std::map<std::string, std::string> groups;
+	std::map<std::string, std::string> keeper;
 	// The minimap's records in the player's save node, "<minimap> <x>,<y>" to "<collected>/<total>".
 	std::map<std::string, std::string> minimap;
 	// The screenshot's size from its BMP header; 0 without one.
@@ -64,7 +67,9 @@ std::string Value(const NINIFile& file, const char* key)
 const char* const REPORT_KEYS[] = {"Map", "RoomX", "RoomY", "X", "Y", "Grounded", "Swimming", "Overworld",
                                    "Deaths", "Steps", "FrameLeft", "FrameTop", "FrameWidth", "FrameHeight"};
 // Every instance of the campaign that a route may take or use up.
-const unsigned int INSTANCES[] = {0x5c2877c3, 0x4d276775, 0x92000002};
+const unsigned int INSTANCES[] = {0x5c2877c3, 0x4d276775, 0x92000002, 0x7a20cde6, 0x9200000a};
+const unsigned int GROUP_VALUES_GUID = 0x80000003;
+const unsigned int KEEPER_GUID = 0x92000004;
 
 int LittleInt(const std::string& bytes, size_t at)
 {
@@ -91,14 +96,24 @@ int Outcome::FramePixel(float frameX, float frameY) const
 	return (uint8_t)screenshot[i + 2] << 16 | (uint8_t)screenshot[i + 1] << 8 | (uint8_t)screenshot[i];
 }
 
+// The "Data" values the store keeps for the GUID, by name.
+std::map<std::string, std::string> SavedData(NSerialResource& store, unsigned int guid)
+{
+	std::map<std::string, std::string> values;
+	const NDefFileNode& data = store.GetSerialData(guid).GetChildByName(NHashedString("Data"));
+	for (const NDefFileNode& datum : data.GetAllChildrenByName(NHashedString("Datum")))
+		values[datum.GetKeyValue(NHashedString("Name")).GetText()] =
+		    datum.GetKeyValue(NHashedString("Value")).GetText();
+	return values;
+}
+
 void ReadSave(const std::string& path, Outcome& outcome)
 {
 	NSerialResource* store = NSerialResource::GetInstance();
 	store->LoadFromDisk(path.c_str());
-	const NDefFileNode& data = store->GetSerialData(Player::PLAYER_GUID).GetChildByName(NHashedString("Data"));
-	for (const NDefFileNode& datum : data.GetAllChildrenByName(NHashedString("Datum")))
-		outcome.player[datum.GetKeyValue(NHashedString("Name")).GetText()] =
-		    datum.GetKeyValue(NHashedString("Value")).GetText();
+	outcome.player = SavedData(*store, Player::PLAYER_GUID);
+	outcome.groups = SavedData(*store, GROUP_VALUES_GUID);
+	outcome.keeper = SavedData(*store, KEEPER_GUID);
 	for (const NDefFileNode& discovered : store->GetSerialData(Player::PLAYER_GUID)
 	                                         .GetChildByName(NHashedString("Minimap"))
 	                                         .GetAllChildrenByName(NHashedString("Discovered")))
@@ -260,6 +275,34 @@ const Route ROUTE_TABLE[] = {
 	     EXPECT_GT(red, 0) << "the player's sprite at the reported position";
 	     EXPECT_GT(skin, 0) << "the player's sprite at the reported position";
      }},
+    {"hut-and-gauntlet", {"QuickStart", "KRV.vdd", "Ice World", "2", "0", "3", "24"}, 1200,
+     [](const Outcome& o) {
+	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);
+	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "2,0") << "the crystal's way back";
+	     EXPECT_EQ(o.report.at("Grounded"), "1");
+	     // "FromHut" at x 236, then the last of the walk up to the post at x 216 to 224.
+	     ExpectAt(o, 229.0f, 192.0f);
+	     auto value = [&](const char* name) { return o.player.count(name) ? o.player.at(name) : "(none)"; };
+	     EXPECT_EQ(value("Powerup_00040001"), "true") << "the mask";
+	     EXPECT_EQ(value("DeathsCount"), "0") << "the gap, the spikes and the turret passed";
+	     EXPECT_EQ(value("CheckpointMap"), "Ice World");
+	     EXPECT_EQ(value("CheckpointRoomX") + "," + value("CheckpointRoomY"), "2,0");
+	     EXPECT_EQ(o.dead, (std::vector<unsigned int>{0x7a20cde6})) << "the mask's location";
+	     EXPECT_EQ(o.groups.count("GROUP_Lanterns_Lit") ? o.groups.at("GROUP_Lanterns_Lit") : "(none)", "1")
+	         << "the lantern lit on the way";
+     }},
+    {"keeper-home", {"QuickStart", "KRV.vdd", "Ice World", "2", "0", "3", "24"}, 250,
+     [](const Outcome& o) {
+	     EXPECT_EQ(o.report.at("Map"), "Overworld Map") << Where(o);
+	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "0,0");
+	     EXPECT_EQ(o.report.at("Overworld"), "1");
+	     // "FromIntro", as its definition places it.
+	     ExpectAt(o, 60.0f, 108.0f);
+	     EXPECT_EQ(o.keeper.count("Greeted") ? o.keeper.at("Greeted") : "(none)", "1")
+	         << "the talk closed before the way home";
+	     auto value = [&](const char* name) { return o.player.count(name) ? o.player.at(name) : "(none)"; };
+	     EXPECT_EQ(value("CheckpointMap_QuickSave"), "Overworld Map");
+     }},
 };
 
 void PrintTo(const Route& route, std::ostream* out)
@@ -296,6 +339,8 @@ TEST_P(PlaytestRoutesGL, EndsWhereTheRouteLeadsTheSameEachRun)
 	EXPECT_EQ(secondPlayer, firstPlayer);
 	EXPECT_EQ(second.dead, first.dead);
 	EXPECT_EQ(second.minimap, first.minimap);
+	EXPECT_EQ(second.groups, first.groups);
+	EXPECT_EQ(second.keeper, first.keeper);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, PlaytestRoutesGL, ::testing::ValuesIn(ROUTE_TABLE),

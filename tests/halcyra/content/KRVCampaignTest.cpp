@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "AutosaveWrites.h"
+#include "BulletComponent.h"
 #include "CollisionLineDef.h"
+#include "DebugStartComponent.h"
+#include "DialogNumberFormat.h"
 #include "DoorComponent.h"
 #include "DoorTransition.h"
+#include "GroupComponent.h"
 #include "HalcyraGameFixture.h"
+#include "HiddenComponent.h"
 #include "NCollisionComponent.h"
 #include "NDataComponent.h"
 #include "NAnimComponent.h"
@@ -24,13 +29,18 @@
 #include "NFont.h"
 #include "NFrobComponent.h"
 #include "NImage.h"
-#include "NSerialResource.h"
+#include "NLocMgr.h"
 #include "NSpatialComponent.h"
 #include "NSpriteComponent.h"
+#include "NPCComponent.h"
+#include "NSerialResource.h"
 #include "NStreamMgr.h"
 #include "NSubroutineMgr.h"
 #include "HalcEntity.h"
 #include "Player.h"
+#include "PopComponent.h"
+#include "PowerupComponent.h"
+#include "TeleportComponent.h"
 #include "WorldEntity.h"
 
 // The campaign "KRV" as the build packs it into Halcyra.npk, started on the running game: what its
@@ -53,9 +63,48 @@ std::string Hex(uint32_t id)
 	return text;
 }
 
+// Whether an "Action" anywhere under the node runs the action word given.
+bool RunsAction(const NDefFileNode& node, const std::string& word)
+{
+	for (const NDefFileNode& child : node.Children)
+	{
+		const std::string text = child.GetKeyValue(NHashedString("Text")).GetText();
+		if ((child.Name == NHashedString("Action") && text.rfind(word + " ", 0) == 0) || RunsAction(child, word))
+			return true;
+	}
+	return false;
+}
+
 std::string Key(const NDefFileNode& node, const char* key)
 {
 	return node.GetKeyValue(NHashedString(key)).GetText();
+}
+
+// Every node of that name under the node, depth first.
+void Collect(const NDefFileNode& node, const char* name, std::vector<NDefFileNode>& found)
+{
+	for (const NDefFileNode& child : node.Children)
+	{
+		if (child.Name == NHashedString(name))
+			found.push_back(child);
+		Collect(child, name, found);
+	}
+}
+
+// The dialog variables of a text: (name, format) of each [name] or [name:format].
+std::vector<std::pair<std::string, std::string>> Variables(const std::string& text)
+{
+	std::vector<std::pair<std::string, std::string>> found;
+	for (size_t open = text.find('['); open != std::string::npos; open = text.find('[', open + 1))
+	{
+		const size_t close = text.find(']', open);
+		if (close == std::string::npos)
+			break;
+		const std::string inside = text.substr(open + 1, close - open - 1);
+		const size_t colon = inside.find(':');
+		found.emplace_back(inside.substr(0, colon), colon == std::string::npos ? "" : inside.substr(colon + 1));
+	}
+	return found;
 }
 
 bool Readable(const std::string& name, std::string* contents = nullptr)
@@ -309,6 +358,174 @@ TEST_F(KRVCampaignGL, EachInstanceIdAppearsOnceAsItsOwnGUIDAndTableIdsOnlyOnItem
 	}
 	for (uint32_t id : ITEM_LOCATIONS)
 		EXPECT_EQ(seen.count(id), 1u) << Hex(id);
+}
+
+// The sample campaign shows each kind of game object at least once, in a room as the game builds it.
+TEST_F(KRVCampaignGL, EveryKindOfGameObjectHasAnInstanceInTheRooms)
+{
+	const struct
+	{
+		const char* kind;
+		bool (*is)(NEntity*);
+	} kinds[] = {
+	    {"door", [](NEntity* e) { return e->GetComponent<DoorComponent>() != nullptr; }},
+	    {"teleport", [](NEntity* e) { return e->GetComponent<TeleportComponent>() != nullptr; }},
+	    {"powerup pickup", [](NEntity* e) { return e->GetComponent<PowerupComponent>() != nullptr; }},
+	    {"hidden", [](NEntity* e) { return e->GetComponent<HiddenComponent>() != nullptr; }},
+	    {"pop-in", [](NEntity* e) { return e->GetComponent<PopComponent>() != nullptr; }},
+	    {"debug start", [](NEntity* e) { return e->GetComponent<DebugStartComponent>() != nullptr; }},
+	    {"generic actor", [](NEntity* e) { return dynamic_cast<HalcEntity*>(e) != nullptr; }},
+	    {"bullet emitter", [](NEntity* e) { return e->GetComponent<BulletComponent>() != nullptr; }},
+	    {"NPC", [](NEntity* e) { return e->GetComponent<NPCComponent>() != nullptr; }},
+	    {"group value", [](NEntity* e) { return e->GetComponent<GroupComponent>() != nullptr; }},
+	    {"dialog provider", [](NEntity* e) { return e->GetComponent<NDialogProviderComponent>() != nullptr; }},
+	};
+	std::map<std::string, std::set<uint32_t>> found;
+	for (const char* map : MAPS)
+	{
+		halcyra->LoadMap(map);
+		for (const auto& [room, ids] : Rooms())
+		{
+			Enter(map, room.first, room.second);
+			for (uint32_t id : ids)
+			{
+				NDefFile instance;
+				instance.LoadCooked(("KRV_EntInst_" + Hex(id) + ".ndd").c_str());
+				if (RunsAction(instance.Root, "caffeinate"))
+					found["speed boost"].insert(id);
+				NEntity* entity = RoomInstance(id);
+				for (const auto& kind : kinds)
+					if (entity != nullptr && kind.is(entity))
+						found[kind.kind].insert(id);
+			}
+		}
+	}
+	for (const auto& kind : kinds)
+		EXPECT_FALSE(found[kind.kind].empty()) << "no " << kind.kind;
+	EXPECT_FALSE(found["speed boost"].empty()) << "no speed boost";
+	// The few that only one instance shows.
+	EXPECT_EQ(found["pop-in"], std::set<uint32_t>{0x93000003});
+	EXPECT_EQ(found["bullet emitter"], std::set<uint32_t>{0x92000007});
+	EXPECT_EQ(found["speed boost"], std::set<uint32_t>{0x9200000a});
+	EXPECT_EQ(found["group value"], (std::set<uint32_t>{0x92000002, 0x93000005}));
+}
+
+// The lines and choices of every dialog tree, the instances' names for the "loc" variables and the
+// minimaps' titles are strings of the tables: no not-found text reaches the screen. Every printf
+// format a line's variable brings, and the play time's formats, pass the dialog's format guard.
+TEST_F(KRVCampaignGL, EveryStringTheContentNamesIsInTheTablesAndEveryFormatPassesTheGuard)
+{
+	NLocMgr* strings = NLocMgr::GetInstance();
+	std::vector<std::string> trees = {"Status.ndd", "StatusSpeedrun.ndd", "StatusFullMap.ndd"};
+	for (const char* map : MAPS)
+	{
+		halcyra->LoadMap(map);
+		for (const auto& [room, ids] : Rooms())
+			for (uint32_t id : ids)
+				trees.push_back("KRV_EntInst_" + Hex(id) + ".ndd");
+	}
+	int lines = 0;
+	for (const std::string& tree : trees)
+	{
+		NDefFile file;
+		file.LoadCooked(tree.c_str());
+		std::map<std::string, std::string> proxy;
+		std::vector<NDefFileNode> locs;
+		Collect(file.Root, "Loc", locs);
+		for (const NDefFileNode& loc : locs)
+		{
+			proxy[Key(loc, "Key")] = Key(loc, "Section");
+			bool inLanguage = false;
+			EXPECT_TRUE(strings->HasString(NHashedString("KRV_Strings"), NHashedString(Key(loc, "Section").c_str()),
+			                               NHashedString(Key(loc, "Key").c_str()), inLanguage))
+			    << tree << ": Loc " << Key(loc, "Key");
+		}
+		std::vector<NDefFileNode> texts;
+		Collect(file.Root, "Dialog", texts);
+		Collect(file.Root, "Option", texts);
+		for (const NDefFileNode& node : texts)
+		{
+			if (NHashedString(Key(node, "NoLoc").c_str()) == NHashedString("True"))
+				continue;
+			const std::string fileName = Key(node, "File").empty() ? "KRV_Strings" : Key(node, "File");
+			const NHashedString at[] = {NHashedString(fileName.c_str()), NHashedString(Key(node, "Section").c_str()),
+			                            NHashedString(Key(node, "Text").c_str())};
+			bool inLanguage = false;
+			ASSERT_TRUE(strings->HasString(at[0], at[1], at[2], inLanguage))
+			    << tree << ": " << fileName << " [" << Key(node, "Section") << "] " << Key(node, "Text");
+			++lines;
+			for (const auto& [name, format] : Variables(strings->GetString(at[0], at[1], at[2]).GetText()))
+			{
+				if (format == "loc")
+				{
+					EXPECT_TRUE(proxy.count(name) == 1 &&
+					            strings->HasString(NHashedString("KRV_Strings"), NHashedString(proxy[name].c_str()),
+					                               NHashedString(name.c_str()), inLanguage))
+					    << tree << ": [" << name << ":loc]";
+				}
+				else if (!format.empty() && format != "roman" && format != "time")
+				{
+					EXPECT_TRUE(DialogNumberFormat::Accepts(format.c_str(), false) ||
+					            DialogNumberFormat::Accepts(format.c_str(), true))
+					    << tree << ": [" << name << ":" << format << "]";
+				}
+			}
+		}
+	}
+	EXPECT_GT(lines, 10) << "the keeper's and the status screens' lines";
+	for (const char* part : {"Hours", "Minutes", "Seconds"})
+	{
+		const NString format = strings->GetString(NHashedString("General"), NHashedString("DialogHints"),
+		                                          NHashedString(part));
+		EXPECT_TRUE(DialogNumberFormat::Accepts(format.GetText(), false)) << part << ": " << format.GetText();
+	}
+	NDefFile minimaps;
+	minimaps.LoadCooked("Minimaps.ndd");
+	for (const NDefFileNode& collection :
+	     minimaps.Root.GetChildByName(NHashedString("Collections")).GetAllChildrenByName(NHashedString("Collection")))
+	{
+		bool inLanguage = false;
+		EXPECT_TRUE(strings->HasString(NHashedString(Key(collection, "LocFile").c_str()),
+		                               NHashedString(Key(collection, "LocSection").c_str()),
+		                               NHashedString(Key(collection, "LocKey").c_str()), inLanguage))
+		    << Key(collection, "ID");
+	}
+}
+
+// Every teleport of the rooms names a map of the campaign, a room that map has, and an arrival that
+// stands in that room under its name.
+TEST_F(KRVCampaignGL, EveryTeleportLeadsToAnArrivalInARoomOfACampaignMap)
+{
+	std::set<std::string> maps(std::begin(MAPS), std::end(MAPS));
+	std::map<std::string, std::map<std::pair<int, int>, std::set<std::string>>> names;
+	std::vector<std::pair<std::string, NDefFileNode>> teleports;
+	for (const char* map : MAPS)
+	{
+		halcyra->LoadMap(map);
+		for (const auto& [room, ids] : Rooms())
+		{
+			std::set<std::string>& here = names[map][room];
+			for (uint32_t id : ids)
+			{
+				NDefFile instance;
+				instance.LoadCooked(("KRV_EntInst_" + Hex(id) + ".ndd").c_str());
+				here.insert(Key(instance.Root.GetChildByName(NHashedString("Name")), "Name"));
+				for (const NDefFileNode& teleport : instance.Root.GetAllChildrenByName(NHashedString("Teleport")))
+					teleports.emplace_back(std::string(map) + " " + Hex(id), teleport);
+			}
+		}
+	}
+	EXPECT_EQ(teleports.size(), 5u) << "the stone, the keeper, the two doors and the crystal";
+	for (const auto& [from, teleport] : teleports)
+	{
+		const std::string map = Key(teleport, "Map");
+		const std::pair<int, int> room{std::atoi(Key(teleport, "MapX").c_str()),
+		                               std::atoi(Key(teleport, "MapY").c_str())};
+		ASSERT_EQ(maps.count(map), 1u) << from << ": map '" << map << "'";
+		ASSERT_EQ(names[map].count(room), 1u) << from << ": room " << room.first << "," << room.second;
+		EXPECT_EQ(names[map][room].count(Key(teleport, "Entity")), 1u)
+		    << from << ": '" << Key(teleport, "Entity") << "' in " << map;
+	}
 }
 
 TEST_F(KRVCampaignGL, EveryCellLiesInsideItsSheetAndEveryRegionLayerStaysDrawable)

@@ -120,22 +120,28 @@ bool Readable(const std::string& name, std::string* contents = nullptr)
 	return true;
 }
 
+uint32_t LittleWord(const std::string& bytes, size_t at, int count)
+{
+	uint32_t value = 0;
+	for (int i = count - 1; i >= 0; --i)
+		value = value << 8 | (uint8_t)bytes[at + i];
+	return value;
+}
+
+bool Mapped(int index)
+{
+	return (index & 0x0F) <= 0x0D && index >> 4 <= 3;
+}
+
 // The palette indices of an 8-bit BMP that are neither one of the 56 mapped colours nor magenta.
 std::set<int> UnmappedIndices(const std::string& bmp)
 {
-	auto word = [&](size_t at, int bytes)
-	{
-		uint32_t value = 0;
-		for (int i = bytes - 1; i >= 0; --i)
-			value = value << 8 | (uint8_t)bmp[at + i];
-		return value;
-	};
 	std::set<int> found;
-	if (bmp.size() < 54 || word(28, 2) != 8)
+	if (bmp.size() < 54 || LittleWord(bmp, 28, 2) != 8)
 		return {-1};
-	const uint32_t offset = word(10, 4);
-	const int width = (int)word(18, 4);
-	const int height = std::abs((int)word(22, 4));
+	const uint32_t offset = LittleWord(bmp, 10, 4);
+	const int width = (int)LittleWord(bmp, 18, 4);
+	const int height = std::abs((int)LittleWord(bmp, 22, 4));
 	const int stride = (width + 3) & ~3;
 	if (offset + (size_t)stride * height > bmp.size())
 		return {-2};
@@ -143,8 +149,45 @@ std::set<int> UnmappedIndices(const std::string& bmp)
 		for (int x = 0; x < width; ++x)
 		{
 			const int index = (uint8_t)bmp[offset + (size_t)y * stride + x];
-			if (index != 0xFF && ((index & 0x0F) > 0x0D || index >> 4 > 3))
+			if (index != 0xFF && !Mapped(index))
 				found.insert(index);
+		}
+	return found;
+}
+
+// The colours, as 0xRRGGBB, of a RIFF palette's mapped entries and of magenta.
+std::set<uint32_t> MappedColours(const std::string& pal)
+{
+	std::set<uint32_t> colours = {0xFF00FF};
+	// Red, green, blue and a flag byte per entry, after the 24 bytes of the headers.
+	for (int index = 0; index < 256 && 24 + 4 * (size_t)index + 3 <= pal.size(); ++index)
+		if (Mapped(index))
+		{
+			const uint32_t bgr = LittleWord(pal, 24 + 4 * (size_t)index, 3);
+			colours.insert((bgr & 0xFF) << 16 | (bgr & 0xFF00) | bgr >> 16);
+		}
+	return colours;
+}
+
+// The colours, as 0xRRGGBB, of a 24-bit BMP that the set lacks.
+std::set<uint32_t> ColoursBeyond(const std::string& bmp, const std::set<uint32_t>& allowed)
+{
+	if (bmp.size() < 54 || LittleWord(bmp, 28, 2) != 24)
+		return {0xFFFFFFFF};
+	const uint32_t offset = LittleWord(bmp, 10, 4);
+	const int width = (int)LittleWord(bmp, 18, 4);
+	const int height = std::abs((int)LittleWord(bmp, 22, 4));
+	const int stride = (width * 3 + 3) & ~3;
+	if (offset + (size_t)stride * height > bmp.size())
+		return {0xFFFFFFFE};
+	std::set<uint32_t> found;
+	for (int y = 0; y < height; ++y)
+		for (int x = 0; x < width; ++x)
+		{
+			// Blue, green, red.
+			const uint32_t colour = LittleWord(bmp, offset + (size_t)y * stride + 3 * (size_t)x, 3);
+			if (allowed.count(colour) == 0)
+				found.insert(colour);
 		}
 	return found;
 }
@@ -578,13 +621,19 @@ TEST_F(KRVCampaignGL, PicturesUseOnlyTheMappedColoursAndMagenta)
 {
 	const char* const pictures[] = {"OverworldTiles.bmp",   "IceTiles.bmp",       "InteriorTiles.bmp",
 	                                "objects.bmp",          "iceworld_base.bmp",  "iceworld_overlay.bmp",
-	                                "overworld_base.bmp",   "overworld_overlay.bmp"};
+	                                "overworld_base.bmp",   "overworld_overlay.bmp", "NPC_Palettes.bmp"};
 	for (const char* picture : pictures)
 	{
 		std::string bmp;
 		ASSERT_TRUE(Readable(picture, &bmp)) << picture;
 		EXPECT_EQ(UnmappedIndices(bmp), std::set<int>{}) << picture;
 	}
+	// The one exception: the characters' sheet keeps pure red, green and blue for the colours each
+	// character takes from its row of the palettes' picture; all else on it is mapped.
+	std::string pal, sheet;
+	ASSERT_TRUE(Readable("nes_palette_w_trans.pal", &pal));
+	ASSERT_TRUE(Readable("npcsheet.bmp", &sheet));
+	EXPECT_EQ(ColoursBeyond(sheet, MappedColours(pal)), (std::set<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF}));
 }
 
 TEST_F(KRVCampaignGL, TouchingTheGemCountsItAndItsSavedStateIsDead)

@@ -621,7 +621,8 @@ TEST_F(KRVCampaignGL, PicturesUseOnlyTheMappedColoursAndMagenta)
 {
 	const char* const pictures[] = {"OverworldTiles.bmp",   "IceTiles.bmp",       "InteriorTiles.bmp",
 	                                "objects.bmp",          "iceworld_base.bmp",  "iceworld_overlay.bmp",
-	                                "overworld_base.bmp",   "overworld_overlay.bmp", "NPC_Palettes.bmp"};
+	                                "overworld_base.bmp",   "overworld_overlay.bmp", "towninteriors_base.bmp",
+	                                "towninteriors_overlay.bmp", "NPC_Palettes.bmp"};
 	for (const char* picture : pictures)
 	{
 		std::string bmp;

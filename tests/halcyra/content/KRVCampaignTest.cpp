@@ -33,6 +33,8 @@
 #include "NSpatialComponent.h"
 #include "NSpriteComponent.h"
 #include "NPCComponent.h"
+#include "NRenderableComponent.h"
+#include "NRenderableInterface.h"
 #include "NSerialResource.h"
 #include "NStreamMgr.h"
 #include "NSubroutineMgr.h"
@@ -277,6 +279,16 @@ protected:
 		NDialogConsumerComponent* dialog = player->GetComponent<NDialogConsumerComponent>();
 		Frames(3);
 		return dialog;
+	}
+
+	// Whether any of the entity's renderables is shown.
+	static bool Drawn(NEntity* entity)
+	{
+		NRenderableComponent* renderable = entity->GetComponent<NRenderableComponent>();
+		for (auto* node = renderable ? renderable->renderables.first() : nullptr; node; node = node->next())
+			if (node->entry.value->visible)
+				return true;
+		return false;
 	}
 
 	void Frames(int count)
@@ -849,6 +861,72 @@ TEST_F(KRVCampaignGL, TheKeepersQuestionShowsInTheBoxWithTheMarkerOnTheDefaultCh
 	EXPECT_GT(marked(row0), marked(row1)) << "the marker on the default choice only";
 	EXPECT_GT(white(frame, 40, row0, 200, row0 + H), 10) << "the first choice's text";
 	EXPECT_GT(white(frame, 40, row1, 200, row1 + H), 10) << "the second choice's text";
+}
+
+// What the mask shows: the plank over the high walk's spikes, always there, is drawn only for its
+// wearer; the hut's chest is not there at all without it.
+TEST_F(KRVCampaignGL, TheMaskDrawsThePlankAndBringsTheChest)
+{
+	for (bool mask : {false, true})
+	{
+		SCOPED_TRACE(mask);
+		player->SetHasPowerup(0x40001, mask);
+		Enter("Ice World", 3, 0);
+		NEntity* plank = RoomInstance(0x92000008);
+		ASSERT_NE(plank, nullptr);
+		EXPECT_EQ(Drawn(plank), mask);
+		Enter("Town Interiors", 0, 0);
+		// Deletions of the build take effect with the next frame.
+		Frames(1);
+		NEntity* chest = RoomInstance(0x93000004);
+		EXPECT_EQ(chest != nullptr, mask);
+		if (chest)
+			EXPECT_TRUE(Drawn(chest));
+	}
+}
+
+// The hut's pop block: unseen and passable from above and the side, struck from below it shows,
+// throws out coins and stays solid as the step up. The hut's lamp is lit once the lantern outside
+// was, through the group "Lanterns".
+TEST_F(KRVCampaignGL, TheHutsBlockPopsFromBelowAndItsLampTakesTheLanternsLight)
+{
+	Enter("Town Interiors", 0, 0);
+	NEntity* block = RoomInstance(0x93000003);
+	NEntity* lamp = RoomInstance(0x93000005);
+	ASSERT_TRUE(block != nullptr && lamp != nullptr);
+	EXPECT_FALSE(Drawn(block));
+	EXPECT_EQ(lamp->GetComponent<NAnimComponent>()->currentSequence, NHashedString("Unlit"));
+	NSpatialComponent* spatial = player->spatialComp;
+	// Through it sideways at its height (x 152 to 168, y 152 to 168).
+	spatial->DoSweptMove(NVec3(130, 160, 0), NVec3(190, 160, 0));
+	EXPECT_EQ(Position().x, 190.0f);
+	EXPECT_FALSE(Drawn(block));
+	// Coins rise: theirs is the one sequence "Rise".
+	const auto coins = [&]
+	{
+		int count = 0;
+		for (NEntity* entity : halcyra->dynamicEntities)
+			if (NAnimComponent* anim = entity->GetComponent<NAnimComponent>())
+				count += anim->currentSequence == NHashedString("Rise");
+		return count;
+	};
+	EXPECT_EQ(coins(), 0);
+	// The head (8 above the player's centre) up into its underside at y 168.
+	spatial->DoSweptMove(NVec3(160, 190, 0), NVec3(160, 170, 0));
+	EXPECT_GT(Position().y, 175.0f) << "stopped under the block";
+	EXPECT_TRUE(Drawn(block));
+	EXPECT_EQ(coins(), 3) << "a spawn's three";
+	// Now a step: landing on its top at y 152.
+	spatial->DoSweptMove(NVec3(160, 120, 0), NVec3(160, 150, 0));
+	EXPECT_LT(Position().y, 145.0f) << "stood on the block";
+
+	Enter("Ice World", 2, 0);
+	spatial->DoSweptMove(NVec3(40, 192, 0), NVec3(62, 192, 0));
+	Enter("Town Interiors", 0, 0);
+	lamp = RoomInstance(0x93000005);
+	ASSERT_NE(lamp, nullptr);
+	EXPECT_EQ(Datum(lamp, "Lit"), 1);
+	EXPECT_EQ(lamp->GetComponent<NAnimComponent>()->currentSequence, NHashedString("Lit"));
 }
 
 TEST_F(KRVCampaignGL, StandingInTheLanternCheckpointsAndSavesOnlyOnce)

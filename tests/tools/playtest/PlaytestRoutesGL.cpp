@@ -194,6 +194,13 @@ std::string Where(const Outcome& outcome)
 	return text;
 }
 
+// A saved value by name; "(none)" when the save lacks it.
+std::string Saved(const std::map<std::string, std::string>& values, const char* name)
+{
+	const auto found = values.find(name);
+	return found != values.end() ? found->second : "(none)";
+}
+
 // Within a couple of pixels: the walk's last step may carry the player a little past the spot.
 void ExpectAt(const Outcome& outcome, float x, float y)
 {
@@ -282,14 +289,12 @@ const Route ROUTE_TABLE[] = {
 	     EXPECT_EQ(o.report.at("Grounded"), "1");
 	     // "FromHut" at x 236, then the last of the walk up to the post at x 216 to 224.
 	     ExpectAt(o, 229.0f, 192.0f);
-	     auto value = [&](const char* name) { return o.player.count(name) ? o.player.at(name) : "(none)"; };
-	     EXPECT_EQ(value("Powerup_00040001"), "true") << "the mask";
-	     EXPECT_EQ(value("DeathsCount"), "0") << "the gap, the spikes and the turret passed";
-	     EXPECT_EQ(value("CheckpointMap"), "Ice World");
-	     EXPECT_EQ(value("CheckpointRoomX") + "," + value("CheckpointRoomY"), "2,0");
+	     EXPECT_EQ(Saved(o.player, "Powerup_00040001"), "true") << "the mask";
+	     EXPECT_EQ(Saved(o.player, "DeathsCount"), "0") << "the gap, the spikes and the turret passed";
+	     EXPECT_EQ(Saved(o.player, "CheckpointMap"), "Ice World");
+	     EXPECT_EQ(Saved(o.player, "CheckpointRoomX") + "," + Saved(o.player, "CheckpointRoomY"), "2,0");
 	     EXPECT_EQ(o.dead, (std::vector<unsigned int>{0x7a20cde6})) << "the mask's location";
-	     EXPECT_EQ(o.groups.count("GROUP_Lanterns_Lit") ? o.groups.at("GROUP_Lanterns_Lit") : "(none)", "1")
-	         << "the lantern lit on the way";
+	     EXPECT_EQ(Saved(o.groups, "GROUP_Lanterns_Lit"), "1") << "the lantern lit on the way";
      }},
     {"keeper-home", {"QuickStart", "KRV.vdd", "Ice World", "2", "0", "3", "24"}, 250,
      [](const Outcome& o) {
@@ -298,10 +303,8 @@ const Route ROUTE_TABLE[] = {
 	     EXPECT_EQ(o.report.at("Overworld"), "1");
 	     // "FromIntro", as its definition places it.
 	     ExpectAt(o, 60.0f, 108.0f);
-	     EXPECT_EQ(o.keeper.count("Greeted") ? o.keeper.at("Greeted") : "(none)", "1")
-	         << "the talk closed before the way home";
-	     auto value = [&](const char* name) { return o.player.count(name) ? o.player.at(name) : "(none)"; };
-	     EXPECT_EQ(value("CheckpointMap_QuickSave"), "Overworld Map");
+	     EXPECT_EQ(Saved(o.keeper, "Greeted"), "1") << "the talk closed before the way home";
+	     EXPECT_EQ(Saved(o.player, "CheckpointMap_QuickSave"), "Overworld Map");
      }},
 };
 

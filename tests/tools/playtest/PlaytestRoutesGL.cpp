@@ -201,6 +201,13 @@ std::string Saved(const std::map<std::string, std::string>& values, const char* 
 	return found != values.end() ? found->second : "(none)";
 }
 
+// The map and the room "x,y" the run ended in.
+void ExpectIn(const Outcome& outcome, const char* map, const char* room)
+{
+	EXPECT_EQ(outcome.report.at("Map"), map) << Where(outcome);
+	EXPECT_EQ(outcome.report.at("RoomX") + "," + outcome.report.at("RoomY"), room) << Where(outcome);
+}
+
 // Within a couple of pixels: the walk's last step may carry the player a little past the spot.
 void ExpectAt(const Outcome& outcome, float x, float y)
 {
@@ -211,8 +218,7 @@ void ExpectAt(const Outcome& outcome, float x, float y)
 const Route ROUTE_TABLE[] = {
     {"no-route", {"QuickStart", "KRV.vdd", "Ice World", "0", "0", "3", "24"}, 60,
      [](const Outcome& o) {
-	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);
-	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "0,0");
+	     ExpectIn(o, "Ice World", "0,0");
 	     EXPECT_EQ(o.report.at("Overworld"), "0") << "side view";
 	     EXPECT_EQ(o.report.at("Grounded"), "1");
 	     // Tile (3, 24), on the floor of row 25.
@@ -226,8 +232,7 @@ const Route ROUTE_TABLE[] = {
      }},
     {"overworld-to-cave", {"QuickStart", "KRV.vdd", "Overworld Map", "1", "0"}, 250,
      [](const Outcome& o) {
-	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);
-	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "0,0");
+	     ExpectIn(o, "Ice World", "0,0");
 	     EXPECT_EQ(o.report.at("Overworld"), "0") << "side view";
 	     // "FromOverworld", as its definition places it.
 	     ExpectAt(o, 24.0f, 192.0f);
@@ -242,8 +247,7 @@ const Route ROUTE_TABLE[] = {
      }},
     {"shore-to-shrine", {"QuickStart", "KRV.vdd", "Ice World", "0", "0", "3", "24"}, 700,
      [](const Outcome& o) {
-	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);
-	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "2,0");
+	     ExpectIn(o, "Ice World", "2,0");
 	     EXPECT_EQ(o.report.at("Grounded"), "1");
 	     // The lantern, as its definition places it.
 	     ExpectAt(o, 64.0f, 192.0f);
@@ -282,24 +286,32 @@ const Route ROUTE_TABLE[] = {
 	     EXPECT_GT(red, 0) << "the player's sprite at the reported position";
 	     EXPECT_GT(skin, 0) << "the player's sprite at the reported position";
      }},
-    {"hut-and-gauntlet", {"QuickStart", "KRV.vdd", "Ice World", "2", "0", "3", "24"}, 1200,
+    {"hut-mask", {"QuickStart", "KRV.vdd", "Ice World", "2", "0", "3", "24"}, 660,
      [](const Outcome& o) {
-	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);
-	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "2,0") << "the crystal's way back";
+	     // Out of the hut before its door, "FromHut".
+	     ExpectIn(o, "Ice World", "2,0");
 	     EXPECT_EQ(o.report.at("Grounded"), "1");
-	     // "FromHut" at x 236, then the last of the walk up to the post at x 216 to 224.
-	     ExpectAt(o, 229.0f, 192.0f);
+	     ExpectAt(o, 236.0f, 192.0f);
 	     EXPECT_EQ(Saved(o.player, "Powerup_00040001"), "true") << "the mask";
-	     EXPECT_EQ(Saved(o.player, "DeathsCount"), "0") << "the gap, the spikes and the turret passed";
-	     EXPECT_EQ(Saved(o.player, "CheckpointMap"), "Ice World");
+	     EXPECT_EQ(Saved(o.player, "CheckpointMap"), "Ice World") << "the door's arrival";
 	     EXPECT_EQ(Saved(o.player, "CheckpointRoomX") + "," + Saved(o.player, "CheckpointRoomY"), "2,0");
 	     EXPECT_EQ(o.dead, (std::vector<unsigned int>{0x7a20cde6})) << "the mask's location";
 	     EXPECT_EQ(Saved(o.groups, "GROUP_Lanterns_Lit"), "1") << "the lantern lit on the way";
      }},
+    {"gauntlet", {"QuickStart", "KRV.vdd", "Ice World", "3", "0", "0", "24"}, 400,
+     [](const Outcome& o) {
+	     // The crystal's way back, without a wipe, onto "FromHut".
+	     ExpectIn(o, "Ice World", "2,0");
+	     EXPECT_EQ(o.report.at("Grounded"), "1");
+	     ExpectAt(o, 236.0f, 192.0f);
+	     EXPECT_EQ(Saved(o.player, "DeathsCount"), "0") << "the gap, the spikes and the turret passed";
+	     EXPECT_EQ(Saved(o.player, "CheckpointRoomX_QuickSave") + "," + Saved(o.player, "CheckpointRoomY_QuickSave"),
+	               "2,0");
+	     EXPECT_TRUE(o.dead.empty()) << "the coffee comes back with the room";
+     }},
     {"keeper-home", {"QuickStart", "KRV.vdd", "Ice World", "2", "0", "3", "24"}, 250,
      [](const Outcome& o) {
-	     EXPECT_EQ(o.report.at("Map"), "Overworld Map") << Where(o);
-	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "0,0");
+	     ExpectIn(o, "Overworld Map", "0,0");
 	     EXPECT_EQ(o.report.at("Overworld"), "1");
 	     // "FromIntro", as its definition places it.
 	     ExpectAt(o, 60.0f, 108.0f);

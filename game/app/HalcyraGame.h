@@ -201,6 +201,9 @@ public:
 	void LoadMap(NString const& name);
 	// Whether the current campaign lists a map of that name, as LoadMap matches it.
 	bool HasCampaignMap(NString const& name) const;
+	// Whether the campaign's map of that name (the null name: the loaded map) has the room; another
+	// map's file is read to answer, the loaded map left as it is. False for a map the campaign lacks.
+	bool MapHasRoom(NHashedString map, POINT room) const;
 	// Enters the world's current room: saves and deletes the previous room's entities, applies the
 	// settings of the map and of every scroll region holding the room (the last one decides the
 	// rooms compiled together) to the clear colour and the player, then builds the region's merged
@@ -468,6 +471,8 @@ public:
 	bool& overworldMap = world.overworld;
 
 private:
+	// The campaign's Map node of that name, ignoring case; null for the empty name or none.
+	const NDefFileNode* CampaignMap(const NString& name) const;
 	// The words of one quick start, copied: entering the room runs logic lines.
 	struct QuickStartWords
 	{

@@ -140,12 +140,29 @@ bool IsMapNamed(const NDefFileNode& map, NString const& name)
 
 bool HalcyraGame::HasCampaignMap(NString const& name) const
 {
+	return CampaignMap(name) != nullptr;
+}
+
+const NDefFileNode* HalcyraGame::CampaignMap(const NString& name) const
+{
 	for (const NDefFileNode& map : campaignMaps)
 	{
 		if (IsMapNamed(map, name))
-			return true;
+			return &map;
 	}
-	return false;
+	return nullptr;
+}
+
+bool HalcyraGame::MapHasRoom(NHashedString map, POINT room) const
+{
+	if (map == NHashedString() || map == world.mapName)
+		return world.HasRoom(room.x, room.y);
+	const NDefFileNode* const node = CampaignMap(NString(map.getString()));
+	if (!node)
+		return false;
+	HalcyraWorld other;
+	other.OpenMapFile(node->GetKeyValue(NHashedString(KEY_SRC)).GetText());
+	return other.HasRoom(room.x, room.y);
 }
 
 void HalcyraGame::LoadMap(NString const& name)

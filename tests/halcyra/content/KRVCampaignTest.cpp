@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -51,10 +52,10 @@
 
 namespace
 {
-const char* const MAPS[] = {"Overworld Map", "Ice World", "Town Interiors"};
+const char* const MAPS[] = {"Overworld Map", "Ice World", "Town Interiors", "Speedrun Maps"};
 // The digit M of our ids 0x9Mnnnnnn, by map.
 const std::map<std::string, uint32_t> MAP_DIGITS = {
-    {"Overworld Map", 1}, {"Ice World", 2}, {"Town Interiors", 3}};
+    {"Overworld Map", 1}, {"Ice World", 2}, {"Town Interiors", 3}, {"Speedrun Maps", 4}};
 // The randomizer's item locations placed so far; every other id is 0x9Mnnnnnn.
 const std::set<uint32_t> ITEM_LOCATIONS = {0x4d276775, 0x5c2877c3, 0x7a20cde6};
 
@@ -202,7 +203,7 @@ protected:
 		player = StartPlaying();
 		ASSERT_NE(player, nullptr);
 		halcyra->OnSelectedCampaign("KRV.vdd", false, true);
-		ASSERT_EQ(halcyra->campaignMaps.count, 3u);
+		ASSERT_EQ(halcyra->campaignMaps.count, std::size(MAPS));
 	}
 
 	void Enter(const char* map, int x, int y) { halcyra->EnterRoomWithEntities(map, x, y); }
@@ -323,6 +324,10 @@ TEST_F(KRVCampaignGL, EachRoomCompilesToTheLineTypesItWasDrawnFor)
 	    {"Ice World", 2, 0, {1}},
 	    {"Ice World", 3, 0, {1, 2, 3, 5}},
 	    {"Town Interiors", 0, 0, {1, 3}},
+	    {"Speedrun Maps", 0, 0, {1}},
+	    {"Speedrun Maps", 1, 0, {1, 2}},
+	    {"Speedrun Maps", 2, 0, {1, 2}}, // the timed rooms compile together
+	    {"Speedrun Maps", 3, 0, {1}},
 	};
 	for (const auto& room : rooms)
 	{
@@ -341,7 +346,8 @@ TEST_F(KRVCampaignGL, TheOverworldIceWorldsLanternRoomAndTheHutAreSafeAndNoOther
 	} rooms[] = {
 	    {"Overworld Map", 0, 0, true}, {"Overworld Map", 1, 0, true}, {"Ice World", 0, 0, false},
 	    {"Ice World", 1, 0, false},    {"Ice World", 2, 0, true},     {"Ice World", 3, 0, false},
-	    {"Town Interiors", 0, 0, true},
+	    {"Town Interiors", 0, 0, true}, {"Speedrun Maps", 0, 0, false}, {"Speedrun Maps", 1, 0, false},
+	    {"Speedrun Maps", 3, 0, false},
 	};
 	for (const auto& room : rooms)
 	{
@@ -634,7 +640,8 @@ TEST_F(KRVCampaignGL, PicturesUseOnlyTheMappedColoursAndMagenta)
 	const char* const pictures[] = {"OverworldTiles.bmp",   "IceTiles.bmp",       "InteriorTiles.bmp",
 	                                "objects.bmp",          "iceworld_base.bmp",  "iceworld_overlay.bmp",
 	                                "overworld_base.bmp",   "overworld_overlay.bmp", "towninteriors_base.bmp",
-	                                "towninteriors_overlay.bmp", "NPC_Palettes.bmp"};
+	                                "towninteriors_overlay.bmp", "NPC_Palettes.bmp", "CourseTiles.bmp",
+	                                "course_objects.bmp"};
 	for (const char* picture : pictures)
 	{
 		std::string bmp;
@@ -968,7 +975,8 @@ TEST_F(KRVCampaignGL, EverySpriteDrawsThroughTheRoomCameraAtItsFramesSize)
 	};
 	const std::pair<const char*, int> rooms[] = {{"Overworld Map", 0}, {"Overworld Map", 1}, {"Ice World", 0},
 	                                             {"Ice World", 1},     {"Ice World", 2},     {"Ice World", 3},
-	                                             {"Town Interiors", 0}};
+	                                             {"Town Interiors", 0}, {"Speedrun Maps", 0}, {"Speedrun Maps", 1},
+	                                             {"Speedrun Maps", 3}};
 	for (const auto& [map, x] : rooms)
 	{
 		Enter(map, x, 0);

@@ -39,6 +39,12 @@ struct Outcome
 	std::map<std::string, std::string> keeper;
 	// The minimap's records in the player's save node, "<minimap> <x>,<y>" to "<collected>/<total>".
 	std::map<std::string, std::string> minimap;
+	// The speedrun results in the player's save node, course to its time as saved.
+	std::map<std::string, std::string> results;
+	// Whether the save holds a run in progress.
+	bool onCourse = false;
+	// The ghost file of the course "OldVeyrune", as written; empty without one.
+	std::string ghost;
 	// The screenshot's size from its BMP header; 0 without one.
 	int screenshotWidth = 0;
 	int screenshotHeight = 0;
@@ -123,6 +129,11 @@ void ReadSave(const std::string& path, Outcome& outcome)
 			outcome.minimap[std::string(discovered.GetKeyValue(NHashedString("MapID")).GetText()) + " " + key("X") +
 			                "," + key("Y")] = key("Gems_Coll") + "/" + key("Gems_Total");
 		}
+	const NDefFileNode& speedrun = store->GetSerialData(Player::PLAYER_GUID).GetChildByName(NHashedString("Speedrun"));
+	outcome.onCourse = speedrun.Pairs.exists(NHashedString("OnCourse"));
+	for (const NDefFileNode& result : speedrun.GetAllChildrenByName(NHashedString("Result")))
+		outcome.results[result.GetKeyValue(NHashedString("CourseID")).GetText()] =
+		    result.GetKeyValue(NHashedString("Elapsed")).GetText();
 	for (unsigned int guid : INSTANCES)
 		if (store->GetSerialData(guid).GetChildByName(NHashedString("Delete")).GetKeyValue(NHashedString("Dead")) ^
 		    "true")
@@ -165,6 +176,8 @@ Outcome Play(const Route& route, const TempFolder& user)
 		outcome.report[key] = Value(file, key);
 	const std::string quintarra = user.File("Brightcairn/Quintarra/");
 	ReadSave(quintarra + "Saves/autosave.nsd", outcome);
+	if (std::filesystem::exists(quintarra + "Ghosts/OldVeyrune.vgd"))
+		outcome.ghost = ReadBytes(quintarra + "Ghosts/OldVeyrune.vgd");
 	const std::string bmp = ReadBytes(quintarra + "Screenshots/screen_0000.bmp");
 	if (bmp.size() > 26 && bmp.compare(0, 2, "BM") == 0)
 	{
@@ -213,6 +226,53 @@ void ExpectAt(const Outcome& outcome, float x, float y)
 {
 	EXPECT_NEAR(Number(outcome, "X"), x, 2.0f) << Where(outcome);
 	EXPECT_NEAR(Number(outcome, "Y"), y, 1.0f) << Where(outcome);
+}
+
+// A ghost file's header: version, the run's time in milliseconds, its deaths and its sample count.
+struct GhostHeader
+{
+	int major = -1;
+	int minor = -1;
+	int milliseconds = -1;
+	int deaths = -1;
+	int count = -1;
+};
+
+GhostHeader HeaderOf(const std::string& ghost)
+{
+	GhostHeader header;
+	if (ghost.size() < 20)
+		return header;
+	header.major = (int16_t)(LittleInt(ghost, 4) & 0xffff);
+	header.minor = (int16_t)(LittleInt(ghost, 4) >> 16);
+	header.milliseconds = LittleInt(ghost, 8);
+	header.deaths = LittleInt(ghost, 12);
+	header.count = LittleInt(ghost, 16);
+	return header;
+}
+
+// The speedrun command line: the quick start onto "SpeedrunIntro" of the course "OldVeyrune".
+const std::vector<std::string> COURSE_START{"QuickStart", "KRV.vdd", "Speedrun Maps", "0", "0", "7", "17"};
+
+// A finished run of "OldVeyrune" ended in the hall at "FromSpeedrun", off the course, its one
+// result the time of its ghost file, which holds its samples and its deaths.
+void ExpectCourseFinished(const Outcome& o, int deaths)
+{
+	EXPECT_EQ(o.report.at("Map"), "Town Interiors") << Where(o);
+	EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "13,0");
+	ExpectAt(o, 64.0f, 192.0f);
+	EXPECT_EQ(o.report.at("Deaths"), std::to_string(deaths));
+	EXPECT_FALSE(o.onCourse) << "the hall is off every course";
+	ASSERT_EQ(o.results.size(), 1u);
+	ASSERT_EQ(o.results.begin()->first, "OldVeyrune");
+	const double seconds = std::strtod(o.results.begin()->second.c_str(), nullptr);
+	const GhostHeader header = HeaderOf(o.ghost);
+	EXPECT_EQ(header.major, 1);
+	EXPECT_EQ(header.minor, 1);
+	EXPECT_NEAR(header.milliseconds, seconds * 1000.0, 1.0) << "the ghost file's time is the result's";
+	EXPECT_EQ(header.deaths, deaths);
+	EXPECT_GT(header.count, 2) << "the run's samples";
+	EXPECT_EQ(o.ghost.size(), 20u + (size_t)header.count * 12u) << "every sample written";
 }
 
 const Route ROUTE_TABLE[] = {
@@ -318,6 +378,10 @@ const Route ROUTE_TABLE[] = {
 	     EXPECT_EQ(Saved(o.keeper, "Greeted"), "1") << "the talk closed before the way home";
 	     EXPECT_EQ(Saved(o.player, "CheckpointMap_QuickSave"), "Overworld Map");
      }},
+    {"course-run", COURSE_START, 760, [](const Outcome& o) { ExpectCourseFinished(o, 0); }},
+    {"course-slow", COURSE_START, 860, [](const Outcome& o) { ExpectCourseFinished(o, 0); }},
+    // The death respawns at the flag inside the timed region, so the run goes on and counts it.
+    {"course-pit", COURSE_START, 1130, [](const Outcome& o) { ExpectCourseFinished(o, 1); }},
 };
 
 void PrintTo(const Route& route, std::ostream* out)
@@ -356,6 +420,8 @@ TEST_P(PlaytestRoutesGL, EndsWhereTheRouteLeadsTheSameEachRun)
 	EXPECT_EQ(second.minimap, first.minimap);
 	EXPECT_EQ(second.groups, first.groups);
 	EXPECT_EQ(second.keeper, first.keeper);
+	EXPECT_EQ(second.results, first.results);
+	EXPECT_EQ(second.ghost, first.ghost) << "the ghost files";
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, PlaytestRoutesGL, ::testing::ValuesIn(ROUTE_TABLE),
@@ -391,6 +457,29 @@ TEST(PlaytestContinueGL, AQuitInTheSafeRoomIsWhereTheNextStartContinues)
 	EXPECT_EQ(next.report.at("Map"), "Ice World") << Where(next);
 	EXPECT_EQ(next.report.at("RoomX") + "," + next.report.at("RoomY"), "2,0");
 	ExpectAt(next, stood, 192.0f);
+}
+
+double ResultSeconds(const Outcome& outcome)
+{
+	return outcome.results.count("OldVeyrune") ? std::strtod(outcome.results.at("OldVeyrune").c_str(), nullptr) : -1.0;
+}
+
+// The finish plate keeps only a run better than the best known: after "course-run", the same path
+// with pauses leaves the ghost file as the faster run wrote it, and the result at its time (as the
+// ghost file's milliseconds give it, the judging having taken the ghost's time as the best).
+TEST(PlaytestCourseGL, ASlowerRunIsNotCommitted)
+{
+	TempFolder user("playtest-user");
+	const Outcome fast = Play(Route{"course-run", COURSE_START, 760, nullptr}, user);
+	ExpectCourseFinished(fast, 0);
+	const Outcome slow = Play(Route{"course-slow", COURSE_START, 860, nullptr}, user);
+	EXPECT_EQ(slow.report.at("Map"), "Town Interiors") << Where(slow);
+	EXPECT_NEAR(ResultSeconds(slow), HeaderOf(fast.ghost).milliseconds / 1000.0, 0.0005);
+	EXPECT_EQ(slow.ghost, fast.ghost);
+
+	// From a fresh folder the slower run is the best known, and is kept.
+	const Outcome alone = Play(Route{"course-slow", COURSE_START, 860, nullptr});
+	EXPECT_NEAR(ResultSeconds(alone) - ResultSeconds(fast), 100.0 / 60.0, 0.05) << "the pauses' 100 steps";
 }
 
 // Refused before the game starts, so no window opens.

@@ -4,12 +4,19 @@
 #include <vector>
 
 #include "AutosaveWrites.h"
+#include "Ghost.h"
+#include "GhostFile.h"
 #include "HalcyraGameFixture.h"
+#include "LeaderboardMenu.h"
+#include "NDialogConsumerComponent.h"
 #include "NEntity.h"
 #include "NFrobComponent.h"
 #include "NLogicCore.h"
+#include "NMenuMgr.h"
 #include "NPhysicsComponent.h"
+#include "NRenderableComponent.h"
 #include "NSpatialComponent.h"
+#include "NSubroutineMgr.h"
 #include "Player.h"
 #include "SpeedrunComponent.h"
 
@@ -24,6 +31,7 @@ constexpr float FLOOR_Y = 136.0f;
 // "SpeedrunIntro", as its definition places it.
 constexpr float INTRO_X = 56.0f;
 constexpr uint32_t DOUBLE_JUMP = 0x20002;
+const NHashedString COURSE("OldVeyrune");
 
 class OldVeyruneCourseGL : public HalcyraGameFixture
 {
@@ -75,6 +83,26 @@ protected:
 	NVec3 Position() const { return player->spatialComp->currentState.position; }
 
 	void Run(const std::string& line) { NLogicCore::Action(NString(line.c_str()), player->GetHandle(), NHandle()); }
+
+	// The room entity's interaction, as the player's E reaches it.
+	void Interact(uint32_t guid)
+	{
+		NEntity* entity = RoomInstance(guid);
+		ASSERT_NE(entity, nullptr);
+		entity->GetComponent<NFrobComponent>()->FrobbedBy(player->GetHandle());
+	}
+
+	// Game steps of a sixteenth of a second for the subroutines, such as the door wipe.
+	static void Steps(int steps)
+	{
+		for (int i = 0; i < steps; ++i)
+			NSubroutineMgr::GetInstance()->Update_Game(0.0f, 0.0625f);
+	}
+
+	static std::string GhostPath(const char* name)
+	{
+		return SpeedrunComponent::GetGhostFilenameWithPath(NHashedString(name)).GetText();
+	}
 
 	Player* player = nullptr;
 	SpeedrunComponent* speedrun = nullptr;
@@ -229,4 +257,108 @@ TEST_F(OldVeyruneCourseGL, TheFlagAtTheTimedRegionsEntranceIsTheCheckpoint)
 	Walk(8.0f, 40.0f);
 	EXPECT_EQ(saves.Count(), 0) << "passing the raised flag again";
 	EXPECT_TRUE(speedrun->timerActive);
+}
+
+// The finish plate keeps a run better than the best known (its time and its ghost file) and a
+// slower one not, then leads to the hall at "FromSpeedrun", off the course, saving.
+TEST_F(OldVeyruneCourseGL, TheFinishPlateKeepsABestRunAndLeadsToTheHall)
+{
+	AutosaveWrites saves(QuintarraFolder() + "Saves/");
+	const struct
+	{
+		float run, kept;
+	} runs[] = {{4.5f, 4.5f}, {5.0f, 4.5f}, {4.25f, 4.25f}};
+	for (const auto& run : runs)
+	{
+		BeginRun();
+		speedrun->elapsed = run.run;
+		Enter("Speedrun Maps", 3, 0);
+		ASSERT_TRUE(speedrun->onCourse && !speedrun->timerActive) << run.run;
+		saves.Count();
+		Walk(40.0f, 120.0f);
+		Steps(12);
+		EXPECT_EQ(Where(), "Town Interiors 13,0") << run.run;
+		EXPECT_EQ(Position().x, 64.0f) << run.run;
+		EXPECT_FALSE(speedrun->onCourse) << run.run;
+		EXPECT_EQ(speedrun->GetTimeFromResults(COURSE), run.kept) << run.run;
+		GhostFile ghost;
+		ASSERT_TRUE(ghost.Open(NString(GhostPath("OldVeyrune").c_str()))) << run.run;
+		EXPECT_EQ(ghost.GetHeader().milliseconds, GhostFile::Milliseconds(run.kept)) << run.run;
+		EXPECT_GE(saves.Count(), 1) << run.run;
+	}
+}
+
+// The board opens the course's leaderboard with the personal best; racing it, the ghost runs ahead
+// of a slower player in the timed rooms and is hidden while its pair of rooms lies outside the
+// area shown: in the start room before the clock runs, and once it has gone on into the finish.
+// At the finish the raced ghost leaves.
+TEST_F(OldVeyruneCourseGL, TheBoardRacesTheBestRunsGhostAheadInTheTimedRoomsOnly)
+{
+	NUtilVector<GhostSample> best;
+	for (const GhostSample& sample : {GhostSample{0.0f, 1, 0, 8.0f, FLOOR_Y, 2}, GhostSample{1.0f, 1, 0, 200.0f, FLOOR_Y, 2},
+	                                  GhostSample{2.0f, 2, 0, 100.0f, FLOOR_Y, 2}, GhostSample{3.0f, 2, 0, 248.0f, FLOOR_Y, 2},
+	                                  GhostSample{3.5f, 3, 0, 40.0f, FLOOR_Y, 2}})
+		best.push(sample);
+	ASSERT_TRUE(GhostFile::Write(GhostPath("OldVeyrune").c_str(), 3500, 0, best));
+	Enter("Town Interiors", 13, 0);
+	NMenuMgr* menus = NMenuMgr::GetInstance();
+	// The campaign's start closes every menu on its first frames.
+	for (int frame = 0; frame < 5; ++frame)
+		halcyra->RunFrame();
+	Interact(0x93000102);
+	for (int frame = 0; frame < 120 && !menus->AtRest(); ++frame)
+		halcyra->RunFrame();
+	LeaderboardMenu* board = dynamic_cast<LeaderboardMenu*>(menus->TopMenu());
+	ASSERT_NE(board, nullptr);
+	EXPECT_EQ(board->CourseID, COURSE);
+	ASSERT_EQ(board->Entries.count, 1u) << "the personal best";
+	EXPECT_EQ(board->Entries[0].Score, 3500);
+
+	LeaderboardMenu::OnConfirmedRacePersonalGhost(board);
+	EXPECT_EQ(Where(), "Speedrun Maps 0,0");
+	EXPECT_EQ(Position().x, INTRO_X);
+	ASSERT_EQ(speedrun->playbackSamples.count, best.count) << "racing the best run";
+	ASSERT_NE(speedrun->ghost, nullptr);
+	NSpatialComponent* ghost = speedrun->ghost->GetComponent<NSpatialComponent>();
+	const NRenderableComponent* drawn = speedrun->ghost->GetComponent<NRenderableComponent>();
+	auto shown = [&]() {
+		const NRenderableInterface* sprite = drawn->GetRenderableByName(NHashedString());
+		return sprite && sprite->visible;
+	};
+	speedrun->SetUpGhost(ghost);
+	EXPECT_FALSE(shown()) << "in the start room the ghost waits in the timed room";
+
+	Walk(INTRO_X, 200.0f);
+	Enter("Speedrun Maps", 1, 0);
+	ASSERT_TRUE(speedrun->timerActive);
+	const struct
+	{
+		float at;
+		bool shown;
+	} moments[] = {{0.5f, true}, {1.0f, true}, {2.0f, true}, {3.25f, false}};
+	for (const auto& moment : moments)
+	{
+		speedrun->elapsed = moment.at;
+		player->spatialComp->currentState.position.x = 4.0f;
+		speedrun->SetUpGhost(ghost);
+		EXPECT_EQ(shown(), moment.shown) << moment.at;
+		if (moment.shown)
+		{
+			EXPECT_GT(ghost->currentState.position.x, Position().x) << moment.at << ": ahead of the player";
+		}
+	}
+	Enter("Speedrun Maps", 3, 0);
+	EXPECT_EQ(speedrun->ghost, nullptr) << "the raced ghost leaves at the finish";
+}
+
+// The ghost sign ends racing the board's ghost, and its line says so.
+TEST_F(OldVeyruneCourseGL, TheGhostSignStopsRacingTheBoardsGhostAndSaysSo)
+{
+	Enter("Town Interiors", 13, 0);
+	speedrun->raceLeaderboardGhost = true;
+	Interact(0x93000103);
+	EXPECT_FALSE(speedrun->raceLeaderboardGhost);
+	const NDialogConsumerComponent* dialog = player->GetComponent<NDialogConsumerComponent>();
+	ASSERT_TRUE(dialog->IsDialogOpen());
+	EXPECT_EQ(dialog->text, NString("No ghost runs beside you now. Pick your best time on the board to race it again."));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "GhostFile.h"
 #include "HalcyraGameFixture.h"
 #include "LeaderboardMenu.h"
+#include "NDefFile.h"
 #include "NDialogConsumerComponent.h"
 #include "NEntity.h"
 #include "NFrobComponent.h"
@@ -361,4 +364,80 @@ TEST_F(OldVeyruneCourseGL, TheGhostSignStopsRacingTheBoardsGhostAndSaysSo)
 	const NDialogConsumerComponent* dialog = player->GetComponent<NDialogConsumerComponent>();
 	ASSERT_TRUE(dialog->IsDialogOpen());
 	EXPECT_EQ(dialog->text, NString("No ghost runs beside you now. Pick your best time on the board to race it again."));
+}
+
+// The timer in the picture's corner, as the "Clean Frame" shows it: drawn at zero in the start
+// room, running in the timed rooms and frozen at the finish.
+TEST_F(OldVeyruneCourseGL, TheTimerShowsZeroAtTheStartRunsInTheTimedRoomsAndFreezesAtTheFinish)
+{
+	auto corner = [&]() {
+		halcyra->RunFrame();
+		const Picture frame = TargetPicture(halcyra->cleanFrame);
+		std::vector<uint32_t> pixels;
+		for (int y = 12; y < 40; ++y)
+			for (int x = 12; x < 128; ++x)
+			{
+				const NColor8 c = frame.At(x, y);
+				pixels.push_back((uint32_t)c.r << 16 | (uint32_t)c.g << 8 | c.b);
+			}
+		return pixels;
+	};
+	auto standIn = [&](int x) {
+		Enter("Speedrun Maps", x, 0);
+		Walk(40.0f, 40.0f);
+	};
+	standIn(0);
+	const std::vector<uint32_t> start = corner();
+	for (int frame = 0; frame < 20; ++frame)
+		halcyra->RunFrame();
+	EXPECT_EQ(corner(), start) << "the start room's clock stands";
+	EXPECT_EQ(speedrun->elapsed, 0.0f);
+
+	standIn(1);
+	const std::vector<uint32_t> running = corner();
+	for (int frame = 0; frame < 20; ++frame)
+		halcyra->RunFrame();
+	EXPECT_NE(corner(), running) << "the clock runs in the timed rooms";
+	EXPECT_GT(speedrun->elapsed, 0.25f);
+
+	standIn(3);
+	const float finished = speedrun->elapsed;
+	const std::vector<uint32_t> end = corner();
+	for (int frame = 0; frame < 20; ++frame)
+		halcyra->RunFrame();
+	EXPECT_EQ(corner(), end) << "frozen at the finish";
+	EXPECT_EQ(speedrun->elapsed, finished);
+	Enter("Speedrun Maps", 0, 0);
+	Walk(40.0f, 40.0f);
+	speedrun->elapsed = finished;
+	EXPECT_NE(corner(), start) << "the start room showed zero, not this time";
+}
+
+// Entity names are what teleports and arrivals find: each stands once in the whole campaign.
+TEST_F(OldVeyruneCourseGL, EachEntityNameStandsOnceInTheCampaign)
+{
+	std::map<std::string, std::string> seen;
+	for (const NDefFileNode& map : halcyra->campaignMaps)
+	{
+		const std::string name = map.GetKeyValue(NHashedString("Name")).GetText();
+		halcyra->LoadMap(NString(name.c_str()));
+		for (auto* column = halcyra->world.rooms.first(); column; column = column->next())
+			for (auto* room = column->entry.value.first(); room; room = room->next())
+				for (int32_t id : room->entry.value.entityIds)
+				{
+					char file[40];
+					snprintf(file, sizeof(file), "KRV_EntInst_%08x.ndd", (uint32_t)id);
+					NDefFile instance;
+					instance.LoadCooked(file);
+					const std::string given =
+					    instance.Root.GetChildByName(NHashedString("Name")).GetKeyValue(NHashedString("Name")).GetText();
+					if (given.empty())
+						continue;
+					const std::string where = name + " (" + std::to_string(column->entry.key) + ", " +
+					                          std::to_string(room->entry.key) + ")";
+					EXPECT_TRUE(seen.emplace(given, where).second) << given << " in " << where << " and " << seen[given];
+				}
+	}
+	for (const char* arrival : {"SpeedrunIntro", "FromSpeedrun", "FromSpeedrunHall"})
+		EXPECT_EQ(seen.count(arrival), 1u) << arrival;
 }

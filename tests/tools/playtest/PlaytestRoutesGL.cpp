@@ -254,6 +254,16 @@ GhostHeader HeaderOf(const std::string& ghost)
 // The speedrun command line: the quick start onto "SpeedrunIntro" of the course "OldVeyrune".
 const std::vector<std::string> COURSE_START{"QuickStart", "KRV.vdd", "Speedrun Maps", "0", "0", "7", "17"};
 
+double ResultSeconds(const Outcome& outcome)
+{
+	return outcome.results.count("OldVeyrune") ? std::strtod(outcome.results.at("OldVeyrune").c_str(), nullptr) : -1.0;
+}
+
+// The clock of "course-run" from entering room (1, 0) to entering room (3, 0), the room scrolls
+// left out; "course-slow" stands 100 steps more.
+constexpr double COURSE_RUN_SECONDS = 5.78;
+constexpr double COURSE_SLOW_SECONDS = COURSE_RUN_SECONDS + 100.0 / 60.0;
+
 // A finished run of "OldVeyrune" ended in the hall at "FromSpeedrun", off the course, its one
 // result the time of its ghost file, which holds its samples and its deaths.
 void ExpectCourseFinished(const Outcome& o, int deaths)
@@ -378,8 +388,16 @@ const Route ROUTE_TABLE[] = {
 	     EXPECT_EQ(Saved(o.keeper, "Greeted"), "1") << "the talk closed before the way home";
 	     EXPECT_EQ(Saved(o.player, "CheckpointMap_QuickSave"), "Overworld Map");
      }},
-    {"course-run", COURSE_START, 760, [](const Outcome& o) { ExpectCourseFinished(o, 0); }},
-    {"course-slow", COURSE_START, 860, [](const Outcome& o) { ExpectCourseFinished(o, 0); }},
+    {"course-run", COURSE_START, 760,
+     [](const Outcome& o) {
+	     ExpectCourseFinished(o, 0);
+	     EXPECT_NEAR(ResultSeconds(o), COURSE_RUN_SECONDS, 0.01);
+     }},
+    {"course-slow", COURSE_START, 860,
+     [](const Outcome& o) {
+	     ExpectCourseFinished(o, 0);
+	     EXPECT_NEAR(ResultSeconds(o), COURSE_SLOW_SECONDS, 0.01);
+     }},
     // The death respawns at the flag inside the timed region, so the run goes on and counts it.
     {"course-pit", COURSE_START, 1130, [](const Outcome& o) { ExpectCourseFinished(o, 1); }},
 };
@@ -459,13 +477,8 @@ TEST(PlaytestContinueGL, AQuitInTheSafeRoomIsWhereTheNextStartContinues)
 	ExpectAt(next, stood, 192.0f);
 }
 
-double ResultSeconds(const Outcome& outcome)
-{
-	return outcome.results.count("OldVeyrune") ? std::strtod(outcome.results.at("OldVeyrune").c_str(), nullptr) : -1.0;
-}
-
 // The finish plate keeps only a run better than the best known: after "course-run", the same path
-// with pauses leaves the ghost file as the faster run wrote it, and the result at its time (as the
+// with pauses (slower, as its own route's test holds) leaves the ghost file as the faster run wrote it, and the result at its time (as the
 // ghost file's milliseconds give it, the judging having taken the ghost's time as the best).
 TEST(PlaytestCourseGL, ASlowerRunIsNotCommitted)
 {
@@ -476,10 +489,6 @@ TEST(PlaytestCourseGL, ASlowerRunIsNotCommitted)
 	EXPECT_EQ(slow.report.at("Map"), "Town Interiors") << Where(slow);
 	EXPECT_NEAR(ResultSeconds(slow), HeaderOf(fast.ghost).milliseconds / 1000.0, 0.0005);
 	EXPECT_EQ(slow.ghost, fast.ghost);
-
-	// From a fresh folder the slower run is the best known, and is kept.
-	const Outcome alone = Play(Route{"course-slow", COURSE_START, 860, nullptr});
-	EXPECT_NEAR(ResultSeconds(alone) - ResultSeconds(fast), 100.0 / 60.0, 0.05) << "the pauses' 100 steps";
 }
 
 // Refused before the game starts, so no window opens.

@@ -576,7 +576,8 @@ TEST_F(KRVCampaignGL, EveryTeleportLeadsToAnArrivalInARoomOfACampaignMap)
 			}
 		}
 	}
-	EXPECT_EQ(teleports.size(), 5u) << "the stone, the keeper, the two doors and the crystal";
+	EXPECT_EQ(teleports.size(), 9u)
+	    << "the stone, the keeper, the hut's two doors, the crystal, the hall's two doors, the course door and the finish";
 	for (const auto& [from, teleport] : teleports)
 	{
 		const std::string map = Key(teleport, "Map");
@@ -780,7 +781,9 @@ TEST_F(KRVCampaignGL, TheKeeperTalksOfTheGemsAndTheDoorsAndSendsThePlayerHomeOnl
 		EXPECT_EQ(std::string(dialog->GetOptions()[1].text.GetText()), "Not yet");
 		EXPECT_EQ(dialog->selectedOption, 0) << "home is the default";
 		if (talk.choice == 1)
+		{
 			ASSERT_TRUE(dialog->MoveSelectedOption(1));
+		}
 		ASSERT_TRUE(dialog->AdvanceDialog());
 		Frames(3);
 		EXPECT_EQ(std::string(dialog->text.GetText()), talk.answer);
@@ -888,7 +891,9 @@ TEST_F(KRVCampaignGL, TheMaskDrawsThePlankAndBringsTheChest)
 		NEntity* chest = RoomInstance(0x93000004);
 		EXPECT_EQ(chest != nullptr, mask);
 		if (chest)
+		{
 			EXPECT_TRUE(Drawn(chest));
+		}
 	}
 }
 

@@ -2,7 +2,10 @@
 
 #include "ActionTargets.h"
 #include "DoorTransition.h"
+#include "HalcyraGame.h"
+#include "NLogger.h"
 #include "NLogicCore.h"
+#include "NStringMgr.h"
 #include "Player.h"
 #include "TeleportComponent.h"
 
@@ -28,6 +31,19 @@ TeleportRequest ReadRequest(const NUtilVector<NString>& tokens, TeleportComponen
 	request.save = request.save || request.destination.save;
 	return request;
 }
+
+// A destination whose room its map lacks (a course not built yet, a map the campaign lacks) would
+// leave the player in an empty world.
+bool Reachable(const TeleportDestination& to)
+{
+	const HalcyraGame* const game = HalcyraGame::GetRunningGame();
+	if (!game || game->MapHasRoom(to.map, POINT{to.roomX, to.roomY}))
+		return true;
+	const char* const map = to.map == NHashedString() ? game->world.loadedMap.GetText() : to.map.getString();
+	NLogger::Log(Text("The teleport to room (%d, %d) of \"%s\" is refused: the map has no such room, so the player stays",
+	                  to.roomX, to.roomY, map ? map : ""));
+	return false;
+}
 } // namespace
 
 void HalcyraActionCallbacks::Act_Teleport(const NUtilVector<NString>& tokens, NHandle self, NHandle other)
@@ -38,10 +54,14 @@ void HalcyraActionCallbacks::Act_Teleport(const NUtilVector<NString>& tokens, NH
 	{
 		return;
 	}
-	const NHandle playerHandle = player->GetHandle();
-	player->ForceGhostSample();
 	const TeleportRequest request = ReadRequest(tokens, *teleport);
 	const TeleportDestination& to = request.destination;
+	if (!Reachable(to))
+	{
+		return;
+	}
+	const NHandle playerHandle = player->GetHandle();
+	player->ForceGhostSample();
 	const POINT room{to.roomX, to.roomY};
 	if (to.wipe)
 	{

@@ -199,6 +199,11 @@ public:
 	// into the atlas texture with their data files, and its map file. The loaded name again changes
 	// nothing. The caller then sets the current room and compiles it.
 	void LoadMap(NString const& name);
+	// Whether the current campaign lists a map of that name, as LoadMap matches it.
+	bool HasCampaignMap(NString const& name) const;
+	// Whether the campaign's map of that name (the null name: the loaded map) has the room; another
+	// map's file is read to answer, the loaded map left as it is. False for a map the campaign lacks.
+	bool MapHasRoom(NHashedString map, POINT room) const;
 	// Enters the world's current room: saves and deletes the previous room's entities, applies the
 	// settings of the map and of every scroll region holding the room (the last one decides the
 	// rooms compiled together) to the clear colour and the player, then builds the region's merged
@@ -239,8 +244,10 @@ public:
 	NGameMenu* GetTitleScreenMenu(bool mainMenu) override;
 	// The game's pause menu (game/menus).
 	NGameMenu* GetPauseMenu() override;
-	// New Game on the title screen: the first listed campaign, else the console.
-	void StartFirstCampaign();
+	// The game's options root and its own Game and Audio pages (game/optionsmenus).
+	NGameMenu* GetOptionsMenu() override;
+	NGameMenu* GetGameOptionsMenu() override;
+	NGameMenu* GetAudioMenu() override;
 	// Back to the title screen: the map, the room's entities, group values, subroutines, tunes and
 	// randomizer mode go; the player's progress as loaded stays. Doing it twice changes nothing more.
 	void OnTitleScreenOpened(NGameMenu* menu) override;
@@ -464,6 +471,8 @@ public:
 	bool& overworldMap = world.overworld;
 
 private:
+	// The campaign's Map node of that name, ignoring case; null for the empty name or none.
+	const NDefFileNode* CampaignMap(const NString& name) const;
 	// The words of one quick start, copied: entering the room runs logic lines.
 	struct QuickStartWords
 	{
@@ -490,8 +499,6 @@ private:
 	void ConsoleGlitch(const NUtilVector<char*>& tokens);
 	// Shows or hides the screen-simulation reference backdrop, when it exists.
 	static void ToggleReferenceBackdrop();
-	// A continue when the player's continue point lies in the campaign, else a new game.
-	void StartListedCampaign(NString const& path);
 	// Asset creation in steps: the five frames, the passes' targets, clears and callbacks, the quads.
 	void CreateFrames();
 	void CreateBloom();

@@ -171,13 +171,7 @@ void HalcyraGame::ToggleReferenceBackdrop()
 
 void HalcyraGame::CC_NukeSave(NUtilVector<char*>&, void*)
 {
-	NSerialResource* store = NSerialResource::GetInstance();
-	NString path;
-	// Without the per-user folder nothing is deleted, least of all a file of that name here.
-	if (NSerialResource::GetSaveFilePath(path))
-		store->ClearAndDelete(path.GetText());
-	else
-		store->Clear();
+	NSerialResource::GetInstance()->ClearAndDeleteSaveFile();
 	if (Player* player = RunningPlayer())
 		player->ClearStatsForNewGame();
 }

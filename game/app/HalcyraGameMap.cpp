@@ -130,7 +130,40 @@ PerPaletteDatum PlacedDatum(const AtlasLayout& layout, size_t sheet)
 	datum.vScale = datum.uScale;
 	return datum;
 }
+
+// "^" is the case-blind match the map lookup has always used; an empty name matches nothing.
+bool IsMapNamed(const NDefFileNode& map, NString const& name)
+{
+	return *name.GetText() != '\0' && (map.GetKeyValue(NHashedString(KEY_NAME)) ^ name);
+}
 } // namespace
+
+bool HalcyraGame::HasCampaignMap(NString const& name) const
+{
+	return CampaignMap(name) != nullptr;
+}
+
+const NDefFileNode* HalcyraGame::CampaignMap(const NString& name) const
+{
+	for (const NDefFileNode& map : campaignMaps)
+	{
+		if (IsMapNamed(map, name))
+			return &map;
+	}
+	return nullptr;
+}
+
+bool HalcyraGame::MapHasRoom(NHashedString map, POINT room) const
+{
+	if (map == NHashedString() || map == world.mapName)
+		return world.HasRoom(room.x, room.y);
+	const NDefFileNode* const node = CampaignMap(NString(map.getString()));
+	if (!node)
+		return false;
+	HalcyraWorld other;
+	other.OpenMapFile(node->GetKeyValue(NHashedString(KEY_SRC)).GetText());
+	return other.HasRoom(room.x, room.y);
+}
 
 void HalcyraGame::LoadMap(NString const& name)
 {
@@ -148,7 +181,7 @@ void HalcyraGame::LoadMap(NString const& name)
 	bool found = false;
 	for (const NDefFileNode& map : campaignMaps)
 	{
-		if (*name.GetText() == '\0' || !(map.GetKeyValue(NHashedString(KEY_NAME)) ^ name))
+		if (!IsMapNamed(map, name))
 			continue;
 		found = true;
 		AddPaletteNames(map, paletteNames);

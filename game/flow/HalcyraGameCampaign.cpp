@@ -9,7 +9,6 @@
 #include "NEntityFactory.h"
 #include "NScriptComponent.h"
 #include "NSpatialComponent.h"
-#include "NSubroutineMgr.h"
 #include "Player.h"
 
 // A campaign start always builds on the autosave just reloaded: the campaign's initial script sets
@@ -19,7 +18,6 @@ namespace
 {
 const NHashedString CampaignKey("Campaign");
 const NHashedString MetadataKey("Metadata");
-const char* const MENU_CLOSER = "HACK_MENU_CLOSER";
 
 // The children of that name only, in file order.
 NUtilVector<NDefFileNode> ChildrenNamed(const NDefFileNode& list, const char* name)
@@ -51,13 +49,6 @@ void PrintCountedItems()
 	}
 	std::fflush(stdout);
 }
-
-void RestartMenuCloser()
-{
-	NSubroutineMgr* subroutines = NSubroutineMgr::GetInstance();
-	subroutines->FinishSubroutine(NHashedString(MENU_CLOSER));
-	subroutines->RunSubroutine(new HackMenuCloser(), NHashedString(MENU_CLOSER), -1);
-}
 } // namespace
 
 void HalcyraGame::OnSelectedCampaign(NString const& path, bool continuing, bool newGame)
@@ -87,7 +78,7 @@ void HalcyraGame::FinishCampaignStart()
 	if (MinimapComponent* minimap = player ? player->GetComponent<MinimapComponent>() : nullptr)
 		minimap->SeedMinimap(campaignMaps);
 	PrintCountedItems();
-	RestartMenuCloser();
+	HackMenuCloser::Launch();
 }
 
 void HalcyraGame::EnterCampaignEntry(bool continuing)

@@ -4,6 +4,7 @@
 #include "HalcyraMenuText.h"
 #include "NMenuButton.h"
 #include "NMenuLabel.h"
+#include "OptionPages.h"
 
 namespace
 {
@@ -23,8 +24,7 @@ constexpr int GROUP_COUNT = (int)(sizeof(GROUPS) / sizeof(GROUPS[0]));
 
 CreditsMenu::CreditsMenu()
 {
-	NMenuButton* back =
-	    AddWidget(*this, new NMenuButton(), HalcyraMenuText(SECTION, "Back"), Pin_MiddleLeft, LEFT, 672.0f, 0.8f);
+	AddWidget(*this, new NMenuButton(), HalcyraMenuText(SECTION, "Back"), Pin_MiddleLeft, LEFT, 672.0f, 0.8f);
 	float y = 96.0f;
 	for (int group = 0; group < GROUP_COUNT; ++group)
 	{
@@ -33,14 +33,7 @@ CreditsMenu::CreditsMenu()
 		if (group + 1 < GROUP_COUNT)
 			AdvanceLine(y);
 	}
-	NUtilVector<NMenuButton*> lines;
-	for (unsigned int index = 1; index < buttons.count; ++index)
-		lines.push(buttons[index]);
-	const NVec2 margin(PANEL_MARGIN_X, PANEL_MARGIN_Y);
-	AddEncompassingUnderlay(lines, margin);
-	NUtilVector<NMenuButton*> backOnly;
-	backOnly.push(back);
-	AddEncompassingUnderlay(backOnly, margin);
+	AddPanelsBesideBack(*this, NVec2(PANEL_MARGIN_X, PANEL_MARGIN_Y));
 }
 
 void CreditsMenu::AddLine(const NString& text, float indent, float& y)

@@ -1,6 +1,7 @@
 #include "HackMenuCloser.h"
 
 #include "NMenuMgr.h"
+#include "NSubroutineMgr.h"
 
 HackMenuCloser::HackMenuCloser()
 {
@@ -15,4 +16,11 @@ void HackMenuCloser::Deinit()
 	{
 		NMenuMgr::Instance->CloseAll(MenuNavigation_Forward);
 	}
+}
+
+void HackMenuCloser::Launch()
+{
+	NSubroutineMgr* subroutines = NSubroutineMgr::GetInstance();
+	subroutines->FinishSubroutine(NHashedString(NAME));
+	subroutines->RunSubroutine(new HackMenuCloser(), NHashedString(NAME), -1);
 }

@@ -11,4 +11,9 @@ public:
 	HackMenuCloser();
 
 	void Deinit() override;
+
+	// A closer still running finishes first (closing the menus then), so two never run together.
+	static void Launch();
+
+	static constexpr const char* NAME = "HACK_MENU_CLOSER";
 };

@@ -6,8 +6,10 @@
 #include "NDefaultFont.h"
 #include "NGameMenu.h"
 #include "NLocMgr.h"
+#include "NMenuButton.h"
 #include "NMenuLabel.h"
 #include "NMenuMgr.h"
+#include "NStringMgr.h"
 
 NString MenuString(const char* section, const char* key)
 {
@@ -37,6 +39,18 @@ NMenuButton* AddCentred(NGameMenu& menu, NMenuButton* widget, const NString& tex
                         float scale, NHashedString name)
 {
 	return AddWidget(menu, widget, text, Pin_Center, x, y, scale, name);
+}
+
+NMenuButton* AddSpinner(NGameMenu& menu, const NString& text, float x, float y, NHashedString name)
+{
+	NMenuButton* spinner = AddCentred(menu, new NMenuButton(), text, x, y, 1.0f, name);
+	spinner->clickMode = NMenuButton::Click_LeftRight;
+	return spinner;
+}
+
+NString SpinnerText(const NString& label, const NString& value)
+{
+	return NString(Text("< %s: %s >", label.GetText(), value.GetText()));
 }
 
 NMenuButton* AddNamedButton(NGameMenu& menu, const char* section, const char* key, float x, float y)

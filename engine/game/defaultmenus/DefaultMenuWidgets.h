@@ -22,6 +22,11 @@ NMenuButton* AddWidget(NGameMenu& menu, NMenuButton* widget, const NString& text
 // AddWidget pinned at the centre.
 NMenuButton* AddCentred(NGameMenu& menu, NMenuButton* widget, const NString& text, float x, float y,
                         float scale = 1.0f, NHashedString name = NHashedString());
+// A centred button whose clicks arrive as left or right by the half clicked.
+NMenuButton* AddSpinner(NGameMenu& menu, const NString& text, float x, float y, NHashedString name);
+// "< label: value >"; the label and the value reach the text only as arguments, so a "%" in a
+// string file is shown, never read as a conversion.
+NString SpinnerText(const NString& label, const NString& value);
 // A button whose name is the key of its text in the section.
 NMenuButton* AddNamedButton(NGameMenu& menu, const char* section, const char* key, float x, float y);
 // The selected widget's name when the message accepts it; the null name otherwise.

@@ -98,6 +98,9 @@ bool NDefaultTitleScreenMaterial::SetParam(NShaderParamMapping* mapping, NHashed
 	static const NHashedString wvpMat("wvpMat");
 	static const NHashedString opacityColor("OpacityColor");
 	static const NHashedString titleTex("TitleTex");
+	// The logo's own zoom and shift, which a game's title may answer as the deferred supplier.
+	static const NHashedString extraScale("ExtraScaleMat");
+	static const NHashedString extraTrans("ExtraTransMat");
 	const NHashedString name = mapping->name;
 	NMenuMgr* menus = NMenuMgr::GetInstance();
 	if (name == wvpMat)
@@ -115,7 +118,11 @@ bool NDefaultTitleScreenMaterial::SetParam(NShaderParamMapping* mapping, NHashed
 		mapping->SetVectorValue(LogoColor(NColor32f(menus->color).a));
 	else if (name == titleTex)
 		mapping->SetStringValue(TextureName());
+	else if (NShaderParamInformant::SetParam(mapping, pass, source))
+		return true;
+	else if (name == extraScale || name == extraTrans)
+		mapping->SetMatrixValue(NMat4());
 	else
-		return NShaderParamInformant::SetParam(mapping, pass, source);
+		return false;
 	return true;
 }

@@ -22,18 +22,6 @@ const char* const WINDOWING = "Spinner_Windowing";
 const char* const VSYNC = "Spinner_VSync";
 const char* const BRIGHTNESS = "Brightness";
 
-void AddSpinner(NGameMenu& menu, const NString& text, float y, const char* name)
-{
-	NMenuButton* spinner = AddCentred(menu, new NMenuButton(), text, 512.0f, y, 1.0f, NHashedString(name));
-	spinner->clickMode = NMenuButton::Click_LeftRight;
-}
-
-// The label and the value reach the text only as arguments.
-NString SpinnerText(const NString& label, const NString& value)
-{
-	return NString(Text("< %s: %s >", label.GetText(), value.GetText()));
-}
-
 // Euclid's remainder loop; 0 only for two zeros.
 uint32_t GreatestCommonDivisor(uint32_t a, uint32_t b)
 {
@@ -71,9 +59,9 @@ NDefaultVideoMenu::NDefaultVideoMenu()
 	FindBestAvailResIndex();
 	NString resolution;
 	GetResSpinnerText(resolution);
-	AddSpinner(*this, resolution, 272.0f, RESOLUTION);
-	AddSpinner(*this, WindowingText(), 328.0f, WINDOWING);
-	AddSpinner(*this, VSyncText(), 384.0f, VSYNC);
+	AddSpinner(*this, resolution, 512.0f, 272.0f, NHashedString(RESOLUTION));
+	AddSpinner(*this, WindowingText(), 512.0f, 328.0f, NHashedString(WINDOWING));
+	AddSpinner(*this, VSyncText(), 512.0f, 384.0f, NHashedString(VSYNC));
 	AddNamedButton(*this, SECTION, BRIGHTNESS, 512.0f, 440.0f);
 	NMenuUnderlay* panel = AddEncompassingUnderlay(NVec2(PANEL_MARGIN_X, PANEL_MARGIN_Y));
 	panel->SetDimensions(std::max(panel->width, MIN_PANEL_WIDTH), panel->height);

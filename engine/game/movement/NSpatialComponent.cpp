@@ -122,6 +122,7 @@ void NSpatialComponent::Init()
 	previousState = currentState;
 	previousRenderState = currentState;
 	renderState = currentState;
+	placedAnew = true;
 }
 
 void NSpatialComponent::Integrate(float dt)

@@ -42,14 +42,17 @@ public:
 	void OverrideSlideAlphas(float& horizontal, float& vertical, bool fromSweptMove) override;
 
 	// Makes the current state every other copy, so that the next step and frame start at rest.
-	// Whoever places a body or changes its motion outside the game step calls it afterwards.
+	// Whoever places a body or changes its motion outside the game step calls it afterwards; a hit
+	// callback that does so ends the body's swept move where it placed the body.
 	void Init();
 	// One game step: a velocity-Verlet step that averages the previous step's acceleration with the
 	// present one, then, when the body moved, the swept move between the physics hooks, the pushes
 	// it queued and the riders it carries.
 	void Integrate(float dt);
 	// Moves the main collision shape from one point to the other through the world and settles
-	// what it hit. Refused, with a log line, from inside another swept move's callbacks.
+	// what it hit. Refused, with a log line, from inside another swept move's callbacks. A hit
+	// event that places the body anew (a teleport) ends the move: the rest of it belongs to the
+	// place the body left.
 	void DoSweptMove(const NVec3& from, const NVec3& to);
 	// The render state, the fraction alpha of the way from the previous to the current state;
 	// the rotation is not interpolated.
@@ -92,8 +95,11 @@ private:
 	bool CarryRiders(NHandle self, float dt);
 	void CarryHeldRider(NSpatialComponent* rider, const NVec3& delta, const NVec3& attachOffset, float dt);
 
+	// Set by Init, cleared as a swept move starts: whether the body was placed anew since.
+	bool placedAnew = false;
+
 	// The swept move's steps after the sweep; the notifying ones answer whether this component
-	// outlived their callbacks.
+	// outlived their callbacks (the hits' notices also whether none of them placed it anew).
 	bool SweptMove_NotifyHits(NHandle self, NHandle main);
 	bool SweptMove_Base(NHandle self, NCollisionInterface* main, const NCollisionResult& hit);
 	void SweptMove_Respond(NHandle main);

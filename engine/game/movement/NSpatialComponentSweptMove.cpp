@@ -63,6 +63,7 @@ void NSpatialComponent::DoSweptMove(const NVec3& from, const NVec3& to)
 		return;
 	}
 	SweepingScope scope(Sweeping);
+	placedAnew = false;
 	if (NGameOctree::GetInstance()->Sweep(Results, main, start, end, 0, collision->sweepMask))
 	{
 		currentState.position = end;
@@ -108,7 +109,7 @@ bool NSpatialComponent::SweptMove_NotifyHits(NHandle self, NHandle mainHandle)
 		if (NCollisionInterface::ResultCallback callback = main->GetIHitOtherCallback())
 		{
 			callback(main, hit.other, hit);
-			if (!Settle(self))
+			if (!Settle(self) || placedAnew)
 			{
 				return false;
 			}
@@ -121,7 +122,7 @@ bool NSpatialComponent::SweptMove_NotifyHits(NHandle self, NHandle mainHandle)
 		if (NCollisionInterface::ResultCallback callback = hit.other->GetOtherHitMeCallback())
 		{
 			callback(hit.other, main, hit);
-			if (!Settle(self))
+			if (!Settle(self) || placedAnew)
 			{
 				return false;
 			}

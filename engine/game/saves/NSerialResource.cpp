@@ -216,6 +216,17 @@ bool NSerialResource::ClearAndDelete(const char* path)
 	return true;
 }
 
+bool NSerialResource::ClearAndDeleteSaveFile()
+{
+	NString path;
+	if (!GetSaveFilePath(path))
+	{
+		Clear();
+		return true;
+	}
+	return ClearAndDelete(path.GetText());
+}
+
 bool NSerialResource::GetSaveFilePath(NString& path)
 {
 	return GetLocalAppDataFilePath(path, NCore::GetInstance()->GetLocalAppDataPathName(), SAVES_FOLDER,

@@ -35,6 +35,9 @@ public:
 	// Empties the store and deletes the file at path when there is one; false when the file is
 	// still there afterwards.
 	bool ClearAndDelete(const char* path);
+	// The same for the save file in the per-user folder; without that folder only the store is
+	// emptied, and no file of that name anywhere else is deleted.
+	bool ClearAndDeleteSaveFile();
 
 	// The per-user subfolder of the save file, which the game also reads content from.
 	static constexpr const char* SAVES_FOLDER = "Saves/";

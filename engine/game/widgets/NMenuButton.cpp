@@ -14,8 +14,6 @@
 
 namespace
 {
-// Every scale is relative to a font of this size.
-constexpr float REFERENCE_FONT_SIZE = 56.0f;
 constexpr float SHADOW_OFFSET = 2.0f;
 
 int Bytes(const NString& text)

@@ -77,6 +77,8 @@ public:
 
 	// The quad every widget draws an instance of; its mesh is null while no widget lives.
 	static MenuUnitQuad SharedQuad;
+	// Every widget scale is relative to a font of this pixel size.
+	static constexpr float REFERENCE_FONT_SIZE = 56.0f;
 
 	int32_t clickMode = Click_Accept;
 	// Indices of widgets of the same menu, by EMoveDirection; -1 for none.

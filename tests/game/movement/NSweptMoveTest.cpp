@@ -36,6 +36,20 @@ void NoteGlobal(NEntity* mover, NEntity* struck)
 	GlobalNotices.push_back({mover, nullptr, struck, TestActions::Calls.size()});
 }
 
+// Places the mover that struck the shape anew, as a teleport run by the shape's touch does.
+const NVec3 PLACED_AT(-20, 7, 0);
+bool PlaceStriker(NCollisionInterface*, NCollisionInterface* striker, const NCollisionResult&)
+{
+	NEntity* mover = NSpatialComponent::ResolveEntityFromCollisionInterface(striker);
+	NSpatialComponent* spatial = mover != nullptr ? mover->GetComponent<NSpatialComponent>() : nullptr;
+	if (spatial != nullptr)
+	{
+		spatial->currentState.position = PLACED_AT;
+		spatial->Init();
+	}
+	return true;
+}
+
 // Starts another swept move of the owner from inside the callbacks of its own.
 void MoveAgain(NEntity* owner, const NCollisionResult&)
 {
@@ -234,6 +248,29 @@ TEST_F(SweptMove, ShapesThatHitEventsDeleteAreNeverTouchedAgain)
 	selfish->Spatial()->DoSweptMove(NVec3(), NVec3(-10, 0, 0));
 	EXPECT_EQ(selfish->Spatial(), nullptr);
 	EXPECT_TRUE(CollisionNotices.empty());
+}
+
+// The rest of the move belongs to the place the body left: later hits, the stop at the wall and the
+// mover's own notices are passed over.
+TEST_F(SweptMove, AHitThatPlacesTheMoverAnewEndsTheMoveWhereItWasPlaced)
+{
+	DrivenBody* mover = Mover();
+	DrivenBody* teleporter = Trigger(NVec3(2, 0, 0), NVec3(0.5f, 4, 0));
+	teleporter->Main()->SetOtherHitMeCallback(PlaceStriker);
+	Trigger(NVec3(3, 0, 0), NVec3(0.5f, 4, 0), Recording("OnTouch", "beyond"));
+	Blocker(NVec3(5, 0, 0), NVec3(0.5f, 4, 0));
+	mover->Velocity() = NVec3(64, 0, 0);
+	mover->Spatial()->DoSweptMove(NVec3(), NVec3(10, 0, 0));
+
+	EXPECT_EQ(mover->Position(), PLACED_AT);
+	EXPECT_EQ(mover->Velocity(), NVec3(64, 0, 0)) << "no wall's response";
+	EXPECT_TRUE(TestActions::Calls.empty());
+	EXPECT_TRUE(CollisionNotices.empty());
+
+	// The next move starts from the new place and goes its whole way.
+	teleporter->Main()->SetOtherHitMeCallback(nullptr);
+	mover->Spatial()->DoSweptMove(PLACED_AT, PLACED_AT + NVec3(0, -3, 0));
+	EXPECT_EQ(mover->Position(), PLACED_AT + NVec3(0, -3, 0));
 }
 
 TEST_F(SweptMove, ASweptMoveStartedFromInsideAnotherIsRefusedWithALogLine)

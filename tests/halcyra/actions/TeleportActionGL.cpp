@@ -50,6 +50,11 @@ protected:
 		teleport->AddDestination(NHashedString("Wiped"), far, 1, 0, NHashedString("Alpha"), true, false);
 		teleport->AddDestination(NHashedString("WipedBack"), edges, 4, 0, NHashedString(), true, false);
 		teleport->AddDestination(NHashedString("WipedDash"), far, 2, 0, NHashedString(), true, false);
+		teleport->AddDestination(NHashedString("FarGap"), far, 5, 0, NHashedString("Alpha"), false, true);
+		teleport->AddDestination(NHashedString("WipedGap"), far, -1, 6, NHashedString(), true, true);
+		teleport->AddDestination(NHashedString("HereGap"), NHashedString(), 1, 1, NHashedString(), false, false);
+		teleport->AddDestination(NHashedString("NoMap"), NHashedString("Lost Map"), 0, 0, NHashedString(), false,
+		                         true);
 		saves->Count();
 	}
 
@@ -175,6 +180,44 @@ TEST_F(TeleportActionGL, AnUnknownDestinationLeadsToTheCentreOfRoomZeroAndIsKept
 	EXPECT_EQ(X(), 128.0f);
 	ASSERT_TRUE(teleport->destinations.exists(NHashedString("nowhere")));
 	EXPECT_EQ(teleport->destinations[NHashedString("Nowhere")].roomX, 0);
+}
+
+// A destination its map has no room for, another map's or the loaded one's, or a map the campaign
+// lacks, would leave the player in an empty world: it stays where it stood, in its room with its
+// entities, nothing saved and no wipe begun, and the log says why.
+TEST_F(TeleportActionGL, ARoomTheMapLacksLeavesThePlayerWhereItStoodLogged)
+{
+	const struct
+	{
+		const char* line;
+		const char* logged;
+	} cases[] = {
+	    {"teleport Other FarGap save", "room (5, 0) of \"Far\""},
+	    {"teleport Other WipedGap", "room (-1, 6) of \"Far\""},
+	    {"teleport Other HereGap", "room (1, 1) of \"Edges\""},
+	    {"teleport Other NoMap", "room (0, 0) of \"Lost Map\""},
+	};
+	halcyra->SetDoLogging(true);
+	for (const auto& c : cases)
+	{
+		EnterRoom(3, 0);
+		player->spatialComp->currentState.position.x = 40.0f;
+		const unsigned int entities = halcyra->dynamicEntities.count;
+		saves->Count();
+		Teleport(c.line);
+		EXPECT_EQ(Where(), "Edges 3,0") << c.line;
+		EXPECT_EQ(X(), 40.0f) << c.line;
+		EXPECT_EQ(halcyra->world.loadedMap, NString("Edges")) << c.line << ": the loaded map stays";
+		EXPECT_EQ(halcyra->dynamicEntities.count, entities) << c.line;
+		EXPECT_FALSE(Running(DOOR_TRANSITION)) << c.line;
+		EXPECT_TRUE(SpriteVisible()) << c.line;
+		EXPECT_EQ(saves->Count(), 0) << c.line;
+		const std::string logged = std::string("The teleport to ") + c.logged +
+		                           " is refused: the map has no such room, so the player stays";
+		EXPECT_TRUE(LogHas(logged, "Quintarra")) << c.line;
+	}
+	Teleport("teleport Other");
+	EXPECT_EQ(Where(), "Far 1,0") << "a room the other map has is still reached";
 }
 
 TEST_F(TeleportActionGL, NothingHappensWithoutATeleportComponentOrAPlayer)

@@ -27,6 +27,11 @@ done <<ROOMS
 2 0 iceworld_2_0 Ice World
 3 0 iceworld_3_0 Ice World
 0 0 towninteriors_0_0 Town Interiors
+13 0 towninteriors_13_0 Town Interiors
+0 0 speedrunmaps_0_0 Speedrun Maps
+1 0 speedrunmaps_1_0 Speedrun Maps
+2 0 speedrunmaps_2_0 Speedrun Maps
+3 0 speedrunmaps_3_0 Speedrun Maps
 0 0 frostvaults_0_0 Frost Vaults
 1 0 frostvaults_1_0 Frost Vaults
 2 0 frostvaults_2_0 Frost Vaults

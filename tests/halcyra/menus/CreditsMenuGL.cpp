@@ -7,13 +7,13 @@
 
 #include "CreditsMenu.h"
 #include "GameMenuGL.h"
-#include "NDefaultOptionsMenu.h"
+#include "HalcyraOptionsMenu.h"
 #include "NMenuButton.h"
 #include "NMenuUnderlay.h"
 #include "SelectedController.h"
 
-// The credits page over an options root in play: its lines from the game's strings, Back the only
-// thing to select, and every way out back to the root.
+// The credits page opened from the game's options root in play: its lines from the game's strings,
+// Back the only thing to select, and every way out back to the root.
 
 namespace
 {
@@ -23,16 +23,24 @@ protected:
 	void SetUp() override
 	{
 		GameMenuGL::SetUp();
-		root = new NDefaultOptionsMenu();
-		root->SetUpButtons();
+		root = halcyra->GetOptionsMenu();
 		menus->OpenMenu(root, MenuNavigation_Forward);
-		menus->OpenMenu(new CreditsMenu(), MenuNavigation_Forward);
+		Settle();
+		OpenCredits();
+	}
+	// A click on the root's Credits entry.
+	void OpenCredits()
+	{
+		ASSERT_EQ(menus->TopMenu(), root);
+		const NMenuButton* credits = root->buttons[7];
+		ASSERT_EQ(credits->name, NHashedString("Credits"));
+		ClickOn(credits);
 		Settle();
 		ASSERT_NE(Top<CreditsMenu>(), nullptr);
 	}
 	bool BackOnRoot() const { return menus->TopMenu() == root && menus->menuStack.count == 1; }
 
-	NDefaultOptionsMenu* root = nullptr;
+	NGameMenu* root = nullptr;
 };
 } // namespace
 
@@ -107,10 +115,7 @@ TEST_F(CreditsMenuGL, EnterEscapeAPadsBAndAClickOnBackEachReturnToTheOptionsRoot
 	{
 		SCOPED_TRACE(c.what);
 		if (!Top<CreditsMenu>())
-		{
-			menus->OpenMenu(new CreditsMenu(), MenuNavigation_Forward);
-			Settle();
-		}
+			OpenCredits();
 		CreditsMenu* page = Top<CreditsMenu>();
 		ASSERT_NE(page, nullptr);
 		if (c.key)

@@ -52,11 +52,25 @@ protected:
 				return text;
 		return "";
 	}
-	// The game was reset and only its title is open.
+	// The game was reset and only its title is open, on its prompt.
 	bool OnTheTitle() const
 	{
-		return Top<HalcyraTitleScreenMenu>() && menus->menuStack.count == 1 &&
-		       std::string(halcyra->world.loadedMap.GetText()).empty();
+		const HalcyraTitleScreenMenu* title = Top<HalcyraTitleScreenMenu>();
+		return title && menus->menuStack.count == 1 && std::string(halcyra->world.loadedMap.GetText()).empty() &&
+		       title->PressStartMode && title->PressStartButton;
+	}
+	// Once the prompt has eased in, the title draws its text (its input's name may be a glyph).
+	bool PromptDrawn()
+	{
+		const HalcyraTitleScreenMenu* title = Top<HalcyraTitleScreenMenu>();
+		for (int frame = 0; frame < 120 && title && title->TimeIn < 1.5f; ++frame)
+			Steps(1);
+		if (!title || !title->PressStartButton)
+			return false;
+		for (const std::string& text : QueuedTexts())
+			if (text.rfind("Press ", 0) == 0)
+				return true;
+		return false;
 	}
 	bool InPlay() const { return menus->Empty() && !halcyra->GamePaused() && halcyra->world.loadedMap.GetText()[0] != '\0'; }
 };
@@ -151,6 +165,7 @@ TEST_F(DemoIdleMenuGL, LeftCtrlRCountsFiveToZeroIgnoringEscapeAndEnterThenResets
 	Settle();
 	EXPECT_TRUE(OnTheTitle());
 	EXPECT_EQ(halcyra->dynamicEntities.count, 0u) << "the game reset";
+	EXPECT_TRUE(PromptDrawn());
 }
 
 TEST_F(DemoIdleMenuGL, ResumeEscapeAndAPadsBCloseEveryMenuAndPlayGoesOn)

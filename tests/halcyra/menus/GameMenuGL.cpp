@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MenuFontQueue.h"
 #include "NMenuButton.h"
 #include "NWindowSub.h"
 #include "SelectedController.h"
@@ -43,36 +44,19 @@ void GameMenuGL::ClickOn(const NMenuButton* button)
 	ClickMenuPoint(pointer, NVec2(button->x, button->y));
 }
 
-void GameMenuGL::Redraw() const
-{
-	// The frame's picture took the font's queue: the top menu queues it again, as each frame does.
-	halcyra->GetDefaultMenuFont()->Tick_CommitUpdate(0.0f, NTickGroup_Engine);
-	menus->DrawMenu();
-}
-
 const NFont::QueuedString* GameMenuGL::Queued(const std::string& text) const
 {
-	Redraw();
-	// The last of a text's copies: the one drawn over its shadow.
-	const NFont::QueuedString* found = nullptr;
-	for (const NFont::QueuedString& queued : halcyra->GetDefaultMenuFont()->queuedStrings)
-		if (std::string(queued.text, queued.length) == text)
-			found = &queued;
-	return found;
+	return RedrawnMenuText(*halcyra, text);
 }
 
 std::vector<std::string> GameMenuGL::QueuedTexts() const
 {
-	Redraw();
-	std::vector<std::string> texts;
-	for (const NFont::QueuedString& queued : halcyra->GetDefaultMenuFont()->queuedStrings)
-		texts.emplace_back(queued.text, queued.length);
-	return texts;
+	return RedrawnMenuStrings(*halcyra);
 }
 
 int GameMenuGL::Brightest(const NMenuButton* widget)
 {
-	Redraw();
+	RedrawnMenuTexts(*halcyra);
 	const Picture picture = DrawFrame();
 	const NVec2 from = MenuPixel(NVec2(widget->left, widget->top));
 	const NVec2 to = MenuPixel(NVec2(widget->left + widget->width, widget->top + widget->height));

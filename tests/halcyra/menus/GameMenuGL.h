@@ -32,7 +32,4 @@ protected:
 
 	NMenuMgr* menus = nullptr;
 	XInputWindow pointer;
-
-private:
-	void Redraw() const;
 };

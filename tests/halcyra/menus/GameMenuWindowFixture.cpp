@@ -9,7 +9,8 @@
 
 void GameMenuWindowFixture::SetUp()
 {
-	EnterPlay();
+	StartGame(preferences);
+	EndSplash();
 	UseSteadyFrames();
 	halcyra->DevMode = true;
 	halcyra->UnlockCursor();

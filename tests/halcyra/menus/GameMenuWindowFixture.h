@@ -27,6 +27,8 @@ protected:
 	// The pointer over a point of the 1024 x 768 menu area, in a frame of its own.
 	void PointAt(NVec2 menuPoint);
 
+	// The preference lines the game starts with, set before SetUp.
+	std::string preferences;
 	NMenuMgr* menus = nullptr;
 	XInputWindow input;
 };

@@ -47,3 +47,17 @@ TEST_F(HackMenuCloserTest, WithoutAMenuManagerItMakesNone)
 	subroutines->FinishAllSubroutines();
 	EXPECT_EQ(NMenuMgr::Instance, nullptr);
 }
+
+TEST_F(HackMenuCloserTest, ALaunchFinishesTheRunningCloserFirstSoTwoNeverRunTogether)
+{
+	NMenuMgr* menus = NMenuMgr::GetInstance();
+	HackMenuCloser::Launch();
+	EXPECT_EQ(menus->requestQueue.count, 0u);
+	HackMenuCloser::Launch();
+	ASSERT_EQ(menus->requestQueue.count, 1u) << "the first closer ended, closing the menus";
+	EXPECT_EQ(subroutines->records.count, 1u) << "one closer runs";
+	EXPECT_TRUE(subroutines->IsSubroutineRunning(Closer));
+	subroutines->Update_Engine(0.0f, 0.0625f);
+	EXPECT_EQ(menus->requestQueue.count, 2u) << "and the second one's end closes them again";
+	EXPECT_FALSE(subroutines->IsSubroutineRunning(Closer));
+}

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "CreditsMenu.h"
 #include "GameMenuGL.h"
 #include "HalcPauseMenu.h"
 #include "HalcyraTitleScreenMenu.h"
-#include "NDefaultAboutMenu.h"
 #include "NDefaultConfirmationMenu.h"
 #include "NDefaultOptionsMenu.h"
 #include "NMenuButton.h"
@@ -85,11 +85,11 @@ TEST_F(PauseMenuGL, TheGameStaysPausedUnderEverySubPageUntilTheLastHasFadedOut)
 	Settle();
 	NDefaultOptionsMenu* options = Top<NDefaultOptionsMenu>();
 	ASSERT_NE(options, nullptr) << "Down and Enter: Options";
-	const NMenuButton* about = options->buttons[5];
-	ASSERT_EQ(about->name, NHashedString("About"));
-	ClickOn(about);
+	const NMenuButton* credits = options->buttons[7];
+	ASSERT_EQ(credits->name, NHashedString("Credits"));
+	ClickOn(credits);
 	Settle();
-	ASSERT_NE(Top<NDefaultAboutMenu>(), nullptr) << "a click on About";
+	ASSERT_NE(Top<CreditsMenu>(), nullptr) << "a click on Credits";
 	for (int page = 0; page < 3; ++page)
 	{
 		EXPECT_TRUE(halcyra->GamePaused()) << page;

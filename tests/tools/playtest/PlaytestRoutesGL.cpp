@@ -34,8 +34,17 @@ struct Outcome
 	std::map<std::string, std::string> player;
 	// Instances marked dead in the save.
 	std::vector<unsigned int> dead;
+	// The data values the save keeps of the group values' entity and of the keeper, by name.
+	std::map<std::string, std::string> groups;
+	std::map<std::string, std::string> keeper;
 	// The minimap's records in the player's save node, "<minimap> <x>,<y>" to "<collected>/<total>".
 	std::map<std::string, std::string> minimap;
+	// The speedrun results in the player's save node, course to its time as saved.
+	std::map<std::string, std::string> results;
+	// Whether the save holds a run in progress.
+	bool onCourse = false;
+	// The ghost file of the course "OldVeyrune", as written; empty without one.
+	std::string ghost;
 	// The screenshot's size from its BMP header; 0 without one.
 	int screenshotWidth = 0;
 	int screenshotHeight = 0;
@@ -64,7 +73,9 @@ std::string Value(const NINIFile& file, const char* key)
 const char* const REPORT_KEYS[] = {"Map", "RoomX", "RoomY", "X", "Y", "Grounded", "Swimming", "Overworld",
                                    "Deaths", "Steps", "FrameLeft", "FrameTop", "FrameWidth", "FrameHeight"};
 // Every instance of the campaign that a route may take or use up.
-const unsigned int INSTANCES[] = {0x5c2877c3, 0x4d276775, 0x4b40e32e, 0x92000002};
+const unsigned int INSTANCES[] = {0x5c2877c3, 0x4d276775, 0x4b40e32e, 0x92000002, 0x7a20cde6, 0x9200000a};
+const unsigned int GROUP_VALUES_GUID = 0x80000003;
+const unsigned int KEEPER_GUID = 0x92000004;
 
 int LittleInt(const std::string& bytes, size_t at)
 {
@@ -91,14 +102,24 @@ int Outcome::FramePixel(float frameX, float frameY) const
 	return (uint8_t)screenshot[i + 2] << 16 | (uint8_t)screenshot[i + 1] << 8 | (uint8_t)screenshot[i];
 }
 
+// The "Data" values the store keeps for the GUID, by name.
+std::map<std::string, std::string> SavedData(NSerialResource& store, unsigned int guid)
+{
+	std::map<std::string, std::string> values;
+	const NDefFileNode& data = store.GetSerialData(guid).GetChildByName(NHashedString("Data"));
+	for (const NDefFileNode& datum : data.GetAllChildrenByName(NHashedString("Datum")))
+		values[datum.GetKeyValue(NHashedString("Name")).GetText()] =
+		    datum.GetKeyValue(NHashedString("Value")).GetText();
+	return values;
+}
+
 void ReadSave(const std::string& path, Outcome& outcome)
 {
 	NSerialResource* store = NSerialResource::GetInstance();
 	store->LoadFromDisk(path.c_str());
-	const NDefFileNode& data = store->GetSerialData(Player::PLAYER_GUID).GetChildByName(NHashedString("Data"));
-	for (const NDefFileNode& datum : data.GetAllChildrenByName(NHashedString("Datum")))
-		outcome.player[datum.GetKeyValue(NHashedString("Name")).GetText()] =
-		    datum.GetKeyValue(NHashedString("Value")).GetText();
+	outcome.player = SavedData(*store, Player::PLAYER_GUID);
+	outcome.groups = SavedData(*store, GROUP_VALUES_GUID);
+	outcome.keeper = SavedData(*store, KEEPER_GUID);
 	for (const NDefFileNode& discovered : store->GetSerialData(Player::PLAYER_GUID)
 	                                         .GetChildByName(NHashedString("Minimap"))
 	                                         .GetAllChildrenByName(NHashedString("Discovered")))
@@ -108,6 +129,11 @@ void ReadSave(const std::string& path, Outcome& outcome)
 			outcome.minimap[std::string(discovered.GetKeyValue(NHashedString("MapID")).GetText()) + " " + key("X") +
 			                "," + key("Y")] = key("Gems_Coll") + "/" + key("Gems_Total");
 		}
+	const NDefFileNode& speedrun = store->GetSerialData(Player::PLAYER_GUID).GetChildByName(NHashedString("Speedrun"));
+	outcome.onCourse = speedrun.Pairs.exists(NHashedString("OnCourse"));
+	for (const NDefFileNode& result : speedrun.GetAllChildrenByName(NHashedString("Result")))
+		outcome.results[result.GetKeyValue(NHashedString("CourseID")).GetText()] =
+		    result.GetKeyValue(NHashedString("Elapsed")).GetText();
 	for (unsigned int guid : INSTANCES)
 		if (store->GetSerialData(guid).GetChildByName(NHashedString("Delete")).GetKeyValue(NHashedString("Dead")) ^
 		    "true")
@@ -150,6 +176,8 @@ Outcome Play(const Route& route, const TempFolder& user)
 		outcome.report[key] = Value(file, key);
 	const std::string quintarra = user.File("Brightcairn/Quintarra/");
 	ReadSave(quintarra + "Saves/autosave.nsd", outcome);
+	if (std::filesystem::exists(quintarra + "Ghosts/OldVeyrune.vgd"))
+		outcome.ghost = ReadBytes(quintarra + "Ghosts/OldVeyrune.vgd");
 	const std::string bmp = ReadBytes(quintarra + "Screenshots/screen_0000.bmp");
 	if (bmp.size() > 26 && bmp.compare(0, 2, "BM") == 0)
 	{
@@ -179,6 +207,20 @@ std::string Where(const Outcome& outcome)
 	return text;
 }
 
+// A saved value by name; "(none)" when the save lacks it.
+std::string Saved(const std::map<std::string, std::string>& values, const char* name)
+{
+	const auto found = values.find(name);
+	return found != values.end() ? found->second : "(none)";
+}
+
+// The map and the room "x,y" the run ended in.
+void ExpectIn(const Outcome& outcome, const char* map, const char* room)
+{
+	EXPECT_EQ(outcome.report.at("Map"), map) << Where(outcome);
+	EXPECT_EQ(outcome.report.at("RoomX") + "," + outcome.report.at("RoomY"), room) << Where(outcome);
+}
+
 // Within a couple of pixels: the walk's last step may carry the player a little past the spot.
 void ExpectAt(const Outcome& outcome, float x, float y)
 {
@@ -186,11 +228,67 @@ void ExpectAt(const Outcome& outcome, float x, float y)
 	EXPECT_NEAR(Number(outcome, "Y"), y, 1.0f) << Where(outcome);
 }
 
+// A ghost file's header: version, the run's time in milliseconds, its deaths and its sample count.
+struct GhostHeader
+{
+	int major = -1;
+	int minor = -1;
+	int milliseconds = -1;
+	int deaths = -1;
+	int count = -1;
+};
+
+GhostHeader HeaderOf(const std::string& ghost)
+{
+	GhostHeader header;
+	if (ghost.size() < 20)
+		return header;
+	header.major = (int16_t)(LittleInt(ghost, 4) & 0xffff);
+	header.minor = (int16_t)(LittleInt(ghost, 4) >> 16);
+	header.milliseconds = LittleInt(ghost, 8);
+	header.deaths = LittleInt(ghost, 12);
+	header.count = LittleInt(ghost, 16);
+	return header;
+}
+
+// The speedrun command line: the quick start onto "SpeedrunIntro" of the course "OldVeyrune".
+const std::vector<std::string> COURSE_START{"QuickStart", "KRV.vdd", "Speedrun Maps", "0", "0", "7", "17"};
+
+double ResultSeconds(const Outcome& outcome)
+{
+	return outcome.results.count("OldVeyrune") ? std::strtod(outcome.results.at("OldVeyrune").c_str(), nullptr) : -1.0;
+}
+
+// The clock of "course-run" from entering room (1, 0) to entering room (3, 0), the room scrolls
+// left out; "course-slow" stands 100 steps more.
+constexpr double COURSE_RUN_SECONDS = 5.78;
+constexpr double COURSE_SLOW_SECONDS = COURSE_RUN_SECONDS + 100.0 / 60.0;
+
+// A finished run of "OldVeyrune" ended in the hall at "FromSpeedrun", off the course, its one
+// result the time of its ghost file, which holds its samples and its deaths.
+void ExpectCourseFinished(const Outcome& o, int deaths)
+{
+	EXPECT_EQ(o.report.at("Map"), "Town Interiors") << Where(o);
+	EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "13,0");
+	ExpectAt(o, 64.0f, 192.0f);
+	EXPECT_EQ(o.report.at("Deaths"), std::to_string(deaths));
+	EXPECT_FALSE(o.onCourse) << "the hall is off every course";
+	ASSERT_EQ(o.results.size(), 1u);
+	ASSERT_EQ(o.results.begin()->first, "OldVeyrune");
+	const double seconds = std::strtod(o.results.begin()->second.c_str(), nullptr);
+	const GhostHeader header = HeaderOf(o.ghost);
+	EXPECT_EQ(header.major, 1);
+	EXPECT_EQ(header.minor, 1);
+	EXPECT_NEAR(header.milliseconds, seconds * 1000.0, 1.0) << "the ghost file's time is the result's";
+	EXPECT_EQ(header.deaths, deaths);
+	EXPECT_GT(header.count, 2) << "the run's samples";
+	EXPECT_EQ(o.ghost.size(), 20u + (size_t)header.count * 12u) << "every sample written";
+}
+
 const Route ROUTE_TABLE[] = {
     {"no-route", {"QuickStart", "KRV.vdd", "Ice World", "0", "0", "3", "24"}, 60,
      [](const Outcome& o) {
-	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);
-	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "0,0");
+	     ExpectIn(o, "Ice World", "0,0");
 	     EXPECT_EQ(o.report.at("Overworld"), "0") << "side view";
 	     EXPECT_EQ(o.report.at("Grounded"), "1");
 	     // Tile (3, 24), on the floor of row 25.
@@ -204,8 +302,7 @@ const Route ROUTE_TABLE[] = {
      }},
     {"overworld-to-cave", {"QuickStart", "KRV.vdd", "Overworld Map", "1", "0"}, 250,
      [](const Outcome& o) {
-	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);
-	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "0,0");
+	     ExpectIn(o, "Ice World", "0,0");
 	     EXPECT_EQ(o.report.at("Overworld"), "0") << "side view";
 	     // "FromOverworld", as its definition places it.
 	     ExpectAt(o, 24.0f, 192.0f);
@@ -242,8 +339,7 @@ const Route ROUTE_TABLE[] = {
      }},
     {"shore-to-shrine", {"QuickStart", "KRV.vdd", "Ice World", "0", "0", "3", "24"}, 700,
      [](const Outcome& o) {
-	     EXPECT_EQ(o.report.at("Map"), "Ice World") << Where(o);
-	     EXPECT_EQ(o.report.at("RoomX") + "," + o.report.at("RoomY"), "2,0");
+	     ExpectIn(o, "Ice World", "2,0");
 	     EXPECT_EQ(o.report.at("Grounded"), "1");
 	     // The lantern, as its definition places it.
 	     ExpectAt(o, 64.0f, 192.0f);
@@ -283,6 +379,50 @@ const Route ROUTE_TABLE[] = {
 	     EXPECT_GT(red, 0) << "the player's sprite at the reported position";
 	     EXPECT_GT(skin, 0) << "the player's sprite at the reported position";
      }},
+    {"hut-mask", {"QuickStart", "KRV.vdd", "Ice World", "2", "0", "3", "24"}, 660,
+     [](const Outcome& o) {
+	     // Out of the hut before its door, "FromHut".
+	     ExpectIn(o, "Ice World", "2,0");
+	     EXPECT_EQ(o.report.at("Grounded"), "1");
+	     ExpectAt(o, 236.0f, 192.0f);
+	     EXPECT_EQ(Saved(o.player, "Powerup_00040001"), "true") << "the mask";
+	     EXPECT_EQ(Saved(o.player, "CheckpointMap"), "Ice World") << "the door's arrival";
+	     EXPECT_EQ(Saved(o.player, "CheckpointRoomX") + "," + Saved(o.player, "CheckpointRoomY"), "2,0");
+	     EXPECT_EQ(o.dead, (std::vector<unsigned int>{0x7a20cde6})) << "the mask's location";
+	     EXPECT_EQ(Saved(o.groups, "GROUP_Lanterns_Lit"), "1") << "the lantern lit on the way";
+     }},
+    {"gauntlet", {"QuickStart", "KRV.vdd", "Ice World", "3", "0", "0", "24"}, 400,
+     [](const Outcome& o) {
+	     // The crystal's way back, without a wipe, onto "FromHut".
+	     ExpectIn(o, "Ice World", "2,0");
+	     EXPECT_EQ(o.report.at("Grounded"), "1");
+	     ExpectAt(o, 236.0f, 192.0f);
+	     EXPECT_EQ(Saved(o.player, "DeathsCount"), "0") << "the gap, the spikes and the turret passed";
+	     EXPECT_EQ(Saved(o.player, "CheckpointRoomX_QuickSave") + "," + Saved(o.player, "CheckpointRoomY_QuickSave"),
+	               "2,0");
+	     EXPECT_TRUE(o.dead.empty()) << "the coffee comes back with the room";
+     }},
+    {"keeper-home", {"QuickStart", "KRV.vdd", "Ice World", "2", "0", "3", "24"}, 250,
+     [](const Outcome& o) {
+	     ExpectIn(o, "Overworld Map", "0,0");
+	     EXPECT_EQ(o.report.at("Overworld"), "1");
+	     // "FromIntro", as its definition places it.
+	     ExpectAt(o, 60.0f, 108.0f);
+	     EXPECT_EQ(Saved(o.keeper, "Greeted"), "1") << "the talk closed before the way home";
+	     EXPECT_EQ(Saved(o.player, "CheckpointMap_QuickSave"), "Overworld Map");
+     }},
+    {"course-run", COURSE_START, 760,
+     [](const Outcome& o) {
+	     ExpectCourseFinished(o, 0);
+	     EXPECT_NEAR(ResultSeconds(o), COURSE_RUN_SECONDS, 0.01);
+     }},
+    {"course-slow", COURSE_START, 860,
+     [](const Outcome& o) {
+	     ExpectCourseFinished(o, 0);
+	     EXPECT_NEAR(ResultSeconds(o), COURSE_SLOW_SECONDS, 0.01);
+     }},
+    // The death respawns at the flag inside the timed region, so the run goes on and counts it.
+    {"course-pit", COURSE_START, 1130, [](const Outcome& o) { ExpectCourseFinished(o, 1); }},
 };
 
 void PrintTo(const Route& route, std::ostream* out)
@@ -319,6 +459,10 @@ TEST_P(PlaytestRoutesGL, EndsWhereTheRouteLeadsTheSameEachRun)
 	EXPECT_EQ(secondPlayer, firstPlayer);
 	EXPECT_EQ(second.dead, first.dead);
 	EXPECT_EQ(second.minimap, first.minimap);
+	EXPECT_EQ(second.groups, first.groups);
+	EXPECT_EQ(second.keeper, first.keeper);
+	EXPECT_EQ(second.results, first.results);
+	EXPECT_EQ(second.ghost, first.ghost) << "the ghost files";
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, PlaytestRoutesGL, ::testing::ValuesIn(ROUTE_TABLE),
@@ -354,6 +498,20 @@ TEST(PlaytestContinueGL, AQuitInTheSafeRoomIsWhereTheNextStartContinues)
 	EXPECT_EQ(next.report.at("Map"), "Ice World") << Where(next);
 	EXPECT_EQ(next.report.at("RoomX") + "," + next.report.at("RoomY"), "2,0");
 	ExpectAt(next, stood, 192.0f);
+}
+
+// The finish plate keeps only a run better than the best known: after "course-run", the same path
+// with pauses (slower, as its own route's test holds) leaves the ghost file as the faster run wrote it, and the result at its time (as the
+// ghost file's milliseconds give it, the judging having taken the ghost's time as the best).
+TEST(PlaytestCourseGL, ASlowerRunIsNotCommitted)
+{
+	TempFolder user("playtest-user");
+	const Outcome fast = Play(Route{"course-run", COURSE_START, 760, nullptr}, user);
+	ExpectCourseFinished(fast, 0);
+	const Outcome slow = Play(Route{"course-slow", COURSE_START, 860, nullptr}, user);
+	EXPECT_EQ(slow.report.at("Map"), "Town Interiors") << Where(slow);
+	EXPECT_NEAR(ResultSeconds(slow), HeaderOf(fast.ghost).milliseconds / 1000.0, 0.0005);
+	EXPECT_EQ(slow.ghost, fast.ghost);
 }
 
 // Refused before the game starts, so no window opens.

@@ -19,15 +19,19 @@ namespace
 {
 const char* const RUN_SECONDS = "180";
 
-const char* const SCRIPT = "# New Game, pause on the pad, Options.\n"
+const char* const SCRIPT = "# The prompt, New Game, Original, pause on the pad, Options.\n"
                            "300 key Return down\n"
                            "302 key Return up\n"
-                           "420 pad start down\n"
-                           "422 pad start up\n"
-                           "460 shot pause\n"
-                           "470 click 512 384\n"
-                           "520 shot options\n"
-                           "530 quit\n";
+                           "360 key Return down\n"
+                           "362 key Return up\n"
+                           "420 key Return down\n"
+                           "422 key Return up\n"
+                           "560 pad start down\n"
+                           "562 pad start up\n"
+                           "600 shot pause\n"
+                           "610 click 512 384\n"
+                           "660 shot options\n"
+                           "670 quit\n";
 
 const char* const SHOTS[] = {"pause_window.bmp", "pause_clean.bmp", "options_window.bmp", "options_clean.bmp"};
 

@@ -578,8 +578,8 @@ TEST_F(KRVCampaignGL, EveryTeleportLeadsToAnArrivalInARoomOfACampaignMap)
 			}
 		}
 	}
-	EXPECT_EQ(teleports.size(), 9u)
-	    << "the stone, the keeper, the hut's two doors, the crystal, the hall's two doors, the course door and the finish";
+	EXPECT_EQ(teleports.size(), 13u) << "the stone, the keeper, the hut's two doors, the crystal, the hall's two doors, "
+	                                    "the course door, the finish and the vaults' two doors and two stairs";
 	for (const auto& [from, teleport] : teleports)
 	{
 		const std::string map = Key(teleport, "Map");

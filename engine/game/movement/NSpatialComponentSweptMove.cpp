@@ -6,6 +6,7 @@
 #include "NCollisionInterface.h"
 #include "NEntity.h"
 #include "NGameOctree.h"
+#include "NHandleTable.h"
 #include "NLogger.h"
 #include "NPhysicsComponent.h"
 #include "NPhysicsGlobals.h"
@@ -18,6 +19,7 @@
 
 NUtilVector<NCollisionResult> NSpatialComponent::Results;
 NUtilVector<NHandle> NSpatialComponent::PrimitiveFixupHandles;
+unsigned int NSpatialComponent::SettledRemovals = 0;
 bool NSpatialComponent::Sweeping = false;
 
 namespace
@@ -76,6 +78,7 @@ void NSpatialComponent::DoSweptMove(const NVec3& from, const NVec3& to)
 	{
 		PrimitiveFixupHandles.push(result.other != nullptr ? result.other->GetHandle() : NHandle());
 	}
+	SettledRemovals = NHandleTable::Removals;
 	const NHandle self = GetHandle();
 	const NHandle mainHandle = main->GetHandle();
 	if (SweptMove_NotifyHits(self, mainHandle))
@@ -310,8 +313,13 @@ void NSpatialComponent::SweptMove_QueuePush(NEntity* target, const NCollisionRes
 	}
 }
 
+// Most callbacks delete nothing: the look-ups are made again only after a handle went.
 bool NSpatialComponent::Settle(NHandle self)
 {
+	if (SettledRemovals == NHandleTable::Removals)
+	{
+		return true;
+	}
 	if (static_cast<NRTTIBase*>(self) == nullptr)
 	{
 		return false;
@@ -320,6 +328,7 @@ bool NSpatialComponent::Settle(NHandle self)
 	{
 		Results[i].other = ShapeOf(PrimitiveFixupHandles[i]);
 	}
+	SettledRemovals = NHandleTable::Removals;
 	return true;
 }
 

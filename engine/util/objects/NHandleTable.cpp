@@ -3,12 +3,14 @@
 NHandleTable* NHandleTable::Instance = nullptr;
 unsigned int NHandleTable::NextKey = 1;
 bool NHandleTable::bShutDown = false;
+unsigned int NHandleTable::Removals = 0;
 
 NHandleTable::NHandleTable() = default;
 
 NHandleTable::~NHandleTable()
 {
 	records.clear();
+	++Removals;
 	if (Instance == this)
 	{
 		Instance = nullptr;
@@ -51,6 +53,7 @@ void NHandleTable::RemoveHandle(NHandle handle)
 	// The record goes with its key, so there is no pointer left to clear first.
 	records.remove(handle.GetKey());
 	recent.Forget(handle.GetKey());
+	++Removals;
 }
 
 NRTTIBase* NHandleTable::GetResource(unsigned int key) const

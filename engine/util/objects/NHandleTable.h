@@ -28,6 +28,9 @@ public:
 	static unsigned int NextKey;
 	// Set while a shut-down has released the table; the next table made clears it.
 	static bool bShutDown;
+	// Moves on with every handle removed and every table released: only then can a look-up answer
+	// differently, so whoever holds looked-up objects knows by it whether they need looking up again.
+	static unsigned int Removals;
 
 private:
 	static NHandleTable* Create();

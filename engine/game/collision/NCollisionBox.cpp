@@ -9,12 +9,22 @@
 bool NCollisionBox::GatherExpandedGeometry(NUtilVector<NExpandedCollision>& out, NCollisionInterface* other,
                                            NCollisionInterface*)
 {
-	NVec3 reach;
-	if (controller == nullptr || !ReachAgainst(other, reach))
+	NVec3 added;
+	if (MoverReach(other, added))
 	{
-		return true;
+		ExpandOutline(out, added);
 	}
-	const NVec3 centre = controller->GetPosition();
+	return true;
+}
+
+void NCollisionBox::ExpandOutline(NUtilVector<NExpandedCollision>& out, const NVec3& moverReach)
+{
+	if (controller == nullptr)
+	{
+		return;
+	}
+	const NVec3 reach = halfExtents + moverReach;
+	const NVec3 centre = controller->Position();
 	const float z = centre.z + reach.z;
 	const NVec3 corners[4] = {
 	    NVec3(centre.x - reach.x, centre.y - reach.y, z),
@@ -26,7 +36,6 @@ bool NCollisionBox::GatherExpandedGeometry(NUtilVector<NExpandedCollision>& out,
 	{
 		out.push(NExpandedCollision::Line(corners[i], corners[(i + 1) % 4]));
 	}
-	return true;
 }
 
 bool NCollisionBox::Intersects(NCollisionInterface* other, const NVec3& otherPosition, NCollisionInterface*)
@@ -36,7 +45,7 @@ bool NCollisionBox::Intersects(NCollisionInterface* other, const NVec3& otherPos
 	{
 		return false;
 	}
-	const NVec3 centre = controller->GetPosition();
+	const NVec3 centre = controller->Position();
 	return otherPosition.x >= centre.x - reach.x && otherPosition.x <= centre.x + reach.x &&
 	       otherPosition.y >= centre.y - reach.y && otherPosition.y <= centre.y + reach.y;
 }

@@ -23,6 +23,9 @@ public:
 	// What a mover adds to a box's half size when the box expands against it: its own half size
 	// for a box, nothing for a point. False for any other shape, which meets no box.
 	static bool MoverReach(NCollisionInterface* mover, NVec3& reach);
+	// Appends the outline against a mover of that reach (as MoverReach gives it); nothing without a
+	// controller. For a caller that already knows the mover's reach.
+	void ExpandOutline(NUtilVector<NExpandedCollision>& out, const NVec3& moverReach);
 
 	NVec3 halfExtents;
 

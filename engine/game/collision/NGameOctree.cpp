@@ -192,7 +192,7 @@ inline bool NGameOctree::SweepInner_0_OutOfTheWay(unsigned int index, const NBox
 	{
 		return false;
 	}
-	return cull == nullptr || !cull->MayMeet(box->controller->GetPosition(), box->halfExtents);
+	return cull == nullptr || !cull->MayMeet(box->controller->Position(), box->halfExtents);
 }
 
 const NGameOctree::ListedShape& NGameOctree::Classify(unsigned int index)
@@ -228,13 +228,22 @@ inline bool NGameOctree::GatherMeetable(unsigned int index, NCollisionInterface*
 bool NGameOctree::GatherAfresh(unsigned int index, NCollisionInterface* mover, const NVec3* reach,
                                const NBoxSweepCull& cull, unsigned int flags, unsigned int mask)
 {
-	// The cheap refusals come before a gather, which can cost far more.
+	// The cheap refusals come before a gather, which can cost far more. A box's outline needs only
+	// the mover's reach, which the sweep has in hand.
 	NCollisionInterface* candidate = collisions[index];
-	if (Refuses(mover, candidate, flags, mask) || !candidate->GatherExpandedGeometry(geometry, mover, mover))
+	ListedShape& shape = listed[index];
+	if (Refuses(mover, candidate, flags, mask))
 	{
 		return false;
 	}
-	ListedShape& shape = listed[index];
+	if (shape.box != nullptr && reach != nullptr)
+	{
+		shape.box->ExpandOutline(geometry, *reach);
+	}
+	else if (!candidate->GatherExpandedGeometry(geometry, mover, mover))
+	{
+		return false;
+	}
 	if (shape.fixedGeometry && reach != nullptr)
 	{
 		Keep(shape, *reach);
@@ -287,6 +296,10 @@ bool NGameOctree::Sweep(NUtilVector<NCollisionResult>& results, NCollisionInterf
 		for (unsigned int i = 0; i < collisions.count; ++i)
 		{
 			NCollisionInterface* candidate = collisions[i];
+			if (candidate == mover)
+			{
+				continue;
+			}
 			// The geometry is gathered before the early-out questions are asked: the pass's cull
 			// answers most shapes (the room's lines above all) for less than those questions cost.
 			if (!SweepInner_0_OutOfTheWay(i, meetsBoxes ? &cull : nullptr) &&
@@ -345,7 +358,7 @@ bool NGameOctree::SweepInner_1_CanEarlyOut(NCollisionInterface* mover, NCollisio
 	{
 		return true;
 	}
-	const NVec3 placed = candidate->GetController()->GetPosition();
+	const NVec3 placed = candidate->GetController()->Position();
 	return candidate->GetBoundingAABB().Moved(placed).Grown(skinWidth).IsSeparatedFrom(query);
 }
 

@@ -81,6 +81,11 @@ NSpatialComponent::CollisionCallback NSpatialComponent::GetCollisionCallback()
 	return collisionCallback;
 }
 
+NSpatialComponent::NSpatialComponent()
+{
+	heldPosition = &currentState.position;
+}
+
 NVec3 NSpatialComponent::GetPosition()
 {
 	return currentState.position;

@@ -19,6 +19,8 @@ class NSpatialComponent : public NSerialComponent, public NCollisionInterfaceCon
 	NRTTI_DECLARE(NSpatialComponent, NSerialComponent)
 
 public:
+	NSpatialComponent();
+
 	// Called for every hit of a swept move with the owner entity.
 	typedef void (*CollisionCallback)(NEntity* owner, const NCollisionResult& hit);
 	// Called after every hit of every swept move with the moving entity and the entity it hit.
@@ -33,8 +35,9 @@ public:
 	virtual CollisionCallback GetCollisionCallback();
 
 	// The controller of the entity's shapes: the current state, and this component as owner. The
-	// two adjustments are the physics component's, when the entity has one.
-	NVec3 GetPosition() override;
+	// two adjustments are the physics component's, when the entity has one. The position is the
+	// current state's, which the world sweeps read in place.
+	NVec3 GetPosition() final;
 	NQuat GetRotation() override;
 	NVec3 GetScale() override;
 	NRTTIBase* GetCollisionOwner() override;
@@ -114,5 +117,8 @@ private:
 	static bool Settle(NHandle self);
 	static NCollisionInterface* ShapeOf(NHandle handle);
 
+	// The handle table's removals when the contacts' shapes were last looked up: while it stands,
+	// nothing looked up can have gone.
+	static unsigned int SettledRemovals;
 	static bool Sweeping;
 };

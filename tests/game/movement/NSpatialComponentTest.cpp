@@ -295,3 +295,22 @@ TEST_F(SpatialComponent, CarryingPassesOverRidersAndBasesThatTheRidersCallbacksS
 	// The base was gone before the third rider's turn.
 	EXPECT_EQ(riders[2]->Position(), NVec3(0, -6, 0));
 }
+
+// The world's sweeps read a controller's position in place: a copy, or a component assigned
+// another's state, must read its own current position, never the one it was made from.
+TEST_F(SpatialComponent, AsAControllerItAnswersItsOwnCurrentPositionAfterACopyOrAnAssignment)
+{
+	NSpatialComponent original;
+	original.currentState.position = NVec3(1.0f, 2.0f, 0.0f);
+	NSpatialComponent copy(original);
+	copy.currentState.position = NVec3(5.0f, 6.0f, 0.0f);
+	NSpatialComponent assigned;
+	assigned = original;
+	assigned.currentState.position = NVec3(7.0f, 8.0f, 0.0f);
+	for (NSpatialComponent* body : {&original, &copy, &assigned})
+	{
+		NCollisionInterfaceController& controller = *body;
+		EXPECT_EQ(controller.Position(), body->currentState.position);
+		EXPECT_EQ(controller.Position(), controller.GetPosition());
+	}
+}

@@ -228,6 +228,12 @@ TEST_F(HalcPauseMenuGL, TitleKeepsWherePausedAndOpensTheMainMenuContinuingTheSta
 		Settle();
 		EXPECT_EQ(menus->menuStack.count, 1u) << "the pause menu and the question closed";
 		EXPECT_EQ(menus->TopMenu(), title);
+		EXPECT_EQ(title->PressStartMode, demo) << "the press-start screen in demo mode, else the main menu";
+		if (!demo)
+		{
+			ASSERT_GT(title->buttons.count, 0u);
+			EXPECT_EQ(title->buttons[0]->name, NHashedString("Continue")) << "the save just kept goes on";
+		}
 		EXPECT_STREQ(player->GetCheckpointMap(true).getString(), "Overworld Map");
 		EXPECT_EQ(player->GetCheckpointRoom(true).x, 1);
 		EXPECT_EQ(player->GetCheckpointPosition(true).x, paused.x) << "the autosave's quick-save slot";

@@ -24,12 +24,6 @@ constexpr float PAGING_Y = 640.0f;
 constexpr float OFF_SCREEN = 10000.0f;
 constexpr float FIXED_SCALE = 0.6f;
 constexpr float NAME_LIMIT = 768.0f;
-
-NFont* MenuFont()
-{
-	NBaseGame* game = NBaseGame::GetRunningInstance();
-	return game ? game->GetDefaultMenuFont() : nullptr;
-}
 } // namespace
 
 CampaignMenu::CampaignMenu()
@@ -84,7 +78,7 @@ void CampaignMenu::AddFixedWidgets()
 void CampaignMenu::AddCampaign(int i)
 {
 	const NString text(Text("%d. %s", i + 1, ReadName(CampaignFiles[i]).GetText()));
-	NFont* font = MenuFont();
+	NFont* font = NBaseGame::RunningMenuFont();
 	const float size = font ? (float)font->lineHeight : 0.0f;
 	const int k = (int)buttons.count - FIRST_ENTRY;
 	NMenuButton* entry = new NMenuButton();
@@ -151,7 +145,7 @@ void CampaignMenu::StartCampaign(int i)
 void CampaignMenu::DrawSelectedName() const
 {
 	const int index = PER_PAGE * Page + selectedIndex - FIRST_ENTRY;
-	NFont* font = MenuFont();
+	NFont* font = NBaseGame::RunningMenuFont();
 	if (selectedIndex < FIRST_ENTRY || index >= (int)CampaignNames.count || !font)
 		return;
 	const char* name = CampaignNames[index].GetText();

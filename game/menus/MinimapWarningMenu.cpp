@@ -64,8 +64,7 @@ void MinimapWarningMenu::GoOn()
 
 void MinimapWarningMenu::DrawWarning() const
 {
-	NBaseGame* game = NBaseGame::GetRunningInstance();
-	NFont* font = game ? game->GetDefaultMenuFont() : nullptr;
+	NFont* font = NBaseGame::RunningMenuFont();
 	if (!font || font->lineHeight <= 0)
 		return;
 	const float scale = NMenuButton::REFERENCE_FONT_SIZE / (float)font->lineHeight * TEXT_SCALE;

@@ -57,18 +57,12 @@ constexpr int PAGE_RANKS = 10;
 
 const char* const CONTROLS[LeaderboardMenu::CONTROL_COUNT] = {"PrevTab", "NextTab", "PageUp", "PageDown"};
 
-NFont* MenuFont()
-{
-	NBaseGame* game = NBaseGame::GetRunningInstance();
-	return game ? game->GetDefaultMenuFont() : nullptr;
-}
-
 NMenuButton* AddWidget(NGameMenu& menu, NMenuButton* widget, const NString& text, EPinLocation pin, float x, float y,
                        float scale)
 {
 	widget->SetText(text);
 	widget->SetLocation(pin, x, y);
-	widget->SetFont(MenuFont());
+	widget->SetFont(NBaseGame::RunningMenuFont());
 	widget->SetScale(scale);
 	menu.AddButton(widget);
 	return widget;
@@ -266,7 +260,7 @@ NString LeaderboardMenu::Title() const
 void LeaderboardMenu::AddEntry(int index)
 {
 	const SteamLeaderboardDownloadResult& entry = Entries[(unsigned int)index];
-	NFont* font = MenuFont();
+	NFont* font = NBaseGame::RunningMenuFont();
 	const float size = font ? (float)font->lineHeight : 0.0f;
 	// Every width is measured at the scale the rows are drawn at before fitting.
 	const float measure = size > 0.0f ? REFERENCE_FONT_SIZE / size * SMALL_SCALE : SMALL_SCALE;

@@ -30,6 +30,12 @@ NBaseGame* NBaseGame::GetInstance()
 }
 
 // Asked many times a game step: the game in place answers without a dynamic cast.
+NFont* NBaseGame::RunningMenuFont()
+{
+	NBaseGame* game = GetRunningInstance();
+	return game ? game->GetDefaultMenuFont() : nullptr;
+}
+
 NBaseGame* NBaseGame::GetRunningInstance()
 {
 	if (Instance != nullptr && Instance == Newest)

@@ -69,6 +69,8 @@ public:
 	// NCore::Instance as the application object, never made on demand: null in tests without
 	// one and after the application has gone.
 	static NBaseGame* GetRunningInstance();
+	// The running game's menu font; null without a running game.
+	static NFont* RunningMenuFont();
 
 	// The program's entry: stores the game that create makes as the instance (replacing
 	// a plain core some early lookup left there), runs it and deletes it.

@@ -57,8 +57,7 @@ void NDefaultLanguageHelpMenu::OnClosedMsgBox(NGameMenu*)
 
 void NDefaultLanguageHelpMenu::DrawHelpText() const
 {
-	NBaseGame* game = NBaseGame::GetRunningInstance();
-	NFont* font = game ? game->GetDefaultMenuFont() : nullptr;
+	NFont* font = NBaseGame::RunningMenuFont();
 	if (!font || font->lineHeight <= 0)
 		return;
 	const float scale = 0.5f * REFERENCE_FONT_SIZE / (float)font->lineHeight;

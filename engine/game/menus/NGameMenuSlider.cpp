@@ -39,8 +39,7 @@ NConfigSlider* NGameMenu::AddSlider(float x, float y, float labelScale, float sl
                                     NHashedString key, NString const& nameText, NString const& hintText,
                                     NMenuLabel* hintLabel, NString const& valueFormat)
 {
-	NBaseGame* game = NBaseGame::GetRunningInstance();
-	NFont* font = game ? game->GetDefaultMenuFont() : nullptr;
+	NFont* font = NBaseGame::RunningMenuFont();
 	NMenuLabel* nameLabel = MakeLabel(Pin_MiddleRight, x - LABEL_GAP, y, font, labelScale);
 	AddButton(nameLabel);
 	NMenuLabel* valueLabel =

@@ -102,8 +102,7 @@ void NTimedSubroutine::DrawPrompt()
 		// Replaced as it stands: the table's text is never a format.
 		promptText = NLocMgr::GetInstance()->GetString(general, NHashedString(), confirm).Replace("%s", control);
 	}
-	NBaseGame* game = NBaseGame::GetRunningInstance();
-	NFont* font = game ? game->GetDefaultMenuFont() : nullptr;
+	NFont* font = NBaseGame::RunningMenuFont();
 	// A font without a size draws no prompt rather than dividing by it.
 	if (!font || font->lineHeight <= 0)
 	{

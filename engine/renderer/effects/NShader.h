@@ -2,6 +2,7 @@
 
 #include "EParamScope.h"
 #include "NHashedString.h"
+#include "NSortSerial.h"
 #include "NUtilMap.h"
 
 class NShaderParamInformant;
@@ -39,4 +40,5 @@ public:
 	// The effect's NGLObjectShader; null when compilation produced no pass.
 	void* handle = nullptr;
 	NUtilMap<NTechnique*, NHashedString> techniqueMap;
+	NSortSerial serial;
 };

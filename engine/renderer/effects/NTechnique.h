@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NHashedString.h"
+#include "NSortSerial.h"
 
 class NShader;
 
@@ -16,4 +17,5 @@ public:
 	NHashedString name;
 	// The effect's NGLObjectTechnique of that name; null when it has none.
 	void* handle;
+	NSortSerial serial;
 };

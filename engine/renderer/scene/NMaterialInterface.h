@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NShaderParamInformant.h"
+#include "NSortSerial.h"
 
 class NMaterial;
 class NMaterialInst;
@@ -24,4 +25,6 @@ public:
 
 	void CopyFrom(const NMaterialInterface&) {}
 	void Deinitialize() {}
+
+	NSortSerial serial;
 };

@@ -5,8 +5,19 @@
 #include "NPointerList.h"
 #include "NRenderable.h"
 #include "NRenderableInst.h"
+#include "NShader.h"
 #include "NTechnique.h"
 #include "QuickSort.h"
+
+namespace
+{
+// Addresses would group as well, but they change from run to run and with them the blending
+// order of overlapping translucent members.
+template <class T> uint64_t SerialOf(const T* object)
+{
+	return object ? object->serial.value : 0;
+}
+} // namespace
 
 NRenderGroup::NRenderGroup(NHashedString groupName) : name(groupName)
 {
@@ -29,12 +40,12 @@ NRenderGroup::SortEntry NRenderGroup::MakeSortEntry(NRenderableInterface* member
 	NMaterialInterface* material = member->GetMaterial();
 	NTechnique* technique = material ? material->GetTechniqueForPass(pass) : nullptr;
 	SortEntry entry;
-	entry.keys[0] = reinterpret_cast<uintptr_t>(technique ? technique->shader : nullptr);
-	entry.keys[1] = reinterpret_cast<uintptr_t>(technique);
-	entry.keys[2] = reinterpret_cast<uintptr_t>(material ? material->GetTemplate() : nullptr);
-	entry.keys[3] = reinterpret_cast<uintptr_t>(material ? material->GetInstance() : nullptr);
-	entry.keys[4] = reinterpret_cast<uintptr_t>(member->GetTemplate());
-	entry.keys[5] = reinterpret_cast<uintptr_t>(member->GetInstance());
+	entry.keys[0] = SerialOf(technique ? technique->shader : nullptr);
+	entry.keys[1] = SerialOf(technique);
+	entry.keys[2] = SerialOf(material ? material->GetTemplate() : nullptr);
+	entry.keys[3] = SerialOf(material ? material->GetInstance() : nullptr);
+	entry.keys[4] = SerialOf(member->GetTemplate());
+	entry.keys[5] = SerialOf(member->GetInstance());
 	entry.place = place;
 	entry.member = member;
 	return entry;

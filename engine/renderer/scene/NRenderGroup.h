@@ -12,13 +12,13 @@ class NRenderableInterface;
 class NRenderGroup
 {
 public:
-	// One member's sort keys for one pass: the addresses of its effect, technique
+	// One member's sort keys for one pass: the serials of its effect, technique
 	// entry, material template and instance, renderable template and instance,
 	// then its place in the list, so that members with equal keys keep their order.
 	struct SortEntry
 	{
 		static const int KEY_COUNT = 6;
-		uintptr_t keys[KEY_COUNT];
+		uint64_t keys[KEY_COUNT];
 		unsigned int place;
 		NRenderableInterface* member;
 	};
@@ -29,7 +29,8 @@ public:
 	void AddRenderable(NRenderableInterface* renderable);
 	// Removes its first occurrence, keeping the order of the rest.
 	void RemoveRenderable(NRenderableInterface* renderable);
-	// Makes members that share an effect, technique, material and template adjacent.
+	// Makes members that share an effect, technique, material and template adjacent, in an order
+	// that is the same every run (the order those were made in).
 	void SortRenderableList(NHashedString pass);
 	static int SortRenderables(const SortEntry* a, const SortEntry* b, void* context);
 	static SortEntry MakeSortEntry(NRenderableInterface* member, unsigned int place, NHashedString pass);

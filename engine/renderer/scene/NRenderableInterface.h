@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NShaderParamInformant.h"
+#include "NSortSerial.h"
 
 class NMaterialInterface;
 class NRenderable;
@@ -30,4 +31,5 @@ public:
 
 	bool visible = true;
 	NMaterialInterface* material = nullptr;
+	NSortSerial serial;
 };

@@ -1,11 +1,15 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
+#include "NColor8.h"
 #include "NRenderGroup.h"
 #include "NRenderPass.h"
 #include "NRenderStage.h"
+#include "NRenderTarget.h"
 #include "NRenderViewport.h"
 #include "NRenderer.h"
 #include "NShader.h"
@@ -211,45 +215,88 @@ TEST_F(GroupSort, MembersWithEqualKeysKeepTheirInsertionOrder)
 	}
 }
 
-TEST_F(GroupSort, InstancesOfOneTemplateGoInAddressOrder)
+// Where the objects lie in memory, by the order of their slots: made first in slot 0, 1, ...
+typedef std::array<int, 3> Layout;
+const Layout LAYOUTS[] = {{0, 1, 2}, {2, 1, 0}, {1, 2, 0}};
+
+TEST_F(GroupSort, InstancesGoInTheOrderTheyAndTheirMaterialsWereMadeWhereverTheyLie)
 {
 	NShader* effect = Load("PictureScopes.fxo");
 	PictureMaterial* material = Material(effect, "Two");
 	PictureMaterial* other = Material(effect, "One");
 	NMesh mesh;
-	NMaterialInst materialInstances[3];
-	NRenderableInst instances[6];
-	NRenderGroup group(Name("Actors"));
-	const int order[] = {4, 1, 5, 0, 3, 2};
-	for (int i : order)
-	{
-		materialInstances[i % 3].SetTemplate(material);
-		instances[i].SetTemplate(&mesh);
-		instances[i].material = &materialInstances[i % 3];
-		group.AddRenderable(&instances[i]);
-	}
 	mesh.material = other;
-	group.AddRenderable(&mesh);
-	srand(7);
-	const std::vector<NRenderableInterface*> sorted = Sorted(group, Name("World"));
-	std::vector<NRenderableInterface*> expected;
-	for (int i = 0; i < 6; ++i)
-		expected.push_back(&instances[i]);
-	std::sort(expected.begin(), expected.end(),
-	          [](NRenderableInterface* a, NRenderableInterface* b)
-	          {
-		          auto key = [](NRenderableInterface* r)
-		          {
-			          return std::make_pair(reinterpret_cast<uintptr_t>(r->GetMaterial()->GetInstance()),
-			                                reinterpret_cast<uintptr_t>(r));
-		          };
-		          return key(a) < key(b);
-	          });
-	// The template itself draws with another technique: before or after the run, never inside.
-	const size_t shownAt = std::find(sorted.begin(), sorted.end(), &mesh) - sorted.begin();
-	ASSERT_TRUE(shownAt == 0 || shownAt == 6);
-	std::vector<NRenderableInterface*> run = sorted;
-	run.erase(run.begin() + static_cast<long>(shownAt));
-	EXPECT_EQ(run, expected);
+	for (const Layout& layout : LAYOUTS)
+	{
+		std::optional<NMaterialInst> materialSlots[3];
+		std::optional<NRenderableInst> instanceSlots[6];
+		NMaterialInst* materialInstances[3];
+		NRenderableInst* instances[6];
+		for (int made = 0; made < 3; ++made)
+		{
+			materialInstances[made] = &materialSlots[layout[made]].emplace();
+			materialInstances[made]->SetTemplate(material);
+		}
+		for (int made = 0; made < 6; ++made)
+		{
+			instances[made] = &instanceSlots[layout[made % 3] * 2 + made / 3].emplace();
+			instances[made]->SetTemplate(&mesh);
+			instances[made]->material = materialInstances[made % 3];
+		}
+		NRenderGroup group(Name("Actors"));
+		for (int i : {4, 1, 5, 0, 3, 2})
+			group.AddRenderable(instances[i]);
+		group.AddRenderable(&mesh);
+		srand(7);
+		std::vector<NRenderableInterface*> sorted = Sorted(group, Name("World"));
+		// The template itself draws with another technique: before or after the run, never inside.
+		const size_t shownAt = std::find(sorted.begin(), sorted.end(), &mesh) - sorted.begin();
+		ASSERT_TRUE(shownAt == 0 || shownAt == 6) << layout[0] << layout[1] << layout[2];
+		sorted.erase(sorted.begin() + static_cast<long>(shownAt));
+		const std::vector<NRenderableInterface*> byMaterialThenInstance{instances[0], instances[3], instances[1],
+		                                                                 instances[4], instances[2], instances[5]};
+		EXPECT_EQ(sorted, byMaterialThenInstance) << layout[0] << layout[1] << layout[2];
+	}
+}
+
+// Three translucent quads over one another, added in one order, made in another and lying in
+// memory in a third: they blend in the order they were made, so every layout gives one picture.
+TEST_F(GroupSort, TranslucentMembersBlendInTheOrderTheyWereMadeWhereverTheyLie)
+{
+	NRenderTarget* target = Target("PictureOverTarget", 8, 8);
+	NRenderPass* pass = renderer->CreateRenderPass(Name("Over"));
+	pass->targets.push(target);
+	pass->clearColorFlag = true;
+	pass->clearColorValue = NColor8(0, 0, 0, 255);
+	renderer->CreateRenderGroup(Name("Over"));
+	renderer->AddGroupToRenderPass(Name("Over"), Name("Over"));
+	PictureMesh* quad = Quad();
+	quad->material = Material(Load("PictureOver.fxo"), "Over");
+	const NVec4 colours[3] = {NVec4(1, 0, 0, 0.5f), NVec4(0, 1, 0, 0.5f), NVec4(0, 0, 1, 0.5f)};
+	std::vector<std::array<uint8_t, 4>> pictures;
+	for (const Layout& layout : LAYOUTS)
+	{
+		std::optional<PictureRenderableInst> slots[3];
+		PictureRenderableInst* made[3];
+		for (int m = 0; m < 3; ++m)
+		{
+			made[m] = &slots[layout[m]].emplace();
+			made[m]->SetTemplate(quad);
+			made[m]->values["OverColour"] = colours[m];
+		}
+		for (int m : {2, 0, 1})
+			renderer->AddRenderableToRenderGroup(made[m], Name("Over"));
+		renderer->RenderAll(NHashedString());
+		EXPECT_EQ(Members(renderer->GetRenderGroup(Name("Over"))->renderables),
+		          (std::vector<NRenderableInterface*>{made[0], made[1], made[2]}))
+		    << layout[0] << layout[1] << layout[2];
+		pictures.push_back(TargetPixel(target, 4, 4));
+	}
+	// Blue blended last covers most, red first least.
+	EXPECT_GT(pictures[0][2], pictures[0][1]);
+	EXPECT_GT(pictures[0][1], pictures[0][0]);
+	EXPECT_GT(pictures[0][0], 0);
+	for (const std::array<uint8_t, 4>& picture : pictures)
+		EXPECT_EQ(picture, pictures[0]);
 }
 } // namespace

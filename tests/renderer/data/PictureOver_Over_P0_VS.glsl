@@ -1,0 +1,8 @@
+#version 130
+
+in vec3 Position;
+
+void main()
+{
+	gl_Position = vec4(Position, 1.0);
+}

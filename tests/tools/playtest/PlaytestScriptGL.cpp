@@ -167,16 +167,10 @@ TEST(PlaytestScriptGL, TwoRunsOfTheScriptShootThePauseMenuAndTheOptionsItsClickO
 	const ScriptRun second = Play(SCRIPT);
 	ASSERT_EQ(second.status, 0) << second.err;
 	ASSERT_EQ(second.names, first.names);
-	// The game's own frame is the same to the pixel. The window's is not yet always: the renderer
-	// orders the menus' translucent highlights by their addresses, which the threads' allocations
-	// can still change between runs.
+	// The window with the menus' translucent highlights over the game's frame is the same to the
+	// pixel as well as the frame.
 	for (size_t i = 0; i < first.shots.size(); ++i)
-	{
-		if (first.names[i].ends_with("_clean.bmp"))
-		{
-			EXPECT_TRUE(first.shots[i] == second.shots[i]) << first.names[i] << " differs between the runs";
-		}
-	}
+		EXPECT_TRUE(first.shots[i] == second.shots[i]) << first.names[i] << " differs between the runs";
 }
 
 TEST(PlaytestScriptGL, AScriptWithoutQuitEndsAtItsFrameBoundWithAShot)

@@ -7,9 +7,6 @@
 // player would, New Game included; its shots go into the shots folder (the working folder by
 // default). For route authors and the tests that play routes and scripts.
 
-#include <sys/personality.h>
-#include <unistd.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -98,25 +95,10 @@ bool Parse(int argc, char** argv, Arguments& args)
 		AppendWord(args.options.commandLine, argv[i]);
 	return true;
 }
-
-// The renderer orders what it draws by where materials and meshes lie in memory, so translucent
-// overlaps (the menus' panels and highlights) blend in an order that follows the addresses. With the
-// addresses fixed, two runs of a script draw the same pictures: the program starts itself again
-// without address randomisation, once. Where that cannot be had it runs as it is.
-void FixAddresses(char** argv)
-{
-	const int current = personality(0xffffffff);
-	if (current == -1 || (current & ADDR_NO_RANDOMIZE))
-		return;
-	if (personality((unsigned long)current | ADDR_NO_RANDOMIZE) == -1)
-		return;
-	execv("/proc/self/exe", argv);
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-	FixAddresses(argv);
 	Arguments args;
 	if (!Parse(argc, argv, args))
 		return Usage();

@@ -12,7 +12,11 @@ class BenchUserFolder
 {
 public:
 	explicit BenchUserFolder(const std::string& config, const char* application = "ZELM Base Game");
+	// No preference file at all, as on a player's first start.
+	BenchUserFolder();
 
 private:
+	void PointAtFolder();
+
 	TempFolder folder;
 };

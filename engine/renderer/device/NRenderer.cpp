@@ -86,12 +86,18 @@ void NRenderer::reset(SDL_Window* targetWindow, int& width, int& height, bool&, 
 	effects->OnLostDevice();
 	ReleaseDynamicResources();
 	for (NRenderTarget* target : renderTargets)
-		target->free(true);
+		if (!RenderTargetFits(target))
+			target->free(true);
 	effects->OnLostDevice();
 	effects->OnResetDevice();
 	setDefaultState();
 	for (NRenderTarget* target : renderTargets)
-		target->initTarget(gNullStr, true);
+	{
+		if (target->texture)
+			ClearRenderTargetAsNew(target);
+		else
+			target->initTarget(gNullStr, true);
+	}
 	TryRenewDynamicResourcesAndFullscreen();
 	boundVertexBuffer = nullptr;
 	boundIndexBuffer = nullptr;

@@ -205,6 +205,10 @@ public:
 	                      bool rebuild);
 	void freeRenderTarget(NRenderTarget* target, void*& framebuffer, void*& texture, void*& depthStencil,
 	                      bool rebuild);
+	// True when the target's GL objects already have the size and format a rebuild would give them;
+	// a reset then keeps them and clears them to what new ones hold (ClearRenderTargetAsNew).
+	bool RenderTargetFits(const NRenderTarget* target) const;
+	void ClearRenderTargetAsNew(NRenderTarget* target);
 	void setRenderTarget(NRenderTarget* target, int slot);
 	void SetDefaultRenderTarget(NRenderTarget* target);
 	void clearInternal(bool color, bool depth, NColor8 c, float z);

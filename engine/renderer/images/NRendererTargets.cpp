@@ -90,6 +90,33 @@ void NRenderer::freeRenderTarget(NRenderTarget* target, void*& framebuffer, void
 		}
 }
 
+bool NRenderer::RenderTargetFits(const NRenderTarget* target) const
+{
+	const NGLObjectTexture* texture = static_cast<const NGLObjectTexture*>(target->texture);
+	return texture && target->framebuffer && target->depthStencil && texture->width == target->width &&
+	       texture->height == target->height && texture->glFormat == (unsigned int)GetGLFormat(target->format);
+}
+
+// Zero colour, depth and stencil, as in the GL objects a rebuild makes, for far less than making them:
+// the driver fills new storage page by page. Its mips are built again from the cleared level before
+// a filter reads them.
+void NRenderer::ClearRenderTargetAsNew(NRenderTarget* target)
+{
+	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<NGLObject*>(target->framebuffer)->glName);
+	const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+	glDisable(GL_SCISSOR_TEST);
+	GLint stencilMask = 0;
+	glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilMask);
+	glStencilMask(~0u);
+	clearInternal(true, true, NColor8(0, 0, 0, 0), 0.0f);
+	glStencilMask((GLuint)stencilMask);
+	if (scissored)
+		glEnable(GL_SCISSOR_TEST);
+	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+	if (target->mipmapped)
+		target->drawnSinceMipmaps = true;
+}
+
 void NRenderer::setRenderTarget(NRenderTarget* target, int slot)
 {
 	NGLObject* frame = static_cast<NGLObject*>(target->framebuffer);

@@ -255,3 +255,63 @@ TEST_F(RenderTargets, ClearsIgnoreAndRestoreTheWriteMasks)
 	glDepthMask(GL_TRUE);
 	glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
+
+// A reset keeps the GL objects of a target whose size and format stay and clears them; what a later
+// pass reads must be what a target made new would hold, whatever the last pass left in the buffers
+// and in the scissor and stencil state.
+TEST_F(RenderTargets, AResetLeavesEachTargetAsANewOneOfItsSizeWouldBe)
+{
+	struct Case
+	{
+		const char* name;
+		int width, height;
+		NTextureFormat format;
+		bool mipmapped;
+		int resizedWidth, resizedHeight;
+	};
+	const Case cases[] = {
+	    {"Same RGB", 256, 224, NTF_RGB, false, 256, 224},
+	    {"Same RGBA mipmapped", 64, 32, NTF_RGBA, true, 64, 32},
+	    {"Resized", 64, 32, NTF_RGBA, false, 32, 16},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		NRenderTarget target(NHashedString(c.name), c.width, c.height, c.format, c.mipmapped, true);
+		target.setAsActiveTarget(0);
+		glClearColor(1.0f, 0.5f, 0.25f, 0.75f);
+		glClearDepth(0.5);
+		glClearStencil(7);
+		glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+		glScissor(0, 0, 1, 1);
+		glEnable(GL_SCISSOR_TEST);
+		glStencilMask(0x0F);
+		target.width = c.resizedWidth;
+		target.height = c.resizedHeight;
+
+		Reset();
+
+		EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+		EXPECT_EQ(Integer(GL_STENCIL_WRITEMASK), 0x0F);
+		glDisable(GL_SCISSOR_TEST);
+		glStencilMask(0xFF);
+		EXPECT_EQ(Listed(&target), 1);
+		GLint width = 0;
+		glBindTexture(GL_TEXTURE_2D, NameOf(target.texture));
+		glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+		glBindTexture(GL_TEXTURE_2D, 0);
+		EXPECT_EQ(width, c.resizedWidth);
+		NRenderTarget fresh(NHashedString("Fresh"), c.resizedWidth, c.resizedHeight, c.format, c.mipmapped, true);
+		const int x = c.resizedWidth - 1;
+		const int y = c.resizedHeight - 1;
+		ReadFrom(fresh);
+		const auto freshPixel = Pixel(x, y);
+		const float freshDepth = DepthAt(x, y);
+		const int freshStencil = StencilAt(x, y);
+		ReadFrom(target);
+		EXPECT_EQ(Pixel(0, 0), freshPixel);
+		EXPECT_EQ(Pixel(x, y), freshPixel);
+		EXPECT_EQ(DepthAt(x, y), freshDepth);
+		EXPECT_EQ(StencilAt(x, y), freshStencil);
+	}
+}

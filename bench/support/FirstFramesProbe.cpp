@@ -1,7 +1,7 @@
 // Loaded into a started program with LD_PRELOAD, it stands in for SDL_GL_SwapWindow: each of the
 // program's first HALCYRA_PROBE_FRAMES presents (1 when unset) goes through SDL's own call, then
 // the steady clock's time (nanoseconds, one native-endian 64-bit integer) is written to the
-// descriptor named by HALCYRA_PROBE_FD; after the last the process ends at once, without its
+// descriptor named by HALCYRA_PROBE_FD, if any; after the last the process ends at once, without its
 // shut-down. With HALCYRA_PROBE_SHOT naming a file, the last frame's back buffer is first written
 // there as a binary PPM, so two builds' pictures can be compared. Nothing else of the program
 // changes.
@@ -57,7 +57,8 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window)
 	timespec now{};
 	clock_gettime(CLOCK_MONOTONIC, &now);
 	const int64_t nanoseconds = (int64_t)now.tv_sec * 1000000000 + now.tv_nsec;
-	if (write(Setting("HALCYRA_PROBE_FD", -1), &nanoseconds, sizeof(nanoseconds)) != (ssize_t)sizeof(nanoseconds))
+	const int fd = Setting("HALCYRA_PROBE_FD", -1);
+	if (fd >= 0 && write(fd, &nanoseconds, sizeof(nanoseconds)) != (ssize_t)sizeof(nanoseconds))
 		_exit(3);
 	if (last)
 		_exit(0);

@@ -12,6 +12,7 @@
 #include "NINIFile.h"
 #include "NSerialResource.h"
 #include "Player.h"
+#include "SavedData.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "ToolRun.h"
@@ -102,17 +103,6 @@ int Outcome::FramePixel(float frameX, float frameY) const
 	return (uint8_t)screenshot[i + 2] << 16 | (uint8_t)screenshot[i + 1] << 8 | (uint8_t)screenshot[i];
 }
 
-// The "Data" values the store keeps for the GUID, by name.
-std::map<std::string, std::string> SavedData(NSerialResource& store, unsigned int guid)
-{
-	std::map<std::string, std::string> values;
-	const NDefFileNode& data = store.GetSerialData(guid).GetChildByName(NHashedString("Data"));
-	for (const NDefFileNode& datum : data.GetAllChildrenByName(NHashedString("Datum")))
-		values[datum.GetKeyValue(NHashedString("Name")).GetText()] =
-		    datum.GetKeyValue(NHashedString("Value")).GetText();
-	return values;
-}
-
 void ReadSave(const std::string& path, Outcome& outcome)
 {
 	NSerialResource* store = NSerialResource::GetInstance();
@@ -120,23 +110,14 @@ void ReadSave(const std::string& path, Outcome& outcome)
 	outcome.player = SavedData(*store, Player::PLAYER_GUID);
 	outcome.groups = SavedData(*store, GROUP_VALUES_GUID);
 	outcome.keeper = SavedData(*store, KEEPER_GUID);
-	for (const NDefFileNode& discovered : store->GetSerialData(Player::PLAYER_GUID)
-	                                         .GetChildByName(NHashedString("Minimap"))
-	                                         .GetAllChildrenByName(NHashedString("Discovered")))
-		for (const NDefFileNode& room : discovered.GetAllChildrenByName(NHashedString("Room")))
-		{
-			auto key = [&](const char* name) { return std::string(room.GetKeyValue(NHashedString(name)).GetText()); };
-			outcome.minimap[std::string(discovered.GetKeyValue(NHashedString("MapID")).GetText()) + " " + key("X") +
-			                "," + key("Y")] = key("Gems_Coll") + "/" + key("Gems_Total");
-		}
+	outcome.minimap = SavedMinimap(*store);
 	const NDefFileNode& speedrun = store->GetSerialData(Player::PLAYER_GUID).GetChildByName(NHashedString("Speedrun"));
 	outcome.onCourse = speedrun.Pairs.exists(NHashedString("OnCourse"));
 	for (const NDefFileNode& result : speedrun.GetAllChildrenByName(NHashedString("Result")))
 		outcome.results[result.GetKeyValue(NHashedString("CourseID")).GetText()] =
 		    result.GetKeyValue(NHashedString("Elapsed")).GetText();
 	for (unsigned int guid : INSTANCES)
-		if (store->GetSerialData(guid).GetChildByName(NHashedString("Delete")).GetKeyValue(NHashedString("Dead")) ^
-		    "true")
+		if (SavedDead(*store, guid))
 			outcome.dead.push_back(guid);
 	store->Clear();
 }

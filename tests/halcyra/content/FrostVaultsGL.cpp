@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -71,6 +70,63 @@ int RowOf(const MappedRandomOpportunity& item)
 		if (ItemLocationTable::Location(row).File == item.File && ItemLocationTable::Location(row).ID == item.ID)
 			return row;
 	return -1;
+}
+
+// Whether the text is eight lower-case hexadecimal digits, as ids are written.
+bool IsId(const std::string& text)
+{
+	return text.size() == 8 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::string Trimmed(const std::string& text)
+{
+	const size_t first = text.find_first_not_of(' ');
+	return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// The cells of a markdown table row "| a | b |", trimmed; none for any other line.
+std::vector<std::string> TableCells(const std::string& line)
+{
+	std::vector<std::string> cells;
+	if (line.size() < 4 || line.compare(0, 2, "| ") != 0 || line.compare(line.size() - 2, 2, " |") != 0)
+		return cells;
+	for (size_t at = 1, bar; (bar = line.find('|', at)) != std::string::npos; at = bar + 1)
+		cells.push_back(Trimmed(line.substr(at, bar - at)));
+	return cells;
+}
+
+// A table's "map (x, y)": false unless the room's numbers close the cell.
+bool ReadRoom(const std::string& cell, std::string& map, int& x, int& y)
+{
+	const size_t open = cell.rfind(" (");
+	int used = -1;
+	if (open == std::string::npos || std::sscanf(cell.c_str() + open, " (%d, %d)%n", &x, &y, &used) != 2 ||
+	    open + (size_t)used != cell.size())
+		return false;
+	map = cell.substr(0, open);
+	return !map.empty();
+}
+
+// A critical-path line "Assigned <item> to <id>[ "tier1"|"tier2"], <where>": its id and where.
+bool ReadAssigned(const std::string& line, std::string& id, std::string& where)
+{
+	const std::string lead = "Assigned ";
+	if (line.compare(0, lead.size(), lead) != 0)
+		return false;
+	for (size_t to = line.find(" to ", lead.size() + 1); to != std::string::npos; to = line.find(" to ", to + 1))
+	{
+		id = line.substr(to + 4, 8);
+		if (!IsId(id))
+			continue;
+		std::string rest = line.substr(to + 12);
+		if (rest.compare(0, 8, " \"tier1\"") == 0 || rest.compare(0, 8, " \"tier2\"") == 0)
+			rest = rest.substr(8);
+		if (rest.compare(0, 2, ", ") != 0)
+			return false;
+		where = rest.substr(2);
+		return true;
+	}
+	return false;
 }
 
 // Whether the held bits open a way of these requirements: every bit but the eligibility mark, and
@@ -248,20 +304,21 @@ TEST_F(FrostVaultsGL, EachWayNeedsExactlyTheItemsCampaignNotesName)
 	for (int row = 0; row < ItemLocationTable::KEY_ITEMS; ++row)
 		bits[ItemLocationTable::ItemName(row)] = ItemLocationTable::ItemBit(row);
 	std::ifstream notes(CAMPAIGN_NOTES);
-	const std::regex line(R"(^\| ([0-9a-f]{8}) \| (.+) \((-?\d+), (-?\d+)\) \| .* \| (.+) \|$)");
 	std::set<std::string> seen;
 	for (std::string text; std::getline(notes, text);)
 	{
-		std::smatch m;
-		if (!std::regex_match(text, m, line) || !manifest.count(m[1]))
+		const std::vector<std::string> cells = TableCells(text);
+		std::string map;
+		int x = 0, y = 0;
+		if (cells.size() != 4 || !IsId(cells[0]) || !manifest.count(cells[0]) || !ReadRoom(cells[1], map, x, y))
 			continue;
-		const std::string digits = m[1];
+		const std::string& digits = cells[0];
 		seen.insert(digits);
 		uint32_t needs = ELIGIBLE;
-		std::stringstream names(m[5].str());
+		std::stringstream names(cells[3]);
 		for (std::string name; std::getline(names, name, '+');)
 		{
-			name = std::regex_replace(name, std::regex("^ +| +$"), "");
+			name = Trimmed(name);
 			ASSERT_TRUE(bits.count(name)) << digits << ": '" << name << "'";
 			needs |= bits[name];
 		}
@@ -270,7 +327,7 @@ TEST_F(FrostVaultsGL, EachWayNeedsExactlyTheItemsCampaignNotesName)
 			continue;
 		const Placed& at = placed[digits][0];
 		EXPECT_EQ(at.map + " (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")",
-		          m[2].str() + " (" + m[3].str() + ", " + m[4].str() + ")")
+		          map + " (" + std::to_string(x) + ", " + std::to_string(y) + ")")
 		    << digits;
 	}
 	EXPECT_EQ(seen.size(), manifest.size()) << "a location CAMPAIGN.md does not list";
@@ -371,18 +428,16 @@ TEST_F(FrostVaultsGL, EachCriticalPathLineNamesAPlacedLocationItsMinimapsTitleAn
 		ASSERT_TRUE(roll.Run());
 		std::istringstream lines(roll.CriticalPath().GetText());
 		int count = 0;
-		const std::regex form(R"(^Assigned (.+) to ([0-9a-f]{8})( "tier[12]")?, (.*)$)");
 		for (std::string line; std::getline(lines, line); ++count)
 		{
-			std::smatch m;
-			ASSERT_TRUE(std::regex_match(line, m, form)) << line;
-			const std::string digits = m[2];
+			std::string digits, where;
+			ASSERT_TRUE(ReadAssigned(line, digits, where)) << line;
 			ASSERT_TRUE(manifest.count(digits)) << line;
 			if (!placed.count(digits))
 				continue;
 			const Section& section = manifest[digits];
 			const std::string room = section.location.substr(section.location.find('{'));
-			EXPECT_EQ(m[4].str(), Title(MinimapOf(placed[digits][0].map)) + " " + room) << line;
+			EXPECT_EQ(where, Title(MinimapOf(placed[digits][0].map)) + " " + room) << line;
 		}
 		EXPECT_EQ(count, ItemLocationTable::KEY_ITEMS);
 	}

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,9 @@ struct Route
 	std::vector<std::string> commandLine;
 	int steps;
 	std::function<void(const Outcome&)> check;
+	// The run is driven by the script "<name>.script" beside the routes, whose "play" lines name
+	// routes, instead of by the route.
+	bool scripted = false;
 };
 
 std::string Value(const NINIFile& file, const char* key)
@@ -75,6 +80,8 @@ const char* const REPORT_KEYS[] = {"Map", "RoomX", "RoomY", "X", "Y", "Grounded"
                                    "Deaths", "Steps", "FrameLeft", "FrameTop", "FrameWidth", "FrameHeight"};
 // Every instance of the campaign that a route may take or use up.
 const unsigned int INSTANCES[] = {0x5c2877c3, 0x4d276775, 0x4b40e32e, 0x92000002, 0x7a20cde6, 0x9200000a};
+// The vaults' six heart pieces, counted in "bgcubes" rather than held as powerups.
+const unsigned int HEART_PIECES[] = {0x00603f10, 0x2caa9552, 0x00748e55, 0x00c6ebe0, 0x00b8c24a, 0x00eeb92c};
 const unsigned int GROUP_VALUES_GUID = 0x80000003;
 const unsigned int KEEPER_GUID = 0x92000004;
 
@@ -116,33 +123,65 @@ void ReadSave(const std::string& path, Outcome& outcome)
 	for (const NDefFileNode& result : speedrun.GetAllChildrenByName(NHashedString("Result")))
 		outcome.results[result.GetKeyValue(NHashedString("CourseID")).GetText()] =
 		    result.GetKeyValue(NHashedString("Elapsed")).GetText();
-	for (unsigned int guid : INSTANCES)
+	std::vector<unsigned int> instances(std::begin(INSTANCES), std::end(INSTANCES));
+	instances.insert(instances.end(), std::begin(HEART_PIECES), std::end(HEART_PIECES));
+	for (unsigned int guid : instances)
 		if (SavedDead(*store, guid))
 			outcome.dead.push_back(guid);
 	store->Clear();
 }
 
-// The run in the per-user folder given, which keeps what the run leaves there.
-Outcome Play(const Route& route, const TempFolder& user)
+// The recording of the route of tests/data/routes by the name, built into the path.
+void BuildRoute(const std::string& name, const std::string& nir)
+{
+	const ToolRun built(ROUTETOOL_PATH, {"build", std::string(ROUTES) + name + ".txt", nir});
+	EXPECT_EQ(built.status, 0) << name << ": " << built.err;
+}
+
+// The script in the scratch folder, with the recordings its "play" lines name beside it.
+std::vector<std::string> ScriptArguments(const std::string& name, const TempFolder& scratch)
+{
+	const std::string script = ReadBytes(std::string(ROUTES) + name + ".script");
+	WriteBytes(scratch.File("script.txt"), script);
+	std::istringstream lines(script);
+	for (std::string line; std::getline(lines, line);)
+	{
+		std::istringstream words(line);
+		std::string frame, kind, nir;
+		if (words >> frame >> kind >> nir && kind == "play" && nir.ends_with(".nir"))
+			BuildRoute(nir.substr(0, nir.size() - 4), scratch.File(nir));
+	}
+	return {"--script", scratch.File("script.txt"), "--shots", scratch.File("shots")};
+}
+
+// The flat picture: the screenshot shows the frame's own colours, which the simulated television
+// would change.
+const char* const FLAT_VIDEO = "[Video]\r\nCRTSim: false\r\n";
+
+// The run in the per-user folder given, which keeps what the run leaves there, with the video
+// settings given.
+Outcome Play(const Route& route, const TempFolder& user, const char* video = FLAT_VIDEO)
 {
 	TempFolder scratch("playtest-route");
 	const std::string report = scratch.File("report.ini");
 	std::vector<std::string> args{RUN_SECONDS, PLAYTEST_PATH, "--steps", std::to_string(route.steps), "--report",
 	                              report};
-	if (std::string(route.name) != "no-route")
+	if (route.scripted)
+	{
+		const std::vector<std::string> script = ScriptArguments(route.name, scratch);
+		args.insert(args.end(), script.begin(), script.end());
+	}
+	else if (std::string(route.name) != "no-route")
 	{
 		const std::string nir = scratch.File("route.nir");
-		const ToolRun built(ROUTETOOL_PATH, {"build", std::string(ROUTES) + route.name + ".txt", nir});
-		EXPECT_EQ(built.status, 0) << built.err;
+		BuildRoute(route.name, nir);
 		args.insert(args.end(), {"--play", nir});
 	}
 	args.push_back("--");
 	args.insert(args.end(), route.commandLine.begin(), route.commandLine.end());
 
-	// The flat picture: the screenshot shows the frame's own colours, which the simulated
-	// television would change.
 	std::filesystem::create_directories(user.File("Brightcairn/Quintarra/Config"));
-	WriteBytes(user.File("Brightcairn/Quintarra/Config/Config.ini"), "[Video]\r\nCRTSim: false\r\n");
+	WriteBytes(user.File("Brightcairn/Quintarra/Config/Config.ini"), video);
 	const char* before = std::getenv("XDG_DATA_HOME");
 	const std::string kept = before ? before : "";
 	setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
@@ -264,6 +303,25 @@ void ExpectCourseFinished(const Outcome& o, int deaths)
 	EXPECT_EQ(header.deaths, deaths);
 	EXPECT_GT(header.count, 2) << "the run's samples";
 	EXPECT_EQ(o.ghost.size(), 20u + (size_t)header.count * 12u) << "every sample written";
+}
+
+// Two runs of one route leave the same report and the same save, play time aside.
+void ExpectSameRun(const Outcome& first, const Outcome& second)
+{
+	EXPECT_EQ(second.report, first.report);
+	std::map<std::string, std::string> firstPlayer = first.player;
+	std::map<std::string, std::string> secondPlayer = second.player;
+	// Play time adds the wall clock's frame times.
+	firstPlayer.erase("PlayTimeSeconds");
+	secondPlayer.erase("PlayTimeSeconds");
+	EXPECT_FALSE(firstPlayer.empty()) << "no player in the autosave";
+	EXPECT_EQ(secondPlayer, firstPlayer);
+	EXPECT_EQ(second.dead, first.dead);
+	EXPECT_EQ(second.minimap, first.minimap);
+	EXPECT_EQ(second.groups, first.groups);
+	EXPECT_EQ(second.keeper, first.keeper);
+	EXPECT_EQ(second.results, first.results);
+	EXPECT_EQ(second.ghost, first.ghost) << "the ghost files";
 }
 
 const Route ROUTE_TABLE[] = {
@@ -429,21 +487,7 @@ TEST_P(PlaytestRoutesGL, EndsWhereTheRouteLeadsTheSameEachRun)
 	EXPECT_GT(left, 0);
 	EXPECT_NEAR(2 * left + Number(first, "FrameWidth"), first.screenshotWidth, 2.0f) << "the screenshot";
 
-	const Outcome second = Play(route);
-	EXPECT_EQ(second.report, first.report);
-	std::map<std::string, std::string> firstPlayer = first.player;
-	std::map<std::string, std::string> secondPlayer = second.player;
-	// Play time adds the wall clock's frame times.
-	firstPlayer.erase("PlayTimeSeconds");
-	secondPlayer.erase("PlayTimeSeconds");
-	EXPECT_FALSE(firstPlayer.empty()) << "no player in the autosave";
-	EXPECT_EQ(secondPlayer, firstPlayer);
-	EXPECT_EQ(second.dead, first.dead);
-	EXPECT_EQ(second.minimap, first.minimap);
-	EXPECT_EQ(second.groups, first.groups);
-	EXPECT_EQ(second.keeper, first.keeper);
-	EXPECT_EQ(second.results, first.results);
-	EXPECT_EQ(second.ghost, first.ghost) << "the ghost files";
+	ExpectSameRun(first, Play(route));
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, PlaytestRoutesGL, ::testing::ValuesIn(ROUTE_TABLE),
@@ -517,5 +561,114 @@ TEST(Playtest, RefusesWhatItCannotRun)
 		EXPECT_NE(run.status, 0);
 		EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
 	}
+}
+} // namespace
+
+namespace
+{
+// The unrandomized way through the Frost Vaults to all 17 key items, in legs played one after
+// another in one per-user folder: each but the first starts without a quick start, so the game
+// continues from the autosave the leg before left, where it last saved. Each leg ends in the room
+// given, having died nowhere.
+struct Leg
+{
+	Route route;
+	const char* map;
+	const char* room;
+};
+
+const Leg VAULTS_LEGS[] = {
+    {{"vaults-climb-and-shop", {"QuickStart", "KRV.vdd", "Frost Vaults", "0", "0", "8", "24"}, 2160, nullptr, true},
+     "Frost Vaults",
+     "2,0"},
+    {{"vaults-to-ice-world", {}, 2100, nullptr}, "Ice World", "2,0"},
+    {{"vaults-hut-and-gauntlet", {}, 1000, nullptr}, "Frost Vaults", "0,0"},
+    {{"vaults-pool", {}, 900, nullptr}, "Frost Vaults", "-2,0"},
+    {{"vaults-toxic-pool", {}, 1100, nullptr}, "Frost Vaults", "0,0"},
+    {{"vaults-gates", {}, 1500, nullptr}, "Frost Vaults", "3,0"},
+};
+// The legs up to the suit and the mask, and those after them.
+constexpr size_t VAULTS_FIRST_HALF = 3;
+
+// The key items held as powerups: the auras, the boots, the gloves, the mask, the badge, the suit,
+// the catalyst, the key, the seal and the ticket.
+const char* const KEY_POWERUPS[] = {"Powerup_00010001", "Powerup_00010002", "Powerup_00020002", "Powerup_00030001",
+                                    "Powerup_00040001", "Powerup_00050001", "Powerup_00060001", "Powerup_00060002",
+                                    "Powerup_00070001", "Powerup_00080001", "Powerup_00080002"};
+
+// A small window: the legs are judged by their saves, and software GL draws it several times faster.
+const char* const SMALL_VIDEO = "[Video]\r\nCRTSim: false\r\nFullscreen: false\r\nWidthWindowed: 256\r\n"
+                                "HeightWindowed: 224\r\n";
+
+// The legs [from, to) played on in the per-user folder, each checked as it ends.
+std::vector<Outcome> PlayLegs(size_t from, size_t to, const TempFolder& user)
+{
+	std::vector<Outcome> outcomes;
+	for (size_t i = from; i < to; ++i)
+	{
+		const Leg& leg = VAULTS_LEGS[i];
+		SCOPED_TRACE(leg.route.name);
+		outcomes.push_back(Play(leg.route, user, SMALL_VIDEO));
+		const Outcome& o = outcomes.back();
+		ExpectIn(o, leg.map, leg.room);
+		EXPECT_EQ(Saved(o.player, "DeathsCount"), "0") << Where(o);
+	}
+	return outcomes;
+}
+
+// Each leg twice, from two copies of the per-user folder the legs before it left, to the same
+// reports and saves.
+std::vector<Outcome> PlayLegsTwice(size_t from, size_t to, const TempFolder& start)
+{
+	TempFolder first("playtest-user");
+	TempFolder second("playtest-user");
+	for (const TempFolder* user : {&first, &second})
+		std::filesystem::copy(start.Path(), user->Path(),
+		                      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+	const std::vector<Outcome> once = PlayLegs(from, to, first);
+	const std::vector<Outcome> again = PlayLegs(from, to, second);
+	EXPECT_EQ(once.size(), again.size());
+	for (size_t i = 0; i < once.size() && i < again.size(); ++i)
+	{
+		SCOPED_TRACE(VAULTS_LEGS[from + i].route.name);
+		ExpectSameRun(once[i], again[i]);
+	}
+	return once;
+}
+
+TEST(PlaytestVaultsGL, TheClimbTheShopsTwoSlotsTheSuitAndTheMaskAreHeldAsTheGameContinuesEachRun)
+{
+	const std::vector<Outcome> legs = PlayLegsTwice(0, VAULTS_FIRST_HALF, TempFolder("playtest-user"));
+	ASSERT_EQ(legs.size(), VAULTS_FIRST_HALF);
+	// Bought through the dialog: the ticket, the second option, first.
+	for (const char* bought : {"Powerup_00080002", "Powerup_00070001", "Tier1Purchased", "Tier2Purchased"})
+		EXPECT_EQ(Saved(legs[0].player, bought), "true") << bought;
+	const Outcome& last = legs.back();
+	for (const char* held : {"Powerup_00010001", "Powerup_00010002", "Powerup_00020002", "Powerup_00030001",
+	                         "Powerup_00040001", "Powerup_00050001", "Powerup_00060001", "Powerup_00070001",
+	                         "Powerup_00080002"})
+		EXPECT_EQ(Saved(last.player, held), "true") << held;
+	EXPECT_EQ(Saved(last.player, "Powerup_00080001"), "false") << "the seal lies beyond the pool, still ahead";
+	// Through Ice World's door at the gauntlet's end into the hub, "VaultsFromIceWorld".
+	ExpectAt(last, 136.0f, 192.0f);
+}
+
+TEST(PlaytestVaultsGL, ThePoolsAndTheGatesEndTheWayHoldingAllSeventeenKeyItemsEachRun)
+{
+	TempFolder start("playtest-user");
+	PlayLegs(0, VAULTS_FIRST_HALF, start);
+	const std::vector<Outcome> legs = PlayLegsTwice(VAULTS_FIRST_HALF, std::size(VAULTS_LEGS), start);
+	ASSERT_EQ(legs.size(), std::size(VAULTS_LEGS) - VAULTS_FIRST_HALF);
+	const Outcome& pools = legs[1];
+	for (const char* held : {"Powerup_00060002", "Powerup_00080001"})
+		EXPECT_EQ(Saved(pools.player, held), "true") << held << ", the catalyst and the seal";
+	EXPECT_EQ(Saved(pools.player, "bgcubes"), "1") << "the heart piece beyond the toxic pool";
+	const Outcome& end = legs.back();
+	for (const char* held : KEY_POWERUPS)
+		EXPECT_EQ(Saved(end.player, held), "true") << held;
+	EXPECT_EQ(Saved(end.player, "bgcubes"), "6") << "every heart piece";
+	for (unsigned int piece : HEART_PIECES)
+		EXPECT_NE(std::find(end.dead.begin(), end.dead.end(), piece), end.dead.end()) << std::hex << piece
+		                                                                           << " not saved as taken";
 }
 } // namespace

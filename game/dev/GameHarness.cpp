@@ -99,10 +99,8 @@ void GameHarness::StartInput()
 		recorder->ToggleRecording();
 }
 
-void GameHarness::Observe()
+GameHarness::Step GameHarness::CurrentStep() const
 {
-	if (!options.observer)
-		return;
 	Step step;
 	step.index = stepsPlayed;
 	step.room = POINT{world.currentRoomX, world.currentRoomY};
@@ -110,7 +108,13 @@ void GameHarness::Observe()
 	step.player = player;
 	if (player && player->spatialComp)
 		step.position = player->spatialComp->currentState.position;
-	options.observer(step);
+	return step;
+}
+
+void GameHarness::Observe()
+{
+	if (options.observer)
+		options.observer(CurrentStep());
 }
 
 void GameHarness::Finish()

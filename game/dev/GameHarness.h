@@ -66,6 +66,8 @@ public:
 protected:
 	// Stops the input (writing the recording made) and quits.
 	void Finish();
+	// Where the game is now, as the observer would see it after this step.
+	Step CurrentStep() const;
 
 private:
 	// The player spawned and the intro splash over.

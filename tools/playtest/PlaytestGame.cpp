@@ -82,8 +82,12 @@ void PlaytestGame::Report(const Step& step)
 	NUtilVector<char*> tokens;
 	tokens.push(word);
 	runConsoleCommand(tokens);
-	if (reportPath.empty())
-		return;
+	if (!reportPath.empty())
+		WritePlace(reportPath, step);
+}
+
+void PlaytestGame::WritePlace(const std::string& path, const Step& step) const
+{
 	NINIFile report;
 	auto put = [&](const char* key, const std::string& value)
 	{ report.CreateEntry(NHashedString(SECTION), NHashedString(key, true), NString(value.c_str())); };
@@ -103,8 +107,8 @@ void PlaytestGame::Report(const Step& step)
 	put("FrameTop", std::to_string((int)frame.top));
 	put("FrameWidth", std::to_string((int)frame.width));
 	put("FrameHeight", std::to_string((int)frame.height));
-	if (!report.SaveINIFile(reportPath.c_str()))
-		NLogger::Log(Text("The playtest report %s could not be written", reportPath.c_str()));
+	if (!report.SaveINIFile(path.c_str()))
+		NLogger::Log(Text("The playtest report %s could not be written", path.c_str()));
 }
 
 void PlaytestGame::UseScript(PlaytestScript given, std::string folder)
@@ -224,6 +228,7 @@ void PlaytestGame::postrender()
 			if (!picture.target || !image.saveBMP(path.c_str()))
 				NLogger::Log(Text("The playtest shot %s could not be written", path.c_str()));
 		}
+		WritePlace(shotsFolder + "/" + name + "_place.ini", CurrentStep());
 	}
 	shotsDue.clear();
 }

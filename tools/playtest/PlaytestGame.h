@@ -19,7 +19,7 @@ public:
 	PlaytestGame(Options options, int steps, std::string reportPath);
 
 	// The script's events, each sent at the start of its engine frame; shots go into the folder as
-	// "<name>_window.bmp" and "<name>_clean.bmp". The run ends at its quit, or a while after the
+	// "<name>_window.bmp" and "<name>_clean.bmp", with where the player was in "<name>_place.ini". The run ends at its quit, or a while after the
 	// last event.
 	void UseScript(PlaytestScript script, std::string shotsFolder);
 
@@ -40,6 +40,8 @@ private:
 	void EndScript();
 
 	void Report(const Step& step);
+	// Where the player is, as an INI file: the report's, and each shot's "<name>_place.ini".
+	void WritePlace(const std::string& path, const Step& step) const;
 	// Where the 256 x 224 frame shows in the window's picture.
 	PictureFit::Rect FrameRect() const;
 

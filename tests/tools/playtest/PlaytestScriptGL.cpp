@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NColor8.h"
-#include "Shot24.h"
+#include "ShotPicture.h"
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "ToolRun.h"
@@ -85,7 +85,7 @@ ScriptRun Play(const std::string& script, const std::vector<std::string>& files 
 
 // Pixels of the window's text colours (the selected white, the unselected grey) across the menu
 // row at y.
-int TextPixels(const Shot24& window, float y, int grey)
+int TextPixels(const ShotPicture& window, float y, int grey)
 {
 	int count = 0;
 	for (int row = (int)y - 16; row <= (int)y + 16; ++row)
@@ -115,17 +115,17 @@ TEST(PlaytestScriptGL, TwoRunsOfTheScriptShootThePauseMenuAndTheOptionsItsClickO
 	std::sort(expected.begin(), expected.end());
 	ASSERT_EQ(first.names, expected);
 
-	const Shot24 pause(Shot(first, "pause_window.bmp"));
+	const ShotPicture pause(Shot(first, "pause_window.bmp"));
 	ASSERT_EQ(pause.width, 1024);
 	ASSERT_EQ(pause.height, 768);
 	EXPECT_GT(TextPixels(pause, 328.0f, 255), 40) << "Resume, selected";
 	EXPECT_GT(TextPixels(pause, 384.0f, 128), 40) << "Options";
 	EXPECT_GT(TextPixels(pause, 440.0f, 128), 40) << "Title";
 	EXPECT_EQ(TextPixels(pause, 496.0f, 255) + TextPixels(pause, 496.0f, 128), 0) << "nothing below";
-	const Shot24 clean(Shot(first, "pause_clean.bmp"));
+	const ShotPicture clean(Shot(first, "pause_clean.bmp"));
 	EXPECT_EQ(clean.width, 256);
 	EXPECT_EQ(clean.height, 224);
-	const Shot24 options(Shot(first, "options_window.bmp"));
+	const ShotPicture options(Shot(first, "options_window.bmp"));
 	EXPECT_EQ(TextPixels(options, 328.0f, 255), 0) << "the pause menu's Resume gone under the options";
 
 	const ScriptRun second = Play(SCRIPT);

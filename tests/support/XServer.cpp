@@ -10,7 +10,7 @@ const int WAIT_TENTHS = 100;
 } // namespace
 
 XServer::XServer()
-    : server("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"})
+    : server("/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"})
 {
 	for (int tenth = 0; tenth < WAIT_TENTHS && server.failure.empty(); ++tenth)
 	{

@@ -4,8 +4,9 @@
 
 #include "ChildProcess.h"
 
-// An X server of the test's own (Xvfb on a display it picks itself), for a second window that
-// takes keyboard focus while the test's display shows another. It ends with the object.
+// An X server of the test's own (Xvfb on a display it picks itself, with the screen the test
+// command's servers have), for a second window that takes keyboard focus while the test's display
+// shows another. It ends with the object.
 class XServer
 {
 public:

@@ -117,9 +117,12 @@ void PlaytestGame::UseScript(PlaytestScript given, std::string folder)
 	shotsFolder = std::move(folder);
 }
 
+// The script's frames count from the first whose engine time runs: how many frames the start-up
+// throttling holds at no time depends on how fast the machine starts, and would shift every
+// timed picture against the events.
 bool PlaytestGame::isRunning()
 {
-	if (script && !scriptEnded)
+	if (script && !scriptEnded && throttlingDone)
 		RunScriptFrame();
 	return GameHarness::isRunning();
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -12,7 +11,6 @@
 
 #include "ChildProcess.h"
 #include "NDefFileNode.h"
-#include "NINIFile.h"
 #include "NSerialResource.h"
 #include "Player.h"
 #include "ShotPicture.h"
@@ -32,8 +30,9 @@ namespace
 {
 const std::string FRONTEND = HALCYRA_SOURCE_DIR "/tests/data/frontend/";
 const std::string ROUTES = HALCYRA_SOURCE_DIR "/tests/data/routes/";
-// A run that goes wrong ends at the script's frame bound; this bounds one that hangs.
-const char* const RUN_SECONDS = "280";
+// A run that goes wrong ends at the script's frame bound; this bounds one that hangs. A run takes
+// about three minutes in the sanitizer build, while seven more draw beside it.
+const char* const RUN_SECONDS = "600";
 const char* const QUINTARRA = "Brightcairn/Quintarra/";
 // The window's shots become equal between runs once the renderer orders its translucent overlaps
 // by something stable instead of their addresses; until then the probes judge them, and this
@@ -186,7 +185,7 @@ bool LogoBlue(NColor8 c)
 	return c.b > 150 && c.b > c.r + 60;
 }
 
-// Text in a row's band of the window, 16 menu units each side of its middle, across the columns.
+// Text in a row's band of the window, 12 menu units each side of its middle, across the columns.
 int RowText(const ShotPicture& window, int y, int left = 312, int right = 712)
 {
 	return Count(window, left, y - 12, right, y + 12, MenuText);
@@ -291,9 +290,8 @@ void ExpectTheSteps(const RunResult& run)
 	// under no backdrop; the audio page's knobs; the title again.
 	const ShotPicture crt = run.Window("crt");
 	EXPECT_GT(RowText(crt, 192), 100) << "the switch";
-	EXPECT_GT(Count(crt, 0, 0, 1024, 768, [](NColor8 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 150; }),
-	          400)
-	    << "the tuning picture's bars";
+	const auto saturated = [](NColor8 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 150; };
+	EXPECT_GT(Count(crt, 0, 0, 1024, 768, saturated), 400) << "the tuning picture's bars";
 	const ShotPicture audio = run.Window("audio");
 	const int master = Knob(audio, 256);
 	EXPECT_GT(master, 336) << "a knob on the bar";
@@ -486,7 +484,8 @@ void ExpectTheFiles(const RunResult& run, const TempFolder& user)
 
 	const std::string ghost = RunResult::Bytes(run.files, "Ghosts/OldVeyrune.vgd");
 	EXPECT_GT(ghost.size(), 20u) << "the course's ghost";
-	EXPECT_TRUE(ghost == RunResult::Bytes(run.files, "Ghosts/Leaderboard_Ghost.vgd")) << "the race's ghost is the course's";
+	EXPECT_TRUE(ghost == RunResult::Bytes(run.files, "Ghosts/Leaderboard_Ghost.vgd"))
+	    << "the race's ghost is the course's";
 
 	const std::string config = RunResult::Bytes(run.files, "Config/Config.ini");
 	EXPECT_EQ(IniLine(config, "CRTSim"), "CRTSim: false");

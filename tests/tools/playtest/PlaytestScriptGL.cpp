@@ -34,7 +34,8 @@ const char* const SCRIPT = "# The prompt, New Game, Original, pause on the pad, 
                            "660 shot options\n"
                            "670 quit\n";
 
-const char* const SHOTS[] = {"pause_window.bmp", "pause_clean.bmp", "options_window.bmp", "options_clean.bmp"};
+const char* const SHOTS[] = {"pause_window.bmp",   "pause_clean.bmp",   "pause_place.ini",
+                             "options_window.bmp", "options_clean.bmp", "options_place.ini"};
 
 // What a run left: its exit and its shots' bytes, by name.
 struct ScriptRun

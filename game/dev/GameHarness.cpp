@@ -99,6 +99,11 @@ void GameHarness::StartInput()
 		recorder->ToggleRecording();
 }
 
+void GameHarness::Reseed() const
+{
+	std::srand(options.seed);
+}
+
 GameHarness::Step GameHarness::CurrentStep() const
 {
 	Step step;

@@ -68,6 +68,8 @@ protected:
 	void Finish();
 	// Where the game is now, as the observer would see it after this step.
 	Step CurrentStep() const;
+	// rand() from the run's seed again.
+	void Reseed() const;
 
 private:
 	// The player spawned and the intro splash over.

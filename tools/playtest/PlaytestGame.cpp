@@ -136,6 +136,10 @@ void PlaytestGame::RunScriptFrame()
 		EndScript();
 		return;
 	}
+	// The frames before drew the title's static, which takes rand() numbers, as many more as the
+	// throttling lasted.
+	if (engineFrame == 0)
+		Reseed();
 	if (endDue)
 	{
 		EndScript();

@@ -34,10 +34,6 @@ const std::string ROUTES = HALCYRA_SOURCE_DIR "/tests/data/routes/";
 // about three minutes in the sanitizer build, while seven more draw beside it.
 const char* const RUN_SECONDS = "600";
 const char* const QUINTARRA = "Brightcairn/Quintarra/";
-// The window's shots become equal between runs once the renderer orders its translucent overlaps
-// by something stable instead of their addresses; until then the probes judge them, and this
-// turns their comparison byte for byte on.
-constexpr bool WINDOW_SHOTS_EQUAL = false;
 
 // The routes the script plays, each found in the folder named.
 const struct
@@ -518,8 +514,6 @@ void ExpectTheSameRun(const RunResult& first, const RunResult& second)
 	{
 		SCOPED_TRACE(name);
 		const std::string& other = RunResult::Bytes(second.shots, name);
-		if (name.ends_with("_window.bmp") && !WINDOW_SHOTS_EQUAL)
-			continue;
 		EXPECT_TRUE(other == bytes) << "differs between the runs";
 	}
 	std::vector<std::string> names;

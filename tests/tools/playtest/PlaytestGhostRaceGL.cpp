@@ -24,7 +24,7 @@ namespace
 const uint32_t GHOST_FILL = 0xc9ddff;
 const uint32_t PLAYER_RED = 0xe32000;
 
-uint32_t Colour(const Shot24& shot, int x, int y)
+uint32_t Colour(const ShotPicture& shot, int x, int y)
 {
 	const NColor8 c = shot.getPixel(x, y);
 	return (uint32_t)c.r << 16 | (uint32_t)c.g << 8 | c.b;
@@ -38,7 +38,7 @@ struct Corner
 	int y = 0;
 };
 
-Corner TopLeftOf(const Shot24& shot, uint32_t colour)
+Corner TopLeftOf(const ShotPicture& shot, uint32_t colour)
 {
 	Corner corner{false, shot.width, shot.height};
 	for (int y = 32; y < shot.height; ++y)
@@ -124,7 +124,7 @@ float DistanceToPath(const Recording& run, Place place)
 // which of a cell's pixels are the text's white, the room behind them left out.
 constexpr int TIMER_CELLS = 9;
 
-std::vector<bool> TimerCell(const Shot24& shot, int cell)
+std::vector<bool> TimerCell(const ShotPicture& shot, int cell)
 {
 	std::vector<bool> pixels;
 	for (int y = 14; y < 24; ++y)
@@ -133,7 +133,7 @@ std::vector<bool> TimerCell(const Shot24& shot, int cell)
 	return pixels;
 }
 
-std::vector<std::vector<bool>> Timer(const Shot24& shot)
+std::vector<std::vector<bool>> Timer(const ShotPicture& shot)
 {
 	std::vector<std::vector<bool>> cells;
 	for (int cell = 0; cell < TIMER_CELLS; ++cell)
@@ -165,15 +165,15 @@ TEST(PlaytestGhostRaceGL, TheBoardsRaceShowsTheGhostAheadWhereItsRunWasAndTheTim
 	EXPECT_GT(slow.header.milliseconds, best.header.milliseconds) << "the race was the slower run";
 
 	const char* const names[] = {"start", "ahead", "ahead-later", "gone", "finish", "finish-later"};
-	std::vector<Shot24> shots;
+	std::vector<ShotPicture> shots;
 	for (const char* name : names)
 	{
 		shots.push_back(run.CleanShot(name));
 		ASSERT_EQ(shots.back().width, 256) << name << " missing";
 	}
-	const Shot24& start = shots[0];
-	const Shot24& ahead = shots[1];
-	const Shot24& later = shots[2];
+	const ShotPicture& start = shots[0];
+	const ShotPicture& ahead = shots[1];
+	const ShotPicture& later = shots[2];
 
 	// In the start room, before the clock runs, the ghost waits unseen in the timed rooms; once its
 	// run went on into the finish it is not drawn in the timed rooms' view either; at the finish it
@@ -186,7 +186,7 @@ TEST(PlaytestGhostRaceGL, TheBoardsRaceShowsTheGhostAheadWhereItsRunWasAndTheTim
 	// down, so the player's height in the picture is its recorded one.
 	const Place stand = LongestStand(slow);
 	float lastX = -1.0f;
-	for (const Shot24* shot : {&ahead, &later})
+	for (const ShotPicture* shot : {&ahead, &later})
 	{
 		const Corner fill = TopLeftOf(*shot, GHOST_FILL);
 		const Corner red = TopLeftOf(*shot, PLAYER_RED);

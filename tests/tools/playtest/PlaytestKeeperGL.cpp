@@ -71,13 +71,13 @@ struct BoxLine
 	int right = 0;
 };
 
-bool White(const Shot24& frame, int x, int y)
+bool White(const ShotPicture& frame, int x, int y)
 {
 	const NColor8 c = frame.getPixel(x, y);
 	return c.r > 160 && c.g > 160 && c.b > 160;
 }
 
-std::vector<BoxLine> ReadBox(const Shot24& frame)
+std::vector<BoxLine> ReadBox(const ShotPicture& frame)
 {
 	std::vector<BoxLine> lines;
 	bool inLine = false;
@@ -111,10 +111,10 @@ TEST(PlaytestKeeperGL, NotYetKeepsThePlayerInTheRoomAndTheWayOnTakesTheMaskAndCr
 	ASSERT_EQ(first.status, 0) << first.err;
 	ASSERT_FALSE(first.reportBytes.empty()) << "no report";
 
-	const Shot24 question = first.CleanShot("question");
-	const Shot24 answer = first.CleanShot("not-yet");
-	const Shot24 closed = first.CleanShot("closed");
-	for (const Shot24* shot : {&question, &answer, &closed})
+	const ShotPicture question = first.CleanShot("question");
+	const ShotPicture answer = first.CleanShot("not-yet");
+	const ShotPicture closed = first.CleanShot("closed");
+	for (const ShotPicture* shot : {&question, &answer, &closed})
 		ASSERT_EQ(shot->width, 256) << "a shot missing";
 	// The question and its two choices, indented under it; Down moved the marker, which stands where
 	// the question's text begins, from the first choice to the second, "Not yet".

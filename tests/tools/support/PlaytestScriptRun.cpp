@@ -58,9 +58,9 @@ std::string PlaytestScriptRun::Report(const char* key) const
 	return file.GetEntry(NHashedString("Playtest"), NHashedString(key, true), value) ? value.GetText() : "";
 }
 
-Shot24 PlaytestScriptRun::CleanShot(const std::string& name) const
+ShotPicture PlaytestScriptRun::CleanShot(const std::string& name) const
 {
-	return Shot24(CleanShotBytes(name));
+	return ShotPicture(CleanShotBytes(name));
 }
 
 std::string PlaytestScriptRun::CleanShotBytes(const std::string& name) const

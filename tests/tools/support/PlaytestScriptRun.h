@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Shot24.h"
+#include "ShotPicture.h"
 #include "TempFolder.h"
 
 // playtest driven by a script as its own process, as a player drives the game: the script and the
@@ -29,7 +29,7 @@ public:
 	// The report's value; empty without it.
 	std::string Report(const char* key) const;
 	// The shot "<name>_clean.bmp", "Clean Frame" (256 x 224), as written; 0 x 0 when the run left none.
-	Shot24 CleanShot(const std::string& name) const;
+	ShotPicture CleanShot(const std::string& name) const;
 	std::string CleanShotBytes(const std::string& name) const;
 	// The path of what the run left in the per-user folder, as "Saves/autosave.nsd".
 	std::string UserFile(const std::string& name) const;

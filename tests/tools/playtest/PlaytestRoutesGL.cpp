@@ -155,12 +155,14 @@ std::vector<std::string> ScriptArguments(const std::string& name, const TempFold
 }
 
 // The flat picture: the screenshot shows the frame's own colours, which the simulated television
-// would change.
-const char* const FLAT_VIDEO = "[Video]\r\nCRTSim: false\r\n";
+// would change, in a small wide window (software GL draws it several times faster than the
+// default one), so the picture stands between bars.
+const char* const FLAT_VIDEO = "[Video]\r\nCRTSim: false\r\nFullscreen: false\r\nWidthWindowed: 400\r\n"
+                               "HeightWindowed: 240\r\n";
 
-// The run in the per-user folder given, which keeps what the run leaves there, with the video
-// settings given.
-Outcome Play(const Route& route, const TempFolder& user, const char* video = FLAT_VIDEO)
+// The run in the per-user folder given, which keeps what the run leaves there, with the flat
+// picture.
+Outcome Play(const Route& route, const TempFolder& user)
 {
 	TempFolder scratch("playtest-route");
 	const std::string report = scratch.File("report.ini");
@@ -181,7 +183,7 @@ Outcome Play(const Route& route, const TempFolder& user, const char* video = FLA
 	args.insert(args.end(), route.commandLine.begin(), route.commandLine.end());
 
 	std::filesystem::create_directories(user.File("Brightcairn/Quintarra/Config"));
-	WriteBytes(user.File("Brightcairn/Quintarra/Config/Config.ini"), video);
+	WriteBytes(user.File("Brightcairn/Quintarra/Config/Config.ini"), FLAT_VIDEO);
 	const char* before = std::getenv("XDG_DATA_HOME");
 	const std::string kept = before ? before : "";
 	setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
@@ -596,10 +598,6 @@ const char* const KEY_POWERUPS[] = {"Powerup_00010001", "Powerup_00010002", "Pow
                                     "Powerup_00040001", "Powerup_00050001", "Powerup_00060001", "Powerup_00060002",
                                     "Powerup_00070001", "Powerup_00080001", "Powerup_00080002"};
 
-// A small window: the legs are judged by their saves, and software GL draws it several times faster.
-const char* const SMALL_VIDEO = "[Video]\r\nCRTSim: false\r\nFullscreen: false\r\nWidthWindowed: 256\r\n"
-                                "HeightWindowed: 224\r\n";
-
 // The legs [from, to) played on in the per-user folder, each checked as it ends.
 std::vector<Outcome> PlayLegs(size_t from, size_t to, const TempFolder& user)
 {
@@ -608,7 +606,7 @@ std::vector<Outcome> PlayLegs(size_t from, size_t to, const TempFolder& user)
 	{
 		const Leg& leg = VAULTS_LEGS[i];
 		SCOPED_TRACE(leg.route.name);
-		outcomes.push_back(Play(leg.route, user, SMALL_VIDEO));
+		outcomes.push_back(Play(leg.route, user));
 		const Outcome& o = outcomes.back();
 		ExpectIn(o, leg.map, leg.room);
 		EXPECT_EQ(Saved(o.player, "DeathsCount"), "0") << Where(o);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -16,6 +17,7 @@
 #include "NDataComponent.h"
 #include "NDefFile.h"
 #include "NDefMgr.h"
+#include "NFont.h"
 #include "NINIFile.h"
 #include "NLocMgr.h"
 #include "NSerialResource.h"
@@ -499,6 +501,33 @@ std::string Granted(int row)
 		return powerups.at(row);
 	return row < ItemLocationTable::KEY_ITEMS ? "bgcubes" : "smcubes";
 }
+
+// The name a row's item puts into the options of a shop that offers it.
+std::string GlyphOf(int row)
+{
+	NDefFile definition;
+	definition.LoadCooked(("KRV_EntInst_" + std::string(ItemLocationTable::Digits(row)) + ".ndd").c_str());
+	for (const NDefFileNode& opportunity : definition.Root.GetChildByName(NHashedString("Randomizer"))
+	                                           .GetAllChildrenByName(NHashedString("Opportunity")))
+		if (Key(opportunity, "ID") == ItemLocationTable::Key(row))
+			return Key(opportunity.GetChildByName(NHashedString("Grant")), "Glyph");
+	return "";
+}
+
+std::string KeepersOption(const char* section, const char* key)
+{
+	return NLocMgr::GetInstance()
+	    ->GetString(NHashedString("KRV_Strings"), NHashedString(section), NHashedString(key))
+	    .GetText();
+}
+
+const struct KeepersSlot
+{
+	const char* key;
+	const char* slot;
+	const char* own;
+} KEEPERS_SLOTS[] = {{"String0002", "tier1", "Skeleton Key"}, {"String0003", "tier2", "Underworld Ticket"}};
+const char* const KEEPERS[] = {"NPC (Vault Shop)", "NPC (Vault Mirror)"};
 } // namespace
 
 TEST_F(QuickStartedVaultsGL, TheRedAurasLocationGrantsWhatTheRollPutThereIntoTheAutosave)
@@ -579,34 +608,44 @@ TEST_F(QuickStartedVaultsGL, TheKeepersOptionsNameThePlacedItemsGlyphs)
 {
 	QuickStart("3", "-1", "10", "8", "KEEPER");
 	ASSERT_NE(RoomInstance(0x2d3cdf64), nullptr);
-	const struct
-	{
-		const char* key;
-		const char* slot;
-		const char* own;
-	} options[] = {{"String0002", "tier1", "Skeleton Key"}, {"String0003", "tier2", "Underworld Ticket"}};
-	for (const char* section : {"NPC (Vault Shop)", "NPC (Vault Mirror)"})
-		for (const auto& option : options)
+	for (const char* section : KEEPERS)
+		for (const KeepersSlot& option : KEEPERS_SLOTS)
 		{
 			const int item = PlacedAt("2d3cdf64", option.slot);
 			ASSERT_GE(item, 0);
-			NDefFile definition;
-			definition.LoadCooked(("KRV_EntInst_" + std::string(ItemLocationTable::Digits(item)) + ".ndd").c_str());
-			std::string glyph;
-			for (const NDefFileNode& opportunity : definition.Root.GetChildByName(NHashedString("Randomizer"))
-			                                           .GetAllChildrenByName(NHashedString("Opportunity")))
-				if (Key(opportunity, "ID") == ItemLocationTable::Key(item))
-					glyph = Key(opportunity.GetChildByName(NHashedString("Grant")), "Glyph");
-			const std::string text = NLocMgr::GetInstance()
-			                             ->GetString(NHashedString("KRV_Strings"), NHashedString(section),
-			                                         NHashedString(option.key))
-			                             .GetText();
+			const std::string glyph = GlyphOf(item);
+			const std::string text = KeepersOption(section, option.key);
 			EXPECT_NE(text.find(glyph), std::string::npos) << section << " " << option.slot << ": " << text;
 			if (glyph != option.own)
 			{
 				EXPECT_EQ(text.find(option.own), std::string::npos) << text;
 			}
 		}
+}
+
+// The dialog box shows an option on one line of its wrap width and cuts the rest: whichever item a
+// roll puts in a slot, its option must fit that line whole.
+TEST_F(FrostVaultsGL, EveryItemsNameFitsTheKeepersOptionsOnOneLine)
+{
+	NFont* font = halcyra->GetDefaultInGameFont();
+	ASSERT_NE(font, nullptr);
+	const float wrapWidth = 208.0f - 2.0f * (float)font->lineHeight;
+	std::set<std::string> glyphs;
+	for (int row = 0; row < ItemLocationTable::ROWS; ++row)
+		glyphs.insert(GlyphOf(row));
+	ASSERT_TRUE(glyphs.count("Mask of the Veyrunians")) << "the longest name among them";
+	for (const char* section : KEEPERS)
+		for (const KeepersSlot& option : KEEPERS_SLOTS)
+			for (const std::string& glyph : glyphs)
+			{
+				std::string text = KeepersOption(section, option.key);
+				const size_t at = text.find(option.own);
+				ASSERT_NE(at, std::string::npos) << section << " " << option.key << ": " << text;
+				text.replace(at, std::strlen(option.own), glyph);
+				float width = 0.0f, height = 0.0f;
+				font->MeasureText(text.c_str(), (int)text.size(), width, height, 1.0f, 1.0f, 0.0f, 0.0f);
+				EXPECT_LE(width, wrapWidth) << section << " " << option.key << ": " << text;
+			}
 }
 
 TEST_F(QuickStartedVaultsGL, AGateOpensOnlyToAPlayerHoldingItsItem)

@@ -184,11 +184,7 @@ Outcome Play(const Route& route, const TempFolder& user)
 
 	std::filesystem::create_directories(user.File("Brightcairn/Quintarra/Config"));
 	WriteBytes(user.File("Brightcairn/Quintarra/Config/Config.ini"), FLAT_VIDEO);
-	const char* before = std::getenv("XDG_DATA_HOME");
-	const std::string kept = before ? before : "";
-	setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
-	const ToolRun run("/usr/bin/timeout", args, true);
-	setenv("XDG_DATA_HOME", kept.c_str(), 1);
+	const ToolRun run("/usr/bin/timeout", args, true, {"XDG_DATA_HOME=" + user.Path()});
 	EXPECT_EQ(run.status, 0) << run.err;
 
 	Outcome outcome;

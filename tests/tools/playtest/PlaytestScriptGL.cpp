@@ -63,17 +63,13 @@ ScriptRun Play(const std::string& script, const std::vector<std::string>& files 
 	WriteBytes(user.File("Brightcairn/Quintarra/Config/Config.ini"),
 	           "DoLogging: true\r\n[Video]\r\nCRTSim: false\r\nFullscreen: false\r\nWidthWindowed: 1024\r\n"
 	           "HeightWindowed: 768\r\n");
-	const char* before = std::getenv("XDG_DATA_HOME");
-	const std::string kept = before ? before : "";
-	setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
 	std::vector<std::string> args{RUN_SECONDS, PLAYTEST_PATH};
 	if (!script.empty())
 		args.insert(args.end(), {"--script", scratch.File("script.txt"), "--shots", scratch.File("shots")});
 	args.insert(args.end(), options.begin(), options.end());
 	args.push_back("--");
 	args.insert(args.end(), commandLine.begin(), commandLine.end());
-	const ToolRun run("/usr/bin/timeout", args, true);
-	setenv("XDG_DATA_HOME", kept.c_str(), 1);
+	const ToolRun run("/usr/bin/timeout", args, true, {"XDG_DATA_HOME=" + user.Path()});
 	ScriptRun result{run.status, run.out, run.err, {}, {}};
 	if (std::filesystem::is_directory(scratch.File("shots")))
 		for (const auto& entry : std::filesystem::directory_iterator(scratch.File("shots")))

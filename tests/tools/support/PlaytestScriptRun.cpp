@@ -38,11 +38,7 @@ PlaytestScriptRun::PlaytestScriptRun(const Setup& setup)
 	args.push_back("--");
 	args.insert(args.end(), setup.commandLine.begin(), setup.commandLine.end());
 
-	const char* before = std::getenv("XDG_DATA_HOME");
-	const std::string kept = before ? before : "";
-	setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
-	const ToolRun run("/usr/bin/timeout", args, true);
-	setenv("XDG_DATA_HOME", kept.c_str(), 1);
+	const ToolRun run("/usr/bin/timeout", args, true, {"XDG_DATA_HOME=" + user.Path()});
 	status = run.status;
 	out = run.out;
 	err = run.err;
